@@ -1,0 +1,7 @@
+#include "JovProcs.h"
+
+TTranslationHookProc TranslationHook = nullptr;
+
+void ApplyTranslationHook(QWidget* Control) {
+  if (TranslationHook) TranslationHook(Control);
+}

@@ -1,0 +1,9 @@
+// Helpers shared by the tests of every layer.
+#pragma once
+
+#include <QString>
+#include <ostream>
+
+inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
+
+inline QString TestDataPath(const QString& name) { return QStringLiteral(PLOTVANE_TEST_DATA "/") + name; }
