@@ -2,13 +2,21 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "JoEngineInit.h"
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  InitializeEngine();
   const QString title = QStringLiteral("Plotvane Qen 6 - What's New !");
   QApplication::setApplicationName(title);
-  QMainWindow w;  // the page browser replaces this window once it lands
-  w.setWindowTitle(title);
-  w.resize(1000, 700);
-  w.show();
-  return app.exec();
+  int rc = 0;
+  {
+    QMainWindow w;  // the page browser replaces this window once it lands
+    w.setWindowTitle(title);
+    w.resize(1000, 700);
+    w.show();
+    rc = app.exec();
+  }  // forms go before the units end
+  FinalizeEngine();
+  return rc;
 }

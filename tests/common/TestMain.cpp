@@ -1,5 +1,6 @@
 // Test runner: a GUI application on the offscreen platform, a fixed "C" locale,
-// fonts pinned so that pixel results are stable.
+// fonts pinned so that pixel results are stable, and the units of the layer under
+// test (and those below it) started as the program starts them.
 #include <QApplication>
 #include <QLocale>
 #include <clocale>
@@ -7,11 +8,22 @@
 
 #include "TestUtil.h"
 
+#if defined(PLOTVANE_TEST_LAYER_engine)
+#include "JoEngineInit.h"
+#endif
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   std::setlocale(LC_ALL, "C");
   QLocale::setDefault(QLocale::c());
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+#if defined(PLOTVANE_TEST_LAYER_engine)
+  InitializeEngine();
+#endif
+  const int rc = RUN_ALL_TESTS();
+#if defined(PLOTVANE_TEST_LAYER_engine)
+  FinalizeEngine();
+#endif
+  return rc;
 }

@@ -1,0 +1,16 @@
+// Start and end of the engine layer: runs the units' initializers in dependency
+// order at program start and their finalizers in reverse order at shut-down.
+#include "JoEngineInit.h"
+
+#include "JovConst.h"
+#include "JovQenCo.h"
+
+void InitializeEngine() {
+  InitializeJovConst();
+  InitializeJovQenCo();
+}
+
+void FinalizeEngine() {
+  FinalizeJovQenCo();
+  FinalizeJovConst();
+}
