@@ -1,20 +1,506 @@
-// The platform's object model: persistent objects, components with owners,
-// the case-insensitive class registry, lists and string lists.
+// The platform's object model: persistent objects, components with owners and free
+// notification, the case-insensitive class registry, pointer and string lists, and
+// the streams that pictures, file formats and component streaming read and write.
+//
+// Published properties. A published property is a Q_PROPERTY; its default value and
+// its stored test are declared beside it, so that the stream writer, the property
+// inspector and the editors all walk the same description:
+//   Q_PROPERTY(qintptr Tag READ Tag WRITE SetTag)      the property
+//   Q_CLASSINFO("default:Tag", "0")                     its default, as text
+//   Q_PROPERTY(QString Name READ Name WRITE SetName STORED false)   never stored
+//   Q_INVOKABLE bool IsPenStored() const;               optional test for "Pen"
+// Defaults are numbers, "true"/"false", enumeration keys ("gdTopBottom"), flag keys
+// joined by "|" or plain text; a subclass may redeclare a default. A property is
+// stored when its STORED flag is set, its Is<Name>Stored() test (if any) answers true
+// and its value differs from the declared default; without a default, numbers,
+// enumerations and booleans are always stored, while empty strings, zero reals and
+// null objects are not. IsPropertyStored() applies these rules, PropertyDefault()
+// gives the default converted to the property's type.
 #pragma once
 
+#include <QList>
+#include <QMetaObject>
+#include <QMetaProperty>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "SysUtils.h"
 #include "System.h"
+
+PLOTVANE_EXCEPTION(EStreamError, Exception)
+PLOTVANE_EXCEPTION(EFileStreamError, EStreamError)
+PLOTVANE_EXCEPTION(EFCreateError, EFileStreamError)
+PLOTVANE_EXCEPTION(EFOpenError, EFileStreamError)
+PLOTVANE_EXCEPTION(EFilerError, EStreamError)
+PLOTVANE_EXCEPTION(EReadError, EFilerError)
+PLOTVANE_EXCEPTION(EWriteError, EFilerError)
+
+class TFiler;
+class TReader;
+class TWriter;
+class TStream;
 
 // Root of every object that can copy itself from another and be streamed.
 class TPersistent : public QObject {
   Q_OBJECT
-public:
+ public:
   Q_INVOKABLE explicit TPersistent(QObject* parent = nullptr) : QObject(parent) {}
   ~TPersistent() override = default;
 
   // Copies Source into this object; falls back to Source->AssignTo(this).
   virtual void Assign(TPersistent* Source);
 
-protected:
+ protected:
   // Raises EConvertError "Cannot assign a %s to a %s." unless overridden.
   virtual void AssignTo(TPersistent* Dest);
+  // Unpublished data the component stream carries (a series' "Data").
+  virtual void DefineProperties(TFiler* Filer) { Q_UNUSED(Filer) }
+
+  friend class TFiler;
+  friend class TReader;
+  friend class TWriter;
+};
+
+// ---- Published properties ---------------------------------------------------------
+
+// The declared default of a property of AClass (or of a base class), converted to the
+// property's type; invalid when none is declared or the property does not exist.
+QVariant PropertyDefault(const QMetaObject* AClass, const char* PropName);
+// Whether the writer stores the property's current value (rules above).
+bool IsPropertyStored(const QObject* Instance, const QMetaProperty& Prop);
+bool IsPropertyStored(const QObject* Instance, const char* PropName);
+
+// ---- Components -------------------------------------------------------------------
+
+enum TOperation { opInsert, opRemove };
+
+class TComponent;
+using TGetChildProc = std::function<void(TComponent* Child)>;
+
+// A named object with an owner. The owner frees its components (last created first)
+// and hears opInsert/opRemove for them; its Notification passes every notice on to
+// all of its components, so that siblings hear of each other. Components that asked
+// FreeNotification hear opRemove when this one is destroyed. Owner is our own field,
+// separate from the QObject parent, which stays null.
+class TComponent : public TPersistent {
+  Q_OBJECT
+  Q_PROPERTY(QString Name READ Name WRITE SetName STORED false)
+  Q_PROPERTY(qintptr Tag READ Tag WRITE SetTag)
+  Q_CLASSINFO("default:Tag", "0")
+
+ public:
+  enum TComponentStateFlag {
+    csLoading = 0x01,
+    csReading = 0x02,
+    csWriting = 0x04,
+    csDestroying = 0x08,
+    csDesigning = 0x10,
+  };
+  Q_DECLARE_FLAGS(TComponentState, TComponentStateFlag)
+  Q_FLAG(TComponentState)
+
+  // With an owner, the new component is inserted into it; the owner's Notification
+  // runs while the derived part of the new component is not yet constructed.
+  Q_INVOKABLE explicit TComponent(TComponent* AOwner);
+  // Sets csDestroying, notifies, frees the owned components, leaves the owner. A
+  // subclass whose components refer back to it calls DestroyComponents() first thing
+  // in its own destructor, while it is still whole.
+  ~TComponent() override;
+
+  TComponent* Owner() const { return FOwner; }
+  int ComponentCount() const { return int(FComponents.size()); }
+  // Raises EListError "List index out of bounds (%d)".
+  TComponent* Components(int Index) const;
+  // Position in the owner's list; -1 without owner.
+  int ComponentIndex() const;
+  void SetComponentIndex(int Value);
+
+  const QString& Name() const { return FName; }
+  // Empty or an identifier, unique (case-insensitively) among the owner's components:
+  // raises EComponentError "'%s' is not a valid component name." or
+  // "A component named %s already exists.".
+  virtual void SetName(const QString& NewName);
+  qintptr Tag() const { return FTag; }
+  void SetTag(qintptr Value) { FTag = Value; }
+  TComponentState ComponentState() const { return FComponentState; }
+
+  // AComponent hears opRemove when this component is destroyed (and the other way).
+  void FreeNotification(TComponent* AComponent);
+  void RemoveFreeNotification(TComponent* AComponent);
+  // Takes AComponent from its previous owner. Raises EComponentError for a duplicate
+  // name or when AComponent is this component or one of its owners.
+  void InsertComponent(TComponent* AComponent);
+  void RemoveComponent(TComponent* AComponent);
+  // Frees every owned component, the last one first.
+  void DestroyComponents();
+  // Sets csDestroying here and in every owned component.
+  void Destroying();
+  // Case-insensitive; nullptr when no owned component has that name.
+  TComponent* FindComponent(const QString& AName) const;
+  void SetDesigning(bool Value, bool SetChildren = true);
+
+  // The components the stream writer stores as children of this one; none by default.
+  virtual void GetChildren(const TGetChildProc& Proc, TComponent* Root);
+  virtual TComponent* GetParentComponent() const { return nullptr; }
+  virtual bool HasParent() const { return false; }
+
+ protected:
+  virtual void Notification(TComponent* AComponent, TOperation Operation);
+  // Called after a stream was read into the component: clears csLoading.
+  virtual void Loaded();
+  virtual void SetParentComponent(TComponent* Value) { Q_UNUSED(Value) }
+  virtual void SetChildOrder(TComponent* Child, int Order) {
+    Q_UNUSED(Child)
+    Q_UNUSED(Order)
+  }
+  // Raises the duplicate-name error when AComponent is owned here and NewName is taken.
+  virtual void ValidateRename(TComponent* AComponent, const QString& CurName, const QString& NewName);
+  void IncludeState(TComponentStateFlag Flag) { FComponentState |= Flag; }
+  void ExcludeState(TComponentStateFlag Flag) { FComponentState &= ~TComponentState(Flag); }
+
+  friend class TFiler;
+  friend class TReader;
+  friend class TWriter;
+
+ private:
+  TComponent* FOwner = nullptr;
+  QList<TComponent*> FComponents;
+  QList<TComponent*> FFreeNotifies;
+  QString FName;
+  qintptr FTag = 0;
+  TComponentState FComponentState;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TComponent::TComponentState)
+using enum TComponent::TComponentStateFlag;
+using TComponentState = TComponent::TComponentState;
+
+// ---- Class registry ---------------------------------------------------------------
+
+// Classes are registered under their class name without C++ namespace, compared
+// case-insensitively. Registering another class under a name already taken keeps the
+// first one; registering a class twice does nothing.
+void RegisterClass(const QMetaObject* AClass);
+void RegisterClasses(std::initializer_list<const QMetaObject*> AClasses);
+void RegisterClassAlias(const QMetaObject* AClass, const QString& Alias);
+// Removes every name under which AClass is registered.
+void UnRegisterClass(const QMetaObject* AClass);
+void UnRegisterClasses(std::initializer_list<const QMetaObject*> AClasses);
+// nullptr when unknown.
+const QMetaObject* GetClass(const QString& AClassName);
+// Raises EClassNotFound "Class %s not found".
+const QMetaObject* FindClass(const QString& AClassName);
+// The registry name of a class: its class name without namespace.
+QString ClassNameOf(const QMetaObject* AClass);
+// Constructs a registered TComponent class through its Q_INVOKABLE (TComponent*)
+// constructor. Unknown names and classes that are no components raise
+// EClassNotFound "Class %s not found".
+TComponent* CreateComponentByName(const QString& AClassName, TComponent* AOwner);
+
+// ---- Pointer list -----------------------------------------------------------------
+
+enum TListNotification { lnAdded, lnExtracted, lnDeleted };
+using TListSortCompare = std::function<int(void* Item1, void* Item2)>;
+
+// A list of untyped pointers. Index errors raise EListError "List index out of bounds (%d)".
+// A subclass that overrides Clear calls it from its own destructor.
+class TList {
+ public:
+  TList() = default;
+  TList(const TList&) = delete;
+  TList& operator=(const TList&) = delete;
+  virtual ~TList();
+
+  int Add(void* Item);
+  void Insert(int Index, void* Item);
+  void Delete(int Index);
+  // Index the item had, or -1.
+  int Remove(void* Item);
+  // Takes the item out without deleting notice; nullptr when absent.
+  void* Extract(void* Item);
+  int IndexOf(void* Item) const;
+  void* Items(int Index) const;
+  void SetItems(int Index, void* Item);
+  void* operator[](int Index) const { return Items(Index); }
+  void* First() const { return Items(0); }
+  void* Last() const { return Items(Count() - 1); }
+  int Count() const { return int(FList.size()); }
+  // Growing appends nil items.
+  void SetCount(int NewCount);
+  int Capacity() const { return FCapacity; }
+  // Raises EListError "List capacity out of bounds (%d)" below Count.
+  void SetCapacity(int NewCapacity);
+  virtual void Clear();
+  void Exchange(int Index1, int Index2);
+  void Move(int CurIndex, int NewIndex);
+  // Removes nil items.
+  void Pack();
+  // Stable; a compare that contradicts itself gives some order, never a fault.
+  void Sort(const TListSortCompare& Compare);
+
+  std::vector<void*>::const_iterator begin() const { return FList.begin(); }
+  std::vector<void*>::const_iterator end() const { return FList.end(); }
+
+ protected:
+  virtual void Notify(void* Ptr, TListNotification Action) {
+    Q_UNUSED(Ptr)
+    Q_UNUSED(Action)
+  }
+  void CheckIndex(int Index, int Limit) const;
+
+ private:
+  void Grow();
+  std::vector<void*> FList;
+  int FCapacity = 0;
+};
+
+// ---- String lists -----------------------------------------------------------------
+
+enum TDuplicates { dupIgnore, dupAccept, dupError };
+
+// Lines of text, each with an optional object. Text joins the lines, each followed by
+// sLineBreak, and splits at CR, LF or CRLF. CommaText/DelimitedText quote items that
+// hold spaces, control characters, the quote or the delimiter (quotes doubled); parsing
+// splits at the delimiter and at unquoted blanks. Values[Name] reads Name=Value lines.
+// Comparisons are case-insensitive unless a subclass says otherwise.
+class TStrings : public TPersistent {
+  Q_OBJECT
+ public:
+  explicit TStrings(QObject* parent = nullptr) : TPersistent(parent) {}
+
+  void Assign(TPersistent* Source) override;
+  virtual int Add(const QString& S);
+  virtual int AddObject(const QString& S, TObject* AObject);
+  void Append(const QString& S) { Add(S); }
+  virtual void AddStrings(TStrings* Strings);
+  void AddStrings(const QStringList& Strings);
+  void BeginUpdate();
+  void EndUpdate();
+  virtual void Clear() = 0;
+  virtual void Delete(int Index) = 0;
+  virtual void Exchange(int Index1, int Index2);
+  // Same lines in the same order (objects not compared).
+  bool Equals(TStrings* Strings) const;
+  virtual int IndexOf(const QString& S) const;
+  int IndexOfName(const QString& Name) const;
+  int IndexOfObject(TObject* AObject) const;
+  virtual void Insert(int Index, const QString& S) = 0;
+  void InsertObject(int Index, const QString& S, TObject* AObject);
+  virtual void Move(int CurIndex, int NewIndex);
+  // UTF-8; a byte-order mark is skipped. File errors raise EFOpenError / EFCreateError.
+  virtual void LoadFromFile(const QString& FileName);
+  virtual void LoadFromStream(TStream* Stream);
+  virtual void SaveToFile(const QString& FileName) const;
+  virtual void SaveToStream(TStream* Stream) const;
+
+  int Count() const { return GetCount(); }
+  QString Strings(int Index) const { return Get(Index); }
+  void SetStrings(int Index, const QString& S) { Put(Index, S); }
+  QString operator[](int Index) const { return Get(Index); }
+  TObject* Objects(int Index) const { return GetObject(Index); }
+  void SetObjects(int Index, TObject* AObject) { PutObject(Index, AObject); }
+  // The part before the first NameValueSeparator; empty when the line has none.
+  QString Names(int Index) const;
+  QString Values(const QString& Name) const;
+  // An empty Value deletes the line.
+  void SetValues(const QString& Name, const QString& Value);
+  QString ValueFromIndex(int Index) const;
+  QString Text() const;
+  virtual void SetText(const QString& Value);
+  QString CommaText() const;
+  void SetCommaText(const QString& Value);
+  QString DelimitedText() const;
+  void SetDelimitedText(const QString& Value);
+  QChar Delimiter() const { return FDelimiter; }
+  void SetDelimiter(QChar Value) { FDelimiter = Value; }
+  QChar QuoteChar() const { return FQuoteChar; }
+  void SetQuoteChar(QChar Value) { FQuoteChar = Value; }
+  QChar NameValueSeparator() const { return FNameValueSeparator; }
+  void SetNameValueSeparator(QChar Value) { FNameValueSeparator = Value; }
+  // The lines for Qt widgets.
+  QStringList ToQStringList() const;
+
+ protected:
+  virtual QString Get(int Index) const = 0;
+  virtual int GetCount() const = 0;
+  virtual TObject* GetObject(int Index) const {
+    Q_UNUSED(Index)
+    return nullptr;
+  }
+  // Default: delete and insert, keeping the object.
+  virtual void Put(int Index, const QString& S);
+  virtual void PutObject(int Index, TObject* AObject) {
+    Q_UNUSED(Index)
+    Q_UNUSED(AObject)
+  }
+  virtual void SetUpdateState(bool Updating) { Q_UNUSED(Updating) }
+  virtual int CompareStrings(const QString& S1, const QString& S2) const;
+  int UpdateCount() const { return FUpdateCount; }
+  // Raises EStringListError with Msg, "%d" replaced by Data.
+  [[noreturn]] void Error(const QString& Msg, int Data) const;
+
+ private:
+  QString GetDelimited(QChar Delim, QChar Quote) const;
+  void SetDelimited(const QString& Value, QChar Delim, QChar Quote);
+  int FUpdateCount = 0;
+  QChar FDelimiter = ',';
+  QChar FQuoteChar = '"';
+  QChar FNameValueSeparator = '=';
+};
+
+class TStringList;
+// Negative, zero or positive as the line at Index1 sorts before, with or after Index2.
+using TStringListSortCompare = std::function<int(TStringList* List, int Index1, int Index2)>;
+
+// The string list. Sorted lists keep their order on Add and find with a binary search;
+// Duplicates then decides about equal lines (dupError: "String list does not allow
+// duplicates"); Insert and SetStrings on a sorted list raise "Operation not allowed on
+// sorted list". Index errors raise EStringListError "List index out of bounds (%d)".
+// Case-sensitive order: case-insensitive first, lower case before upper case on ties.
+class TStringList : public TStrings {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TStringList(QObject* parent = nullptr) : TStrings(parent) {}
+  ~TStringList() override;
+
+  int Add(const QString& S) override;
+  int AddObject(const QString& S, TObject* AObject) override;
+  void Clear() override;
+  void Delete(int Index) override;
+  void Exchange(int Index1, int Index2) override;
+  // Binary search of a sorted list; Index is the match or the insertion point.
+  virtual bool Find(const QString& S, int& Index) const;
+  int IndexOf(const QString& S) const override;
+  void Insert(int Index, const QString& S) override;
+  virtual void Sort();
+  virtual void CustomSort(const TStringListSortCompare& Compare);
+
+  TDuplicates Duplicates() const { return FDuplicates; }
+  void SetDuplicates(TDuplicates Value) { FDuplicates = Value; }
+  bool Sorted() const { return FSorted; }
+  void SetSorted(bool Value);
+  bool CaseSensitive() const { return FCaseSensitive; }
+  void SetCaseSensitive(bool Value);
+
+  TNotifyEvent OnChange;
+  TNotifyEvent OnChanging;
+
+ protected:
+  virtual void Changed();
+  virtual void Changing();
+  QString Get(int Index) const override;
+  int GetCount() const override { return int(FList.size()); }
+  TObject* GetObject(int Index) const override;
+  void Put(int Index, const QString& S) override;
+  void PutObject(int Index, TObject* AObject) override;
+  void SetUpdateState(bool Updating) override;
+  int CompareStrings(const QString& S1, const QString& S2) const override;
+  virtual void InsertItem(int Index, const QString& S, TObject* AObject);
+
+ private:
+  struct TStringItem {
+    QString FString;
+    TObject* FObject = nullptr;
+  };
+  void CheckIndex(int Index, int Limit) const;
+  QList<TStringItem> FList;
+  TDuplicates FDuplicates = dupIgnore;
+  bool FSorted = false;
+  bool FCaseSensitive = false;
+};
+
+// ---- Streams ----------------------------------------------------------------------
+
+enum : Word { soFromBeginning = 0, soFromCurrent = 1, soFromEnd = 2 };
+
+enum : Word {
+  fmOpenRead = 0x0000,
+  fmOpenWrite = 0x0001,
+  fmOpenReadWrite = 0x0002,
+  fmShareCompat = 0x0000,
+  fmShareExclusive = 0x0010,
+  fmShareDenyWrite = 0x0020,
+  fmShareDenyRead = 0x0030,
+  fmShareDenyNone = 0x0040,
+  fmCreate = 0xFF00,
+};
+
+// A sequence of bytes with a position. Seek returns the new position, or -1 when the
+// position would become negative (the position then stays).
+class TStream {
+ public:
+  TStream() = default;
+  TStream(const TStream&) = delete;
+  TStream& operator=(const TStream&) = delete;
+  virtual ~TStream() = default;
+
+  // Bytes actually read / written (0 on failure).
+  virtual Int64 Read(void* Buffer, Int64 Count) = 0;
+  virtual Int64 Write(const void* Buffer, Int64 Count) = 0;
+  virtual Int64 Seek(Int64 Offset, Word Origin) = 0;
+  // Raise EReadError "Stream read error" / EWriteError "Stream write error" when short.
+  void ReadBuffer(void* Buffer, Int64 Count);
+  void WriteBuffer(const void* Buffer, Int64 Count);
+  // Count bytes from Source's position; Count 0 copies all of Source from its start.
+  Int64 CopyFrom(TStream* Source, Int64 Count);
+  Int64 Position() { return Seek(0, soFromCurrent); }
+  void SetPosition(Int64 Pos) { Seek(Pos, soFromBeginning); }
+  virtual Int64 Size();
+  virtual void SetSize(Int64 NewSize) { Q_UNUSED(NewSize) }
+};
+
+// Bytes in memory; writing past the end grows the stream (gaps filled with zeros).
+class TMemoryStream : public TStream {
+ public:
+  TMemoryStream() = default;
+  Int64 Read(void* Buffer, Int64 Count) override;
+  Int64 Write(const void* Buffer, Int64 Count) override;
+  Int64 Seek(Int64 Offset, Word Origin) override;
+  Int64 Size() override { return FData.size(); }
+  void SetSize(Int64 NewSize) override;
+  void* Memory() { return FData.data(); }
+  const void* Memory() const { return FData.constData(); }
+  void Clear();
+  // Replaces the contents with all of Stream / the file; the position becomes 0.
+  void LoadFromStream(TStream* Stream);
+  void LoadFromFile(const QString& FileName);
+  void SaveToStream(TStream* Stream);
+  void SaveToFile(const QString& FileName);
+
+ protected:
+  QByteArray FData;
+  Int64 FPosition = 0;
+};
+
+// A file opened with fmCreate (created or truncated), fmOpenRead, fmOpenWrite or
+// fmOpenReadWrite; share flags are accepted and ignored. Failure raises
+// EFOpenError "Cannot open file \"%s\". %s" or EFCreateError "Cannot create file
+// \"%s\". %s" with the system's reason.
+class TFileStream : public TStream {
+ public:
+  TFileStream(const QString& FileName, Word Mode);
+  ~TFileStream() override;
+  Int64 Read(void* Buffer, Int64 Count) override;
+  Int64 Write(const void* Buffer, Int64 Count) override;
+  Int64 Seek(Int64 Offset, Word Origin) override;
+  void SetSize(Int64 NewSize) override;
+  const QString& FileName() const { return FFileName; }
+  int Handle() const { return FHandle; }
+
+ private:
+  QString FFileName;
+  int FHandle = -1;
+};
+
+// A memory stream over the UTF-8 bytes of a string.
+class TStringStream : public TMemoryStream {
+ public:
+  explicit TStringStream(const QString& AString = QString());
+  QString DataString() const { return QString::fromUtf8(FData); }
+  // Up to Count bytes from the position, as UTF-8 text.
+  QString ReadString(Int64 Count);
+  void WriteString(const QString& AString);
 };
