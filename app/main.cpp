@@ -3,9 +3,11 @@
 #include <QMainWindow>
 
 #include "JoEngineInit.h"
+#include "PlatformInit.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  InitializePlatform();
   InitializeEngine();
   const QString title = QStringLiteral("Plotvane Qen 6 - What's New !");
   QApplication::setApplicationName(title);
@@ -18,5 +20,6 @@ int main(int argc, char* argv[]) {
     rc = app.exec();
   }  // forms go before the units end
   FinalizeEngine();
+  FinalizePlatform();
   return rc;
 }

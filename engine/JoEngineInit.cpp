@@ -3,14 +3,17 @@
 #include "JoEngineInit.h"
 
 #include "JovConst.h"
+#include "JovProcs.h"
 #include "JovQenCo.h"
 
 void InitializeEngine() {
   InitializeJovConst();
   InitializeJovQenCo();
+  InitializeJovProcs();
 }
 
 void FinalizeEngine() {
+  FinalizeJovProcs();
   FinalizeJovQenCo();
   FinalizeJovConst();
 }

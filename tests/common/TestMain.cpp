@@ -6,6 +6,8 @@
 #include <clocale>
 #include <gtest/gtest.h>
 
+#include "PlatformInit.h"
+#include "SysUtils.h"
 #include "TestUtil.h"
 
 #if defined(PLOTVANE_TEST_LAYER_engine)
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale::c());
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  InitializePlatform();
+  SetDefaultFormatSettings();  // tests see the "C" separators and US names
 #if defined(PLOTVANE_TEST_LAYER_engine)
   InitializeEngine();
 #endif
@@ -25,5 +29,6 @@ int main(int argc, char** argv) {
 #if defined(PLOTVANE_TEST_LAYER_engine)
   FinalizeEngine();
 #endif
+  FinalizePlatform();
   return rc;
 }

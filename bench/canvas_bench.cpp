@@ -1,0 +1,86 @@
+// Line throughput of the GDI-semantics canvas on a 1000 x 600 off-screen image:
+// single LineTo calls and 1000-point polylines, with a 1-pixel pen and a 2-pixel
+// geometric pen.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <vector>
+
+#include "Graphics.h"
+
+namespace {
+
+constexpr int W = 1000, H = 600;
+
+// A chart line: X across the image, Y a bounded random walk.
+std::vector<TPoint> Walk(int Count, unsigned Seed) {
+  std::vector<TPoint> P(Count);
+  int Y = H / 2;
+  for (int i = 0; i < Count; ++i) {
+    Seed = Seed * 1103515245u + 12345u;
+    Y = qBound(0, Y + int((Seed >> 16) % 41) - 20, H - 1);
+    P[i] = TPoint(i * (W - 1) / (Count - 1), Y);
+  }
+  return P;
+}
+
+// The worst case: every segment crosses most of the image.
+std::vector<TPoint> Zigzag(int Count, int Seed) {
+  std::vector<TPoint> P(Count);
+  for (int i = 0; i < Count; ++i) P[i] = TPoint(i * (W - 1) / (Count - 1), (i * 37 + Seed * 91) % H);
+  return P;
+}
+
+void SetPen(TCanvas& C, int Width) {
+  C.Pen()->SetWidth(Width);
+  C.Pen()->SetGeometric(Width > 1);
+  C.Pen()->SetEndCap(pecRound);
+}
+
+void BM_LineTo(benchmark::State& State) {
+  QImage Img(W, H, QImage::Format_RGB32);
+  Img.fill(Qt::white);
+  TCanvas C;
+  C.SetTarget(&Img);
+  SetPen(C, int(State.range(0)));
+  const std::vector<TPoint> P = Walk(1000, 1);
+  C.MoveTo(P[0].X, P[0].Y);
+  size_t i = 1;
+  for (auto _ : State) {
+    C.LineTo(P[i].X, P[i].Y);
+    if (++i == P.size()) {
+      i = 1;
+      C.MoveTo(P[0].X, P[0].Y);
+    }
+  }
+  C.EndPaint();
+  State.SetItemsProcessed(State.iterations());
+}
+
+void BM_Polyline1000(benchmark::State& State) {
+  QImage Img(W, H, QImage::Format_RGB32);
+  Img.fill(Qt::white);
+  TCanvas C;
+  C.SetTarget(&Img);
+  SetPen(C, int(State.range(0)));
+  const std::vector<TPoint> P = State.range(1) ? Zigzag(1000, 2) : Walk(1000, 2);
+  for (auto _ : State) C.Polyline(P);
+  C.EndPaint();
+  State.SetItemsProcessed(State.iterations() * int64_t(P.size() - 1));
+}
+
+}  // namespace
+
+BENCHMARK(BM_LineTo)->Arg(1)->Arg(2);
+// Args: pen width, and 1 for the worst-case zigzag instead of a chart line.
+BENCHMARK(BM_Polyline1000)->Args({1, 0})->Args({2, 0})->Args({1, 1})->Args({2, 1});
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication App(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,37 @@
+// The panel's listener list and the delivery of exported data: clipboard, file
+// and stream.
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "JovProcs.h"
+
+int TJovEventListeners::AddListener(IJovEventListener* Listener) {
+  const int Index = IndexOf(Listener);
+  if (Index >= 0) return Index;
+  FItems.append(Listener);
+  return Count() - 1;
+}
+
+IJovEventListener* TJovEventListeners::GetListener(int Index) const {
+  if (Index < 0 || Index >= Count())
+    throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
+  return FItems[Index];
+}
+
+int TJovEventListeners::DropListener(IJovEventListener* Listener) {
+  const int Index = IndexOf(Listener);
+  if (Index >= 0) FItems.removeAt(Index);
+  return Index;
+}
+
+void TJovExportData::CopyToClipboard() { QGuiApplication::clipboard()->setText(ExportText()); }
+
+void TJovExportData::SaveToFile(const QString& FileName) {
+  TFileStream Stream(FileName, fmCreate);
+  SaveToStream(&Stream);
+}
+
+void TJovExportData::SaveToStream(TStream* Stream) {
+  const QByteArray Bytes = ExportText().toUtf8();
+  if (!Bytes.isEmpty()) Stream->WriteBuffer(Bytes.constData(), Bytes.size());
+}

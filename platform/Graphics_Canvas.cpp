@@ -1,0 +1,999 @@
+// The GDI-semantics canvas on QPainter: one cached painter per canvas, re-armed lazily
+// with the clip, raster op, pen and brush when they changed; GDI pixel rules for lines,
+// boxes, arcs and text alignment; paths, clipping regions and saved device states.
+#include <QBitmap>
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <cmath>
+
+#include "Graphics.h"
+
+namespace {
+
+// GDI's 8x8 hatch patterns ('#' is drawn in the brush colour).
+const char* const HatchRows[6][8] = {
+    {"........", "........", "........", "########", "........", "........", "........", "........"},
+    {"....#...", "....#...", "....#...", "....#...", "....#...", "....#...", "....#...", "....#..."},
+    {"#.......", ".#......", "..#.....", "...#....", "....#...", ".....#..", "......#.", ".......#"},
+    {".......#", "......#.", ".....#..", "....#...", "...#....", "..#.....", ".#......", "#......."},
+    {"....#...", "....#...", "....#...", "########", "....#...", "....#...", "....#...", "....#..."},
+    {"#......#", ".#....#.", "..#..#..", "...##...", "...##...", "..#..#..", ".#....#.", "#......#"},
+};
+
+// Whether a pattern bitmap holds only black and white (then it takes the text and
+// background colours, as a monochrome pattern does).
+bool IsTwoColour(const QImage& Img) {
+  if (Img.format() == QImage::Format_Mono || Img.format() == QImage::Format_MonoLSB) return true;
+  const QImage I = Img.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < I.height(); ++y) {
+    const QRgb* Row = reinterpret_cast<const QRgb*>(I.constScanLine(y));
+    for (int x = 0; x < I.width(); ++x) {
+      const QRgb C = Row[x] & 0xFFFFFF;
+      if (C != 0 && C != 0xFFFFFF) return false;
+    }
+  }
+  return true;
+}
+
+QPainter::CompositionMode RasterOpOf(TPenMode Mode) {
+  switch (Mode) {
+    case pmNot:
+      return QPainter::RasterOp_NotDestination;
+    case pmNotCopy:
+      return QPainter::RasterOp_NotSource;
+    case pmMergePenNot:
+      return QPainter::RasterOp_SourceOrNotDestination;
+    case pmMaskPenNot:
+      return QPainter::RasterOp_SourceAndNotDestination;
+    case pmMergeNotPen:
+      return QPainter::RasterOp_NotSourceOrDestination;
+    case pmMaskNotPen:
+      return QPainter::RasterOp_NotSourceAndDestination;
+    case pmMerge:
+      return QPainter::RasterOp_SourceOrDestination;
+    case pmNotMerge:
+      return QPainter::RasterOp_NotSourceAndNotDestination;
+    case pmMask:
+      return QPainter::RasterOp_SourceAndDestination;
+    case pmNotMask:
+      return QPainter::RasterOp_NotSourceOrNotDestination;
+    case pmXor:
+      return QPainter::RasterOp_SourceXorDestination;
+    case pmNotXor:
+      return QPainter::RasterOp_NotSourceXorDestination;
+    default:
+      return QPainter::CompositionMode_SourceOver;
+  }
+}
+
+void Normalize(int& X1, int& Y1, int& X2, int& Y2) {
+  if (X2 < X1) std::swap(X1, X2);
+  if (Y2 < Y1) std::swap(Y1, Y2);
+}
+
+}  // namespace
+
+struct TCanvas::State {
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+  TPoint PenPos;
+  int TextAlign, BkMode, CharExtra;
+  TColor BkColor, TextColor, LastFontColor;
+  TPoint BrushOrigin;
+  bool ArcClockwise, AntiAlias, HasClip;
+  TRegion Clip;
+};
+
+TCanvas::TCanvas(QObject* parent)
+    : TPersistent(parent), FPen(new TPen(this)), FBrush(new TBrush(this)), FFont(new TFont(this)) {
+  FPen->OnChange = [this](TObject*) {
+    FPenDirty = true;
+    FBrushDirty = true;  // the mix mode colours fills too
+  };
+  FBrush->OnChange = [this](TObject*) { FBrushDirty = true; };
+  FFont->OnChange = [this](TObject*) { FontChanged(); };
+  FLastFontColor = FFont->Color();
+  FTextColor = FFont->Color();
+}
+
+TCanvas::~TCanvas() { EndPaint(); }
+
+void TCanvas::SetTarget(QImage* Image) {
+  EndPaint();
+  FImage = Image;
+  FDevice = Image;
+}
+
+void TCanvas::SetDevice(QPaintDevice* Device) {
+  EndPaint();
+  FDevice = Device;
+  FImage = Device && Device->devType() == QInternal::Image ? static_cast<QImage*>(Device) : nullptr;
+}
+
+int TCanvas::PixelsPerInch() const {
+  if (FImage || !FDevice) return 96;
+  return FDevice->logicalDpiX();
+}
+
+void TCanvas::SetBackgroundMode(int Mode) {
+  if (FBkMode == Mode) return;
+  FBkMode = Mode;
+  FBrushDirty = true;
+}
+
+void TCanvas::SetBackgroundColor(TColor Color) {
+  if (FBkColor == Color) return;
+  FBkColor = Color;
+  FBrushDirty = true;
+}
+
+TColor TCanvas::TextColor() const { return FTextColor; }
+
+void TCanvas::SetTextColor(TColor Color) {
+  FTextColorSet = true;
+  if (FTextColor == Color) return;
+  FTextColor = Color;
+  FBrushDirty = true;
+}
+
+void TCanvas::SetTextCharacterExtra(int Pixels) {
+  if (FCharExtra == Pixels) return;
+  FCharExtra = Pixels;
+  FFontDirty = true;
+}
+
+void TCanvas::SetBrushOrigin(TPoint P) {
+  if (FBrushOrigin == P) return;
+  FBrushOrigin = P;
+  FBrushDirty = true;
+}
+
+void TCanvas::FontChanged() {
+  FFontDirty = true;
+  // Selecting a font of another colour makes that the text colour.
+  if (FFont->Color() != FLastFontColor) {
+    FLastFontColor = FFont->Color();
+    FTextColor = FLastFontColor;
+    FBrushDirty = true;
+  }
+}
+
+void TCanvas::Changing() {
+  if (OnChanging) OnChanging(this);
+}
+
+void TCanvas::Changed() {
+  if (OnChange) OnChange(this);
+}
+
+// ---------------------------------------------------------------------------------------
+// Painter and drawing state
+
+QPainter* TCanvas::Painter() {
+  if (!FDevice) return nullptr;
+  if (FImage && (FImage->isNull() || FImage->width() == 0 || FImage->height() == 0)) return nullptr;
+  if (!FPainter) FPainter = std::make_unique<QPainter>();
+  if (!FPainter->isActive()) {
+    if (!FPainter->begin(FDevice)) return nullptr;
+    FAppliedClip = FAppliedOp = FAppliedAA = -1;
+    FPenDirty = FBrushDirty = true;
+    FUserPainted = false;
+  }
+  return FPainter.get();
+}
+
+QPainter* TCanvas::BeginPaint() {
+  QPainter* P = Prepare(0);
+  if (P) FUserPainted = true;
+  return P;
+}
+
+void TCanvas::EndPaint() {
+  if (FPainter && FPainter->isActive()) FPainter->end();
+  FUserPainted = false;
+}
+
+bool TCanvas::PenVisible() const { return FPen->Style() != psClear && FPen->Mode() != pmNop; }
+
+bool TCanvas::BrushVisible() const {
+  const TBitmap* B = FBrush->Bitmap();
+  return (B && !B->Empty()) || FBrush->Style() != bsClear;
+}
+
+bool TCanvas::RasterOpLayered() const {
+  const TPenMode M = FPen->Mode();
+  return FImage && M != pmCopy && M != pmBlack && M != pmWhite && M != pmNop;
+}
+
+void TCanvas::ApplyRasterOp(QPainter* P, bool Fill) {
+  const int Op = Fill && FImage ? int(RasterOpOf(FPen->Mode())) : int(QPainter::CompositionMode_SourceOver);
+  if (Op != FAppliedOp) {
+    P->setCompositionMode(QPainter::CompositionMode(Op));
+    FAppliedOp = Op;
+  }
+}
+
+QPainter* TCanvas::Prepare(int Use) {
+  Changing();
+  if ((Use & uRop) && FPen->Mode() == pmNop) return nullptr;
+  QPainter* P = Painter();
+  if (!P) return nullptr;
+  if (FUserPainted) {
+    P->resetTransform();
+    P->setOpacity(1);
+    P->setBackgroundMode(Qt::TransparentMode);
+    P->setBrushOrigin(0, 0);
+    FAppliedClip = FAppliedOp = FAppliedAA = -1;
+    FUserPainted = false;
+  }
+  if (FAppliedClip != FClipSerial) {
+    if (FHasClip)
+      P->setClipRegion(FClip.ToQRegion());
+    else
+      P->setClipping(false);
+    FAppliedClip = FClipSerial;
+  }
+  if (FAppliedAA != int(FAntiAlias)) {
+    P->setRenderHint(QPainter::Antialiasing, FAntiAlias);
+    P->setRenderHint(QPainter::SmoothPixmapTransform, FAntiAlias);
+    FAppliedAA = int(FAntiAlias);
+  }
+  if (Use & uPen) {
+    if (FPenDirty) {
+      FQPen = MakePen();
+      FPenDirty = false;
+    }
+    P->setPen(FQPen);
+  } else {
+    P->setPen(Qt::NoPen);
+  }
+  if (Use & uBrush) {
+    if (FBrushDirty) {
+      FQBrush = MakeBrush();
+      FBrushDirty = false;
+    }
+    P->setBrush(FQBrush);
+  } else {
+    P->setBrush(Qt::NoBrush);
+  }
+  ApplyRasterOp(P, Use & uRop);
+  return P;
+}
+
+QPen TCanvas::MakePen() const {
+  if (!PenVisible()) return QPen(Qt::NoPen);
+  QColor C = ColorToQColor(FPen->Color());
+  if (FPen->Mode() == pmBlack) C = Qt::black;
+  if (FPen->Mode() == pmWhite) C = Qt::white;
+  const TPenStyle S = FPen->Style();
+  const int W = qMax(1, FPen->Width());
+  QPen P(C);
+  if (FPen->Alternate()) {
+    P.setWidth(1);
+    P.setCosmetic(true);
+    P.setCapStyle(Qt::FlatCap);
+    P.setJoinStyle(Qt::MiterJoin);
+    P.setDashPattern({1, 1});
+    return P;
+  }
+  if (FPen->Geometric()) {
+    // Dashes of geometric pens scale with the width.
+    P.setWidth(W);
+    switch (FPen->EndCap()) {
+      case pecRound:
+        P.setCapStyle(Qt::RoundCap);
+        break;
+      case pecSquare:
+        P.setCapStyle(Qt::SquareCap);
+        break;
+      case pecFlat:
+        P.setCapStyle(Qt::FlatCap);
+        break;
+    }
+    switch (FPen->Join()) {
+      case pjRound:
+        P.setJoinStyle(Qt::RoundJoin);
+        break;
+      case pjBevel:
+        P.setJoinStyle(Qt::BevelJoin);
+        break;
+      case pjMiter:
+        P.setJoinStyle(Qt::MiterJoin);
+        break;
+    }
+    switch (S) {
+      case psDash:
+        P.setDashPattern({3, 1});
+        break;
+      case psDot:
+        P.setDashPattern({1, 1});
+        break;
+      case psDashDot:
+        P.setDashPattern({3, 1, 1, 1});
+        break;
+      case psDashDotDot:
+        P.setDashPattern({3, 1, 1, 1, 1, 1});
+        break;
+      default:
+        break;
+    }
+    return P;
+  }
+  if (W <= 1) {
+    // Cosmetic pens: the device's pixel dash lengths; the last pixel of a line is left out.
+    P.setWidth(1);
+    P.setCosmetic(true);
+    P.setCapStyle(Qt::FlatCap);
+    P.setJoinStyle(Qt::MiterJoin);
+    switch (S) {
+      case psDash:
+        P.setDashPattern({18, 6});
+        break;
+      case psDot:
+        P.setDashPattern({3, 3});
+        break;
+      case psDashDot:
+        P.setDashPattern({9, 6, 3, 6});
+        break;
+      case psDashDotDot:
+        P.setDashPattern({9, 3, 3, 3, 3, 3});
+        break;
+      default:
+        break;
+    }
+    return P;
+  }
+  // A plain pen wider than one pixel is solid with round ends, whatever its style.
+  P.setWidth(W);
+  P.setCapStyle(Qt::RoundCap);
+  P.setJoinStyle(Qt::RoundJoin);
+  return P;
+}
+
+QBrush TCanvas::MakeBrush() const {
+  const TBitmap* B = FBrush->Bitmap();
+  QImage Tex;
+  if (B && !B->Empty()) {
+    const QImage Src = B->ToImage();
+    if (IsTwoColour(Src)) {
+      const QImage I = Src.convertToFormat(QImage::Format_RGB32);
+      Tex = QImage(I.size(), QImage::Format_ARGB32_Premultiplied);
+      const QRgb Dark = ColorToQColor(FTextColor).rgba();
+      const QRgb Light = ColorToQColor(FBkColor).rgba();
+      for (int y = 0; y < I.height(); ++y) {
+        const QRgb* From = reinterpret_cast<const QRgb*>(I.constScanLine(y));
+        QRgb* To = reinterpret_cast<QRgb*>(Tex.scanLine(y));
+        for (int x = 0; x < I.width(); ++x) To[x] = (From[x] & 0xFFFFFF) == 0 ? Dark : Light;
+      }
+    } else {
+      Tex = Src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+  } else {
+    const TBrushStyle S = FBrush->Style();
+    if (S == bsClear) return QBrush(Qt::NoBrush);
+    const QColor C = ColorToQColor(FBrush->Color());
+    if (S == bsSolid) return QBrush(C);
+    Tex = QImage(8, 8, QImage::Format_ARGB32_Premultiplied);
+    Tex.fill(FBkMode == OPAQUE ? ColorToQColor(FBkColor) : QColor(Qt::transparent));
+    const int Index = int(S) - int(bsHorizontal);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        if (HatchRows[Index][y][x] == '#') Tex.setPixelColor(x, y, C);
+  }
+  // Patterns are tiled from the device origin moved by the brush origin.
+  QBrush Result(Tex);
+  Result.setTransform(QTransform::fromTranslate(FBrushOrigin.X, FBrushOrigin.Y));
+  return Result;
+}
+
+void TCanvas::DrawShape(const QRect& Bounds, const std::function<void(QPainter*)>& Draw) {
+  QPainter* P = Prepare(uPen | uBrush | uRop);
+  if (!P) return;
+  if (!RasterOpLayered() || !PenVisible() || !BrushVisible()) {
+    Draw(P);
+    return;
+  }
+  // A raster op must reach every pixel once: the fill goes only where the pen does not.
+  const int Grow = qMax(1, FPen->Width()) + 2;
+  const QRect Box = Bounds.adjusted(-Grow, -Grow, Grow, Grow).intersected(FImage->rect());
+  if (Box.isEmpty()) return;
+  QImage Mask(Box.size(), QImage::Format_ARGB32_Premultiplied);
+  Mask.fill(Qt::transparent);
+  {
+    QPainter M(&Mask);
+    M.setRenderHint(QPainter::Antialiasing, FAntiAlias);
+    M.translate(-Box.topLeft());
+    QPen Solid = FQPen;
+    Solid.setColor(Qt::black);
+    M.setPen(Solid);
+    M.setBrush(Qt::NoBrush);
+    Draw(&M);
+  }
+  QRegion Stroke(QBitmap::fromImage(Mask.createAlphaMask()));
+  Stroke.translate(Box.topLeft());
+  QRegion FillArea = FHasClip ? FClip.ToQRegion().intersected(Box) : QRegion(Box);
+  P->setClipRegion(FillArea.subtracted(Stroke));
+  P->setPen(Qt::NoPen);
+  Draw(P);
+  FAppliedClip = -1;
+  if (FHasClip)
+    P->setClipRegion(FClip.ToQRegion());
+  else
+    P->setClipping(false);
+  FAppliedClip = FClipSerial;
+  P->setPen(FQPen);
+  P->setBrush(Qt::NoBrush);
+  Draw(P);
+}
+
+// ---------------------------------------------------------------------------------------
+// Primitives
+
+namespace {
+
+// The box whose outline a pen traces so that the drawn pixels span [L, R) x [T, B);
+// an inside-frame pen wider than one pixel is pulled in to stay within it.
+QRectF OutlineBox(const TPen* Pen, int L, int T, int R, int B) {
+  const int W = Pen->Width();
+  if (W > 1 && Pen->Style() == psInsideFrame) {
+    const int A = W / 2, C = (W + 1) / 2 - 1;
+    return QRectF(L + A, T + A, (R - 1 - C) - (L + A), (B - 1 - C) - (T + A));
+  }
+  return QRectF(L, T, R - L - 1, B - T - 1);
+}
+
+}  // namespace
+
+void TCanvas::MoveTo(int X, int Y) {
+  FPenPos = TPoint(X, Y);
+  if (FInPath) FPath.moveTo(X, Y);
+}
+
+void TCanvas::PathMoveIfNeeded() {
+  if (FPath.elementCount() == 0 || FPath.currentPosition() != QPointF(FPenPos.X, FPenPos.Y))
+    FPath.moveTo(FPenPos.X, FPenPos.Y);
+}
+
+void TCanvas::LineTo(int X, int Y) {
+  if (FInPath) {
+    PathMoveIfNeeded();
+    FPath.lineTo(X, Y);
+  } else if (PenVisible()) {
+    if (QPainter* P = Prepare(uPen | uRop)) {
+      const int X0 = FPenPos.X, Y0 = FPenPos.Y, DX = X - X0, DY = Y - Y0;
+      const bool XMajor = std::abs(DX) >= std::abs(DY);
+      const bool TowardsSmaller = XMajor ? DX < 0 : DY < 0;
+      if (FQPen.widthF() <= 1 && FQPen.capStyle() == Qt::FlatCap && TowardsSmaller) {
+        // Qt leaves out the larger end of a thin line, the device its end point: stop one
+        // pixel short of the end with both ends drawn.
+        int QX, QY;
+        if (XMajor) {
+          QX = X + 1;
+          QY = Y0 + int(Round(double(QX - X0) * DY / DX));
+        } else {
+          QY = Y + 1;
+          QX = X0 + int(Round(double(QY - Y0) * DX / DY));
+        }
+        QPen Inclusive = FQPen;
+        Inclusive.setCapStyle(Qt::SquareCap);
+        P->setPen(Inclusive);
+        if (QX == X0 && QY == Y0)
+          P->drawPoint(X0, Y0);
+        else
+          P->drawLine(X0, Y0, QX, QY);
+        P->setPen(FQPen);
+      } else {
+        P->drawLine(X0, Y0, X, Y);
+      }
+      Changed();
+    }
+  }
+  FPenPos = TPoint(X, Y);
+}
+
+void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
+  Normalize(X1, Y1, X2, Y2);
+  if (FInPath) {
+    FPath.addRect(QRectF(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1));
+    return;
+  }
+  if (X2 - X1 < 1 || Y2 - Y1 < 1) return;
+  if (PenVisible()) {
+    const QRectF Box = OutlineBox(FPen, X1, Y1, X2, Y2);
+    DrawShape(QRect(X1, Y1, X2 - X1, Y2 - Y1), [&](QPainter* P) { P->drawRect(Box); });
+  } else if (BrushVisible()) {
+    // Without a pen the device fills one pixel less to the right and at the bottom.
+    if (QPainter* P = Prepare(uBrush | uRop)) P->drawRect(QRectF(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1));
+  }
+  Changed();
+}
+
+void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight) {
+  Normalize(X1, Y1, X2, Y2);
+  const double RX = qAbs(CornerWidth) / 2.0, RY = qAbs(CornerHeight) / 2.0;
+  if (FInPath) {
+    FPath.addRoundedRect(QRectF(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1), RX, RY);
+    return;
+  }
+  if (X2 - X1 < 1 || Y2 - Y1 < 1) return;
+  if (PenVisible()) {
+    const QRectF Box = OutlineBox(FPen, X1, Y1, X2, Y2);
+    DrawShape(QRect(X1, Y1, X2 - X1, Y2 - Y1), [&](QPainter* P) { P->drawRoundedRect(Box, RX, RY); });
+  } else if (BrushVisible()) {
+    if (QPainter* P = Prepare(uBrush | uRop))
+      P->drawRoundedRect(QRectF(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1), RX, RY);
+  }
+  Changed();
+}
+
+void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
+  Normalize(X1, Y1, X2, Y2);
+  if (FInPath) {
+    FPath.addEllipse(QRectF(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1));
+    return;
+  }
+  if (X2 - X1 < 1 || Y2 - Y1 < 1) return;
+  if (PenVisible()) {
+    const QRectF Box = OutlineBox(FPen, X1, Y1, X2, Y2);
+    DrawShape(QRect(X1, Y1, X2 - X1, Y2 - Y1), [&](QPainter* P) { P->drawEllipse(Box); });
+  } else if (BrushVisible()) {
+    if (QPainter* P = Prepare(uBrush | uRop)) P->drawEllipse(QRectF(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1));
+  }
+  Changed();
+}
+
+// Kind: 0 arc, 1 pie, 2 chord. The rays run from the centre of the box towards the
+// points; the angles are those of the ellipse's parameter where the rays cross it.
+void TCanvas::ArcPath(QPainterPath& Path, int Kind, int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4,
+                      int Y4) {
+  Normalize(X1, Y1, X2, Y2);
+  const QRectF Box =
+      PenVisible() && !FInPath ? OutlineBox(FPen, X1, Y1, X2, Y2) : QRectF(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1);
+  const double CX = (X1 + X2) / 2.0, CY = (Y1 + Y2) / 2.0;
+  const double RX = qMax(0.5, (X2 - X1) / 2.0), RY = qMax(0.5, (Y2 - Y1) / 2.0);
+  auto AngleOf = [&](int X, int Y) { return std::atan2((CY - Y) / RY, (X - CX) / RX) * 180.0 / M_PI; };
+  const double A1 = AngleOf(X3, Y3), A2 = AngleOf(X4, Y4);
+  double Span = A2 - A1;
+  if (FArcClockwise) {
+    while (Span >= 0) Span -= 360;
+    while (Span < -360) Span += 360;
+  } else {
+    while (Span <= 0) Span += 360;
+    while (Span > 360) Span -= 360;
+  }
+  if (Kind == 1) {
+    Path.moveTo(Box.center());
+    Path.arcTo(Box, A1, Span);
+    Path.closeSubpath();
+  } else {
+    Path.arcMoveTo(Box, A1);
+    Path.arcTo(Box, A1, Span);
+    if (Kind == 2) Path.closeSubpath();
+  }
+}
+
+void TCanvas::Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4) {
+  if (FInPath) {
+    ArcPath(FPath, 0, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+    return;
+  }
+  if (!PenVisible()) return;
+  QPainterPath Path;
+  ArcPath(Path, 0, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+  if (QPainter* P = Prepare(uPen | uRop)) {
+    P->drawPath(Path);
+    Changed();
+  }
+}
+
+void TCanvas::Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4) {
+  if (FInPath) {
+    ArcPath(FPath, 1, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+    return;
+  }
+  QPainterPath Path;
+  ArcPath(Path, 1, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+  DrawShape(Path.boundingRect().toAlignedRect(), [&](QPainter* P) { P->drawPath(Path); });
+  Changed();
+}
+
+void TCanvas::Chord(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4) {
+  if (FInPath) {
+    ArcPath(FPath, 2, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+    return;
+  }
+  QPainterPath Path;
+  ArcPath(Path, 2, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+  DrawShape(Path.boundingRect().toAlignedRect(), [&](QPainter* P) { P->drawPath(Path); });
+  Changed();
+}
+
+void TCanvas::Polyline(const TPoint* Points, int Count) {
+  if (!Points || Count < 2) return;
+  if (FInPath) {
+    FPath.moveTo(Points[0].X, Points[0].Y);
+    for (int i = 1; i < Count; ++i) FPath.lineTo(Points[i].X, Points[i].Y);
+    return;
+  }
+  if (!PenVisible()) return;
+  QPainter* P = Prepare(uPen | uRop);
+  if (!P) return;
+  if (FPoints.size() < size_t(Count)) FPoints.resize(Count);
+  for (int i = 0; i < Count; ++i) FPoints[i] = QPoint(Points[i].X, Points[i].Y);
+  // A wide pen strokes the whole polyline as one filled outline, whose cost grows with
+  // every crossing; with round ends and joins in copy mode, short runs that share their
+  // end points paint the same pixels much faster.
+  const bool Runs = FQPen.widthF() > 1 && FQPen.style() == Qt::SolidLine &&
+                    FQPen.capStyle() == Qt::RoundCap && FQPen.joinStyle() == Qt::RoundJoin &&
+                    !RasterOpLayered();
+  if (!Runs) {
+    P->drawPolyline(FPoints.data(), Count);
+  } else {
+    constexpr int Run = 16;
+    for (int i = 0; i < Count - 1; i += Run) P->drawPolyline(FPoints.data() + i, qMin(Run + 1, Count - i));
+  }
+  Changed();
+}
+
+void TCanvas::Polygon(const TPoint* Points, int Count, bool Winding) {
+  if (!Points || Count < 2) return;
+  if (FInPath) {
+    FPath.moveTo(Points[0].X, Points[0].Y);
+    for (int i = 1; i < Count; ++i) FPath.lineTo(Points[i].X, Points[i].Y);
+    FPath.closeSubpath();
+    return;
+  }
+  if (!PenVisible() && !BrushVisible()) return;
+  if (FPoints.size() < size_t(Count)) FPoints.resize(Count);
+  int L = Points[0].X, T = Points[0].Y, R = L, B = T;
+  for (int i = 0; i < Count; ++i) {
+    FPoints[i] = QPoint(Points[i].X, Points[i].Y);
+    L = qMin(L, Points[i].X), R = qMax(R, Points[i].X);
+    T = qMin(T, Points[i].Y), B = qMax(B, Points[i].Y);
+  }
+  const Qt::FillRule Rule = Winding ? Qt::WindingFill : Qt::OddEvenFill;
+  DrawShape(QRect(L, T, R - L + 1, B - T + 1),
+            [&](QPainter* P) { P->drawPolygon(FPoints.data(), Count, Rule); });
+  Changed();
+}
+
+void TCanvas::PolyBezier(const TPoint* Points, int Count) {
+  if (!Points || Count < 4) return;
+  QPainterPath Path;
+  Path.moveTo(Points[0].X, Points[0].Y);
+  for (int i = 1; i + 2 < Count; i += 3)
+    Path.cubicTo(Points[i].X, Points[i].Y, Points[i + 1].X, Points[i + 1].Y, Points[i + 2].X,
+                 Points[i + 2].Y);
+  if (FInPath) {
+    FPath.addPath(Path);
+    return;
+  }
+  if (!PenVisible()) return;
+  if (QPainter* P = Prepare(uPen | uRop)) {
+    P->drawPath(Path);
+    Changed();
+  }
+}
+
+void TCanvas::FillRect(const TRect& R) {
+  if (R.IsEmpty() || !BrushVisible()) return;
+  if (QPainter* P = Prepare(uBrush)) {
+    P->fillRect(R.ToQRect(), FQBrush);
+    Changed();
+  }
+}
+
+void TCanvas::FrameRect(const TRect& R) {
+  if (R.IsEmpty() || !BrushVisible()) return;
+  if (QPainter* P = Prepare(uBrush)) {
+    const int W = R.Width(), H = R.Height();
+    P->fillRect(QRect(R.Left, R.Top, W, 1), FQBrush);
+    if (H > 1) P->fillRect(QRect(R.Left, R.Bottom - 1, W, 1), FQBrush);
+    if (H > 2) {
+      P->fillRect(QRect(R.Left, R.Top + 1, 1, H - 2), FQBrush);
+      if (W > 1) P->fillRect(QRect(R.Right - 1, R.Top + 1, 1, H - 2), FQBrush);
+    }
+    Changed();
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Text
+
+const QFont& TCanvas::CurrentQFont() {
+  if (FFontDirty) {
+    FQFont = FFont->ToQFont();
+    if (FCharExtra != 0) FQFont.setLetterSpacing(QFont::AbsoluteSpacing, FCharExtra);
+    FFontDirty = false;
+  }
+  return FQFont;
+}
+
+// Offsets from the reference point to the start of the baseline, in the text's own
+// (unrotated) frame, for the current alignment.
+void TCanvas::TextLayout(const QString& Text, int& DX, int& DY, int& W, int& Ascent, int& Descent) {
+  const QFontMetrics FM(CurrentQFont());
+  W = FM.horizontalAdvance(Text);
+  Ascent = FM.ascent();
+  Descent = FM.descent();
+  const int H = FTextAlign & TA_CENTER;
+  DX = H == TA_CENTER ? -(W / 2) : H == TA_RIGHT ? -W : 0;
+  const int V = FTextAlign & TA_BASELINE;
+  DY = V == TA_BASELINE ? 0 : V == TA_BOTTOM ? -Descent : Ascent;
+}
+
+void TCanvas::DrawText(QPainter* P, int X, int Y, const QString& Text) {
+  int DX, DY, W, A, D;
+  TextLayout(Text, DX, DY, W, A, D);
+  QTransform T = QTransform::fromTranslate(X, Y);
+  if (FFont->Escapement() != 0) T.rotate(-FFont->Escapement() / 10.0);
+  P->setTransform(T);
+  if (FBkMode == OPAQUE) P->fillRect(QRect(DX, DY - A, W, A + D), ColorToQColor(FBkColor));
+  P->setPen(ColorToQColor(FTextColor));
+  P->setFont(CurrentQFont());
+  P->drawText(QPoint(DX, DY), Text);
+  P->resetTransform();
+}
+
+void TCanvas::TextOut(int X, int Y, const QString& Text) {
+  if (FInPath) {
+    int DX, DY, W, A, D;
+    TextLayout(Text, DX, DY, W, A, D);
+    QPainterPath Glyphs;
+    Glyphs.addText(DX, DY, CurrentQFont(), Text);
+    QTransform T = QTransform::fromTranslate(X, Y);
+    if (FFont->Escapement() != 0) T.rotate(-FFont->Escapement() / 10.0);
+    FPath.addPath(T.map(Glyphs));
+    return;
+  }
+  if (QPainter* P = Prepare(0)) {
+    DrawText(P, X, Y, Text);
+    Changed();
+  }
+  FPenPos = TPoint(X + TextWidth(Text), Y);
+}
+
+void TCanvas::TextRect(const TRect& R, int X, int Y, const QString& Text) {
+  if (R.IsEmpty()) return;
+  const bool Had = FHasClip;
+  const TRegion Old = FClip;
+  IntersectClip(TRegion::FromRect(R));
+  TextOut(X, Y, Text);
+  if (Had)
+    SetClipRegion(Old);
+  else
+    RemoveClip();
+}
+
+int TCanvas::TextWidth(const QString& Text) { return QFontMetrics(CurrentQFont()).horizontalAdvance(Text); }
+
+int TCanvas::TextHeight(const QString& Text) {
+  Q_UNUSED(Text);
+  return QFontMetrics(CurrentQFont()).height();
+}
+
+QSize TCanvas::TextExtent(const QString& Text) {
+  const QFontMetrics FM(CurrentQFont());
+  return QSize(FM.horizontalAdvance(Text), FM.height());
+}
+
+int TCanvas::TextAscent() { return QFontMetrics(CurrentQFont()).ascent(); }
+
+int TCanvas::TextDescent() { return QFontMetrics(CurrentQFont()).descent(); }
+
+// ---------------------------------------------------------------------------------------
+// Pixels and pictures
+
+TColor TCanvas::Pixel(int X, int Y) const {
+  if (!FImage || !FImage->valid(X, Y)) return clNone;
+  return QColorToColor(FImage->pixelColor(X, Y));
+}
+
+void TCanvas::SetPixel(int X, int Y, TColor Color) {
+  if (FHasClip && !FClip.Contains(X, Y)) return;
+  if (FImage) {
+    if (!FImage->valid(X, Y)) return;
+    Changing();
+    FImage->setPixelColor(X, Y, ColorToQColor(Color));
+    Changed();
+    return;
+  }
+  if (QPainter* P = Prepare(0)) {
+    P->fillRect(QRect(X, Y, 1, 1), ColorToQColor(Color));
+    Changed();
+  }
+}
+
+void TCanvas::Draw(int X, int Y, TGraphic* Graphic) {
+  if (!Graphic || Graphic->Empty()) return;
+  Graphic->Draw(this, Bounds(X, Y, Graphic->Width(), Graphic->Height()));
+}
+
+void TCanvas::StretchDraw(const TRect& R, TGraphic* Graphic) {
+  if (!Graphic || Graphic->Empty()) return;
+  Graphic->Draw(this, R);
+}
+
+void TCanvas::CopyRect(const TRect& Dest, TCanvas* Source, const TRect& SourceRect) {
+  if (!Source || !Source->FImage || Dest.IsEmpty() || SourceRect.IsEmpty()) return;
+  const QImage Part = Source->FImage->copy(SourceRect.ToQRect());
+  if (QPainter* P = Prepare(0)) {
+    P->setCompositionMode(QPainter::CompositionMode_Source);
+    P->drawImage(QRectF(Dest.ToQRect()), Part);
+    P->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    FAppliedOp = int(QPainter::CompositionMode_SourceOver);
+    Changed();
+  }
+}
+
+void TCanvas::DrawImage(int X, int Y, const QImage& Image) {
+  if (Image.isNull()) return;
+  if (QPainter* P = Prepare(0)) {
+    P->setCompositionMode(QPainter::CompositionMode_Source);
+    P->drawImage(X, Y, Image);
+    P->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    FAppliedOp = int(QPainter::CompositionMode_SourceOver);
+    Changed();
+  }
+}
+
+void TCanvas::StretchDrawImage(const TRect& R, const QImage& Image) {
+  if (Image.isNull() || R.IsEmpty()) return;
+  if (QPainter* P = Prepare(0)) {
+    P->drawImage(QRectF(R.ToQRect()), Image);
+    Changed();
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Paths
+
+void TCanvas::BeginPath() {
+  FInPath = true;
+  FPath = QPainterPath();
+}
+
+void TCanvas::EndPath() { FInPath = false; }
+
+void TCanvas::AbortPath() {
+  FInPath = false;
+  FPath = QPainterPath();
+}
+
+void TCanvas::CloseFigure() { FPath.closeSubpath(); }
+
+void TCanvas::WidenPath() {
+  FInPath = false;
+  QPen P = MakePen();
+  if (P.style() == Qt::NoPen) {
+    FPath = QPainterPath();
+    return;
+  }
+  if (P.widthF() < 1) P.setWidthF(1);
+  P.setCosmetic(false);
+  QPainterPathStroker S(P);
+  FPath = S.createStroke(FPath);
+}
+
+void TCanvas::StrokePath() {
+  FInPath = false;
+  if (PenVisible())
+    if (QPainter* P = Prepare(uPen | uRop)) {
+      P->drawPath(FPath);
+      Changed();
+    }
+  FPath = QPainterPath();
+}
+
+void TCanvas::FillPath() {
+  FInPath = false;
+  if (BrushVisible())
+    if (QPainter* P = Prepare(uBrush | uRop)) {
+      P->drawPath(FPath);
+      Changed();
+    }
+  FPath = QPainterPath();
+}
+
+void TCanvas::StrokeAndFillPath() {
+  FInPath = false;
+  if (PenVisible() || BrushVisible()) {
+    const QPainterPath Path = FPath;
+    DrawShape(Path.boundingRect().toAlignedRect(), [&](QPainter* P) { P->drawPath(Path); });
+    Changed();
+  }
+  FPath = QPainterPath();
+}
+
+void TCanvas::SelectClipPath() {
+  FInPath = false;
+  IntersectClip(TRegion::FromPath(FPath));
+  FPath = QPainterPath();
+}
+
+// ---------------------------------------------------------------------------------------
+// Clipping and saved states
+
+QRegion TCanvas::DeviceRegion() const {
+  if (FDevice) return QRegion(0, 0, FDevice->width(), FDevice->height());
+  return QRegion(-(1 << 24), -(1 << 24), 1 << 25, 1 << 25);
+}
+
+void TCanvas::SetClipRegion(const TRegion& R) {
+  FHasClip = true;
+  FClip = R;
+  ClipChanged();
+}
+
+void TCanvas::IntersectClip(const TRegion& R) {
+  if (FHasClip)
+    FClip.Combine(R, rcAnd);
+  else
+    FClip = R;
+  FHasClip = true;
+  ClipChanged();
+}
+
+void TCanvas::ExcludeClip(const TRect& R) {
+  if (!FHasClip) FClip = TRegion(DeviceRegion());
+  FHasClip = true;
+  FClip.Combine(TRegion::FromRect(R), rcDiff);
+  ClipChanged();
+}
+
+void TCanvas::RemoveClip() {
+  FHasClip = false;
+  FClip = TRegion();
+  ClipChanged();
+}
+
+int TCanvas::SaveDC() {
+  auto S = std::make_unique<State>();
+  S->Pen.Assign(FPen);
+  S->Brush.Assign(FBrush);
+  S->Font.SetPixelsPerInch(FFont->PixelsPerInch());
+  S->Font.Assign(FFont);
+  S->PenPos = FPenPos;
+  S->TextAlign = FTextAlign;
+  S->BkMode = FBkMode;
+  S->CharExtra = FCharExtra;
+  S->BkColor = FBkColor;
+  S->TextColor = FTextColor;
+  S->LastFontColor = FLastFontColor;
+  S->BrushOrigin = FBrushOrigin;
+  S->ArcClockwise = FArcClockwise;
+  S->AntiAlias = FAntiAlias;
+  S->HasClip = FHasClip;
+  S->Clip = FClip;
+  FSaved.push_back(std::move(S));
+  return int(FSaved.size());
+}
+
+void TCanvas::RestoreDC(int Saved) {
+  const int N = int(FSaved.size());
+  const int Target = Saved < 0 ? N + Saved + 1 : Saved;
+  if (Target < 1 || Target > N) return;
+  State& S = *FSaved[Target - 1];
+  FPen->Assign(&S.Pen);
+  FBrush->Assign(&S.Brush);
+  FFont->SetPixelsPerInch(S.Font.PixelsPerInch());
+  FFont->Assign(&S.Font);
+  FPenPos = S.PenPos;
+  FTextAlign = S.TextAlign;
+  FBkMode = S.BkMode;
+  FCharExtra = S.CharExtra;
+  FBkColor = S.BkColor;
+  FTextColor = S.TextColor;
+  FLastFontColor = S.LastFontColor;
+  FBrushOrigin = S.BrushOrigin;
+  FArcClockwise = S.ArcClockwise;
+  FAntiAlias = S.AntiAlias;
+  FHasClip = S.HasClip;
+  FClip = S.Clip;
+  FPenDirty = FBrushDirty = FFontDirty = true;
+  ClipChanged();
+  FSaved.resize(Target - 1);
+}
