@@ -2,12 +2,14 @@
 // order at program start and their finalizers in reverse order at shut-down.
 #include "JoEngineInit.h"
 
+#include "JoCanvas.h"
 #include "JovConst.h"
 #include "JovProcs.h"
 #include "JovQenCo.h"
 
 void InitializeEngine() {
   InitializeJovConst();
+  InitializeJoCanvas();
   InitializeJovQenCo();
   InitializeJovProcs();
 }
@@ -15,5 +17,6 @@ void InitializeEngine() {
 void FinalizeEngine() {
   FinalizeJovProcs();
   FinalizeJovQenCo();
+  FinalizeJoCanvas();
   FinalizeJovConst();
 }

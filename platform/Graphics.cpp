@@ -515,6 +515,26 @@ bool GraphicsStarted = false;
 void InitializeGraphics() {
   if (GraphicsStarted) return;
   GraphicsStarted = true;
+  // Colour defaults of published properties are written as identifiers or numbers.
+  static bool ConvertersRegistered = false;
+  if (!ConvertersRegistered) {
+    ConvertersRegistered = true;
+    QMetaType::registerConverterFunction(
+        [](const void* From, void* To) {
+          const QString Text = static_cast<const QString*>(From)->trimmed();
+          TColor C;
+          Int64 V = 0;
+          if (!IdentToColor(Text, C)) {
+            if (!TryStrToInt64(Text, V)) return false;  // neither a name nor a number
+            C = TColor(std::int32_t(V));
+          }
+          *static_cast<TColor*>(To) = C;
+          return true;
+        },
+        QMetaType::fromType<QString>(), QMetaType::fromType<TColor>());
+    QMetaType::registerConverter<TColor, int>([](const TColor& C) { return int(C.Value); });
+    QMetaType::registerConverter<int, TColor>([](const int& V) { return TColor(std::int32_t(V)); });
+  }
   TPicture::RegisterFileFormat(QStringLiteral("bmp"), QStringLiteral("Bitmaps"), QStringLiteral("TBitmap"),
                                [] { return new TBitmap(); });
 }

@@ -812,3 +812,18 @@ TEST(Picture, LoadsAndSavesFilesByExtension) {
   EXPECT_THROW(Q.LoadFromFile(F.fileName()), EInvalidGraphic);
   EXPECT_EQ(Q.Width(), 4);
 }
+
+// Published colour defaults are written as names or numbers and read back as colours.
+TEST(GraphicsColors, TextConvertsToColorForPropertyDefaults) {
+  struct Case {
+    const char* Text;
+    bool Ok;
+    std::int32_t Value;
+  } Cases[] = {{"clRed", true, 0x0000FF}, {"clNone", true, 0x1FFFFFFF}, {"255", true, 255},
+               {"clBtnFace", true, std::int32_t(0xFF00000F)}, {"no colour", false, 0}};
+  for (const Case& C : Cases) {
+    QVariant V(QString::fromUtf8(C.Text));
+    ASSERT_EQ(V.convert(QMetaType::fromType<TColor>()), C.Ok) << C.Text;
+    if (C.Ok) EXPECT_EQ(V.value<TColor>().Value, C.Value) << C.Text;
+  }
+}
