@@ -450,6 +450,10 @@ class TStream {
   void SetPosition(Int64 Pos) { Seek(Pos, soFromBeginning); }
   virtual Int64 Size();
   virtual void SetSize(Int64 NewSize) { Q_UNUSED(NewSize) }
+  // The component stream of Instance (signature included) from / to the position.
+  // ReadComponent reads into Instance, or creates the root when Instance is nullptr.
+  TComponent* ReadComponent(TComponent* Instance);
+  void WriteComponent(TComponent* Instance);
 };
 
 // Bytes in memory; writing past the end grows the stream (gaps filled with zeros).

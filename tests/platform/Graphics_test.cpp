@@ -824,6 +824,8 @@ TEST(GraphicsColors, TextConvertsToColorForPropertyDefaults) {
   for (const Case& C : Cases) {
     QVariant V(QString::fromUtf8(C.Text));
     ASSERT_EQ(V.convert(QMetaType::fromType<TColor>()), C.Ok) << C.Text;
-    if (C.Ok) EXPECT_EQ(V.value<TColor>().Value, C.Value) << C.Text;
+    if (C.Ok) {
+      EXPECT_EQ(V.value<TColor>().Value, C.Value) << C.Text;
+    }
   }
 }
