@@ -1,12 +1,12 @@
 // Program start: the application object, the main window, the message loop.
-#include <QApplication>
+#include "Forms.h"
 #include <QMainWindow>
 
 #include "JoEngineInit.h"
 #include "PlatformInit.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  TQtApplication app(argc, argv);
   InitializePlatform();
   InitializeEngine();
   const QString title = QStringLiteral("Plotvane Qen 6 - What's New !");

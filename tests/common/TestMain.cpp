@@ -1,7 +1,7 @@
 // Test runner: a GUI application on the offscreen platform, a fixed "C" locale,
 // fonts pinned so that pixel results are stable, and the units of the layer under
 // test (and those below it) started as the program starts them.
-#include <QApplication>
+#include "Forms.h"
 #include <QLocale>
 #include <clocale>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "C");
   QLocale::setDefault(QLocale::c());
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
+  TQtApplication app(argc, argv);
   InitializePlatform();
   SetDefaultFormatSettings();  // tests see the "C" separators and US names
 #if defined(PLOTVANE_TEST_LAYER_engine)

@@ -1,0 +1,389 @@
+// The application object with its exception handling, the screen with its cursor
+// list and the hand cursor, and the message boxes over QMessageBox.
+#include "Forms.h"
+
+#include <QBitmap>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+// ---- Exceptions escaping event handlers --------------------------------------------
+
+TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TQtApplication::notify(QObject* Receiver, QEvent* Event) {
+  return NotifyShowingExceptions(Receiver, Event, [&] { return QApplication::notify(Receiver, Event); });
+}
+
+bool NotifyShowingExceptions(QObject* Receiver, QEvent* Event, const std::function<bool()>& Deliver) {
+  const QEvent::Type type = Event ? Event->type() : QEvent::None;
+  try {
+    return Deliver();
+  } catch (...) {
+    // A box shown in the middle of a paint would paint again from inside it.
+    if (type == QEvent::Paint || type == QEvent::UpdateRequest)
+      Application()->HandleExceptionLater(Receiver, std::current_exception());
+    else
+      Application()->HandleException(Receiver, std::current_exception());
+  }
+  return true;
+}
+
+QString ExceptionMessage(const std::exception& E) {
+  if (const auto* own = dynamic_cast<const Exception*>(&E)) return own->Message();
+  return QString::fromUtf8(E.what());
+}
+
+// ---- TApplication -----------------------------------------------------------------
+
+namespace {
+TApplication* GApplication = nullptr;
+TScreen* GScreen = nullptr;
+
+// Freed while the GUI still runs: the destructor of QApplication calls post routines first.
+void FreeFormsGlobals() {
+  if (GScreen && GScreen->Cursor() != crDefault) GScreen->SetCursor(crDefault);
+  delete GScreen;
+  GScreen = nullptr;
+  delete GApplication;
+  GApplication = nullptr;
+}
+
+void RegisterFree() {
+  static bool registered = false;
+  if (!registered && QCoreApplication::instance()) {
+    qAddPostRoutine(FreeFormsGlobals);
+    registered = true;
+  }
+}
+}  // namespace
+
+TApplication* Application() {
+  if (!GApplication) {
+    GApplication = new TApplication(nullptr);
+    RegisterFree();
+  }
+  return GApplication;
+}
+
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
+
+QString TApplication::Title() const {
+  return FTitle.isEmpty() ? QCoreApplication::applicationName() : FTitle;
+}
+
+void TApplication::SetTitle(const QString& Value) { FTitle = Value; }
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::HandleException(TObject* Sender, std::exception_ptr E) {
+  if (!E) return;
+  try {
+    std::rethrow_exception(E);
+  } catch (const std::exception& Ex) {
+    if (OnException)
+      OnException(Sender, Ex);
+    else
+      ShowException(Ex);
+  } catch (...) {
+    const Exception Ex(QStringLiteral("Unknown exception"));
+    if (OnException)
+      OnException(Sender, Ex);
+    else
+      ShowException(Ex);
+  }
+}
+
+void TApplication::HandleExceptionLater(TObject* Sender, std::exception_ptr E) {
+  QString msg;
+  try {
+    std::rethrow_exception(E);
+  } catch (const std::exception& Ex) {
+    msg = ExceptionMessage(Ex);
+  } catch (...) {
+  }
+  // A paint that fails keeps failing while its box is up: show the fault once.
+  if (!FPendingPaintMessage.isNull() && msg == FPendingPaintMessage) return;
+  FPendingPaintMessage = msg;
+  QPointer<QObject> sender(Sender);
+  QTimer::singleShot(0, this, [this, sender, E] {
+    HandleException(sender.data(), E);
+    FPendingPaintMessage = QString();
+  });
+}
+
+void TApplication::ShowException(const std::exception& E) {
+  QString msg = ExceptionMessage(E);
+  if (!msg.isEmpty() && msg.back() > QLatin1Char('.')) msg += QLatin1Char('.');
+  MessageBox(msg, Title(), MB_OK | MB_ICONSTOP);
+}
+
+namespace {
+
+int RunMessageBox(const TMessageBoxRequest& Request) {
+  if (MessageBoxHook) return MessageBoxHook(Request);
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(Request.Caption), qPrintable(Request.Text));
+    return Request.Buttons.testFlag(mbCancel) ? mrCancel : mrOk;
+  }
+  static const struct {
+    TMsgDlgBtn Btn;
+    QMessageBox::StandardButton Std;
+    int Result;
+  } Map[] = {{mbYes, QMessageBox::Yes, mrYes},
+             {mbNo, QMessageBox::No, mrNo},
+             {mbOK, QMessageBox::Ok, mrOk},
+             {mbCancel, QMessageBox::Cancel, mrCancel},
+             {mbAbort, QMessageBox::Abort, mrAbort},
+             {mbRetry, QMessageBox::Retry, mrRetry},
+             {mbIgnore, QMessageBox::Ignore, mrIgnore},
+             {mbAll, QMessageBox::YesToAll, mrAll},
+             {mbNoToAll, QMessageBox::NoToAll, mrNoToAll},
+             {mbYesToAll, QMessageBox::YesToAll, mrYesToAll},
+             {mbHelp, QMessageBox::Help, mrNone}};
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  switch (Request.DlgType) {
+    case mtWarning:
+      icon = QMessageBox::Warning;
+      break;
+    case mtError:
+      icon = QMessageBox::Critical;
+      break;
+    case mtInformation:
+      icon = QMessageBox::Information;
+      break;
+    case mtConfirmation:
+      icon = QMessageBox::Question;
+      break;
+    default:
+      break;
+  }
+  QMessageBox box(icon, Request.Caption, Request.Text, QMessageBox::NoButton, QApplication::activeWindow());
+  QMap<QAbstractButton*, int> results;
+  for (const auto& m : Map)
+    if (Request.Buttons.testFlag(m.Btn)) {
+      // mbAll shares Qt's "Yes to All"; give it its own caption so both can appear.
+      QAbstractButton* b =
+          m.Btn == mbAll ? box.addButton(QStringLiteral("&All"), QMessageBox::YesRole) : box.addButton(m.Std);
+      if (b) results.insert(b, m.Result);
+    }
+  if (results.isEmpty()) results.insert(box.addButton(QMessageBox::Ok), mrOk);
+  ExecuteModal(&box);
+  QAbstractButton* clicked = box.clickedButton();
+  return clicked && results.contains(clicked) ? results.value(clicked) : mrCancel;
+}
+
+}  // namespace
+
+int TApplication::MessageBox(const QString& Text, const QString& Caption, int Flags) {
+  TMessageBoxRequest r;
+  r.Text = Text;
+  r.Caption = Caption;
+  switch (Flags & 0x0F) {
+    case MB_OKCANCEL:
+      r.Buttons = mbOK | mbCancel;
+      break;
+    case MB_ABORTRETRYIGNORE:
+      r.Buttons = mbAbortRetryIgnore;
+      break;
+    case MB_YESNOCANCEL:
+      r.Buttons = mbYesNoCancel;
+      break;
+    case MB_YESNO:
+      r.Buttons = mbYes | mbNo;
+      break;
+    case MB_RETRYCANCEL:
+      r.Buttons = mbRetry | mbCancel;
+      break;
+    default:
+      r.Buttons = mbOK;
+      break;
+  }
+  switch (Flags & 0xF0) {
+    case MB_ICONERROR:
+      r.DlgType = mtError;
+      break;
+    case MB_ICONQUESTION:
+      r.DlgType = mtConfirmation;
+      break;
+    case MB_ICONWARNING:
+      r.DlgType = mtWarning;
+      break;
+    case MB_ICONINFORMATION:
+      r.DlgType = mtInformation;
+      break;
+    default:
+      r.DlgType = mtCustom;
+      break;
+  }
+  return RunMessageBox(r);
+}
+
+std::function<int(const TMessageBoxRequest& Request)> MessageBoxHook;
+std::function<int(QDialog* Dialog)> ModalDialogHook;
+
+int ExecuteModal(QDialog* Dialog) {
+  if (!Dialog) return QDialog::Rejected;
+  if (ModalDialogHook) return ModalDialogHook(Dialog);
+  return Dialog->exec();
+}
+
+int MessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx) {
+  Q_UNUSED(HelpCtx)
+  TMessageBoxRequest r;
+  r.Text = Msg;
+  r.DlgType = DlgType;
+  r.Buttons = Buttons;
+  switch (DlgType) {
+    case mtWarning:
+      r.Caption = QStringLiteral("Warning");
+      break;
+    case mtError:
+      r.Caption = QStringLiteral("Error");
+      break;
+    case mtInformation:
+      r.Caption = QStringLiteral("Information");
+      break;
+    case mtConfirmation:
+      r.Caption = QStringLiteral("Confirm");
+      break;
+    default:
+      r.Caption = Application()->Title();
+      break;
+  }
+  return RunMessageBox(r);
+}
+
+void ShowMessage(const QString& Msg) {
+  TMessageBoxRequest r;
+  r.Text = Msg;
+  r.Caption = Application()->Title();
+  r.DlgType = mtCustom;
+  r.Buttons = mbOK;
+  RunMessageBox(r);
+}
+
+// ---- TScreen ----------------------------------------------------------------------
+
+TScreen* Screen() {
+  if (!GScreen) {
+    GScreen = new TScreen(nullptr);
+    RegisterFree();
+  }
+  return GScreen;
+}
+
+TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {}
+
+QCursor TScreen::Cursors(int Index) const {
+  switch (Index) {
+    case crNone:
+      return QCursor(Qt::BlankCursor);
+    case crCross:
+      return QCursor(Qt::CrossCursor);
+    case crIBeam:
+      return QCursor(Qt::IBeamCursor);
+    case crSizeAll:
+      return QCursor(Qt::SizeAllCursor);
+    case crSizeNESW:
+      return QCursor(Qt::SizeBDiagCursor);
+    case crSizeNS:
+      return QCursor(Qt::SizeVerCursor);
+    case crSizeNWSE:
+      return QCursor(Qt::SizeFDiagCursor);
+    case crSizeWE:
+      return QCursor(Qt::SizeHorCursor);
+    case crUpArrow:
+      return QCursor(Qt::UpArrowCursor);
+    case crHourGlass:
+    case crSQLWait:
+      return QCursor(Qt::WaitCursor);
+    case crDrag:
+    case crMultiDrag:
+      return QCursor(Qt::DragCopyCursor);
+    case crNoDrop:
+    case crNo:
+      return QCursor(Qt::ForbiddenCursor);
+    case crHSplit:
+      return QCursor(Qt::SplitHCursor);
+    case crVSplit:
+      return QCursor(Qt::SplitVCursor);
+    case crAppStart:
+      return QCursor(Qt::BusyCursor);
+    case crHelp:
+      return QCursor(Qt::WhatsThisCursor);
+    case crHandPoint:
+      return QCursor(Qt::PointingHandCursor);
+    default:
+      break;
+  }
+  const auto it = FCursors.constFind(Index);
+  return it != FCursors.constEnd() ? *it : QCursor(Qt::ArrowCursor);
+}
+
+void TScreen::SetCursors(int Index, const QCursor& Value) {
+  if (Index <= 0) throw EInvalidOperation(QStringLiteral("Cursor %1 is built in").arg(Index));
+  FCursors.insert(Index, Value);
+}
+
+void TScreen::RemoveCursor(int Index) { FCursors.remove(Index); }
+
+void TScreen::SetCursor(TCursor Value) {
+  if (Value == FCursor) return;
+  if (FCursor != crDefault) QApplication::restoreOverrideCursor();
+  FCursor = Value;
+  if (FCursor != crDefault) QApplication::setOverrideCursor(Cursors(FCursor));
+}
+
+int TScreen::Width() const {
+  const QScreen* S = QGuiApplication::primaryScreen();
+  return S ? S->geometry().width() : 0;
+}
+
+int TScreen::Height() const {
+  const QScreen* S = QGuiApplication::primaryScreen();
+  return S ? S->geometry().height() : 0;
+}
+
+int TScreen::PixelsPerInch() const {
+  const QScreen* S = QGuiApplication::primaryScreen();
+  return S ? qRound(S->logicalDotsPerInch()) : 96;
+}
+
+QCursor CreateHandCursor() {
+  // A right hand pointing up: the index finger raised, three folded fingers, the thumb
+  // at the left; white with a black outline so that it shows on any background.
+  QPainterPath hand;
+  hand.setFillRule(Qt::WindingFill);
+  hand.addRoundedRect(QRectF(10, 1, 5, 17), 2.5, 2.5);
+  hand.addRoundedRect(QRectF(14, 9, 4.5, 9), 2, 2);
+  hand.addRoundedRect(QRectF(17.5, 10, 4.5, 8), 2, 2);
+  hand.addRoundedRect(QRectF(21, 11, 4, 8), 2, 2);
+  hand.addRoundedRect(QRectF(8, 14, 17, 13), 4, 4);
+  QPolygonF thumb;
+  thumb << QPointF(10, 18) << QPointF(6, 13.5) << QPointF(3.5, 15) << QPointF(8.5, 23) << QPointF(11, 23);
+  hand.addPolygon(thumb);
+  hand = hand.simplified();
+
+  QPixmap pm(32, 32);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::white);
+  p.drawPath(hand);
+  // The creases between the folded fingers.
+  p.drawLine(QPointF(14.5, 14), QPointF(14.5, 17));
+  p.drawLine(QPointF(18, 15), QPointF(18, 17));
+  p.drawLine(QPointF(21.5, 15), QPointF(21.5, 17));
+  p.end();
+  return QCursor(pm, 12, 1);
+}

@@ -1,0 +1,156 @@
+// The application and the screen: TApplication with the one place that shows the
+// exceptions escaping event handlers (TQtApplication::notify), TScreen with the cursor
+// list (built-in cursors, custom ones such as the hand cursor 2020), message boxes with
+// their modal results, and the hook through which tests answer modal dialogs.
+#pragma once
+
+#include <QApplication>
+#include <QCursor>
+#include <QFlags>
+#include <QMap>
+#include <QString>
+#include <exception>
+#include <functional>
+
+#include "Classes.h"
+#include "Controls.h"
+
+class QDialog;
+
+// The program's application object: main() creates it instead of QApplication. Any
+// exception that escapes the delivery of an event is handed to Application() and the
+// program goes on.
+class TQtApplication : public QApplication {
+ public:
+  TQtApplication(int& argc, char** argv);
+  bool notify(QObject* Receiver, QEvent* Event) override;
+};
+
+// Runs Deliver and hands an exception escaping it to Application()->HandleException
+// (a paint event's one is shown once the paint is over). TQtApplication::notify is this
+// around QApplication::notify.
+bool NotifyShowingExceptions(QObject* Receiver, QEvent* Event, const std::function<bool()>& Deliver);
+
+using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
+
+class TApplication : public TComponent {
+  Q_OBJECT
+ public:
+  explicit TApplication(TComponent* AOwner);
+
+  // The caption of message boxes; the application name until set.
+  QString Title() const;
+  void SetTitle(const QString& Value);
+  // Milliseconds before a hint shows (kept for the pages that set it).
+  int HintPause() const { return FHintPause; }
+  void SetHintPause(int Value) { FHintPause = Value; }
+  void ProcessMessages();
+  // OnException when assigned, else ShowException. E must hold an exception.
+  void HandleException(TObject* Sender, std::exception_ptr E);
+  // HandleException once the current event is over; a repeat of the fault waiting to
+  // be shown is not queued again.
+  void HandleExceptionLater(TObject* Sender, std::exception_ptr E);
+  // An error box with the message (a final "." added unless the message ends in a
+  // character sorting at or before "."), captioned with Title.
+  void ShowException(const std::exception& E);
+  // The message box of the Windows API: Flags are MB_* buttons and icons; answers ID*.
+  int MessageBox(const QString& Text, const QString& Caption, int Flags = 0);
+
+  TExceptionEvent OnException;
+
+ private:
+  QString FTitle;
+  int FHintPause = 500;
+  QString FPendingPaintMessage;
+};
+TApplication* Application();
+
+// The message text of any exception (ours, the standard library's, or unknown).
+QString ExceptionMessage(const std::exception& E);
+
+class TScreen : public TComponent {
+  Q_OBJECT
+ public:
+  explicit TScreen(TComponent* AOwner);
+
+  // A built-in cursor (crArrow ... crHandPoint) or a custom one; unknown numbers give
+  // the default arrow.
+  QCursor Cursors(int Index) const;
+  // Registers a custom cursor under a positive number (2020 is the hand cursor).
+  void SetCursors(int Index, const QCursor& Value);
+  void RemoveCursor(int Index);
+  // The cursor shown over the whole application; crDefault lets each control show its own.
+  TCursor Cursor() const { return FCursor; }
+  void SetCursor(TCursor Value);
+  int Width() const;
+  int Height() const;
+  int PixelsPerInch() const;
+
+ private:
+  QMap<int, QCursor> FCursors;
+  TCursor FCursor = crDefault;
+};
+TScreen* Screen();
+
+// A pointing hand of our own drawing, its hot spot at the tip of the finger (the cursor
+// the engine registers as 2020).
+QCursor CreateHandCursor();
+
+// ---- Modal dialogs and message boxes ----------------------------------------------
+
+// Modal results (the ID* answers of MessageBox have the same values).
+constexpr int mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+              mrAll = 8, mrNoToAll = 9, mrYesToAll = 10;
+constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7;
+constexpr int MB_OK = 0x00, MB_OKCANCEL = 0x01, MB_ABORTRETRYIGNORE = 0x02, MB_YESNOCANCEL = 0x03,
+              MB_YESNO = 0x04, MB_RETRYCANCEL = 0x05, MB_ICONHAND = 0x10, MB_ICONERROR = 0x10,
+              MB_ICONSTOP = 0x10, MB_ICONQUESTION = 0x20, MB_ICONEXCLAMATION = 0x30, MB_ICONWARNING = 0x30,
+              MB_ICONASTERISK = 0x40, MB_ICONINFORMATION = 0x40, MB_TASKMODAL = 0x2000;
+
+namespace FormsEnums {
+Q_NAMESPACE
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+Q_ENUM_NS(TMsgDlgType)
+enum TMsgDlgBtn {
+  mbYes = 0x001,
+  mbNo = 0x002,
+  mbOK = 0x004,
+  mbCancel = 0x008,
+  mbAbort = 0x010,
+  mbRetry = 0x020,
+  mbIgnore = 0x040,
+  mbAll = 0x080,
+  mbNoToAll = 0x100,
+  mbYesToAll = 0x200,
+  mbHelp = 0x400
+};
+Q_DECLARE_FLAGS(TMsgDlgButtons, TMsgDlgBtn)
+Q_FLAG_NS(TMsgDlgButtons)
+}  // namespace FormsEnums
+using namespace FormsEnums;
+Q_DECLARE_OPERATORS_FOR_FLAGS(FormsEnums::TMsgDlgButtons)
+
+constexpr TMsgDlgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
+constexpr TMsgDlgButtons mbOKCancel = mbOK | mbCancel;
+constexpr TMsgDlgButtons mbAbortRetryIgnore = mbAbort | mbRetry | mbIgnore;
+
+// What a message box was asked to show.
+struct TMessageBoxRequest {
+  QString Text;
+  QString Caption;
+  TMsgDlgType DlgType = mtCustom;
+  TMsgDlgButtons Buttons;
+};
+// When set, message boxes are not shown: the hook answers with a modal result.
+extern std::function<int(const TMessageBoxRequest& Request)> MessageBoxHook;
+// When set, ExecuteModal hands the prepared dialog to the hook instead of running it;
+// the hook may change the dialog and answers its result (QDialog::Accepted ...).
+extern std::function<int(QDialog* Dialog)> ModalDialogHook;
+// QDialog::exec, or the hook.
+int ExecuteModal(QDialog* Dialog);
+
+// Captioned "Warning", "Error", "Information", "Confirm" or (mtCustom) the title;
+// answers the modal result of the button pressed, mrCancel when closed otherwise.
+int MessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx = 0);
+// An information box with an OK button, captioned with the application's title.
+void ShowMessage(const QString& Msg);

@@ -1,0 +1,237 @@
+// Tests of the application and the screen: exceptions escaping event handlers reach
+// the one handler and the program goes on, failing paints are reported once, message
+// boxes map their buttons and results, and the cursor list holds built-in and custom
+// cursors.
+#include "Forms.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include "TestUtil.h"
+
+namespace {
+
+class TThrower : public TCustomControl {
+ public:
+  explicit TThrower(TComponent* AOwner) : TCustomControl(AOwner) {}
+  void MouseDown(TMouseButton, TShiftState, int X, int) override {
+    ++Downs;
+    if (X < 10) throw Exception(QStringLiteral("Point index out of range"));
+    if (X < 20) throw std::runtime_error("plain failure");
+  }
+  void Paint() override {
+    if (FailPaint) throw Exception(QStringLiteral("Cannot draw"));
+  }
+  int Downs = 0;
+  bool FailPaint = false;
+};
+
+// Captures what Application() is handed instead of showing boxes.
+struct ExceptionCapture {
+  QStringList Messages;
+  QList<TObject*> Senders;
+  ExceptionCapture() {
+    Application()->OnException = [this](TObject* Sender, const std::exception& E) {
+      Messages << ExceptionMessage(E);
+      Senders << Sender;
+    };
+  }
+  ~ExceptionCapture() { Application()->OnException = nullptr; }
+};
+
+// Delivers an event the way the program's application object does.
+bool Deliver(QObject* Receiver, QEvent* Event) {
+  if (dynamic_cast<TQtApplication*>(QCoreApplication::instance()))
+    return QCoreApplication::sendEvent(Receiver, Event);
+  return NotifyShowingExceptions(Receiver, Event,
+                                 [&] { return qApp->QApplication::notify(Receiver, Event); });
+}
+
+void Press(QWidget* W, int X) {
+  QMouseEvent ev(QEvent::MouseButtonPress, QPointF(X, 5), W->mapToGlobal(QPointF(X, 5)), Qt::LeftButton,
+                 Qt::LeftButton, Qt::NoModifier);
+  Deliver(W, &ev);
+}
+
+struct Hosted {
+  QWidget Host;
+  TThrower Control{nullptr};
+  Hosted() {
+    Host.resize(100, 60);
+    Control.SetBounds(0, 0, 80, 40);
+    Control.SetParentWidget(&Host);
+    Host.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Host));
+  }
+};
+
+}  // namespace
+
+TEST(FormsTest, ExceptionFromAMouseHandlerReachesTheHandlerAndTheProgramGoesOn) {
+  Hosted h;
+  ExceptionCapture capture;
+  QWidget* peer = h.Control.Widget();
+  Press(peer, 5);
+  Press(peer, 15);
+  Press(peer, 50);  // no fault: handled as usual
+  EXPECT_EQ(h.Control.Downs, 3);
+  EXPECT_EQ(capture.Messages,
+            QStringList({QStringLiteral("Point index out of range"), QStringLiteral("plain failure")}));
+  EXPECT_EQ(capture.Senders.value(0), peer);
+}
+
+TEST(FormsTest, ShowExceptionShowsAnErrorBoxWithTheTitle) {
+  QList<TMessageBoxRequest> shown;
+  MessageBoxHook = [&](const TMessageBoxRequest& R) {
+    shown << R;
+    return mrOk;
+  };
+  Application()->SetTitle(QStringLiteral("Plotvane"));
+  Application()->ShowException(Exception(QStringLiteral("Bad value")));
+  Application()->ShowException(Exception(QStringLiteral("Visit our Web site !")));
+  Application()->ShowException(Exception(QStringLiteral("Done.")));
+  Application()->ShowException(std::runtime_error("raw"));
+  MessageBoxHook = nullptr;
+  Application()->SetTitle(QString());
+  ASSERT_EQ(shown.size(), 4);
+  EXPECT_EQ(shown[0].Text, QStringLiteral("Bad value."));
+  EXPECT_EQ(shown[0].Caption, QStringLiteral("Plotvane"));
+  EXPECT_EQ(shown[0].DlgType, mtError);
+  EXPECT_EQ(shown[0].Buttons, TMsgDlgButtons(mbOK));
+  EXPECT_EQ(shown[1].Text, QStringLiteral("Visit our Web site !"));
+  EXPECT_EQ(shown[2].Text, QStringLiteral("Done."));
+  EXPECT_EQ(shown[3].Text, QStringLiteral("raw."));
+}
+
+TEST(FormsTest, WithoutOnExceptionTheFaultIsShownInABox) {
+  Hosted h;
+  QStringList texts;
+  MessageBoxHook = [&](const TMessageBoxRequest& R) {
+    texts << R.Text;
+    return mrOk;
+  };
+  Press(h.Control.Widget(), 5);
+  MessageBoxHook = nullptr;
+  EXPECT_EQ(texts, QStringList({QStringLiteral("Point index out of range.")}));
+}
+
+TEST(FormsTest, AFailingPaintIsReportedOnceAfterThePaint) {
+  Hosted h;
+  ExceptionCapture capture;
+  h.Control.FailPaint = true;
+  QPaintEvent paint(QRect(0, 0, 80, 40));
+  Deliver(h.Control.Widget(), &paint);
+  Deliver(h.Control.Widget(), &paint);
+  EXPECT_TRUE(capture.Messages.isEmpty()) << "not from inside the paint";
+  EXPECT_FALSE(h.Control.Canvas()->HandleAllocated());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(capture.Messages, QStringList({QStringLiteral("Cannot draw")}));
+  // Once reported, a new failure is reported again.
+  Deliver(h.Control.Widget(), &paint);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(capture.Messages.size(), 2);
+  h.Control.FailPaint = false;
+}
+
+TEST(FormsTest, MessageDlgCaptionsButtonsAndResults) {
+  TMessageBoxRequest seen;
+  MessageBoxHook = [&](const TMessageBoxRequest& R) {
+    seen = R;
+    return mrNo;
+  };
+  const struct {
+    TMsgDlgType Type;
+    const char* Caption;
+  } captions[] = {{mtWarning, "Warning"},
+                  {mtError, "Error"},
+                  {mtInformation, "Information"},
+                  {mtConfirmation, "Confirm"}};
+  for (const auto& c : captions) {
+    EXPECT_EQ(MessageDlg(QStringLiteral("Sure?"), c.Type, mbYesNoCancel), mrNo);
+    EXPECT_EQ(seen.Caption, QString::fromLatin1(c.Caption));
+    EXPECT_EQ(seen.Buttons, mbYesNoCancel);
+  }
+  const struct {
+    int Flags;
+    TMsgDlgButtons Buttons;
+    TMsgDlgType Type;
+  } flags[] = {{MB_OK, mbOK, mtCustom},
+               {MB_OKCANCEL | MB_ICONWARNING, mbOKCancel, mtWarning},
+               {MB_YESNO | MB_ICONQUESTION, mbYes | mbNo, mtConfirmation},
+               {MB_YESNOCANCEL | MB_ICONERROR | MB_TASKMODAL, mbYesNoCancel, mtError},
+               {MB_RETRYCANCEL | MB_ICONINFORMATION, mbRetry | mbCancel, mtInformation},
+               {MB_ABORTRETRYIGNORE, mbAbortRetryIgnore, mtCustom}};
+  for (const auto& f : flags) {
+    EXPECT_EQ(Application()->MessageBox(QStringLiteral("T"), QStringLiteral("C"), f.Flags), IDNO);
+    EXPECT_EQ(seen.Buttons, f.Buttons) << f.Flags;
+    EXPECT_EQ(seen.DlgType, f.Type) << f.Flags;
+    EXPECT_EQ(seen.Caption, QStringLiteral("C"));
+  }
+  ShowMessage(QStringLiteral("Hello"));
+  EXPECT_EQ(seen.Text, QStringLiteral("Hello"));
+  EXPECT_EQ(seen.Buttons, TMsgDlgButtons(mbOK));
+  MessageBoxHook = nullptr;
+}
+
+TEST(FormsTest, RealMessageBoxAnswersTheButtonPressed) {
+  QStringList texts;
+  ModalDialogHook = [&](QDialog* D) {
+    auto* box = qobject_cast<QMessageBox*>(D);
+    if (!box) return int(QDialog::Rejected);
+    texts << box->windowTitle() << box->text() << QString::number(box->buttons().size());
+    if (QAbstractButton* b = box->button(QMessageBox::No)) b->click();
+    return 0;
+  };
+  EXPECT_EQ(MessageDlg(QStringLiteral("Delete?"), mtConfirmation, mbYesNoCancel), mrNo);
+  EXPECT_EQ(texts, QStringList({QStringLiteral("Confirm"), QStringLiteral("Delete?"), QStringLiteral("3")}));
+  // Closed without a button: cancelled.
+  ModalDialogHook = [](QDialog*) { return 0; };
+  EXPECT_EQ(MessageDlg(QStringLiteral("Delete?"), mtConfirmation, mbYesNoCancel), mrCancel);
+  ModalDialogHook = nullptr;
+}
+
+TEST(FormsTest, ScreenCursorsBuiltInAndCustom) {
+  const struct {
+    TCursor C;
+    Qt::CursorShape Shape;
+  } builtIn[] = {{crDefault, Qt::ArrowCursor},      {crArrow, Qt::ArrowCursor},
+                 {crNone, Qt::BlankCursor},         {crCross, Qt::CrossCursor},
+                 {crIBeam, Qt::IBeamCursor},        {crSizeAll, Qt::SizeAllCursor},
+                 {crSizeNESW, Qt::SizeBDiagCursor}, {crSizeNS, Qt::SizeVerCursor},
+                 {crSizeNWSE, Qt::SizeFDiagCursor}, {crSizeWE, Qt::SizeHorCursor},
+                 {crUpArrow, Qt::UpArrowCursor},    {crHourGlass, Qt::WaitCursor},
+                 {crNoDrop, Qt::ForbiddenCursor},   {crHSplit, Qt::SplitHCursor},
+                 {crVSplit, Qt::SplitVCursor},      {crAppStart, Qt::BusyCursor},
+                 {crHelp, Qt::WhatsThisCursor},     {crHandPoint, Qt::PointingHandCursor},
+                 {12345, Qt::ArrowCursor}};
+  for (const auto& b : builtIn) EXPECT_EQ(Screen()->Cursors(b.C).shape(), b.Shape) << b.C;
+  EXPECT_EQ(crSize, crSizeAll);
+
+  Screen()->SetCursors(2020, CreateHandCursor());
+  const QCursor hand = Screen()->Cursors(2020);
+  EXPECT_EQ(hand.shape(), Qt::BitmapCursor);
+  EXPECT_EQ(hand.hotSpot(), QPoint(12, 1));
+  const QImage img = hand.pixmap().toImage();
+  ASSERT_EQ(img.size(), QSize(32, 32));
+  EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
+  EXPECT_EQ(img.pixel(12, 8), qRgb(255, 255, 255)) << "inside the finger";
+  EXPECT_EQ(img.pixel(10, 8), qRgb(0, 0, 0)) << "its outline";
+  Screen()->RemoveCursor(2020);
+  EXPECT_EQ(Screen()->Cursors(2020).shape(), Qt::ArrowCursor);
+  EXPECT_THROW(Screen()->SetCursors(crHandPoint, hand), EInvalidOperation);
+
+  Screen()->SetCursor(crHourGlass);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  Screen()->SetCursor(crDefault);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_GT(Screen()->Width(), 0);
+  EXPECT_GT(Screen()->PixelsPerInch(), 0);
+}
