@@ -21,6 +21,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
@@ -508,3 +509,347 @@ class TStringStream : public TMemoryStream {
   QString ReadString(Int64 Count);
   void WriteString(const QString& AString);
 };
+
+// ---- Collections ------------------------------------------------------------------
+
+class TCollection;
+
+// One entry of a collection. Item classes have a Q_INVOKABLE constructor taking the
+// collection (TCollection*), through which TCollection::Add creates them; the item
+// joins the collection in that constructor. Deleting an item takes it out.
+class TCollectionItem : public TPersistent {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TCollectionItem(TCollection* Collection = nullptr);
+  ~TCollectionItem() override;
+
+  TCollection* Collection() const { return FCollection; }
+  // Moves the item to another collection (nullptr: none).
+  void SetCollection(TCollection* Value);
+  // Position in the collection; -1 without one.
+  int Index() const;
+  virtual void SetIndex(int Value);
+  // Unique in its collection, never reused.
+  int ID() const { return FID; }
+  // The class name unless a subclass says otherwise.
+  virtual QString DisplayName() const;
+  virtual void SetDisplayName(const QString& Value);
+
+ protected:
+  // Tells the collection that this item (AllItems false) or all items changed.
+  void Changed(bool AllItems);
+
+ private:
+  TCollection* FCollection = nullptr;
+  int FID = 0;
+  friend class TCollection;
+};
+
+enum TCollectionNotification { cnAdded, cnExtracting, cnDeleting };
+
+// An ordered list of items of one class, streamed as a collection value. Changes
+// reach Update(Item) (nullptr: the whole collection), deferred while BeginUpdate calls
+// are open. Index errors raise EListError "List index out of bounds (%d)".
+class TCollection : public TPersistent {
+  Q_OBJECT
+ public:
+  explicit TCollection(const QMetaObject* ItemClass);
+  ~TCollection() override;
+
+  TCollectionItem* Add();
+  TCollectionItem* Insert(int Index);
+  void Delete(int Index);
+  void Clear();
+  int Count() const { return int(FItems.size()); }
+  TCollectionItem* Items(int Index) const;
+  // Assigns Value to the item at Index.
+  void SetItems(int Index, TCollectionItem* Value);
+  TCollectionItem* FindItemID(int ID) const;
+  const QMetaObject* ItemClass() const { return FItemClass; }
+  virtual TPersistent* Owner() const { return nullptr; }
+  // Another collection: its items are copied through the items' Assign.
+  void Assign(TPersistent* Source) override;
+  virtual void BeginUpdate();
+  virtual void EndUpdate();
+  int UpdateCount() const { return FUpdateCount; }
+
+ protected:
+  virtual void Update(TCollectionItem* Item) { Q_UNUSED(Item) }
+  virtual void Notify(TCollectionItem* Item, TCollectionNotification Action) {
+    Q_UNUSED(Item)
+    Q_UNUSED(Action)
+  }
+  // Update(nullptr) unless updates are deferred.
+  void Changed();
+
+ private:
+  void InsertItem(TCollectionItem* Item);
+  void RemoveItem(TCollectionItem* Item);
+  QList<TCollectionItem*> FItems;
+  const QMetaObject* FItemClass;
+  int FUpdateCount = 0;
+  int FNextID = 0;
+  friend class TCollectionItem;
+};
+
+// A collection that knows the object it belongs to.
+class TOwnedCollection : public TCollection {
+  Q_OBJECT
+ public:
+  TOwnedCollection(TPersistent* AOwner, const QMetaObject* ItemClass)
+      : TCollection(ItemClass), FOwner(AOwner) {}
+  TPersistent* Owner() const override { return FOwner; }
+
+ private:
+  TPersistent* FOwner;
+};
+
+// ---- Component streaming ----------------------------------------------------------
+//
+// The binary component stream: "TPF0", then one component: an optional flags byte
+// 0xF0|flags (then the child position as a value when ffChildPos is set), the class
+// name and the component name as short strings, its properties (short-string name,
+// then a tagged value) up to vaNull, its children (components) up to vaNull. All
+// numbers are little-endian; reals are 10-byte extended. What is stored: every
+// published property that IsPropertyStored() says to store (enumerations as
+// identifiers, flags as sets, colours as identifiers where they have a name, TDateTime
+// as a date, TPersistent sub-objects as their own properties under dotted names, a
+// TStrings sub-object as "Strings", collections, references to other components by
+// name), then what DefineProperties adds, then the children that GetChildren lists.
+
+enum TValueType : Byte {
+  vaNull,
+  vaList,
+  vaInt8,
+  vaInt16,
+  vaInt32,
+  vaExtended,
+  vaString,
+  vaIdent,
+  vaFalse,
+  vaTrue,
+  vaBinary,
+  vaSet,
+  vaLString,
+  vaNil,
+  vaCollection,
+  vaSingle,
+  vaCurrency,
+  vaDate,
+  vaWString,
+  vaInt64,
+  vaUTF8String,
+};
+
+enum TFilerFlag : Byte { ffInherited = 1, ffChildPos = 2, ffInline = 4 };
+using TFilerFlags = Byte;
+
+PLOTVANE_EXCEPTION(EParserError, EFilerError)
+
+using TReaderProc = std::function<void(TReader* Reader)>;
+using TWriterProc = std::function<void(TWriter* Writer)>;
+using TStreamProc = std::function<void(TStream* Stream)>;
+
+// What reader and writer share: the stream, the root and the defined-property hooks
+// that a DefineProperties override calls.
+class TFiler {
+ public:
+  TFiler(TStream* Stream, int BufSize);
+  TFiler(const TFiler&) = delete;
+  TFiler& operator=(const TFiler&) = delete;
+  virtual ~TFiler() = default;
+
+  // A value that the object reads and writes itself through the filer. The writer
+  // stores it when HasData is true; the reader calls Read when the stream holds it.
+  virtual void DefineProperty(const char* Name, TReaderProc Read, TWriterProc Write, bool HasData) = 0;
+  // The same for raw bytes: ReadData gets a memory stream holding exactly the bytes
+  // stored, WriteData writes them into one.
+  virtual void DefineBinaryProperty(const char* Name, TStreamProc ReadData, TStreamProc WriteData,
+                                    bool HasData) = 0;
+  virtual void FlushBuffer() = 0;
+
+  TStream* Stream() const { return FStream; }
+  TComponent* Root() const { return FRoot; }
+  virtual void SetRoot(TComponent* Value) { FRoot = FLookupRoot = Value; }
+  // References are written relative to it and resolved against it.
+  TComponent* LookupRoot() const { return FLookupRoot; }
+
+ protected:
+  TStream* FStream;
+  int FBufSize;
+  TComponent* FRoot = nullptr;
+  TComponent* FLookupRoot = nullptr;
+};
+
+// Handled = true skips the faulty item and goes on; false fails with EReadError.
+using TReaderError = std::function<void(TReader* Reader, const QString& Message, bool& Handled)>;
+// Whether the reader may create a component of AClass.
+using TClassFilter = std::function<bool(const QMetaObject* AClass)>;
+
+// Reads component streams. Every count and length is checked against what is left
+// of the stream before use (EReadError "Stream read error"); nesting deeper than
+// MaxDepth, unknown value tags and a missing signature raise "Invalid stream format".
+// Components are created only from registered classes that ClassFilter allows (by
+// default every registered TComponent descendant), owned by Owner() (the root).
+// Faults the object model reports (an unknown property: "Property %s does not exist",
+// a value of the wrong kind: "Invalid property value", an unknown class: "Class %s not
+// found") go to Error(); unhandled, they raise EReadError "Error reading %s.%s: %s"
+// (class errors raise the bare message). References between components are resolved
+// by name once the root is read; then every component read gets Loaded(), in the
+// order read. The reader takes bytes through a buffer; freeing it (or FlushBuffer)
+// gives back what it did not use, so the stream stands right after the last value.
+class TReader : public TFiler {
+ public:
+  static constexpr int MaxDepth = 256;
+
+  explicit TReader(TStream* Stream, int BufSize = 4096);
+  ~TReader() override;
+
+  void DefineProperty(const char* Name, TReaderProc Read, TWriterProc Write, bool HasData) override;
+  void DefineBinaryProperty(const char* Name, TStreamProc ReadData, TStreamProc WriteData,
+                            bool HasData) override;
+  void FlushBuffer() override;
+
+  // Raises EReadError "Invalid stream format" unless "TPF0" follows.
+  void ReadSignature();
+  // Signature and one component read into Root (the class name in the stream is not
+  // checked), or into a new component of the stream's class when Root is nullptr.
+  TComponent* ReadRootComponent(TComponent* Root);
+  // One component: read into Component, or created (nullptr returned when an unknown
+  // class was skipped through Error()). For nested use: references and Loaded() are
+  // done by ReadRootComponent.
+  TComponent* ReadComponent(TComponent* Component);
+  void ReadPrefix(TFilerFlags& Flags, int& AChildPos);
+  // One "name = value" pair into AInstance (dotted names walk sub-objects).
+  void ReadProperty(TPersistent* AInstance);
+  // A collection value into Collection, whose items it replaces.
+  void ReadCollection(TCollection* Collection);
+
+  TValueType NextValue();
+  TValueType ReadValue();
+  // Raises "Invalid property value" unless the next value type is Value (consumed).
+  void CheckValue(TValueType Value);
+  // True at vaNull (not consumed).
+  bool EndOfList();
+  void ReadListBegin() { CheckValue(vaList); }
+  void ReadListEnd() { CheckValue(vaNull); }
+  // Reads past one value of any kind.
+  void SkipValue();
+  // Integers of any width; ReadInteger raises "Invalid property value" outside 32 bits.
+  int ReadInteger();
+  Int64 ReadInt64();
+  // Any real or integer value.
+  double ReadFloat();
+  float ReadSingle();
+  double ReadCurrency();
+  TDateTime ReadDate();
+  // Any of the four string kinds.
+  QString ReadString();
+  // An identifier, or False, True and nil as words.
+  QString ReadIdent();
+  bool ReadBoolean();
+  // A short string (length byte and characters), as names are stored.
+  QString ReadStr();
+  void Read(void* Buf, Int64 Count);
+  // Bytes left between the reader's position and the end of the stream.
+  Int64 Remaining() const { return FBufEnd - FBufPos + FStreamLeft; }
+
+  TComponent* Owner() const { return FOwner; }
+  void SetOwner(TComponent* Value) { FOwner = Value; }
+  TComponent* Parent() const { return FParent; }
+  void SetParent(TComponent* Value) { FParent = Value; }
+
+  TReaderError OnError;
+  TClassFilter ClassFilter;
+
+ protected:
+  // The error hook: true skips the faulty item. Calls OnError; false without one.
+  virtual bool Error(const QString& Message);
+
+ private:
+  struct TFixup;
+  void Fill(Int64 Count);
+  Byte ReadByte();
+  QString ReadStrBody(Int64 Length, bool Wide, bool Utf8);
+  Int64 ReadIntValue(TValueType Type);
+  double ReadExtendedValue();
+  Int64 CheckLength(std::int32_t Length, int Unit);
+  void EnterLevel();
+  void PropertyError(const QString& Message);
+  void ReadData(TComponent* Instance);
+  void ReadPropValue(TPersistent* Instance, const QMetaProperty& Prop);
+  bool ReadStringsProperty(TPersistent* Instance, const QString& Name);
+  void SkipComponentBody(bool SkipHeader);
+  void DoFixupReferences();
+  TComponent* FindReference(const QString& Name) const;
+  [[noreturn]] void ReadError(const QString& Message) const;
+
+  QByteArray FBuffer;
+  Int64 FBufPos = 0;
+  Int64 FBufEnd = 0;
+  Int64 FStreamLeft = 0;
+  int FDepth = 0;
+  TComponent* FOwner = nullptr;
+  TComponent* FParent = nullptr;
+  TComponent* FCurrent = nullptr;  // the component whose properties are being read
+  QString FPropPath;               // full name of the property being read
+  QString FPropName;               // its last part, for DefineProperties
+  std::vector<TFixup> FFixups;
+  QList<QPointer<TComponent>> FLoaded;
+  QList<QPointer<TComponent>> FCreated;
+  friend void ObjectBinaryToText(TStream* Input, TStream* Output);
+};
+
+// Writes component streams through a buffer; freeing the writer flushes it.
+class TWriter : public TFiler {
+ public:
+  explicit TWriter(TStream* Stream, int BufSize = 4096);
+  ~TWriter() override;
+
+  void DefineProperty(const char* Name, TReaderProc Read, TWriterProc Write, bool HasData) override;
+  void DefineBinaryProperty(const char* Name, TStreamProc ReadData, TStreamProc WriteData,
+                            bool HasData) override;
+  void FlushBuffer() override;
+
+  void WriteSignature();
+  // Root becomes the writer's root; then the signature and the component.
+  void WriteRootComponent(TComponent* Root);
+  void WriteComponent(TComponent* Component);
+  // The stored published properties of Instance, then its defined properties.
+  void WriteProperties(TPersistent* Instance);
+  void WriteCollection(TCollection* Value);
+  void WriteListBegin() { WriteValue(vaList); }
+  void WriteListEnd() { WriteValue(vaNull); }
+  // The smallest integer kind that holds Value.
+  void WriteInteger(Int64 Value);
+  void WriteFloat(double Value);
+  void WriteSingle(float Value);
+  // Rounded to 4 decimals.
+  void WriteCurrency(double Value);
+  void WriteDate(TDateTime Value);
+  // A short or long byte string when every character has an ANSI code, else wide.
+  void WriteString(const QString& Value);
+  // False, True and nil become those values, anything else an identifier.
+  void WriteIdent(const QString& Value);
+  void WriteBoolean(bool Value) { WriteValue(Value ? vaTrue : vaFalse); }
+  void WriteStr(const QString& Value);
+  void WritePropName(const QString& PropName);
+  void Write(const void* Buf, Int64 Count);
+  void WriteValue(TValueType Value);
+  // vaBinary, the 32-bit length, the bytes.
+  void WriteBinary(const QByteArray& Data);
+
+ private:
+  void WriteObjectProperties(QObject* Instance);
+  void WritePropValue(QObject* Instance, const QMetaProperty& Prop);
+  QString ReferenceName(TComponent* Component) const;
+  QByteArray FBuffer;
+  QString FPropPath;  // prefix of the sub-object being written ("Pen.")
+  int FDepth = 0;
+};
+
+// The object text form of a component stream and back. Input is read from its
+// position; the binary side carries the signature. Text faults raise EParserError
+// "%s on line %d"; binary faults raise EReadError as the reader does.
+void ObjectBinaryToText(TStream* Input, TStream* Output);
+void ObjectTextToBinary(TStream* Input, TStream* Output);
