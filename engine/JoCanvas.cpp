@@ -61,6 +61,7 @@ void FinalizeJoCanvas() {
   delete GSavedClip;
   GSavedClip = nullptr;
   GHasSavedClip = false;
+  FreeColorDialogCustomColors();
   DefaultFontName.clear();
   GStarted = false;
 }

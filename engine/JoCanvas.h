@@ -5,8 +5,11 @@
 // transparent parts, and the colour and geometry helpers shared by the engine.
 #pragma once
 
+#include <QComboBox>
 #include <QImage>
+#include <QMetaProperty>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <algorithm>
 #include <functional>
@@ -89,6 +92,23 @@ void GetRectSize(const TRect& R, int& Width, int& Height);
 void GetRectCenter(const TRect& R, int& X, int& Y);
 // Bounding rectangle, right and bottom one past the largest coordinates.
 TRect PolygonBounds(const TPoint* Points, int Count);
+// Starts at To and goes Distance back towards From.
+TPoint PointAlongLine(const TPoint& From, const TPoint& To, int Distance);
+double Hypotenuse(double DX, double DY);
+void ExchangeReals(double& A, double& B);
+void ExchangeIntegers(int& A, int& B);
+
+// The bitmap in grey (weighted 0.30, 0.59, 0.11 or the plain average; Invert gives
+// 255 - v), returned to the device's pixel format.
+void MakeBitmapGray(TBitmap* Bitmap, bool Invert, bool Weighted);
+
+// The colour dialog with the custom colours it remembers between runs; the starting
+// colour when cancelled.
+TColor ShowColorDialog(QWidget* AOwner, TColor Color);
+// True, and Color updated, when a different colour was chosen.
+bool ChangeColorByDialog(QWidget* AOwner, TColor& Color);
+// Forgets the remembered custom colours (unit shut-down).
+void FreeColorDialogCustomColors();
 
 // Clipping of a platform canvas with the one saved region shared by all canvases;
 // TJovCanvas::RemoveClipping restores it.
@@ -838,4 +858,75 @@ class TJovCanvas3D : public TCanvas3D {
   double FSE = 0;  // sine of the elevation, for the perspective factor
 
   TPoint FQuad[4];
+};
+
+// ---- Small edit controls of the editor dialogs ----
+
+// A push button that paints a sample of a published property of a linked object
+// after its face.
+class TJovButton : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit TJovButton(QWidget* Parent = nullptr);
+  // An empty or unknown name links the instance only.
+  void LinkProperty(QObject* Instance, const QString& PropertyName);
+  QObject* Instance() const { return FInstance.data(); }
+  // Invalid when no property is linked.
+  const QMetaProperty& Info() const { return FInfo; }
+  QSize sizeHint() const override;
+
+ protected:
+  // Runs on every click before the handlers connected to clicked().
+  virtual void Click() {}
+  virtual void DrawSymbol(TCanvas3D* ACanvas) = 0;
+  void paintEvent(QPaintEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
+
+  QPointer<QObject> FInstance;
+  QMetaProperty FInfo;
+};
+
+// A button showing a colour swatch; a click edits the linked colour with the dialog.
+class TButtonColor : public TJovButton {
+  Q_OBJECT
+ public:
+  explicit TButtonColor(QWidget* Parent = nullptr);
+  // The callback's colour when set; else the linked property's value as RGB; else clNone.
+  TColor GetLinkedColor() const;
+  // The swatch for the current size.
+  TRect SymbolRect() const;
+
+  // When set, the colour shown instead of the linked property's.
+  std::function<TColor()> GetColorProc;
+
+ protected:
+  void Click() override;
+  void DrawSymbol(TCanvas3D* ACanvas) override;
+};
+
+// A drop-down list that looks flat while the mouse is not over it and it has no focus.
+class TComboFlat : public QComboBox {
+  Q_OBJECT
+  Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
+  Q_CLASSINFO("default:ItemHeight", "13")
+ public:
+  explicit TComboFlat(QWidget* Parent = nullptr);
+  int ItemHeight() const { return FItemHeight; }
+  void SetItemHeight(int Value);
+  bool Hovered() const { return FMouseInControl; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  Q_INVOKABLE bool IsItemHeightStored() const { return FItemHeight != 13; }
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+  void enterEvent(QEnterEvent* Event) override;
+  void leaveEvent(QEvent* Event) override;
+  void focusInEvent(QFocusEvent* Event) override;
+  void focusOutEvent(QFocusEvent* Event) override;
+
+ private:
+  void SetHovered(bool Value);
+  int FItemHeight = 13;
+  bool FMouseInControl = false;
 };

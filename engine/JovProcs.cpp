@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "Forms.h"
+
 std::vector<TColor> DefaultColorPalette;
 QString ItemSeparator = QStringLiteral(";");
 TDateTime BaseDate1900;
@@ -43,9 +45,11 @@ void InitializeJovProcs() {
   std::copy(std::begin(StandardPalette), std::end(StandardPalette), DefaultColorPalette.begin() + 1);
   ItemSeparator = QStringLiteral(";");
   BaseDate1900 = EncodeDate(1900, 1, 1);
+  Screen()->SetCursors(crJovHand, CreateHandCursor());
 }
 
 void FinalizeJovProcs() {
+  Screen()->RemoveCursor(crJovHand);
   DefaultColorPalette.clear();
   ItemSeparator.clear();
 }
