@@ -141,7 +141,6 @@ void TJovCanvas3D::DrawPyramid(bool Vertical, int Left, int Top, int Right, int 
   TPoint apex, LF, RF, LB, RB;
   bool up;
   if (Vertical) {
-    if (Top == Bottom) return;
     apex = ProjectPoint((Left + Right) / 2, Top, zc);
     LF = ProjectPoint(Left, Bottom, Z0);
     RF = ProjectPoint(Right, Bottom, Z0);
@@ -150,7 +149,6 @@ void TJovCanvas3D::DrawPyramid(bool Vertical, int Left, int Top, int Right, int 
     up = Top < Bottom;
   } else {
     // Turned on its side: the apex points right, the base stands at Left.
-    if (Left == Right) return;
     apex = ProjectPoint(Right, (Top + Bottom) / 2, zc);
     LF = ProjectPoint(Left, Top, Z0);
     RF = ProjectPoint(Left, Bottom, Z0);
@@ -162,11 +160,14 @@ void TJovCanvas3D::DrawPyramid(bool Vertical, int Left, int Top, int Right, int 
     const TPoint p[3] = {a, b, c};
     FCanvas->Polygon(p, 3);
   };
-  tri(LF, apex, RF);
-  if (IsBackFacingPoints(LF, apex, LB) != up) tri(LF, apex, LB);
-  face.Darken(DarkSides, DarkSideAmount);
-  if (IsBackFacingPoints(RF, apex, RB) == up) tri(RF, apex, RB);
-  if (up && IsBackFacingPoints(apex, LB, RB)) tri(apex, LB, RB);
+  // A pyramid of no height has no triangles but still shows its base.
+  if (Vertical ? Top != Bottom : Left != Right) {
+    tri(LF, apex, RF);
+    if (IsBackFacingPoints(LF, apex, LB) != up) tri(LF, apex, LB);
+    face.Darken(DarkSides, DarkSideAmount);
+    if (IsBackFacingPoints(RF, apex, RB) == up) tri(RF, apex, RB);
+    if (up && IsBackFacingPoints(apex, LB, RB)) tri(apex, LB, RB);
+  }
   if (IsBackFacingPoints(LF, RF, LB) == up) {
     if (Vertical) {
       face.Darken(DarkSides, DarkTopAmount);
