@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QFlags>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMetaType>
 #include <QPainterPath>
@@ -456,6 +457,7 @@ class TCanvas : public TPersistent {
   void DrawText(QPainter* P, int X, int Y, const QString& Text);
   void TextLayout(const QString& Text, int& DX, int& DY, int& W, int& Ascent, int& Descent);
   const QFont& CurrentQFont();
+  const QFontMetrics& CurrentMetrics();  // of CurrentQFont, kept until the font changes
   QRegion DeviceRegion() const;
   void ClipChanged() { ++FClipSerial; }
   void ArcPath(QPainterPath& Path, int Kind, int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4);
@@ -494,6 +496,7 @@ class TCanvas : public TPersistent {
   QPen FQPen;
   QBrush FQBrush;
   QFont FQFont;
+  std::unique_ptr<QFontMetrics> FMetrics;
   TColor FLastFontColor = clBlack;
   std::vector<QPoint> FPoints;  // scratch for polylines, kept between calls
 };

@@ -708,8 +708,15 @@ const QFont& TCanvas::CurrentQFont() {
     FQFont = FFont->ToQFont();
     if (FCharExtra != 0) FQFont.setLetterSpacing(QFont::AbsoluteSpacing, FCharExtra);
     FFontDirty = false;
+    FMetrics.reset();
   }
   return FQFont;
+}
+
+const QFontMetrics& TCanvas::CurrentMetrics() {
+  const QFont& F = CurrentQFont();
+  if (!FMetrics) FMetrics = std::make_unique<QFontMetrics>(F);
+  return *FMetrics;
 }
 
 // Offsets from the reference point to the start of the baseline, in the text's own
@@ -768,21 +775,21 @@ void TCanvas::TextRect(const TRect& R, int X, int Y, const QString& Text) {
     RemoveClip();
 }
 
-int TCanvas::TextWidth(const QString& Text) { return QFontMetrics(CurrentQFont()).horizontalAdvance(Text); }
+int TCanvas::TextWidth(const QString& Text) { return CurrentMetrics().horizontalAdvance(Text); }
 
 int TCanvas::TextHeight(const QString& Text) {
   Q_UNUSED(Text);
-  return QFontMetrics(CurrentQFont()).height();
+  return CurrentMetrics().height();
 }
 
 QSize TCanvas::TextExtent(const QString& Text) {
-  const QFontMetrics FM(CurrentQFont());
+  const QFontMetrics& FM = CurrentMetrics();
   return QSize(FM.horizontalAdvance(Text), FM.height());
 }
 
-int TCanvas::TextAscent() { return QFontMetrics(CurrentQFont()).ascent(); }
+int TCanvas::TextAscent() { return CurrentMetrics().ascent(); }
 
-int TCanvas::TextDescent() { return QFontMetrics(CurrentQFont()).descent(); }
+int TCanvas::TextDescent() { return CurrentMetrics().descent(); }
 
 // ---------------------------------------------------------------------------------------
 // Pixels and pictures
