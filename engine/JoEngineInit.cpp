@@ -3,6 +3,7 @@
 #include "JoEngineInit.h"
 
 #include "JoCanvas.h"
+#include "JoEngine.h"
 #include "JovConst.h"
 #include "JovProcs.h"
 #include "JovQenCo.h"
@@ -12,9 +13,11 @@ void InitializeEngine() {
   InitializeJoCanvas();
   InitializeJovQenCo();
   InitializeJovProcs();
+  InitializeJoEngine();
 }
 
 void FinalizeEngine() {
+  FinalizeJoEngine();
   FinalizeJovProcs();
   FinalizeJovQenCo();
   FinalizeJoCanvas();

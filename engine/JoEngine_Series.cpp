@@ -1,0 +1,604 @@
+// Chart elements and the series data model: the element base with its pen, brush and
+// repaint helpers, the series' title and legend settings, and the point store of
+// TChartSeries (adding in X order, inserting, deleting, colours, nulls, labels,
+// sorting, batches and the notices to dependent series).
+#include <algorithm>
+
+#include "JoEngine.h"
+#include "JovConst.h"
+
+// ---- TCustomChartElement ----
+
+TCustomChartElement::TCustomChartElement(TComponent* AOwner) : TComponent(AOwner) {
+  const TNotifyEvent changed = [this](TObject* Sender) { CanvasChanged(Sender); };
+  FBrush = new TChartBrush(changed, this);
+  FPen = CreateDefaultPen();
+}
+
+TChartPen* TCustomChartElement::CreateDefaultPen() {
+  return new TChartPen([this](TObject* Sender) { CanvasChanged(Sender); }, this);
+}
+
+TCustomChartElement::~TCustomChartElement() {
+  // The series level has detached already; this covers other elements.
+  if (FParentChart) TCustomChartElement::SetParentChart(nullptr);
+}
+
+void TCustomChartElement::Repaint() {
+  if (FParentChart) FParentChart->Invalidate();
+}
+
+void TCustomChartElement::SetActive(bool Value) { ChangeBoolean(FActive, Value); }
+
+void TCustomChartElement::SetParentChart(TCustomAxisPanel* Value) { FParentChart = Value; }
+
+void TCustomChartElement::SetPen(TChartPen* Value) { FPen->Assign(Value); }
+
+void TCustomChartElement::Assign(TPersistent* Source) {
+  if (auto* src = qobject_cast<TCustomChartElement*>(Source)) {
+    FActive = src->FActive;
+    FBrush->Assign(src->FBrush);
+    FPen->Assign(src->FPen);
+    SetTag(src->Tag());
+    return;
+  }
+  TComponent::Assign(Source);
+}
+
+TComponent* TCustomChartElement::GetParentComponent() const { return FParentChart; }
+
+void TCustomChartElement::SetParentComponent(TComponent* Value) {
+  if (auto* chart = qobject_cast<TCustomAxisPanel*>(Value)) SetParentChart(chart);
+}
+
+void TCustomChartElement::ChangeBoolean(bool& Field, bool Value) {
+  if (Field == Value) return;
+  Field = Value;
+  Repaint();
+}
+
+void TCustomChartElement::ChangeColor(TColor& Field, TColor Value) {
+  if (Field == Value) return;
+  Field = Value;
+  Repaint();
+}
+
+void TCustomChartElement::ChangeDouble(double& Field, double Value) {
+  if (Field == Value) return;
+  Field = Value;
+  Repaint();
+}
+
+void TCustomChartElement::ChangeInteger(int& Field, int Value) {
+  if (Field == Value) return;
+  Field = Value;
+  Repaint();
+}
+
+void TCustomChartElement::ChangeString(QString& Field, const QString& Value) {
+  if (Field == Value) return;
+  Field = Value;
+  Repaint();
+}
+
+// ---- TCustomChartSeries ----
+
+TCustomChartSeries::TCustomChartSeries(TComponent* AOwner) : TCustomChartElement(AOwner) {}
+
+void TCustomChartSeries::SetGallery3D(bool Is3D) {
+  if (FParentChart) FParentChart->SetView3D(Is3D);
+}
+
+void TCustomChartSeries::SetTitle(const QString& Value) {
+  if (FTitle == Value) return;
+  FTitle = Value;
+  Repaint();
+  if (FParentChart) FParentChart->BroadcastSeriesEvent(static_cast<TChartSeries*>(this), sekChanged);
+}
+
+void TCustomChartSeries::Assign(TPersistent* Source) {
+  TCustomChartElement::Assign(Source);
+  if (auto* src = qobject_cast<TCustomChartSeries*>(Source)) {
+    FShowInLegend = src->FShowInLegend;
+    FTitle = src->FTitle;
+    FStyle = src->FStyle;
+    FIdentifier = src->FIdentifier;
+  }
+}
+
+void TCustomChartSeries::DefineProperties(TFiler* Filer) {
+  TCustomChartElement::DefineProperties(Filer);
+  Filer->DefineProperty(
+      "Identifier", [this](TReader* Reader) { FIdentifier = Reader->ReadString(); },
+      [this](TWriter* Writer) { Writer->WriteString(FIdentifier); }, !FIdentifier.isEmpty());
+  Filer->DefineProperty(
+      "Style", [this](TReader* Reader) { FStyle = Reader->ReadInteger() & ChartSeriesStyleMask; },
+      [this](TWriter* Writer) { Writer->WriteInteger(FStyle); }, FStyle != 0);
+}
+
+// ---- TChartSeries: construction ----
+
+TChartSeries::TChartSeries(TComponent* AOwner) : TCustomChartSeries(AOwner) {
+  FXValues = new TChartValueList(this, MsgValueListX);
+  FXValues->SetOrder(loAscending);
+  FYValues = new TChartValueList(this, MsgValueListY);
+  FMandatory = FYValues;
+  FNotMandatory = FXValues;
+  FLabels = new TLabelsList(this);
+  FMarks = new TSeriesMarks(this);
+  FMarks->setParent(this);
+  FValueFormat = MsgDefaultValueFormat;
+  FPercentFormat = MsgDefaultPercentFormat;
+  FLinkedSeries = new TChartSeriesList();
+}
+
+TChartSeries::~TChartSeries() {
+  // Leave the chart while the series is still whole: the chart calls its hooks.
+  if (FParentChart) SetParentChart(nullptr);
+  DetachFromSources();
+  while (FLinkedSeries->Count() > 0) FLinkedSeries->Items(0)->RemoveSourceSeries(this);
+  ++FBatchCount;  // nobody listens any more
+  ClearPointData();
+  delete FLinkedSeries;
+  FLinkedSeries = nullptr;
+  delete FLabels;
+  FLabels = nullptr;
+  // The value lists and the marks are QObject children, freed with the series.
+  while (FValuesList.Count() > 0) delete FValuesList[FValuesList.Count() - 1];
+  FXValues = FYValues = FMandatory = FNotMandatory = nullptr;
+}
+
+// ---- TChartSeries: points ----
+
+void TChartSeries::CheckPointIndex(int Index) const {
+  if (Index < 0 || Index >= Count())
+    throw ChartException(Format(MsgSeriesDeleteOutOfBounds, {Index, Count() - 1}));
+}
+
+void TChartSeries::InsertColor(int Index, TColor Color) {
+  if (!FHasColors) {
+    if (Color == clDefault) return;
+    FColors.assign(size_t(Count() - 1), clDefault);  // the point itself is already in the lists
+    FHasColors = true;
+  }
+  if (Index > int(FColors.size())) FColors.resize(size_t(Index), clDefault);
+  FColors.insert(FColors.begin() + Index, Color);
+}
+
+int TChartSeries::AddXYPoint(double X, double Y, const QString& Label, TColor Color) {
+  FXValues->TempValue = X;
+  FYValues->TempValue = Y;
+  if (OnBeforeAdd && !OnBeforeAdd(this)) return -1;
+  const int index = FXValues->AddValue(X);
+  FYValues->InsertValue(index, Y);
+  for (int i = 2; i < FValuesList.Count(); ++i) FValuesList[i]->InsertValue(index, FValuesList[i]->TempValue);
+  InsertColor(index, Color);
+  if (!Label.isEmpty() || FLabels->Count() > 0) FLabels->InsertLabel(index, Label);
+  if (FBatchCount == 0) ValueAdded(index);
+  return index;
+}
+
+int TChartSeries::Add(double Value, const QString& Label, TColor Color) {
+  return FVertical ? AddXYPoint(Count(), Value, Label, Color) : AddXYPoint(Value, Count(), Label, Color);
+}
+
+int TChartSeries::AddNull(const QString& Label) { return Add(0, Label, clNone); }
+
+int TChartSeries::AddNullXYPoint(double X, double Y, const QString& Label) {
+  return AddXYPoint(X, Y, Label, clNone);
+}
+
+int TChartSeries::AddArray(const std::vector<double>& Values) {
+  BeginBatch();
+  try {
+    for (double v : Values) Add(v);
+  } catch (...) {
+    EndBatch();
+    throw;
+  }
+  EndBatch();
+  return int(Values.size());
+}
+
+void TChartSeries::ValueAdded(int ValueIndex) {
+  if (OnAfterAdd) OnAfterAdd(this, ValueIndex);
+  NotifyDependents(cnkAdded, ValueIndex);
+  if (FActive) Repaint();
+}
+
+void TChartSeries::Delete(int ValueIndex) {
+  CheckPointIndex(ValueIndex);
+  for (TChartValueList* list : FValuesList) list->Delete(ValueIndex);
+  if (FHasColors && ValueIndex < int(FColors.size())) FColors.erase(FColors.begin() + ValueIndex);
+  FLabels->DeleteLabel(ValueIndex);
+  FMarks->DeletePoint(ValueIndex);
+  NotifyDependents(cnkDeleted, ValueIndex);
+  if (FActive) Repaint();
+}
+
+void TChartSeries::DeleteRange(int Start, int Quantity) {
+  const int n = Count();
+  if (Start >= n) return;
+  if (Start < 0 || Quantity < 0 || Start + Quantity > n) {
+    const int bad = Start < 0 ? Start : (Quantity < 0 ? Quantity : Start + Quantity - 1);
+    throw ChartException(Format(MsgSeriesDeleteOutOfBounds, {bad, n - 1}));
+  }
+  for (TChartValueList* list : FValuesList) list->DeleteRange(Start, Quantity);
+  if (Quantity > 0) {
+    if (FHasColors) {
+      const int last = std::min(int(FColors.size()), Start + Quantity);
+      if (Start < last) FColors.erase(FColors.begin() + Start, FColors.begin() + last);
+      if (FColors.empty()) FHasColors = false;
+    }
+    FLabels->DeleteLabels(Start, Quantity);
+    // Later marks keep their own formats and positions.
+    for (int i = 0; i < Quantity; ++i) FMarks->DeletePoint(Start);
+  }
+  NotifyDependents(cnkDeleted, -1);
+  if (FActive) Repaint();
+}
+
+void TChartSeries::ClearPointData() {
+  for (TChartValueList* list : FValuesList) list->Clear();
+  std::vector<TColor>().swap(FColors);
+  FHasColors = false;
+  FLabels->Clear();
+  FMarks->Clear();
+}
+
+void TChartSeries::Clear() {
+  ClearPointData();
+  if (OnClearValues) OnClearValues(this);
+  NotifyDependents(cnkCleared, -1);
+  if (FActive && FParentChart && !(FParentChart->ComponentState() & csDestroying)) Repaint();
+}
+
+void TChartSeries::ExchangeLists(int Index1, int Index2) {
+  for (TChartValueList* list : FValuesList) {
+    std::swap(list->Value[size_t(Index1)], list->Value[size_t(Index2)]);
+    list->Modified = true;
+  }
+}
+
+void TChartSeries::ExchangePoints(int Index1, int Index2) {
+  CheckPointIndex(Index1);
+  CheckPointIndex(Index2);
+  ExchangeLists(Index1, Index2);
+  if (FHasColors) {
+    const size_t need = size_t(std::max(Index1, Index2)) + 1;
+    if (FColors.size() < need) FColors.resize(need, clDefault);
+    std::swap(FColors[size_t(Index1)], FColors[size_t(Index2)]);
+  }
+  if (FLabels->Count() > 0) FLabels->Exchange(Index1, Index2);
+}
+
+namespace {
+void CheckListIndex(int Index, int Count) {
+  if (Index < 0 || Index >= Count)
+    throw EListError(Format(QStringLiteral("List index out of bounds (%d)"), {Index}));
+}
+}  // namespace
+
+void TChartSeries::SetXValue(int Index, double Value) {
+  CheckListIndex(Index, Count());
+  FXValues->Value[size_t(Index)] = Value;
+  FXValues->Modified = true;
+  Repaint();
+}
+
+void TChartSeries::SetYValue(int Index, double Value) {
+  CheckListIndex(Index, FYValues->Count);
+  FYValues->Value[size_t(Index)] = Value;
+  FYValues->Modified = true;
+  Repaint();
+}
+
+TColor TChartSeries::GetValueColor(int ValueIndex) const {
+  if (FHasColors && ValueIndex >= 0 && ValueIndex < int(FColors.size())) {
+    const TColor c = FColors[size_t(ValueIndex)];
+    if (c != clDefault) return c;
+  }
+  if (FColorEachPoint) return DefaultPaletteColor(std::max(ValueIndex, 0));
+  return FSeriesColor;
+}
+
+void TChartSeries::SetValueColor(int Index, TColor Value) {
+  CheckListIndex(Index, Count());
+  if (!FHasColors) {
+    if (Value == clDefault) return;
+    FColors.assign(size_t(Count()), clDefault);
+    FHasColors = true;
+  }
+  if (Index >= int(FColors.size())) FColors.resize(size_t(Count()), clDefault);
+  FColors[size_t(Index)] = Value;
+  Repaint();
+}
+
+void TChartSeries::SetNull(int Index, bool Null) { SetValueColor(Index, Null ? clNone : clDefault); }
+
+void TChartSeries::ColorRange(TChartValueList* ValueList, double FromValue, double ToValue, TColor Color) {
+  if (!ValueList) return;
+  const int n = std::min(Count(), ValueList->Count);
+  for (int i = 0; i < n; ++i) {
+    const double v = ValueList->Value[size_t(i)];
+    if (v >= FromValue && v <= ToValue && !IsNull(i)) SetValueColor(i, Color);
+  }
+  Repaint();
+}
+
+void TChartSeries::SortByLabels(TChartListOrder Order) {
+  if (Order == loNone) return;
+  const int n = Count();
+  QuickSortByCallbacks(
+      0, n - 1,
+      [this, Order](int I, int J) {
+        const QByteArray a = FLabels->GetLabel(I).toUtf8(), b = FLabels->GetLabel(J).toUtf8();
+        const int c = std::clamp(a.compare(b), -1, 1);
+        return Order == loDescending ? -c : c;
+      },
+      [this](int I, int J) { ExchangePoints(I, J); });
+  FNotMandatory->FillWithIndexes();
+  Repaint();
+}
+
+void TChartSeries::ApplyValueOrder() {
+  if (FMandatory->Order() == loNone) return;
+  FMandatory->SortByOrder();
+  if (FNotMandatory->ValueSource().isEmpty()) FNotMandatory->FillWithIndexes();
+  Repaint();
+}
+
+TChartValueList* TChartSeries::FindValueList(const QString& AName) const {
+  for (int i = 2; i < FValuesList.Count(); ++i)
+    if (FValuesList[i]->Name().compare(AName, Qt::CaseInsensitive) == 0) return FValuesList[i];
+  return FYValues;
+}
+
+void TChartSeries::SetHorizontalValues() {
+  FMandatory = FXValues;
+  FNotMandatory = FYValues;
+  FVertical = false;
+}
+
+// ---- TChartSeries: batches and dependents ----
+
+void TChartSeries::EndBatch() {
+  if (FBatchCount == 0) return;
+  if (--FBatchCount == 0) NotifyDataChanged();
+}
+
+void TChartSeries::NotifyDataChanged() {
+  NotifyDependents(cnkReload, -1);
+  if (FParentChart) FParentChart->BroadcastSeriesEvent(this, sekValues);
+  // The points added inside the batch asked for no repaint of their own.
+  if (FActive) Repaint();
+}
+
+void TChartSeries::NotifyDependents(int Kind, int ValueIndex) {
+  if (FBatchCount > 0) return;
+  // A dependent may leave the list while it reacts; walk a copy.
+  const QList<TChartSeries*> deps(FLinkedSeries->begin(), FLinkedSeries->end());
+  for (TChartSeries* d : deps) {
+    if (FLinkedSeries->IndexOf(d) < 0) continue;
+    const int opts = d->SourceUpdateOptions();
+    switch (Kind) {
+      case cnkCleared:
+        if (opts & suoClear) d->Clear();
+        break;
+      case cnkAdded:
+        if ((opts & suoAdd) && !d->FunctionType()) d->AddSourcePoint(this, ValueIndex);
+        break;
+      case cnkDeleted:
+        if ((opts & suoDelete) && !d->FunctionType()) d->DeleteSourcePoint(this, ValueIndex);
+        break;
+      case cnkReload:
+        d->FillFromSeries(this);
+        break;
+      case cnkModified:
+        if (opts & suoModify) d->FillFromSeries(this);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void TChartSeries::AddDependent(TChartSeries* Series) {
+  if (Series && FLinkedSeries->IndexOf(Series) < 0) FLinkedSeries->Add(Series);
+}
+
+void TChartSeries::RemoveDependent(TChartSeries* Series) { FLinkedSeries->Remove(Series); }
+
+void TChartSeries::DetachFromSources() {
+  for (TComponent* c : FDataSources)
+    if (auto* s = qobject_cast<TChartSeries*>(c)) s->RemoveDependent(this);
+}
+
+void TChartSeries::RemoveSourceSeries(TChartSeries* Series) {
+  FDataSources.removeAll(Series);
+  if (Series) Series->RemoveDependent(this);
+  ReloadData();
+}
+
+void TChartSeries::ReloadData() {
+  if (FBatchCount == 0 && FParentChart) FParentChart->RefreshSeriesData(this);
+}
+
+int TChartSeries::AddSourceValues(TChartSeries* Source, int SourceIndex) {
+  double x = Source->FXValues->GetValue(SourceIndex);
+  double y = Source->FYValues->GetValue(SourceIndex);
+  if (Source->FVertical != FVertical) std::swap(x, y);
+  const int index = FXValues->AddValue(x);
+  FYValues->InsertValue(index, y);
+  for (int k = 2; k < FValuesList.Count(); ++k) {
+    const TChartValueList* src = k < Source->FValuesList.Count() ? Source->FValuesList[k] : nullptr;
+    FValuesList[k]->InsertValue(index,
+                                src && SourceIndex < src->Count ? src->Value[size_t(SourceIndex)] : 0.0);
+  }
+  return index;
+}
+
+void TChartSeries::AddSourcePoint(TChartSeries* Source, int SourceIndex) {
+  const int index = AddSourceValues(Source, SourceIndex);
+  const TColor color = Source->FHasColors && SourceIndex < int(Source->FColors.size())
+                           ? Source->FColors[size_t(SourceIndex)]
+                           : clDefault;
+  InsertColor(index, color);
+  if (FHasColors && int(FColors.size()) < Count()) FColors.resize(size_t(Count()), clDefault);
+  if (SourceIndex < Source->FLabels->Count() || FLabels->Count() > 0)
+    FLabels->InsertLabel(index, Source->FLabels->GetLabel(SourceIndex));
+  ValueAdded(index);
+}
+
+void TChartSeries::FillFromSeries(TChartSeries* Source) {
+  BeginBatch();
+  try {
+    Clear();
+    if (FFunction) {
+      // Functions arrive with their own unit; until then nothing is computed.
+      FXValues->SetDateTime(Source->FXValues->DateTime());
+      FYValues->SetDateTime(Source->FYValues->DateTime());
+    } else if (AcceptsValuesOf(Source)) {
+      for (int i = 0; i < Source->Count(); ++i) AddSourcePoint(Source, i);
+    }
+  } catch (...) {
+    EndBatch();
+    throw;
+  }
+  EndBatch();
+}
+
+void TChartSeries::DeleteSourcePoint(TChartSeries* Source, int ValueIndex) {
+  Q_UNUSED(Source)
+  if (ValueIndex < 0) return;  // a range left the source; the next reload refills
+  Delete(ValueIndex);
+}
+
+bool TChartSeries::AcceptsDataSource(TComponent* Source) const {
+  Q_UNUSED(Source)
+  return !FFunction;
+}
+
+// ---- TChartSeries: drawing hooks kept here for the drawing order ----
+
+void TChartSeries::DoAfterDrawValues() {
+  if (AfterDrawValues) AfterDrawValues(this);
+}
+
+void TChartSeries::DoBeforeDrawValues() {
+  if (BeforeDrawValues) BeforeDrawValues(this);
+}
+
+void TChartSeries::DrawVisiblePoints() {
+  if (FFirstVisibleIndex < 0) return;
+  if (DrawsForward())
+    for (int i = FFirstVisibleIndex; i <= FLastVisibleIndex; ++i) DrawPoint(i);
+  else
+    for (int i = FLastVisibleIndex; i >= FFirstVisibleIndex; --i) DrawPoint(i);
+}
+
+bool TChartSeries::SeriesDrawnForward(int ValueIndex) const {
+  Q_UNUSED(ValueIndex)
+  return !(FParentChart && FParentChart->ViewFromBack());
+}
+
+// ---- TChartSeries: properties ----
+
+void TChartSeries::SetColorEachPoint(bool Value) { ChangeBoolean(FColorEachPoint, Value); }
+
+void TChartSeries::SetSeriesColor(TColor Value) {
+  if (FSeriesColor == Value) return;
+  FSeriesColor = Value;
+  Repaint();
+  if (FParentChart) FParentChart->BroadcastSeriesEvent(this, sekColor);
+}
+
+void TChartSeries::SetActive(bool Value) {
+  if (FActive == Value) return;
+  TCustomChartSeries::SetActive(Value);
+  if (FParentChart) FParentChart->BroadcastSeriesEvent(this, sekActive);
+}
+
+void TChartSeries::SetColorSource(const QString& Value) {
+  if (FColorSource == Value) return;
+  FColorSource = Value;
+  ReloadData();
+}
+
+void TChartSeries::SetXLabelsSource(const QString& Value) {
+  if (FXLabelsSource == Value) return;
+  FXLabelsSource = Value;
+  ReloadData();
+}
+
+bool TChartSeries::IsPercentFormatStored() const { return FPercentFormat != MsgDefaultPercentFormat; }
+bool TChartSeries::IsValueFormatStored() const { return FValueFormat != MsgDefaultValueFormat; }
+
+void TChartSeries::SetParentChart(TCustomAxisPanel* Value) {
+  if (FParentChart == Value) return;
+  if (FParentChart) FParentChart->DetachSeries(this);
+  FParentChart = Value;
+  if (FParentChart) FParentChart->AttachSeries(this);
+}
+
+void TChartSeries::AddedToChart() {
+  if (FSeriesColor == clDefault && FParentChart) FSeriesColor = FParentChart->GetFreeSeriesColor(true);
+  ResolveStreamedCustomAxes();
+  ResolveAxes();
+  ReloadData();
+}
+
+void TChartSeries::RemovedFromChart() {
+  if (FParentChart && FCursor != 0 && FParentChart->Cursor() == FCursor)
+    FParentChart->SetCursor(FParentChart->OriginalCursor());
+  DetachFromSources();
+  FGetHorizAxis = FGetVertAxis = nullptr;
+  FParentChart = nullptr;
+}
+
+QString TChartSeries::SeriesTitleOrName(const TChartSeries* Series) {
+  if (!Series) return QString();
+  if (!Series->Title().isEmpty()) return Series->Title();
+  if (!Series->Name().isEmpty()) return Series->Name();
+  const int pos = Series->ParentChart() ? Series->ParentChart()->SeriesList()->IndexOf(Series) : -1;
+  return MsgSeries + QString::number(pos + 1);
+}
+
+void TChartSeries::FillSeriesList(TStrings* Items, TCustomAxisPanel* Chart) {
+  if (!Items || !Chart) return;
+  for (TChartSeries* s : *Chart->SeriesList())
+    if (!s->UsedInternally()) Items->AddObject(SeriesTitleOrName(s), s);
+}
+
+void TChartSeries::DefineProperties(TFiler* Filer) {
+  TCustomChartSeries::DefineProperties(Filer);
+  TChartCustomAxes* axes = FParentChart ? FParentChart->CustomAxes() : nullptr;
+  auto indexOf = [axes](TChartAxis* Axis) {
+    if (!axes || !Axis) return -1;
+    for (int i = 0; i < axes->Count(); ++i)
+      if (axes->Items(i) == Axis) return i;
+    return -1;
+  };
+  const int h = indexOf(FCustomHorizAxis), v = indexOf(FCustomVertAxis);
+  Filer->DefineProperty(
+      "CustomHorizAxis",
+      [this](TReader* Reader) {
+        FStreamedCustomHorizAxis = Reader->ReadInteger();
+        ResolveStreamedCustomAxes();
+      },
+      [h](TWriter* Writer) { Writer->WriteInteger(h); }, h >= 0);
+  Filer->DefineProperty(
+      "CustomVertAxis",
+      [this](TReader* Reader) {
+        FStreamedCustomVertAxis = Reader->ReadInteger();
+        ResolveStreamedCustomAxes();
+      },
+      [v](TWriter* Writer) { Writer->WriteInteger(v); }, v >= 0);
+  DefineDataSources(Filer);
+}
+
+void TChartSeries::Loaded() {
+  TCustomChartSeries::Loaded();
+  ResolveStreamedCustomAxes();
+  LoadDataSources();
+}
