@@ -650,7 +650,9 @@ class TChartSeries : public TCustomChartSeries {
   QString FormatPercent(int ValueIndex, bool WithTotal);
   int XValueToScreen(double Value) const;
   int YValueToScreen(double Value) const;
-  int MainValueToScreen(double Value) const { return FVertical ? YValueToScreen(Value) : XValueToScreen(Value); }
+  int MainValueToScreen(double Value) const {
+    return FVertical ? YValueToScreen(Value) : XValueToScreen(Value);
+  }
   double ScreenToYValue(int Pixel) const;
   int XScreenPos(int ValueIndex) const { return XValueToScreen(GetXValue(ValueIndex)); }
   int YScreenPos(int ValueIndex) const { return YValueToScreen(GetYValue(ValueIndex)); }

@@ -139,16 +139,36 @@ QString TChartSeries::GetMarkText(int ValueIndex) {
   };
   QString text;
   switch (FMarks->Style()) {
-    case smsValue: text = valueText(); break;
-    case smsPercent: text = FormatPercent(ValueIndex, false); break;
-    case smsLabel: text = labelOrValue(); break;
-    case smsLabelPercent: text = labelOrValue() + sep + FormatPercent(ValueIndex, false); break;
-    case smsLabelValue: text = labelOrValue() + sep + valueText(); break;
-    case smsLegend: text = FParentChart ? FParentChart->ValueLegendText(this, ValueIndex) : QString(); break;
-    case smsPercentTotal: text = FormatPercent(ValueIndex, true); break;
-    case smsLabelPercentTotal: text = labelOrValue() + sep + FormatPercent(ValueIndex, true); break;
-    case smsXValue: text = xText(); break;
-    case smsXY: text = xText() + sep + valueText(); break;
+    case smsValue:
+      text = valueText();
+      break;
+    case smsPercent:
+      text = FormatPercent(ValueIndex, false);
+      break;
+    case smsLabel:
+      text = labelOrValue();
+      break;
+    case smsLabelPercent:
+      text = labelOrValue() + sep + FormatPercent(ValueIndex, false);
+      break;
+    case smsLabelValue:
+      text = labelOrValue() + sep + valueText();
+      break;
+    case smsLegend:
+      text = FParentChart ? FParentChart->ValueLegendText(this, ValueIndex) : QString();
+      break;
+    case smsPercentTotal:
+      text = FormatPercent(ValueIndex, true);
+      break;
+    case smsLabelPercentTotal:
+      text = labelOrValue() + sep + FormatPercent(ValueIndex, true);
+      break;
+    case smsXValue:
+      text = xText();
+      break;
+    case smsXY:
+      text = xText() + sep + valueText();
+      break;
   }
   if (OnGetMarkText) OnGetMarkText(this, ValueIndex, text);
   return text;
@@ -170,11 +190,17 @@ int TChartSeries::LargestMarkWidth() {
 
 // ---- Pixels ----
 
-int TChartSeries::XValueToScreen(double Value) const { return FGetHorizAxis ? FGetHorizAxis->ValueToPixel(Value) : 0; }
+int TChartSeries::XValueToScreen(double Value) const {
+  return FGetHorizAxis ? FGetHorizAxis->ValueToPixel(Value) : 0;
+}
 
-int TChartSeries::YValueToScreen(double Value) const { return FGetVertAxis ? FGetVertAxis->ValueToPixel(Value) : 0; }
+int TChartSeries::YValueToScreen(double Value) const {
+  return FGetVertAxis ? FGetVertAxis->ValueToPixel(Value) : 0;
+}
 
-double TChartSeries::ScreenToYValue(int Pixel) const { return FGetVertAxis ? FGetVertAxis->PixelToValue(Pixel) : 0; }
+double TChartSeries::ScreenToYValue(int Pixel) const {
+  return FGetVertAxis ? FGetVertAxis->PixelToValue(Pixel) : 0;
+}
 
 // ---- Mouse ----
 
@@ -220,16 +246,26 @@ QString TChartSeries::LegendItemText(int LegendIndex, TLegendTextStyle Style) {
   };
   const QString s(LegendColumnSeparator);
   switch (Style) {
-    case ltsPlain: return label;
-    case ltsLeftValue: return label.isEmpty() ? valueText() : valueText() + s + label;
-    case ltsRightValue: return label.isEmpty() ? valueText() : label + s + valueText();
-    case ltsLeftPercent: return label.isEmpty() ? percentText() : percentText() + s + label;
-    case ltsRightPercent: return label.isEmpty() ? percentText() : label + s + percentText();
-    case ltsXValue: return xText();
-    case ltsValue: return valueText();
-    case ltsPercent: return percentText();
-    case ltsXAndValue: return xText() + s + valueText();
-    case ltsXAndPercent: return xText() + s + percentText();
+    case ltsPlain:
+      return label;
+    case ltsLeftValue:
+      return label.isEmpty() ? valueText() : valueText() + s + label;
+    case ltsRightValue:
+      return label.isEmpty() ? valueText() : label + s + valueText();
+    case ltsLeftPercent:
+      return label.isEmpty() ? percentText() : percentText() + s + label;
+    case ltsRightPercent:
+      return label.isEmpty() ? percentText() : label + s + percentText();
+    case ltsXValue:
+      return xText();
+    case ltsValue:
+      return valueText();
+    case ltsPercent:
+      return percentText();
+    case ltsXAndValue:
+      return xText() + s + valueText();
+    case ltsXAndPercent:
+      return xText() + s + percentText();
   }
   return label;
 }

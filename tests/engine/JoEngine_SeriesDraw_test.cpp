@@ -116,8 +116,8 @@ TEST_F(TSeriesDrawTest, PositionIndexRange) {
     int First, Last;
   };
   const TCase cases[] = {
-      {loAscending, 2.5, 5, 3, 5}, {loAscending, 5, 2.5, 3, 5},   {loAscending, 4.2, 4.8, 5, 4},
-      {loAscending, -9, 99, 0, 9}, {loDescending, 2.5, 5, 4, 6},  {loDescending, 4.2, 4.8, 5, 4},
+      {loAscending, 2.5, 5, 3, 5}, {loAscending, 5, 2.5, 3, 5},  {loAscending, 4.2, 4.8, 5, 4},
+      {loAscending, -9, 99, 0, 9}, {loDescending, 2.5, 5, 4, 6}, {loDescending, 4.2, 4.8, 5, 4},
       {loNone, 2.5, 5, 0, 9},
   };
   for (const TCase& k : cases) {
