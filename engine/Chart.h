@@ -602,12 +602,6 @@ class TCustomChart : public TCustomAxisPanel {
   // ---- Legend ----
   // The legend's item text, then OnGetLegendText.
   QString LegendItemText(TCustomChartLegend* ALegend, int Index);
-  // The legend's colour while it is drawn; series paint their symbols against it.
-  TColor LegendBackColor() const { return FLegendBackColor; }
-  void SetLegendBackColor(TColor Value) { FLegendBackColor = Value; }
-  // Pen for every legend symbol; nullptr: each series uses its own.
-  TChartPen* LegendSymbolPen() const { return FLegendSymbolPen; }
-  void SetLegendSymbolPen(TChartPen* Value) { FLegendSymbolPen = Value; }
   TOnGetLegendPos OnGetLegendPos;
   TOnGetLegendRect OnGetLegendRect;
   TOnGetLegendText OnGetLegendText;
@@ -729,8 +723,6 @@ class TCustomChart : public TCustomAxisPanel {
   TChartTitle* FSubFoot = nullptr;
   TChartWalls* FWalls = nullptr;
   TChartLegend* FLegend = nullptr;
-  TColor FLegendBackColor = clWhite;
-  TChartPen* FLegendSymbolPen = nullptr;
 
  private:
   void ReadBackColor(TReader* Reader);

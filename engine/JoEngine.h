@@ -1922,6 +1922,14 @@ class TCustomAxisPanel : public TCustomJovPanelExtended {
   Q_CLASSINFO("default:View3DWalls", "true")
 
  public:
+  // The legend's colour while it is drawn (series paint their symbols against it);
+  // clDefault when no legend is drawing.
+  TColor LegendBackColor() const { return FLegendBackColor; }
+  void SetLegendBackColor(TColor Value) { FLegendBackColor = Value; }
+  // Pen for every legend symbol; nullptr: each series uses its own.
+  TChartPen* LegendSymbolPen() const { return FLegendSymbolPen; }
+  void SetLegendSymbolPen(TChartPen* Value) { FLegendSymbolPen = Value; }
+
   explicit TCustomAxisPanel(TComponent* AOwner);
   ~TCustomAxisPanel() override;
 
@@ -2093,6 +2101,8 @@ class TCustomAxisPanel : public TCustomJovPanelExtended {
   bool FViewFromBack = false;
 
  private:
+  TColor FLegendBackColor = clDefault;
+  TChartPen* FLegendSymbolPen = nullptr;
   TChartTools* FTools;
   TChartAxes* FAxes;
   bool FAxisBehind = true;

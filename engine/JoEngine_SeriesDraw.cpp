@@ -277,10 +277,12 @@ void TChartSeries::DrawLegendItem(int ValueIndex, const TRect& Rect) {
   TCanvas3D* canvas = FParentChart->Canvas();
   canvas->Brush()->SetColor(color);
   if (color == clNone) return;
-  TColor back = clDefault;  // the legend's symbol background, when a legend says one
+  TColor back = FParentChart->LegendBackColor();
   TBrushStyle style = Brush()->Style();
   canvas->SelectPen(Pen());
   SetupLegendCanvas(ValueIndex, back, style);
+  if (TChartPen* SymbolPen = FParentChart->LegendSymbolPen()) canvas->SelectPen(SymbolPen);
+  if (back == clDefault) back = FParentChart->LegendBackColor();
   if (back == clDefault) back = FParentChart->Color();
   const TBrushStyle old = Brush()->Style();
   const bool switched = style != old && !Brush()->HasNonEmptyImage();
@@ -298,7 +300,9 @@ void TChartSeries::DrawLegendSymbol(int ValueIndex, const TRect& Rect) {
   TCanvas3D* canvas = FParentChart->Canvas();
   canvas->DrawRectangleFromRect(Rect);
   const TColor brushColor = canvas->Brush()->Color();
-  if (brushColor == FParentChart->Color()) {
+  TColor back = FParentChart->LegendBackColor();
+  if (back == clDefault) back = FParentChart->Color();
+  if (brushColor == back) {
     // Same colour as the background: frame it again so that the symbol stays visible.
     canvas->Brush()->SetStyle(bsClear);
     if (brushColor == clBlack) canvas->Pen()->SetColor(clWhite);

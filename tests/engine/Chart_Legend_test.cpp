@@ -462,3 +462,29 @@ TEST(ChartLegend, Defaults) {
 }
 
 }  // namespace
+
+namespace {
+
+// The legend's own symbol pen replaces the series' pen only when the legend asks.
+TEST_F(TLegendTest, SymbolPenReachesTheSeriesSymbols) {
+  TChartSeries* s = AddSeries(QStringLiteral("A"), 3);
+  s->Pen()->SetColor(clGreen);
+  Legend->SetLegendStyle(lsSeries);
+  auto SymbolPens = [&] {
+    Draw();
+    QList<TColor> pens;
+    for (const TCanvasCall& c : Rec->CallsOf(QStringLiteral("DrawRectangle")))
+      if (c.BrushColor == s->SeriesColor()) pens.append(c.PenColor);
+    return pens;
+  };
+  QList<TColor> pens = SymbolPens();
+  ASSERT_FALSE(pens.isEmpty());
+  EXPECT_EQ(pens.front(), clGreen);
+  Legend->Symbol()->SetDefaultPen(false);
+  Legend->Symbol()->Pen()->SetColor(clBlue);
+  pens = SymbolPens();
+  ASSERT_FALSE(pens.isEmpty());
+  EXPECT_EQ(pens.front(), clBlue);
+}
+
+}  // namespace
