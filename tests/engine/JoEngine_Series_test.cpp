@@ -7,6 +7,7 @@
 #include "Classes.h"
 #include "Forms.h"
 #include "JoEngine.h"
+#include "NoticeSeries.h"
 #include "JovConst.h"
 #include "TestUtil.h"
 
@@ -24,32 +25,6 @@ std::vector<QString> LabelsOf(const TChartSeries& s) {
   return r;
 }
 
-// Records what reaches a dependent series, then does what the base does.
-class RecordingSeries : public TChartSeries {
- public:
-  explicit RecordingSeries(TComponent* AOwner = nullptr) : TChartSeries(AOwner) {}
-  std::vector<int> Codes;  // 0 cleared, 1 added, 2 deleted, 3 reload (FillFromSeries)
-  bool Recording = true;
-  void Clear() override {
-    if (Recording) Codes.push_back(cnkCleared);
-    TChartSeries::Clear();
-  }
-  void AddSourcePoint(TChartSeries* Source, int SourceIndex) override {
-    if (Recording) Codes.push_back(cnkAdded);
-    TChartSeries::AddSourcePoint(Source, SourceIndex);
-  }
-  void DeleteSourcePoint(TChartSeries* Source, int ValueIndex) override {
-    if (Recording) Codes.push_back(cnkDeleted);
-    TChartSeries::DeleteSourcePoint(Source, ValueIndex);
-  }
-  void FillFromSeries(TChartSeries* Source) override {
-    if (Recording) Codes.push_back(cnkReload);
-    const bool saved = Recording;
-    Recording = false;  // the refill's own Clear and points are not notices
-    TChartSeries::FillFromSeries(Source);
-    Recording = saved;
-  }
-};
 
 class SeriesEvents : public IJovEventListener {
  public:
@@ -249,7 +224,7 @@ TEST(Series, FindValueListAndExtraLists) {
 
 TEST(Series, BatchesSuppressNoticesUntilTheOutermostEnds) {
   TChartSeries source(nullptr);
-  RecordingSeries dep;
+  TNoticeSeries dep;
   dep.AttachDataSource(&source);
   source.AddDependent(&dep);  // no duplicates
   EXPECT_EQ(source.LinkedSeries()->Count(), 1);
@@ -272,7 +247,7 @@ TEST(Series, BatchesSuppressNoticesUntilTheOutermostEnds) {
 
 TEST(Series, DependentsReceiveTheCodes) {
   TChartSeries source(nullptr);
-  RecordingSeries dep;
+  TNoticeSeries dep;
   dep.AttachDataSource(&source);
   source.Add(1, "a", clRed);
   source.Add(2, "b");

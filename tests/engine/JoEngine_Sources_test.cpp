@@ -8,6 +8,7 @@
 
 #include "Classes.h"
 #include "JoEngine.h"
+#include "NoticeSeries.h"
 #include "JovConst.h"
 #include "TestUtil.h"
 
@@ -17,32 +18,6 @@ std::vector<double> Ys(const TChartSeries& s) {
   return std::vector<double>(s.YValues()->Value.begin(), s.YValues()->Value.begin() + s.Count());
 }
 
-// Records the notices a dependent receives.
-class TNoticeSeries : public TChartSeries {
- public:
-  using TChartSeries::TChartSeries;
-  std::vector<int> Codes;
-  bool Recording = true;
-  void Clear() override {
-    if (Recording) Codes.push_back(cnkCleared);
-    TChartSeries::Clear();
-  }
-  void AddSourcePoint(TChartSeries* Source, int SourceIndex) override {
-    if (Recording) Codes.push_back(cnkAdded);
-    TChartSeries::AddSourcePoint(Source, SourceIndex);
-  }
-  void DeleteSourcePoint(TChartSeries* Source, int ValueIndex) override {
-    if (Recording) Codes.push_back(cnkDeleted);
-    TChartSeries::DeleteSourcePoint(Source, ValueIndex);
-  }
-  void FillFromSeries(TChartSeries* Source) override {
-    if (Recording) Codes.push_back(cnkReload);
-    const bool saved = Recording;
-    Recording = false;
-    TChartSeries::FillFromSeries(Source);
-    Recording = saved;
-  }
-};
 
 // An owner with a chart and named series in it, as a form holds them.
 struct TSourcesFixture : ::testing::Test {
