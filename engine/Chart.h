@@ -738,3 +738,101 @@ class TChart : public TCustomChart {
  public:
   Q_INVOKABLE explicit TChart(TComponent* AOwner);
 };
+
+// ==== Registries ====
+
+// One entry of the type gallery: a series class, a function class, or both.
+class TJovSeriesType : public TObject {
+ public:
+  const QMetaObject* SeriesKind = nullptr;
+  const QMetaObject* FunctionKind = nullptr;
+  // The message variables themselves, so that the gallery shows the active language.
+  const QString* DescriptionText = nullptr;
+  const QString* PageText = nullptr;
+  int GallerySeriesCount = 1;
+
+  QString Description() const { return DescriptionText ? *DescriptionText : QString(); }
+  QString Page() const { return PageText ? *PageText : QString(); }
+};
+
+// The gallery entries; the list owns them.
+class TJovSeriesTypes : public TList {
+ public:
+  TJovSeriesTypes() = default;
+  ~TJovSeriesTypes() override;
+  // Frees every entry, then empties the list.
+  void Clear() override;
+  // No range check.
+  TJovSeriesType* Items(int Index) const { return static_cast<TJovSeriesType*>(TList::Items(Index)); }
+  TJovSeriesType* operator[](int Index) const { return Items(Index); }
+};
+
+// The tool classes the tools gallery offers.
+class TJovToolTypes : public TList {
+ public:
+  int Add(const QMetaObject* ToolClass) { return TList::Add(const_cast<QMetaObject*>(ToolClass)); }
+  int IndexOf(const QMetaObject* ToolClass) const {
+    return TList::IndexOf(const_cast<QMetaObject*>(ToolClass));
+  }
+  int Remove(const QMetaObject* ToolClass) { return TList::Remove(const_cast<QMetaObject*>(ToolClass)); }
+  // No range check.
+  const QMetaObject* Items(int Index) const { return static_cast<const QMetaObject*>(TList::Items(Index)); }
+  const QMetaObject* operator[](int Index) const { return Items(Index); }
+};
+
+extern TJovSeriesTypes* RegisteredSeriesTypes;
+extern TJovToolTypes* RegisteredToolTypes;
+
+// Registers the classes for streaming; appends an entry unless one with the same two
+// classes exists. The new entry's index, else -1.
+int AddGalleryType(const QMetaObject* SeriesClass, const QMetaObject* FunctionClass,
+                   const QString* DescriptionVar, const QString* PageVar, int SeriesCount);
+int RegisterSeriesType(const QMetaObject* SeriesClass, const QString* DescriptionVar, const QString* PageVar,
+                       int SeriesCount = 1);
+int RegisterFunctionType(const QMetaObject* FunctionClass, const QString* DescriptionVar,
+                         const QString* PageVar, int SeriesCount = 1);
+// On the "Standard" page, previewed with two series.
+int RegisterStandardFunction(const QMetaObject* FunctionClass, const QString* DescriptionVar);
+// Frees every entry whose series class (BySeriesClass) or function class is AClass.
+void RemoveGalleryTypes(bool BySeriesClass, const QMetaObject* AClass);
+void UnregisterSeriesTypes(std::initializer_list<const QMetaObject*> SeriesClasses);
+void UnregisterFunctionTypes(std::initializer_list<const QMetaObject*> FunctionClasses);
+// The first entry of the series class without a function; nullptr when none.
+TJovSeriesType* FindSeriesType(const QMetaObject* SeriesClass);
+// The gallery name of the series' type, else its class name.
+QString GallerySeriesDescription(TChartSeries* Series);
+
+void RegisterToolTypes(std::initializer_list<const QMetaObject*> ToolClasses);
+void UnregisterToolTypes(std::initializer_list<const QMetaObject*> ToolClasses);
+
+// ---- Creating, copying and changing series ----
+
+// The first free "Series"+n in Owner.
+QString UniqueSeriesName(TComponent* Owner);
+// A series of the class named uniquely, owned by Owner (or the chart) and added to
+// Chart, with a new function when FunctionClass is given.
+TChartSeries* NewChartSeries(TComponent* Owner, TCustomAxisPanel* Chart, const QMetaObject* SeriesClass,
+                             const QMetaObject* FunctionClass = nullptr);
+// A function owned by the series' owner, named "JovFunction"+n, made the series' function.
+TJovFunction* AttachNewFunction(TChartSeries* Series, const QMetaObject* FunctionClass);
+// A copy of the series in the same owner and chart.
+TChartSeries* DuplicateSeries(TChartSeries* Series);
+// Replaces Series by a series of NewClass that takes its data, events, dependants,
+// tools, place and name; Series then refers to the new one.
+void ConvertSeriesClass(TChartSeries*& Series, const QMetaObject* NewClass);
+void ConvertAllSeriesClass(TCustomAxisPanel* Chart, const QMetaObject* NewClass);
+// Moves everything from OldSeries to NewSeries and frees OldSeries.
+void TransferSeries(TChartSeries*& OldSeries, TChartSeries*& NewSeries);
+
+// ---- Gallery hooks (set by the gallery dialog while it is loaded) ----
+
+using TGalleryCreateSeriesProc = TChartSeries* (*)(TComponent* Owner, TCustomAxisPanel* Chart,
+                                                   TChartSeries* Series);
+using TGalleryChangeTypeProc = const QMetaObject* (*)(TComponent* Owner, TChartSeries*& Series);
+extern TGalleryCreateSeriesProc GalleryCreateSeriesHook;
+extern TGalleryChangeTypeProc GalleryChangeTypeHook;
+
+// Seeds Random from the clock and creates the two registries.
+void InitializeChartRegistries();
+// Frees the two registries.
+void FinalizeChartRegistries();

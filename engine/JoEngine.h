@@ -486,6 +486,9 @@ class TChartSeries : public TCustomChartSeries {
   virtual bool DrawsForward() const;
   virtual bool SeriesDrawnForward(int ValueIndex) const;
   virtual bool UsesAxes() const { return true; }
+  // When different: frees the old function, takes the new one as its own, ManualData
+  // False, ReloadData.
+  virtual void SetFunctionType(TJovFunction* Value);
   // Dynamic operations.
   virtual int AddSamplePoints(int NumValues);
   virtual void ApplyValueOrder();
@@ -716,6 +719,7 @@ class TChartSeries : public TCustomChartSeries {
 
  private:
   friend class TChartValueList;
+  friend class TJovFunction;
   void CheckPointIndex(int Index) const;
   void ResolveStreamedCustomAxes();
   int FStreamedCustomHorizAxis = -1;
@@ -1189,6 +1193,123 @@ class TSeriesMarks : public TJovCustomShape {
 };
 
 inline void TChartSeries::SetMarks(TSeriesMarks* Value) { FMarks->Assign(Value); }
+
+// ==== Functions =====================================================================
+
+namespace JoFunctionEnums {
+Q_NAMESPACE
+// How Period is counted: in points, or as a span of X values.
+enum TFunctionPeriodStyle { psNumPoints, psRange };
+Q_ENUM_NS(TFunctionPeriodStyle)
+// Where in its window a result is placed.
+enum TFunctionPeriodAlign { paFirst, paCenter, paLast };
+Q_ENUM_NS(TFunctionPeriodAlign)
+}  // namespace JoFunctionEnums
+using namespace JoFunctionEnums;
+
+// Raised for a period that would never move on to the next window.
+extern QString MsgFunctionPeriodTooSmall;
+
+// The base of calculated series: walks the parent's source series in windows of
+// points or of X ranges and adds one result per window to the parent series.
+class TJovFunction : public TComponent {
+  Q_OBJECT
+  Q_PROPERTY(double Period READ Period WRITE SetPeriod)
+  Q_CLASSINFO("default:Period", "0")
+  Q_PROPERTY(JoFunctionEnums::TFunctionPeriodAlign PeriodAlign READ PeriodAlign WRITE SetPeriodAlign)
+  Q_CLASSINFO("default:PeriodAlign", "paCenter")
+  Q_PROPERTY(JoFunctionEnums::TFunctionPeriodStyle PeriodStyle READ PeriodStyle WRITE SetPeriodStyle)
+  Q_CLASSINFO("default:PeriodStyle", "psNumPoints")
+
+ public:
+  Q_INVOKABLE explicit TJovFunction(TComponent* AOwner);
+  ~TJovFunction() override;
+
+  // ---- Virtual operations, in slot order ----
+  virtual void AddCalculatedPoint(TChartSeries* Source, int FirstIndex, int LastIndex, double Position);
+  virtual void CalculateWhole(TChartSeries* Source, TChartValueList* PositionList);
+  virtual void CalculatePeriods(TChartSeries* Source, TChartValueList* PositionList);
+  // CalculatePeriods when Period is not 0, else CalculateWhole.
+  virtual void CalculateSeries(TChartSeries* Source, TChartValueList* PositionList);
+  virtual QString GetEditorClassName() const { return QStringLiteral("TJovFunctionEditor"); }
+  virtual void InitGalleryPreview(TCustomAxisPanel* Chart);
+  // The formula over FirstIndex..LastIndex of Source; -1, -1 means every point.
+  virtual double ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex);
+  // The formula over the values at ValueIndex across Sources; a source shorter than
+  // ValueIndex + 1 has no value there and the function decides what that counts as.
+  virtual double ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex);
+  // Dynamic operations.
+  virtual bool AcceptsSource(TChartSeries* Series) const {
+    Q_UNUSED(Series)
+    return true;
+  }
+  virtual void CalculateFromSource(TChartSeries* Source);
+
+  // Vertical source: (Position, Value); horizontal source: (Value, Position).
+  void AddResultPoint(TChartSeries* Source, double Position, double Value);
+  // The list the formulas read: the parent's ValueSource of Source, else its main list.
+  TChartValueList* SourceValues(TChartSeries* Source) const;
+
+  double Period() const { return FPeriod; }
+  // Below 0 raises ChartException (MsgFunctionPeriodNegative).
+  void SetPeriod(double Value);
+  TFunctionPeriodAlign PeriodAlign() const { return FPeriodAlign; }
+  void SetPeriodAlign(TFunctionPeriodAlign Value);
+  TFunctionPeriodStyle PeriodStyle() const { return FPeriodStyle; }
+  void SetPeriodStyle(TFunctionPeriodStyle Value);
+  // Stores without recalculating; for constructors of function classes.
+  void InitPeriod(double Value) { FPeriod = Value; }
+  TChartSeries* ParentSeries() const { return FParent; }
+  void SetParentSeries(TChartSeries* Value);
+  bool RecalcSuspended() const { return FRecalcSuspended; }
+  void SuspendRecalc() { FRecalcSuspended = true; }
+  void ResumeRecalc();
+  // Unless suspended, the parent series reloads.
+  void Recompute();
+  bool UsesPeriod() const { return FUsesPeriod; }
+  bool NoSourceRequired() const { return FNoSourceRequired; }
+  bool SingleSource() const { return FSingleSource; }
+  bool HideValueSource() const { return FHideValueSource; }
+
+  void Assign(TPersistent* Source) override;
+  TComponent* GetParentComponent() const override;
+  bool HasParent() const override { return true; }
+  void SetParentComponent(TComponent* Value) override;
+
+  Q_INVOKABLE bool IsPeriodStored() const { return FPeriod != 0; }
+  Q_INVOKABLE bool IsPeriodAlignStored() const { return FPeriodAlign != paCenter; }
+  Q_INVOKABLE bool IsPeriodStyleStored() const { return FPeriodStyle != psNumPoints; }
+
+ protected:
+  void SetUsesPeriod(bool Value) { FUsesPeriod = Value; }
+  void SetNoSourceRequired(bool Value) { FNoSourceRequired = Value; }
+  void SetSingleSource(bool Value) { FSingleSource = Value; }
+  void SetHideValueSource(bool Value) { FHideValueSource = Value; }
+
+ private:
+  friend class TChartSeries;
+  double FPeriod = 0;
+  TFunctionPeriodStyle FPeriodStyle = psNumPoints;
+  TFunctionPeriodAlign FPeriodAlign = paCenter;
+  TChartSeries* FParent = nullptr;
+  bool FRecalcSuspended = false;
+  bool FUsesPeriod = true;
+  bool FNoSourceRequired = false;
+  bool FSingleSource = false;
+  bool FHideValueSource = false;
+};
+
+// The base of moving-window functions: one result per point from the Period-th on,
+// at the X of the last point of its window.
+class TJovMovingFunction : public TJovFunction {
+  Q_OBJECT
+  Q_CLASSINFO("default:Period", "")  // always streamed
+
+ public:
+  Q_INVOKABLE explicit TJovMovingFunction(TComponent* AOwner);
+  void CalculateSeries(TChartSeries* Source, TChartValueList* PositionList) override;
+  Q_INVOKABLE bool IsPeriodStored() const { return true; }
+};
 
 // ==== Axes ==========================================================================
 

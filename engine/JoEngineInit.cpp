@@ -2,6 +2,7 @@
 // order at program start and their finalizers in reverse order at shut-down.
 #include "JoEngineInit.h"
 
+#include "Chart.h"
 #include "JoCanvas.h"
 #include "JoEngine.h"
 #include "JovConst.h"
@@ -14,9 +15,11 @@ void InitializeEngine() {
   InitializeJovQenCo();
   InitializeJovProcs();
   InitializeJoEngine();
+  InitializeChartRegistries();
 }
 
 void FinalizeEngine() {
+  FinalizeChartRegistries();
   FinalizeJoEngine();
   FinalizeJovProcs();
   FinalizeJovQenCo();

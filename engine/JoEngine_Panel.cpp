@@ -147,7 +147,17 @@ void TCustomAxisPanel::RefreshSeriesData(TChartSeries* Series) {
   TComponent* source = Series->DataSource();
   if (auto* s = qobject_cast<TChartSeries*>(source)) {
     Series->FillFromSeries(s);
-  } else if (!source && !Series->FunctionType()) {
+  } else if (!source && Series->FunctionType()) {
+    Series->BeginBatch();
+    try {
+      Series->Clear();
+      Series->FunctionType()->CalculateFromSource(nullptr);
+    } catch (...) {
+      Series->EndBatch();
+      throw;
+    }
+    Series->EndBatch();
+  } else if (!source) {
     if (!Series->ManualData() && Series->WantsSampleValues())
       Series->FillSampleValues(Series->DefaultSampleCount());
   }

@@ -135,6 +135,11 @@ TChartSeries::TChartSeries(TComponent* AOwner) : TCustomChartSeries(AOwner) {
 TChartSeries::~TChartSeries() {
   // Leave the chart while the series is still whole: the chart calls its hooks.
   if (FParentChart) SetParentChart(nullptr);
+  if (TJovFunction* f = FFunction) {
+    FFunction = nullptr;
+    f->FParent = nullptr;
+    delete f;
+  }
   DetachFromSources();
   while (FLinkedSeries->Count() > 0) FLinkedSeries->Items(0)->RemoveSourceSeries(this);
   ++FBatchCount;  // nobody listens any more
@@ -455,9 +460,9 @@ void TChartSeries::FillFromSeries(TChartSeries* Source) {
   try {
     Clear();
     if (FFunction) {
-      // Functions arrive with their own unit; until then nothing is computed.
       FXValues->SetDateTime(Source->FXValues->DateTime());
       FYValues->SetDateTime(Source->FYValues->DateTime());
+      FFunction->CalculateFromSource(Source);
     } else if (AcceptsValuesOf(Source)) {
       for (int i = 0; i < Source->Count(); ++i) AddSourcePoint(Source, i);
     }
@@ -475,8 +480,8 @@ void TChartSeries::DeleteSourcePoint(TChartSeries* Source, int ValueIndex) {
 }
 
 bool TChartSeries::AcceptsDataSource(TComponent* Source) const {
-  Q_UNUSED(Source)
-  return !FFunction;
+  auto* series = qobject_cast<TChartSeries*>(Source);
+  return !FFunction || (series && FFunction->AcceptsSource(series));
 }
 
 // ---- TChartSeries: drawing hooks kept here for the drawing order ----

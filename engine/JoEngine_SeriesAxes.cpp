@@ -183,6 +183,7 @@ void TChartSeries::Assign(TPersistent* Source) {
     // The function moves: changing a series' type relies on it.
     FFunction = src->FFunction;
     src->FFunction = nullptr;
+    FFunction->FParent = this;
   }
   FManualData = src->FManualData;
   if (!src->FDataSources.isEmpty()) {
