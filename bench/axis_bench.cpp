@@ -5,10 +5,7 @@
 
 #include <memory>
 
-#include "Forms.h"
 #include "JoEngine.h"
-#include "JoEngineInit.h"
-#include "PlatformInit.h"
 
 namespace {
 
@@ -69,16 +66,3 @@ void BM_AxisPointLabels(benchmark::State& State) {
 
 BENCHMARK(BM_AxisValueLabels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AxisPointLabels)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  TQtApplication app(argc, argv);
-  InitializePlatform();
-  InitializeEngine();
-  ::benchmark::Initialize(&argc, argv);
-  ::benchmark::RunSpecifiedBenchmarks();
-  ::benchmark::Shutdown();
-  FinalizeEngine();
-  FinalizePlatform();
-  return 0;
-}

@@ -3,7 +3,6 @@
 // geometric pen.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <vector>
 
 #include "Graphics.h"
@@ -74,13 +73,3 @@ void BM_Polyline1000(benchmark::State& State) {
 BENCHMARK(BM_LineTo)->Arg(1)->Arg(2);
 // Args: pen width, and 1 for the worst-case zigzag instead of a chart line.
 BENCHMARK(BM_Polyline1000)->Args({1, 0})->Args({2, 0})->Args({1, 1})->Args({2, 1});
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication App(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,14 +3,11 @@
 // background, bevels, border and a few hundred shapes drawn in OnPaint).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QWidget>
 #include <memory>
 
-#include "JoEngineInit.h"
 #include "JovDraw3D.h"
-#include "PlatformInit.h"
 
 namespace {
 
@@ -69,17 +66,3 @@ void BM_FullRedraw(benchmark::State& State) {
 
 BENCHMARK(BM_UnchangedRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication App(argc, argv);
-  InitializePlatform();
-  InitializeEngine();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FinalizeEngine();
-  FinalizePlatform();
-  return 0;
-}

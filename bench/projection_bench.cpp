@@ -2,7 +2,6 @@
 // and the rotated view with perspective, as every 3D series pays per point.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <vector>
 
 #include "JoCanvas.h"
@@ -51,11 +50,3 @@ void BM_ProjectRotatedPerspective(benchmark::State& State) { Project(State, fals
 
 BENCHMARK(BM_ProjectOrthogonal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectRotatedPerspective)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  ::benchmark::Initialize(&argc, argv);
-  ::benchmark::RunSpecifiedBenchmarks();
-  ::benchmark::Shutdown();
-  return 0;
-}

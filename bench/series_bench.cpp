@@ -3,14 +3,12 @@
 // inserts), and the minimum and maximum over a million values.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <numeric>
 #include <random>
 #include <vector>
 
 #include "JoEngine.h"
-#include "JoEngineInit.h"
 
 namespace {
 
@@ -75,13 +73,3 @@ void BM_MinMax(benchmark::State& State) {
 BENCHMARK(BM_MinMax)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  InitializeEngine();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FinalizeEngine();
-  return 0;
-}

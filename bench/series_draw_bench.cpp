@@ -4,12 +4,10 @@
 // against a scan of every point.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cmath>
 #include <memory>
 
 #include "JoEngine.h"
-#include "JoEngineInit.h"
 
 namespace {
 
@@ -94,13 +92,3 @@ void BM_PointUnderMouse(benchmark::State& State) {
 BENCHMARK(BM_PointUnderMouse)->Args({1 << 20, 1})->Args({1 << 20, 0})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  InitializeEngine();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FinalizeEngine();
-  return 0;
-}
