@@ -2,6 +2,8 @@
 #include "Forms.h"
 #include <QMainWindow>
 
+#include "BrowserInit.h"
+#include "IoInit.h"
 #include "JoEngineInit.h"
 #include "PlatformInit.h"
 
@@ -9,6 +11,8 @@ int main(int argc, char* argv[]) {
   TQtApplication app(argc, argv);
   InitializePlatform();
   InitializeEngine();
+  InitializeIo();
+  InitializeBrowser();
   const QString title = QStringLiteral("Plotvane Qen 6 - What's New !");
   QApplication::setApplicationName(title);
   int rc = 0;
@@ -19,6 +23,8 @@ int main(int argc, char* argv[]) {
     w.show();
     rc = app.exec();
   }  // forms go before the units end
+  FinalizeBrowser();
+  FinalizeIo();
   FinalizeEngine();
   FinalizePlatform();
   return rc;

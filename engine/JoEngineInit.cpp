@@ -8,6 +8,7 @@
 #include "JovConst.h"
 #include "JovProcs.h"
 #include "JovQenCo.h"
+#include "Series.h"
 
 void InitializeEngine() {
   InitializeJovConst();
@@ -16,9 +17,11 @@ void InitializeEngine() {
   InitializeJovProcs();
   InitializeJoEngine();
   InitializeChartRegistries();
+  InitializeSeries();
 }
 
 void FinalizeEngine() {
+  FinalizeSeries();
   FinalizeChartRegistries();
   FinalizeJoEngine();
   FinalizeJovProcs();

@@ -10,8 +10,26 @@
 #include "SysUtils.h"
 #include "TestUtil.h"
 
-#if defined(PLOTVANE_TEST_LAYER_engine)
+// Each layer's runner starts its own units and those of every layer below.
+#if defined(PLOTVANE_TEST_LAYER_browser)
+#define PLOTVANE_TEST_BROWSER 1
+#define PLOTVANE_TEST_IO 1
+#define PLOTVANE_TEST_ENGINE 1
+#elif defined(PLOTVANE_TEST_LAYER_io)
+#define PLOTVANE_TEST_IO 1
+#define PLOTVANE_TEST_ENGINE 1
+#elif defined(PLOTVANE_TEST_LAYER_engine)
+#define PLOTVANE_TEST_ENGINE 1
+#endif
+
+#if PLOTVANE_TEST_ENGINE
 #include "JoEngineInit.h"
+#endif
+#if PLOTVANE_TEST_IO
+#include "IoInit.h"
+#endif
+#if PLOTVANE_TEST_BROWSER
+#include "BrowserInit.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -22,11 +40,23 @@ int main(int argc, char** argv) {
   TQtApplication app(argc, argv);
   InitializePlatform();
   SetDefaultFormatSettings();  // tests see the "C" separators and US names
-#if defined(PLOTVANE_TEST_LAYER_engine)
+#if PLOTVANE_TEST_ENGINE
   InitializeEngine();
 #endif
+#if PLOTVANE_TEST_IO
+  InitializeIo();
+#endif
+#if PLOTVANE_TEST_BROWSER
+  InitializeBrowser();
+#endif
   const int rc = RUN_ALL_TESTS();
-#if defined(PLOTVANE_TEST_LAYER_engine)
+#if PLOTVANE_TEST_BROWSER
+  FinalizeBrowser();
+#endif
+#if PLOTVANE_TEST_IO
+  FinalizeIo();
+#endif
+#if PLOTVANE_TEST_ENGINE
   FinalizeEngine();
 #endif
   FinalizePlatform();

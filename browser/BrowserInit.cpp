@@ -1,0 +1,6 @@
+// Runs the browser units' initializers in dependency order and their finalizers in reverse.
+#include "BrowserInit.h"
+
+void InitializeBrowser() {}
+
+void FinalizeBrowser() {}

@@ -1,0 +1,5 @@
+// Start and end of the demo browser layer.
+#pragma once
+
+void InitializeBrowser();
+void FinalizeBrowser();
