@@ -1,8 +1,44 @@
-// Start and end of the standard series unit.
+// Start and end of the standard series unit: the look-up of the platform's stock pen
+// recolouring for the fast line, and the nine standard types in the series gallery.
 #include "Series.h"
 
-void RegisterStandardSeries() {}
+#include <QLibrary>
 
-void InitializeSeries() {}
+#include "JovConst.h"
+#include "JovProcs.h"
 
-void FinalizeSeries() {}
+bool DCPenColorAvailable = false;
+
+namespace {
+TLibraryHandle Gdi32 = nullptr;
+}  // namespace
+
+void RegisterStandardSeries() {
+  const QString* page = &MsgGalleryPageStandard;
+  RegisterSeriesType(&TLineSeries::staticMetaObject, &MsgGalleryLine, page, 2);
+  RegisterSeriesType(&TBarSeries::staticMetaObject, &MsgGalleryBar, page, 2);
+  RegisterSeriesType(&THorizBarSeries::staticMetaObject, &MsgGalleryHorizontalBar, page, 2);
+  RegisterSeriesType(&TAreaSeries::staticMetaObject, &MsgGalleryArea, page, 2);
+  RegisterSeriesType(&TPointSeries::staticMetaObject, &MsgGalleryPoint, page, 2);
+  RegisterSeriesType(&TPieSeries::staticMetaObject, &MsgGalleryPie, page, 1);
+  RegisterSeriesType(&TFastLineSeries::staticMetaObject, &MsgGalleryFastLine, page, 2);
+  RegisterSeriesType(&THorizLineSeries::staticMetaObject, &MsgGalleryHorizontalLine, page, 1);
+  RegisterSeriesType(&THorizAreaSeries::staticMetaObject, &MsgGalleryHorizontalArea, page, 1);
+}
+
+void InitializeSeries() {
+  Gdi32 = LoadLibraryQuiet(QStringLiteral("gdi32.dll"));
+  DCPenColorAvailable = Gdi32 && Gdi32->resolve("SetDCPenColor") != nullptr;
+  RegisterStandardSeries();
+}
+
+void FinalizeSeries() {
+  UnregisterSeriesTypes({&TLineSeries::staticMetaObject, &TBarSeries::staticMetaObject,
+                         &THorizBarSeries::staticMetaObject, &TAreaSeries::staticMetaObject,
+                         &TPointSeries::staticMetaObject, &TPieSeries::staticMetaObject,
+                         &TFastLineSeries::staticMetaObject, &THorizLineSeries::staticMetaObject,
+                         &THorizAreaSeries::staticMetaObject});
+  DCPenColorAvailable = false;
+  FreeLibrarySafely(Gdi32);
+  Gdi32 = nullptr;
+}

@@ -11,6 +11,7 @@ PACKAGES=(
   clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils ghostscript emf2svg libwmf-bin netpbm giflib-tools libjpeg-turbo-progs
   pngcheck libxml2-utils
+  libqcustomplot-dev qt6-charts-dev
 )
 
 missing=()

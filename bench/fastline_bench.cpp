@@ -1,0 +1,246 @@
+// The fast line at one and ten million points, and the line series with pointers at a
+// hundred thousand, each drawn whole into a 1000 x 600 picture; beside them, when they
+// are installed, QCustomPlot and Qt Charts drawing the same data into the same size in
+// the same run. A peer's "x_plotvane" counter is its time over ours (above 1: we are
+// faster).
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Series.h"
+
+#if PLOTVANE_BENCH_QCUSTOMPLOT
+#include <qcustomplot.h>
+#endif
+#if PLOTVANE_BENCH_QTCHARTS
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+#endif
+
+namespace {
+
+constexpr int W = 1000, H = 600;
+
+// One data set per size, shared by every contender.
+struct TData {
+  std::vector<double> X, Y;
+  double MinY = 0, MaxY = 0;
+};
+
+const TData& DataOf(int N) {
+  static std::map<int, TData> cache;
+  TData& d = cache[N];
+  if (!d.X.empty()) return d;
+  d.X.resize(size_t(N));
+  d.Y.resize(size_t(N));
+  uint32_t seed = 12345;
+  double y = 0;
+  for (int i = 0; i < N; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    y += double(int(seed >> 24) - 128) / 16.0;
+    d.X[size_t(i)] = i;
+    d.Y[size_t(i)] = y;
+  }
+  d.MinY = d.MaxY = d.Y[0];
+  for (double v : d.Y) {
+    d.MinY = std::min(d.MinY, v);
+    d.MaxY = std::max(d.MaxY, v);
+  }
+  return d;
+}
+
+// Seconds per iteration of each contender, by case, for the ratios.
+std::map<std::string, double>& Times() {
+  static std::map<std::string, double> times;
+  return times;
+}
+
+template <class F>
+void Measure(benchmark::State& State, const std::string& Key, bool Ours, F&& Draw) {
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : State) Draw();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double each = seconds / double(std::max<benchmark::IterationCount>(State.iterations(), 1));
+  if (Ours) {
+    Times()[Key] = each;
+  } else if (Times().count(Key) && Times()[Key] > 0) {
+    State.counters["x_plotvane"] = each / Times()[Key];
+  }
+}
+
+// ---- Ours ----
+
+struct TOurChart {
+  std::unique_ptr<TChart> Chart{new TChart(nullptr)};
+  TBitmap Bitmap;
+
+  TOurChart() {
+    Chart->SetBounds(0, 0, W, H);
+    Chart->SetView3D(false);
+    Chart->Legend()->SetVisible(false);
+    Bitmap.SetSize(W, H);
+  }
+  ~TOurChart() { Chart->FreeAllSeries(nullptr); }
+  void Fill(TChartSeries* S, const TData& D) {
+    S->SetManualData(true);
+    Chart->AddSeries(S);
+    S->XValues()->Value = D.X;
+    S->XValues()->Count = int(D.X.size());
+    S->XValues()->Modified = true;
+    S->YValues()->Value = D.Y;
+    S->YValues()->Count = int(D.Y.size());
+    S->YValues()->Modified = true;
+    Chart->BottomAxis()->SetRange(0, double(D.X.size() - 1));
+    Chart->LeftAxis()->SetRange(D.MinY, D.MaxY);
+  }
+  void Draw() {
+    Chart->DrawToCanvas(Bitmap.Canvas(), TRect(0, 0, W, H));
+    Bitmap.Canvas()->EndPaint();
+  }
+};
+
+void BM_FastLine(benchmark::State& State) {
+  const int n = int(State.range(0));
+  TOurChart c;
+  auto* s = new TFastLineSeries(nullptr);
+  c.Fill(s, DataOf(n));
+  Measure(State, "fast" + std::to_string(n), true, [&] { c.Draw(); });
+  State.SetItemsProcessed(State.iterations() * n);
+}
+BENCHMARK(BM_FastLine)->Arg(10)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
+void BM_FastLineOneSegmentPerColumn(benchmark::State& State) {
+  const int n = int(State.range(0));
+  TOurChart c;
+  auto* s = new TFastLineSeries(nullptr);
+  s->SetDrawAllPoints(false);
+  c.Fill(s, DataOf(n));
+  for (auto _ : State) c.Draw();
+  State.SetItemsProcessed(State.iterations() * n);
+}
+BENCHMARK(BM_FastLineOneSegmentPerColumn)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
+void BM_LineWithPointers(benchmark::State& State) {
+  const int n = int(State.range(0));
+  TOurChart c;
+  auto* s = new TLineSeries(nullptr);
+  s->Pointer()->SetVisible(true);
+  c.Fill(s, DataOf(n));
+  Measure(State, "pointers" + std::to_string(n), true, [&] { c.Draw(); });
+  State.SetItemsProcessed(State.iterations() * n);
+}
+BENCHMARK(BM_LineWithPointers)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// ---- QCustomPlot ----
+
+#if PLOTVANE_BENCH_QCUSTOMPLOT
+void BM_QCustomPlotLine(benchmark::State& State) {
+  const int n = int(State.range(0));
+  const TData& d = DataOf(n);
+  QCustomPlot plot;
+  plot.resize(W, H);
+  plot.setNotAntialiasedElements(QCP::aeAll);
+  QCPGraph* g = plot.addGraph();
+  g->setAntialiased(false);
+  g->setData(QVector<double>(d.X.begin(), d.X.end()), QVector<double>(d.Y.begin(), d.Y.end()), true);
+  plot.xAxis->setRange(0, n - 1);
+  plot.yAxis->setRange(d.MinY, d.MaxY);
+  QImage image(W, H, QImage::Format_RGB32);
+  Measure(State, "fast" + std::to_string(n), false, [&] {
+    image.fill(Qt::white);
+    QCPPainter painter(&image);
+    plot.toPainter(&painter, W, H);
+  });
+  State.SetItemsProcessed(State.iterations() * n);
+}
+BENCHMARK(BM_QCustomPlotLine)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+#endif
+
+// ---- Qt Charts ----
+
+#if PLOTVANE_BENCH_QTCHARTS
+struct TQtChart {
+  QChartView View;
+  QChart* Chart = new QChart;
+
+  TQtChart() {
+    View.setChart(Chart);
+    View.resize(W, H);
+    Chart->legend()->hide();
+    Chart->setAnimationOptions(QChart::NoAnimation);
+    View.setRenderHint(QPainter::Antialiasing, false);
+  }
+  void Add(QXYSeries* S, const TData& D) {
+    QList<QPointF> points;
+    points.reserve(qsizetype(D.X.size()));
+    for (size_t i = 0; i < D.X.size(); ++i) points.append(QPointF(D.X[i], D.Y[i]));
+    S->replace(points);
+    Chart->addSeries(S);
+  }
+  void Axes(const TData& D) {
+    Chart->createDefaultAxes();
+    Chart->axes(Qt::Horizontal).first()->setRange(0, double(D.X.size() - 1));
+    Chart->axes(Qt::Vertical).first()->setRange(D.MinY, D.MaxY);
+  }
+  void Draw(QImage& Image) {
+    Image.fill(Qt::white);
+    QPainter painter(&Image);
+    View.render(&painter);
+  }
+};
+
+void BM_QtChartsLine(benchmark::State& State) {
+  const int n = int(State.range(0));
+  const TData& d = DataOf(n);
+  TQtChart c;
+  c.Add(new QLineSeries, d);
+  c.Axes(d);
+  QImage image(W, H, QImage::Format_RGB32);
+  c.Draw(image);
+  Measure(State, "fast" + std::to_string(n), false, [&] { c.Draw(image); });
+  State.SetItemsProcessed(State.iterations() * n);
+}
+BENCHMARK(BM_QtChartsLine)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_QtChartsLineWithPoints(benchmark::State& State) {
+  const int n = int(State.range(0));
+  const TData& d = DataOf(n);
+  TQtChart c;
+  auto* s = new QLineSeries;
+  s->setPointsVisible(true);
+  c.Add(s, d);
+  c.Axes(d);
+  QImage image(W, H, QImage::Format_RGB32);
+  c.Draw(image);
+  Measure(State, "pointers" + std::to_string(n), false, [&] { c.Draw(image); });
+  State.SetItemsProcessed(State.iterations() * n);
+}
+BENCHMARK(BM_QtChartsLineWithPoints)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_QtChartsLineAndScatter(benchmark::State& State) {
+  const int n = int(State.range(0));
+  const TData& d = DataOf(n);
+  TQtChart c;
+  c.Add(new QLineSeries, d);
+  auto* dots = new QScatterSeries;
+  dots->setMarkerSize(8);
+  c.Add(dots, d);
+  c.Axes(d);
+  QImage image(W, H, QImage::Format_RGB32);
+  c.Draw(image);
+  Measure(State, "pointers" + std::to_string(n), false, [&] { c.Draw(image); });
+  State.SetItemsProcessed(State.iterations() * n);
+}
+BENCHMARK(BM_QtChartsLineAndScatter)->Arg(100000)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace

@@ -1,0 +1,521 @@
+// The fast line series: its pixels in 2D and 3D, the same pixels as drawing segment by
+// segment, one segment per pixel column without DrawAllPoints, stairs, nulls breaking
+// the line, appending without a repaint (only the new segment reaches the off-screen
+// buffer), the stock-pen flag, hit tests, margins, colours, copying, gallery variants,
+// and the nine standard types in the series gallery.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMetaProperty>
+#include <QWidget>
+#include <algorithm>
+#include <memory>
+
+#include "JovConst.h"
+#include "RecordingCanvas.h"
+#include "Series.h"
+#include "TestUtil.h"
+
+namespace {
+
+constexpr int W = 500, H = 300;
+
+struct TFastLineTest : ::testing::Test {
+  std::unique_ptr<TChart> Chart{new TChart(nullptr)};
+  TRecordingCanvas* Rec = nullptr;
+  TFastLineSeries* Series = new TFastLineSeries(nullptr);
+  TBitmap Bitmap;
+  QImage Image;
+  int AfterDraws = 0;
+
+  void SetUp() override {
+    Chart->SetBounds(0, 0, W, H);
+    Chart->SetView3D(false);
+    Chart->Legend()->SetVisible(false);
+    Chart->OnAfterDraw = [this](TObject*) { ++AfterDraws; };
+    Bitmap.SetSize(W, H);
+    Series->SetManualData(true);
+    Chart->AddSeries(Series);
+    Series->SetSeriesColor(clRed);
+  }
+  void TearDown() override { Chart->FreeAllSeries(nullptr); }
+
+  void Record(bool Through = false) {
+    Rec = new TRecordingCanvas;  // owned by the chart
+    Rec->DrawThrough = Through;
+    Chart->SetCanvas(Rec);
+  }
+  void Range(double X0, double X1, double Y0, double Y1) {
+    Chart->BottomAxis()->SetRange(X0, X1);
+    Chart->LeftAxis()->SetRange(Y0, Y1);
+  }
+  void Draw() {
+    Chart->DrawToCanvas(Bitmap.Canvas(), TRect(0, 0, W, H));
+    Image = Bitmap.ToImage().convertToFormat(QImage::Format_RGB32);
+  }
+  TPoint Pixel(double X, double Y) const {
+    return TPoint(Chart->BottomAxis()->ValueToPixel(X), Chart->LeftAxis()->ValueToPixel(Y));
+  }
+  TPoint Screen(const TPoint& P) const {
+    return Chart->View3D() ? Chart->Canvas()->ProjectPoint(P.X, P.Y, Series->MiddleZ()) : P;
+  }
+  static bool IsRed(const QImage& Img, int X, int Y) {
+    if (X < 0 || Y < 0 || X >= Img.width() || Y >= Img.height()) return false;
+    const QColor c = Img.pixelColor(X, Y);
+    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+  }
+  // Red within one pixel of P.
+  bool RedNear(const TPoint& P) const {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (IsRed(Image, P.X + dx, P.Y + dy)) return true;
+    return false;
+  }
+  // The series' polylines as the canvas received them (X, Y pairs).
+  QList<std::vector<int>> Polylines(const QString& Name = QStringLiteral("DrawPolyline")) const {
+    QList<std::vector<int>> result;
+    for (const TCanvasCall& c : Rec->CallsOf(Name))
+      if (c.PenColor == clRed) result.append(c.Ints);
+    return result;
+  }
+  QImage BufferImage() const { return *static_cast<TJovCanvas3D*>(Chart->Canvas())->Buffer(); }
+};
+
+}  // namespace
+
+TEST_F(TFastLineTest, Defaults) {
+  EXPECT_TRUE(Series->AutoRepaint());
+  EXPECT_TRUE(Series->DrawAllPoints());
+  EXPECT_TRUE(Series->IgnoreNulls());
+  EXPECT_FALSE(Series->Stairs());
+  EXPECT_FALSE(Series->InvertedStairs());
+  EXPECT_FALSE(Series->FastPen());
+  EXPECT_TRUE(Series->DrawBeyondVisible());
+  EXPECT_FALSE(Series->OnePointFunctionResult());
+  EXPECT_EQ(Series->EditorClassName(), QStringLiteral("TFastLineSeriesEditor"));
+  for (const char* name : {"AutoRepaint", "DrawAllPoints", "IgnoreNulls", "InvertedStairs", "Stairs"}) {
+    SCOPED_TRACE(name);
+    const QMetaObject* m = &TFastLineSeries::staticMetaObject;
+    EXPECT_GE(m->indexOfProperty(name), 0);
+    const QVariant def = PropertyDefault(m, name);
+    EXPECT_EQ(def.toBool(), Series->property(name).toBool());
+  }
+  EXPECT_GE(TFastLineSeries::staticMetaObject.indexOfProperty("LinePen"), 0);
+}
+
+// The series colour and the line pen follow each other.
+TEST_F(TFastLineTest, ColourAndPen) {
+  Series->SetSeriesColor(clBlue);
+  EXPECT_EQ(Series->LinePen()->Color(), clBlue);
+  TChartPen pen;
+  pen.SetColor(clGreen);
+  pen.SetWidth(3);
+  Series->SetLinePen(&pen);
+  EXPECT_EQ(Series->SeriesColor(), clGreen);
+  EXPECT_EQ(Series->LinePen()->Width(), 3);
+}
+
+TEST_F(TFastLineTest, PixelsIn2DAnd3D) {
+  for (bool is3D : {false, true}) {
+    SCOPED_TRACE(is3D ? "3D" : "2D");
+    Series->Clear();
+    Chart->SetView3D(is3D);
+    Chart->View3DOptions()->SetOrthogonal(true);
+    Range(0, 30, 0, 100);
+    const double pts[][2] = {{0, 20}, {10, 80}, {20, 80}, {30, 40}};
+    for (const auto& p : pts) Series->AddXY(p[0], p[1]);
+    Draw();
+    for (int i = 1; i < 4; ++i) {
+      const TPoint a = Screen(Pixel(pts[i - 1][0], pts[i - 1][1]));
+      const TPoint b = Screen(Pixel(pts[i][0], pts[i][1]));
+      for (double t : {0.25, 0.5, 0.75}) {
+        const TPoint m(a.X + int((b.X - a.X) * t), a.Y + int((b.Y - a.Y) * t));
+        EXPECT_TRUE(RedNear(m)) << "segment " << i << " at " << t;
+      }
+    }
+    // Nothing red far from the line.
+    const TPoint below = Screen(Pixel(15, 20));
+    EXPECT_FALSE(RedNear(below));
+  }
+}
+
+// Whole polylines give the pixels that drawing segment by segment gives, also when many
+// points share a pixel column.
+TEST_F(TFastLineTest, BatchesDrawWhatSegmentsDraw) {
+  Range(0, 2000, -1100, 1100);
+  RandSeed = 7;
+  double y = 0;
+  for (int i = 0; i < 20000; ++i) {
+    y = std::clamp(y + Random(41) - 20, -1000.0, 1000.0);
+    Series->AddXY(i * 0.1, y);
+  }
+  Chart->SetBufferedDisplay(false);
+  for (int width : {1, 3}) {
+    SCOPED_TRACE(width);
+    Series->LinePen()->SetWidth(width);
+    Draw();
+    const QImage batched = Image;
+    // The same pass through the series' own segment-by-segment drawing.
+    TCanvas3D* canvas = Chart->Canvas();
+    canvas->SetupWindow(Bitmap.Canvas(), Chart->View3DOptions(), clWhite, false, TRect(0, 0, W, H));
+    Bitmap.Canvas()->Brush()->SetColor(clWhite);
+    Bitmap.Canvas()->FillRect(TRect(0, 0, W, H));
+    Series->PrepareCanvas();
+    ASSERT_EQ(Series->FirstVisibleIndex(), 0);
+    int x0, y0;
+    Series->PointToScreen(0, x0, y0);
+    canvas->MovePenTo(x0, y0);
+    Series->DrawPoint(0);
+    for (int i = 1; i <= Series->LastVisibleIndex(); ++i) Series->DrawPoint(i);
+    Bitmap.Canvas()->EndPaint();
+    const QImage single = Bitmap.ToImage().convertToFormat(QImage::Format_RGB32);
+    // The chart clips its series to the chart rectangle; this pass does not.
+    const TRect r = Chart->ChartRect();
+    int redBatched = 0, differ = 0;
+    for (int py = r.Top + 1; py < r.Bottom - 1; ++py)
+      for (int px = r.Left + 1; px < r.Right - 1; ++px) {
+        const bool a = IsRed(batched, px, py), b = IsRed(single, px, py);
+        redBatched += a;
+        differ += a != b;
+      }
+    EXPECT_GT(redBatched, 1000);
+    // A thin polyline may leave out a joint pixel where the line turns back.
+    EXPECT_LE(differ, redBatched / 500);
+  }
+}
+
+// Every drawn pixel is the one the axes' own value-to-pixel functions give, whichever
+// function they use.
+TEST_F(TFastLineTest, PixelsComeFromTheAxes) {
+  Record();
+  const double pts[][2] = {{1, 1e15}, {2, -1e15}, {3, 0.5}, {4, 7.25}, {5, 2.5}, {6, 9.5}};
+  for (const auto& p : pts) Series->AddXY(p[0], p[1]);
+  struct TCase {
+    const char* Name;
+    bool Inverted, Logarithmic, Fast;
+  };
+  for (const TCase c :
+       {TCase{"plain", false, false, false}, TCase{"inverted", true, false, false},
+        TCase{"logarithmic", false, true, false}, TCase{"fast calculation", true, false, true}}) {
+    SCOPED_TRACE(c.Name);
+    Chart->BottomAxis()->SetInverted(c.Inverted);
+    Chart->LeftAxis()->SetInverted(c.Inverted);
+    Chart->Axes()->SetFastCalculation(c.Fast);
+    Range(0.5, 6.5, 0.1, 10);
+    Chart->LeftAxis()->SetLogarithmic(c.Logarithmic);
+    Rec->Clear();
+    Draw();
+    std::vector<int> expected;
+    for (const auto& p : pts) {
+      const TPoint q = Pixel(p[0], p[1]);
+      if (!expected.empty() && expected[expected.size() - 2] == q.X && expected.back() == q.Y) continue;
+      expected.push_back(q.X);
+      expected.push_back(q.Y);
+    }
+    std::vector<int> drawn;
+    for (const std::vector<int>& line : Polylines()) drawn.insert(drawn.end(), line.begin(), line.end());
+    EXPECT_EQ(drawn, expected);
+  }
+  Chart->LeftAxis()->SetLogarithmic(false);
+  Chart->Axes()->SetFastCalculation(false);
+}
+
+TEST_F(TFastLineTest, OneSegmentPerColumnWithoutDrawAllPoints) {
+  Record();
+  Range(0, 1000, 0, 100);
+  for (int i = 0; i <= 10000; ++i) Series->AddXY(i * 0.1, (i * 37) % 100);
+  Series->SetDrawAllPoints(false);
+  Draw();
+  int points = 0;
+  for (const std::vector<int>& line : Polylines()) {
+    points += int(line.size()) / 2;
+    for (size_t k = 2; k < line.size(); k += 2) EXPECT_NE(line[k], line[k - 2]) << "same column twice";
+  }
+  EXPECT_GT(points, 100);
+  EXPECT_LE(points, Chart->ChartRect().Width() + 2);
+
+  // Two points on one column: only the first is drawn.
+  Series->Clear();
+  Rec->Clear();
+  Series->AddXY(0, 50);
+  Series->AddXY(10, 5);
+  Series->AddXY(10.001, 40);
+  Draw();
+  ASSERT_EQ(Polylines().size(), 1);
+  const std::vector<int> line = Polylines()[0];
+  ASSERT_EQ(line.size(), 4u);
+  EXPECT_EQ(TPoint(line[2], line[3]), Pixel(10, 5));
+}
+
+// Repeated pixels are skipped; steps go horizontal first, or vertical with InvertedStairs.
+TEST_F(TFastLineTest, StairsAndRepeatedPixels) {
+  Record();
+  Range(0, 10, 0, 10);
+  Series->AddXY(0, 0);
+  Series->AddXY(0, 0);
+  Series->AddXY(10, 10);
+  struct TCase {
+    bool Stairs, Inverted;
+    double CornerX, CornerY;
+  };
+  for (const TCase c : {TCase{false, false, -1, -1}, TCase{true, false, 10, 0}, TCase{true, true, 0, 10}}) {
+    SCOPED_TRACE(c.Stairs + c.Inverted * 2);
+    Series->SetStairs(c.Stairs);
+    Series->SetInvertedStairs(c.Inverted);
+    Rec->Clear();
+    Draw();
+    ASSERT_EQ(Polylines().size(), 1);
+    std::vector<int> expected;
+    auto add = [&](const TPoint& P) {
+      expected.push_back(P.X);
+      expected.push_back(P.Y);
+    };
+    add(Pixel(0, 0));
+    if (c.Stairs) add(Pixel(c.CornerX, c.CornerY));
+    add(Pixel(10, 10));
+    EXPECT_EQ(Polylines()[0], expected);
+  }
+}
+
+TEST_F(TFastLineTest, NullsBreakTheLineUnlessIgnored) {
+  Record();
+  Range(0, 4, 0, 10);
+  for (int i = 0; i < 5; ++i) Series->AddXY(i, i * 2);
+  Series->SetNull(2);
+  Draw();
+  ASSERT_EQ(Polylines().size(), 1);
+  EXPECT_EQ(Polylines()[0].size(), 10u);
+
+  Series->SetIgnoreNulls(false);
+  Rec->Clear();
+  Draw();
+  const QList<std::vector<int>> lines = Polylines();
+  ASSERT_EQ(lines.size(), 2);
+  // The segment into the null point is missing; the line goes on from its pixel.
+  EXPECT_EQ(lines[0].size(), 4u);
+  EXPECT_EQ(TPoint(lines[1][0], lines[1][1]), Pixel(2, 4));
+  EXPECT_EQ(lines[1].size(), 6u);
+
+  // In 3D the same line at the series' middle depth.
+  Chart->SetView3D(true);
+  Rec->Clear();
+  Draw();
+  const QList<std::vector<int>> lines3D = Polylines(QStringLiteral("DrawPolylineAtZ"));
+  ASSERT_EQ(lines3D.size(), 2);
+  EXPECT_EQ(lines3D[0].back(), Series->MiddleZ());
+}
+
+// Without AutoRepaint an added point draws only its segment into the off-screen buffer.
+TEST_F(TFastLineTest, AppendingWithoutRepaint) {
+  Record(true);
+  Range(0, 10, 0, 10);
+  Series->AddXY(0, 2);
+  Series->AddXY(4, 8);
+  Series->SetAutoRepaint(false);
+  Draw();
+  const int draws = AfterDraws;
+  const QImage before = BufferImage();
+  int added = -1;
+  Series->OnAfterAdd = [&](TChartSeries*, int Index) { added = Index; };
+  Rec->Clear();
+  Series->AddXY(6, 4);
+  EXPECT_EQ(added, 2);
+  EXPECT_EQ(AfterDraws, draws);
+  EXPECT_FALSE(static_cast<TJovCanvas3D*>(Chart->Canvas())->BufferDirty());
+  const QList<TCanvasCall> lines = Rec->CallsOf(QStringLiteral("DrawLineTo"));
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_EQ(TPoint(lines[0][0], lines[0][1]), Pixel(6, 4));
+  EXPECT_EQ(Rec->CallsOf(QStringLiteral("MovePenTo"))[0].Ints,
+            (std::vector<int>{Pixel(4, 8).X, Pixel(4, 8).Y}));
+
+  const QImage after = BufferImage();
+  const TPoint a = Pixel(4, 8), b = Pixel(6, 4);
+  int changed = 0, outside = 0;
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x) {
+      if (before.pixel(x, y) == after.pixel(x, y)) continue;
+      ++changed;
+      if (x < std::min(a.X, b.X) - 1 || x > std::max(a.X, b.X) + 1 || y < std::min(a.Y, b.Y) - 1 ||
+          y > std::max(a.Y, b.Y) + 1)
+        ++outside;
+    }
+  EXPECT_GT(changed, 5);
+  EXPECT_EQ(outside, 0);
+  const TPoint mid((a.X + b.X) / 2, (a.Y + b.Y) / 2);
+  bool red = false;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) red = red || IsRed(after, mid.X + dx, mid.Y + dy);
+  EXPECT_TRUE(red);
+}
+
+// On screen the new segment is shown from the buffer, which stays clean.
+TEST_F(TFastLineTest, AppendingOnScreenKeepsTheBufferClean) {
+  QWidget* peer = Chart->Widget();
+  ASSERT_TRUE(peer);
+  Range(0, 10, 0, 10);
+  Series->AddXY(0, 2);
+  Series->SetAutoRepaint(false);
+  Draw();
+  const int draws = AfterDraws;
+  const QImage before = BufferImage();
+  Series->AddXY(5, 8);
+  EXPECT_FALSE(static_cast<TJovCanvas3D*>(Chart->Canvas())->BufferDirty());
+  EXPECT_NE(BufferImage(), before);
+  EXPECT_EQ(AfterDraws, draws);
+}
+
+// Appending to an empty series starts at the new point itself: nothing shows until the
+// second point.
+TEST_F(TFastLineTest, AppendingToAnEmptySeries) {
+  Record(true);
+  Range(0, 10, 0, 10);
+  Series->SetAutoRepaint(false);
+  Draw();
+  Rec->Clear();
+  Series->AddXY(3, 3);
+  EXPECT_TRUE(Rec->CallsOf(QStringLiteral("DrawLineTo")).isEmpty());
+  Series->AddXY(5, 7);
+  EXPECT_EQ(Rec->CallsOf(QStringLiteral("DrawLineTo")).size(), 1);
+}
+
+// The stock pen needs the platform's recolouring; this platform has none.
+TEST_F(TFastLineTest, FastPenFollowsThePlatform) {
+  EXPECT_FALSE(DCPenColorAvailable);
+  Series->SetFastPen(true);
+  EXPECT_FALSE(Series->FastPen());
+
+  DCPenColorAvailable = true;
+  Series->SetFastPen(true);
+  EXPECT_TRUE(Series->FastPen());
+  Record(true);
+  Range(0, 10, 0, 10);
+  Series->LinePen()->SetWidth(3);
+  Series->AddXY(0, 2);
+  Series->SetAutoRepaint(false);
+  Draw();
+  Rec->Clear();
+  Series->AddXY(5, 5);
+  const QList<TCanvasCall> lines = Rec->CallsOf(QStringLiteral("DrawLineTo"));
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_EQ(lines[0].PenWidth, 1);
+  EXPECT_EQ(lines[0].PenColor, clRed);
+  DCPenColorAvailable = false;
+  Series->SetFastPen(false);
+  EXPECT_TRUE(Series->FastPen());  // refused without the platform's support
+}
+
+TEST_F(TFastLineTest, Clicked) {
+  Range(0, 9, 0, 10);
+  for (int i = 0; i < 10; ++i) Series->AddXY(i, i < 4 ? i : 5);
+  Draw();
+  for (TChartListOrder order : {loAscending, loNone}) {
+    SCOPED_TRACE(order);
+    Series->XValues()->SetOrder(order);
+    const TPoint p4 = Pixel(4, 5), p5 = Pixel(5, 5);
+    EXPECT_EQ(Series->Clicked((p4.X + p5.X) / 2, p4.Y), 4);
+    EXPECT_EQ(Series->Clicked(p5.X, p5.Y), 5);
+    EXPECT_EQ(Series->Clicked(p5.X, p5.Y - 20), -1);
+    const TPoint p0 = Pixel(0, 0);
+    EXPECT_EQ(Series->Clicked(p0.X, p0.Y), 0);
+    EXPECT_EQ(Series->Clicked(W - 1, p5.Y), -1);
+  }
+  Series->Clear();
+  EXPECT_EQ(Series->Clicked(0, 0), -1);
+}
+
+TEST_F(TFastLineTest, MarginsGrowWithThePen) {
+  const int widths[][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 3}, {10, 6}};
+  for (const auto& w : widths) {
+    SCOPED_TRACE(w[0]);
+    Series->LinePen()->SetWidth(w[0]);
+    int l, r, t, b;
+    Series->GetHorizMargins(l, r);
+    Series->GetVertMargins(t, b);
+    EXPECT_EQ(l, w[1]);
+    EXPECT_EQ(r, w[1]);
+    EXPECT_EQ(t, w[1]);
+    EXPECT_EQ(b, w[1]);
+  }
+}
+
+TEST_F(TFastLineTest, LegendSymbolIsAMiddleLine) {
+  Record();
+  Draw();
+  Rec->Clear();
+  Series->DrawLegendSymbol(-1, TRect(10, 20, 40, 31));
+  const QList<TCanvasCall> calls = Rec->CallsOf(QStringLiteral("DrawHorizLine"));
+  ASSERT_EQ(calls.size(), 1);
+  EXPECT_EQ(calls[0].Ints, (std::vector<int>{10, 40, 25}));
+}
+
+TEST_F(TFastLineTest, AssignAndDuplicateCopyThePublishedProperties) {
+  Series->SetAutoRepaint(false);
+  Series->SetDrawAllPoints(false);
+  Series->SetIgnoreNulls(false);
+  Series->SetInvertedStairs(true);
+  Series->SetStairs(true);
+  Series->LinePen()->SetWidth(4);
+  Series->AddXY(1, 2);
+  TChartSeries* copy = DuplicateSeries(Series);
+  ASSERT_TRUE(qobject_cast<TFastLineSeries*>(copy));
+  const QMetaObject* m = &TFastLineSeries::staticMetaObject;
+  for (int i = TCustomLineSeries::staticMetaObject.propertyCount(); i < m->propertyCount(); ++i) {
+    const char* name = m->property(i).name();
+    SCOPED_TRACE(name);
+    EXPECT_EQ(copy->property(name), Series->property(name));
+  }
+  EXPECT_EQ(static_cast<TFastLineSeries*>(copy)->LinePen()->Width(), 4);
+  EXPECT_EQ(copy->Count(), 1);
+}
+
+TEST_F(TFastLineTest, GalleryVariants) {
+  QStringList names;
+  TFastLineSeries::ListSubGalleryStyles([&](const QString& Name) { names << Name; });
+  EXPECT_EQ(names,
+            (QStringList{MsgSubGalleryNormal, MsgSubGalleryMarks, MsgSubGalleryDotted, MsgSubGalleryStairs}));
+  Series->ApplySubGalleryStyle(Series, 1);
+  EXPECT_TRUE(Series->Marks()->Visible());
+  Series->ApplySubGalleryStyle(Series, 2);
+  EXPECT_TRUE(Series->LinePen()->SmallDots());
+  Series->ApplySubGalleryStyle(Series, 3);
+  EXPECT_TRUE(Series->Stairs());
+}
+
+TEST(StandardSeriesRegistration, NineTypesOnTheStandardPage) {
+  struct TEntry {
+    const QMetaObject* Class;
+    const QString* Name;
+    int Count;
+  };
+  const TEntry expected[] = {
+      {&TLineSeries::staticMetaObject, &MsgGalleryLine, 2},
+      {&TBarSeries::staticMetaObject, &MsgGalleryBar, 2},
+      {&THorizBarSeries::staticMetaObject, &MsgGalleryHorizontalBar, 2},
+      {&TAreaSeries::staticMetaObject, &MsgGalleryArea, 2},
+      {&TPointSeries::staticMetaObject, &MsgGalleryPoint, 2},
+      {&TPieSeries::staticMetaObject, &MsgGalleryPie, 1},
+      {&TFastLineSeries::staticMetaObject, &MsgGalleryFastLine, 2},
+      {&THorizLineSeries::staticMetaObject, &MsgGalleryHorizontalLine, 1},
+      {&THorizAreaSeries::staticMetaObject, &MsgGalleryHorizontalArea, 1},
+  };
+  int previous = -1;
+  for (const TEntry& e : expected) {
+    SCOPED_TRACE(e.Class->className());
+    TJovSeriesType* t = FindSeriesType(e.Class);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->DescriptionText, e.Name);
+    EXPECT_EQ(t->PageText, &MsgGalleryPageStandard);
+    EXPECT_EQ(t->Page(), QStringLiteral("Standard"));
+    EXPECT_EQ(t->GallerySeriesCount, e.Count);
+    const int index = RegisteredSeriesTypes->IndexOf(t);
+    EXPECT_GT(index, previous);
+    previous = index;
+    EXPECT_TRUE(FindClass(QString::fromLatin1(e.Class->className())));
+  }
+  EXPECT_EQ(FindSeriesType(&THorizBarSeries::staticMetaObject)->Description(),
+            QStringLiteral("Horizontal") + QChar(13) + QStringLiteral("Bar"));
+  // Registering again adds nothing.
+  const int n = RegisteredSeriesTypes->Count();
+  RegisterStandardSeries();
+  EXPECT_EQ(RegisteredSeriesTypes->Count(), n);
+}

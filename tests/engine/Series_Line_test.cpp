@@ -1,0 +1,484 @@
+// The line, point and area series: segments, markers, fills, stairs and ribbons at
+// known pixels in 2D and 3D, the horizontal twins, stacking positions and ranges, the
+// line entering from the chart's edge, hit tests, and copies against the published
+// properties.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMetaProperty>
+#include <memory>
+
+#include "Chart.h"
+#include "JovConst.h"
+#include "RecordingCanvas.h"
+#include "Series.h"
+#include "TestUtil.h"
+
+namespace {
+
+constexpr int W = 400, H = 300;
+constexpr TColor Panel = clWhite;
+
+struct SeriesLine : ::testing::Test {
+  std::unique_ptr<TChart> Chart{new TChart(nullptr)};
+  TBitmap Bitmap;
+  QImage Image;
+
+  void SetUp() override {
+    Chart->SetBounds(0, 0, W, H);
+    Chart->SetColor(Panel);
+    Chart->SetAxisVisible(false);
+    Chart->SetView3D(false);
+    Chart->Legend()->SetVisible(false);
+    Chart->BottomAxis()->SetRange(0, 10);
+    Chart->LeftAxis()->SetRange(0, 10);
+    Bitmap.SetSize(W, H);
+  }
+  void TearDown() override { Chart->FreeAllSeries(nullptr); }
+
+  template <class T>
+  T* Add(TColor Color, std::initializer_list<std::pair<double, double>> Points) {
+    auto* s = new T(nullptr);
+    s->SetSeriesColor(Color);
+    Chart->AddSeries(s);
+    for (const auto& p : Points) s->AddXY(p.first, p.second);
+    return s;
+  }
+  void Draw() {
+    Chart->DrawToCanvas(Bitmap.Canvas(), TRect(0, 0, W, H));
+    Image = Bitmap.ToImage().convertToFormat(QImage::Format_RGB32);
+  }
+  int X(double V) const { return Chart->BottomAxis()->ValueToPixel(V); }
+  int Y(double V) const { return Chart->LeftAxis()->ValueToPixel(V); }
+  TColor Px(int AX, int AY) const { return ColorToRGB(QColorToColor(Image.pixelColor(AX, AY))); }
+  TColor Px(const TPoint& P) const { return Px(P.X, P.Y); }
+  // The colour within one pixel across a sloped line.
+  bool NearColor(int AX, int AY, TColor C) const {
+    for (int d = -1; d <= 1; ++d)
+      if (Px(AX, AY + d) == C || Px(AX + d, AY) == C) return true;
+    return false;
+  }
+  TPoint Project(int AX, int AY, int Z) const { return Chart->Canvas()->ProjectPoint(AX, AY, Z); }
+};
+
+}  // namespace
+
+TEST_F(SeriesLine, LineSegmentsAndNullBreaks2D) {
+  auto* s = Add<TLineSeries>(clRed, {{0, 2}, {2, 8}, {4, 8}, {6, 4}, {8, 4}});
+  s->Pointer()->SetVisible(true);
+  s->SetNull(2);
+  Draw();
+  // 0-1 is drawn; nothing to or from the null point 2.
+  EXPECT_TRUE(NearColor(X(1), Y(5), clRed));
+  EXPECT_EQ(Px(X(3), Y(8)), Panel);
+  EXPECT_FALSE(NearColor(X(5), Y(6), clRed));
+  EXPECT_EQ(Px(X(7), Y(4)), clRed);
+  // The markers of points 1 and 3 are still there (inside the box, off the line).
+  EXPECT_EQ(Px(X(2) - 2, Y(8) + 2), clRed);
+  EXPECT_EQ(Px(X(6) + 2, Y(4) - 2), clRed);
+  // A hidden pointer draws none.
+  s->Pointer()->SetVisible(false);
+  Draw();
+  EXPECT_EQ(Px(X(6) + 2, Y(4) - 2), Panel);
+  EXPECT_EQ(Px(X(7), Y(4)), clRed);
+}
+
+TEST_F(SeriesLine, ColorEachLineAndOutline) {
+  auto* s = Add<TLineSeries>(clRed, {{0, 5}, {5, 5}, {10, 5}});
+  s->SetValueColor(1, clBlue);
+  s->SetValueColor(2, clLime);
+  Draw();
+  EXPECT_EQ(Px(X(2), Y(5)), clBlue);  // each segment in its end point's colour
+  EXPECT_EQ(Px(X(7), Y(5)), clLime);
+  s->SetColorEachLine(false);
+  Draw();
+  EXPECT_EQ(Px(X(7), Y(5)), clRed);
+  // A wider outline under the line: 1 + 2 + 2 = 5 pixels wide.
+  s->OutLine()->SetVisible(true);
+  s->OutLine()->SetColor(clGreen);
+  s->OutLine()->SetWidth(2);
+  Draw();
+  EXPECT_EQ(Px(X(7), Y(5)), clRed);
+  EXPECT_EQ(Px(X(7), Y(5) - 2), clGreen);
+  EXPECT_EQ(Px(X(7), Y(5) + 2), clGreen);
+  EXPECT_EQ(Px(X(7), Y(5) - 4), Panel);
+}
+
+TEST_F(SeriesLine, StairsAndInvertedStairs2D) {
+  auto* s = Add<TLineSeries>(clRed, {{2, 2}, {8, 8}});
+  s->SetStairs(true);
+  Draw();
+  EXPECT_EQ(Px(X(5), Y(2)), clRed);  // tread at the first point's height
+  EXPECT_EQ(Px(X(8), Y(5)), clRed);  // riser at the second point
+  EXPECT_EQ(Px(X(2), Y(5)), Panel);
+  EXPECT_FALSE(NearColor(X(5), Y(5), clRed));
+  s->SetInvertedStairs(true);
+  Draw();
+  EXPECT_EQ(Px(X(2), Y(5)), clRed);  // riser first
+  EXPECT_EQ(Px(X(5), Y(8)), clRed);
+  EXPECT_EQ(Px(X(5), Y(2)), Panel);
+}
+
+TEST_F(SeriesLine, PointMarkersOnlyAndClicks) {
+  auto* s = Add<TPointSeries>(clRed, {{2, 2}, {8, 8}});
+  s->Pointer()->SetHorizSize(3);
+  s->Pointer()->SetVertSize(3);
+  Draw();
+  EXPECT_EQ(Px(X(2), Y(2)), clRed);
+  EXPECT_EQ(Px(X(2) + 3, Y(2)), clBlack);  // the marker's frame
+  EXPECT_EQ(Px(X(2) + 5, Y(2)), Panel);
+  EXPECT_FALSE(NearColor(X(5), Y(5), clRed));  // no line
+  int clicked = -1;
+  s->OnClickPointer = [&](TCustomSeries*, int ValueIndex, int, int) { clicked = ValueIndex; };
+  EXPECT_EQ(s->Clicked(X(8) + 2, Y(8) - 2), 1);
+  EXPECT_EQ(clicked, 1);
+  EXPECT_EQ(s->Clicked(X(5), Y(5)), -1);  // no clickable line between markers
+  EXPECT_EQ(s->Clicked(X(8) + 3, Y(8)), -1);
+}
+
+TEST_F(SeriesLine, AreaFillsDownToTheBaseline2D) {
+  auto* s = Add<TAreaSeries>(clBlue, {{0, 4}, {10, 4}});
+  s->AreaLinesPen()->SetVisible(false);
+  s->LinePen()->SetColor(clRed);
+  Draw();
+  EXPECT_EQ(Px(X(5), Y(2)), clBlue);
+  EXPECT_EQ(Px(X(5), Chart->ChartRect().Bottom - 3), clBlue);
+  EXPECT_EQ(Px(X(5), Y(4)), clRed);  // LinePen along the top
+  EXPECT_EQ(Px(X(5), Y(6)), Panel);
+  // AreaColor replaces the point colour; a gradient replaces the plain fill.
+  s->SetAreaColor(clYellow);
+  Draw();
+  EXPECT_EQ(Px(X(5), Y(2)), clYellow);
+  s->Gradient()->SetVisible(true);
+  s->Gradient()->SetStartColor(clLime);
+  s->Gradient()->SetEndColor(clLime);
+  Draw();
+  EXPECT_EQ(Px(X(5), Y(2)), clLime);
+  EXPECT_EQ(Px(X(5), Y(6)), Panel);
+}
+
+TEST_F(SeriesLine, AreaTransparencyBlendsWithTheBackground) {
+  auto* s = Add<TAreaSeries>(clBlack, {{0, 4}, {10, 4}});
+  s->SetTransparency(50);
+  Draw();
+  const QColor c = ColorToQColor(Px(X(5), Y(2)));
+  EXPECT_NEAR(c.red(), 128, 3);
+  EXPECT_NEAR(c.green(), 128, 3);
+  s->SetTransparency(150);
+  EXPECT_EQ(s->Transparency(), 100);
+}
+
+TEST_F(SeriesLine, AreaStairsAndYOrigin) {
+  auto* s = Add<TAreaSeries>(clBlue, {{2, 6}, {8, 3}});
+  s->SetStairs(true);
+  Draw();
+  EXPECT_EQ(Px(X(5), Y(5)), clBlue);  // the step holds the first point's height
+  EXPECT_EQ(Px(X(5), Y(7)), Panel);
+  s->SetStairs(false);
+  s->SetUseYOrigin(true);
+  s->SetYOrigin(5);
+  EXPECT_EQ(s->YMaximum(), 6);
+  EXPECT_EQ(s->YMinimum(), 3);
+  s->SetYOrigin(50);
+  EXPECT_EQ(s->YMaximum(), 50);
+  s->SetYOrigin(5);
+  Draw();
+  EXPECT_EQ(s->BaselinePos(0), Y(5));
+  EXPECT_EQ(Px(X(3), Y(5.2)), clBlue);  // between the line and the origin
+  EXPECT_EQ(Px(X(3), Y(2)), Panel);     // nothing below the origin
+  EXPECT_EQ(Px(X(7), Y(4)), clBlue);    // below the origin towards a lower point
+}
+
+TEST_F(SeriesLine, HorizontalTwins) {
+  auto* line = Add<THorizLineSeries>(clRed, {{2, 1}, {2, 9}});
+  EXPECT_FALSE(line->Vertical());
+  EXPECT_EQ(line->YValues()->Order(), loAscending);
+  EXPECT_EQ(line->XValues()->Order(), loNone);
+  Draw();
+  EXPECT_EQ(Px(X(2), Y(5)), clRed);
+  EXPECT_EQ(line->Clicked(X(2), Y(5)), 0);
+  EXPECT_EQ(line->Clicked(X(3), Y(5)), -1);
+  Chart->FreeAllSeries(nullptr);
+
+  auto* area = Add<THorizAreaSeries>(clBlue, {{6, 0}, {6, 10}});
+  area->AreaLinesPen()->SetVisible(false);
+  EXPECT_EQ(area->Gradient()->Direction(), gdRightLeft);
+  EXPECT_EQ(area->DefaultSampleCount(), 10);
+  Draw();
+  EXPECT_EQ(area->BaselinePos(0), Chart->BottomAxis()->StartPixel);
+  EXPECT_EQ(Px(X(3), Y(5)), clBlue);  // filled towards the left
+  EXPECT_EQ(Px(X(8), Y(5)), Panel);
+}
+
+TEST_F(SeriesLine, StackedPositionsAndRanges) {
+  auto* a = Add<TAreaSeries>(clBlue, {{0, 3}, {1, -2}, {2, 0}});
+  auto* b = Add<TAreaSeries>(clRed, {{0, 4}, {1, 5}, {2, 0}});
+  auto* c = Add<TAreaSeries>(clLime, {{0, 1}, {1, 1}, {2, 0}});
+  a->SetMultiArea(maStacked);
+  for (TAreaSeries* s : {a, b, c}) {
+    EXPECT_EQ(s->Stacked(), cssStack);
+    EXPECT_EQ(s->MultiArea(), maStacked);
+  }
+  Draw();
+  EXPECT_EQ(b->YScreenPos(0), Y(7));
+  EXPECT_EQ(b->BaselinePos(0), Y(3));
+  EXPECT_EQ(b->YScreenPos(1), Y(5));  // a negative value adds nothing below
+  EXPECT_EQ(c->YScreenPos(0), Y(8));
+  EXPECT_EQ(b->YMaximum(), 7);
+  EXPECT_EQ(c->YMaximum(), 8);
+
+  c->SetMultiArea(maStacked100);
+  EXPECT_EQ(a->Stacked(), cssStack100);
+  Draw();
+  EXPECT_EQ(b->YScreenPos(0), Y(87.5));
+  EXPECT_EQ(b->YScreenPos(2), Chart->LeftAxis()->EndPixel);  // all zero: the axis end
+  EXPECT_EQ(c->YMaximum(), 100);
+  EXPECT_EQ(c->YMinimum(), 0);
+  // Only the types the setter's class is or derives from follow it.
+  auto* line = Add<TLineSeries>(clBlack, {{0, 1}});
+  a->SetStacked(cssNone);
+  EXPECT_EQ(line->Stacked(), cssNone);
+  line->SetStacked(cssStack);
+  EXPECT_EQ(a->Stacked(), cssNone);
+}
+
+TEST_F(SeriesLine, StackedAreasPaintEachLayer) {
+  Chart->LeftAxis()->SetRange(0, 10);
+  auto* a = Add<TAreaSeries>(clBlue, {{0, 3}, {10, 3}});
+  auto* b = Add<TAreaSeries>(clRed, {{0, 4}, {10, 4}});
+  a->AreaLinesPen()->SetVisible(false);
+  b->AreaLinesPen()->SetVisible(false);
+  a->SetMultiArea(maStacked);
+  for (bool view3D : {false, true}) {
+    Chart->SetView3D(view3D);
+    Draw();
+    const int z = view3D ? b->StartZ() : 0;
+    EXPECT_EQ(a->StartZ(), b->StartZ()) << view3D;  // one shared depth slot
+    EXPECT_EQ(Px(Project(X(5), Y(1.5), z)), clBlue) << view3D;
+    EXPECT_EQ(Px(Project(X(5), Y(5), z)), clRed) << view3D;
+    EXPECT_NE(Px(Project(X(5), Y(8), z)), clRed) << view3D;
+  }
+}
+
+TEST_F(SeriesLine, Line3DRibbonAndArea3D) {
+  Chart->SetView3D(true);
+  auto* s = Add<TLineSeries>(clRed, {{0, 5}, {10, 5}});
+  Draw();
+  ASSERT_GT(s->EndZ(), s->StartZ());
+  EXPECT_EQ(Px(Project(X(5), Y(5), s->MiddleZ())), clRed);  // the ribbon's top across the depth
+  s->SetLineHeight(6);
+  Draw();
+  EXPECT_EQ(Px(Project(X(5), Y(5) + 3, s->StartZ())), clRed);  // the front face
+  Chart->FreeAllSeries(nullptr);
+
+  auto* a = Add<TAreaSeries>(clBlue, {{0, 5}, {10, 5}});
+  Draw();
+  EXPECT_EQ(Px(Project(X(5), Y(2), a->StartZ())), clBlue);
+  EXPECT_EQ(Px(Project(X(5), Y(5), a->MiddleZ())), clBlue);  // the top plane
+  EXPECT_NE(Px(Project(X(5), Y(8), a->StartZ())), clBlue);
+}
+
+TEST_F(SeriesLine, LineEntersFromTheEdgeAtTheInterpolatedHeight) {
+  auto* rec = new TRecordingCanvas;
+  rec->DrawThrough = true;
+  Chart->SetCanvas(rec);
+  Chart->BottomAxis()->SetRange(4.5, 9);
+  auto* s = Add<TLineSeries>(clRed, {});
+  for (int i = 0; i < 10; ++i) s->AddXY(i, i % 2 ? 8 : 2);
+  Draw();
+  EXPECT_EQ(s->FirstVisibleIndex(), 5);
+  const QList<TCanvasCall> lines = rec->CallsOf(QStringLiteral("DrawLine"));
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines[0][0], Chart->ChartRect().Left);
+  EXPECT_NEAR(lines[0][1], Y(5), 1);  // halfway between 2 and 8
+  EXPECT_EQ(lines[0][2], X(5));
+  EXPECT_EQ(lines[0][3], Y(8));
+
+  // Two points on one pixel draw no segment.
+  Chart->BottomAxis()->SetRange(0, 10);
+  s->Clear();
+  s->AddXY(1, 5);
+  s->AddXY(1, 5);
+  s->AddXY(3, 5);
+  rec->Clear();
+  Draw();
+  EXPECT_EQ(rec->CallsOf(QStringLiteral("DrawLine")).size(), 1);
+}
+
+TEST_F(SeriesLine, ClickOnTheLine) {
+  auto* s = Add<TLineSeries>(clRed, {{0, 5}, {4, 5}, {8, 1}});
+  Draw();
+  EXPECT_EQ(s->Clicked(X(2), Y(5)), 0);
+  EXPECT_EQ(s->Clicked(X(4), Y(5)), 1);  // on the point itself
+  EXPECT_EQ(s->Clicked(X(2), Y(5) - 3), -1);
+  s->SetClickableLine(false);
+  EXPECT_EQ(s->Clicked(X(2), Y(5)), -1);
+  s->SetClickableLine(true);
+  s->SetStairs(true);
+  Draw();
+  EXPECT_EQ(s->Clicked(X(6), Y(5)), 1);  // the tread of the step to point 2
+  EXPECT_EQ(s->Clicked(X(8), Y(3)), 1);  // its riser
+  Chart->SetView3D(true);
+  s->SetStairs(false);
+  Draw();
+  const TPoint p = Project(X(2), Y(5), s->MiddleZ());
+  EXPECT_EQ(s->Clicked(p.X, p.Y), 0);  // on the ribbon across the depth
+
+  Chart->SetView3D(false);
+  auto* a = Add<TAreaSeries>(clBlue, {{0, 8}, {10, 8}});
+  Draw();
+  EXPECT_EQ(a->Clicked(X(5), Y(3)), 0);  // inside the fill
+}
+
+TEST_F(SeriesLine, MarginsAndMarks) {
+  auto* s = Add<TLineSeries>(clRed, {{0, 5}});
+  int a = -1, b = -1;
+  s->GetHorizMargins(a, b);
+  EXPECT_EQ(a, 0);
+  s->Pointer()->SetVisible(true);
+  s->GetHorizMargins(a, b);
+  EXPECT_EQ(a, 5);
+  EXPECT_EQ(b, 5);
+  s->Marks()->SetVisible(true);
+  s->Marks()->Callout()->SetLength(12);
+  s->GetVertMargins(a, b);
+  EXPECT_EQ(a, 12);
+  EXPECT_EQ(b, 5);
+  auto* p = Add<TPointSeries>(clRed, {{0, 5}});
+  EXPECT_EQ(p->Marks()->Callout()->Length(), 0);
+}
+
+TEST_F(SeriesLine, DefaultsAndGalleryVariants) {
+  TLineSeries line(nullptr);
+  TPointSeries point(nullptr);
+  TAreaSeries area(nullptr);
+  EXPECT_FALSE(line.Pointer()->Visible());
+  EXPECT_FALSE(IsPropertyStored(line.Pointer(), "Visible"));
+  EXPECT_TRUE(point.Pointer()->Visible());
+  EXPECT_FALSE(point.ClickableLine());
+  EXPECT_TRUE(line.ClickableLine());
+  EXPECT_TRUE(area.DrawArea());
+  EXPECT_TRUE(line.DrawBeyondVisible());
+  EXPECT_EQ(line.EditorClassName(), QStringLiteral("TCustomSeriesEditor"));
+  EXPECT_EQ(point.EditorClassName(), QStringLiteral("TSeriesPointerEditor"));
+  EXPECT_EQ(area.EditorClassName(), QStringLiteral("TAreaSeriesEditor"));
+
+  QStringList names;
+  auto collect = [&](const QString& Name) { names << Name; };
+  TLineSeries::ListSubGalleryStyles(collect);
+  EXPECT_EQ(names, QStringList({MsgSubGalleryNormal, MsgSubGalleryStairs, MsgSubGalleryPoints,
+                                MsgSubGalleryHeight, MsgSubGalleryHollow, MsgSubGalleryColors,
+                                MsgSubGalleryMarks, MsgSubGalleryNoBorder}));
+  names.clear();
+  TPointSeries::ListSubGalleryStyles(collect);
+  EXPECT_EQ(names.size(), 13);
+  names.clear();
+  TPointSeries::ListSubGalleryStyles(collect, false);
+  EXPECT_EQ(names.size(), 6);
+  names.clear();
+  TAreaSeries::ListSubGalleryStyles(collect);
+  EXPECT_EQ(names.size(), 10);
+  EXPECT_EQ(names[6], MsgSubGalleryStack);
+
+  line.ApplySubGalleryStyle(&line, 3);
+  EXPECT_EQ(line.LineHeight(), 5);
+  point.ApplySubGalleryStyle(&point, 9);
+  EXPECT_EQ(point.Pointer()->Style(), psCircle);
+  EXPECT_EQ(point.Pointer()->HorizSize(), 8);
+  area.ApplySubGalleryStyle(&area, 7);
+  EXPECT_EQ(area.MultiArea(), maStacked100);
+  point.SetColorEachPoint(true);
+  EXPECT_EQ(point.Pointer()->Brush()->Color(), clDefault);
+}
+
+namespace {
+
+// Every property the class publishes beyond the series base, changed from its value.
+void ChangePublished(TChartSeries* S) {
+  const QMetaObject* m = S->metaObject();
+  for (int i = TChartSeries::staticMetaObject.propertyCount(); i < m->propertyCount(); ++i) {
+    QMetaProperty p = m->property(i);
+    QVariant v = p.read(S);
+    if (p.isEnumType()) {
+      const QMetaEnum e = p.enumerator();
+      p.write(S, e.value((e.keyToValue(e.valueToKey(v.toInt())) + 1) % e.keyCount()));
+    } else if (v.typeId() == QMetaType::Bool) {
+      p.write(S, !v.toBool());
+    } else if (v.typeId() == QMetaType::Int) {
+      p.write(S, v.toInt() + 7);
+    } else if (v.typeId() == QMetaType::Double) {
+      p.write(S, v.toDouble() + 2.5);
+    } else if (v.canConvert<TColor>() && QByteArray(p.typeName()) == "TColor") {
+      p.write(S, QVariant::fromValue(clOlive));
+    } else if (auto* o = v.value<QObject*>()) {
+      if (auto* pen = qobject_cast<TChartPen*>(o)) {
+        pen->SetWidth(pen->Width() + 3);
+        pen->SetColor(clNavy);
+      } else if (auto* brush = qobject_cast<TChartBrush*>(o)) {
+        brush->SetColor(clTeal);
+      } else if (auto* pointer = qobject_cast<TSeriesPointer*>(o)) {
+        pointer->SetHorizSize(9);
+        pointer->SetStyle(psDiamond);
+      } else if (auto* gradient = qobject_cast<TJovGradient*>(o)) {
+        gradient->SetVisible(true);
+        gradient->SetStartColor(clMaroon);
+      }
+    }
+  }
+}
+
+QString FormOf(TChartSeries* S) {
+  TMemoryStream bin;
+  {
+    TWriter w(&bin);
+    w.WriteRootComponent(S);
+  }
+  bin.SetPosition(0);
+  TMemoryStream text;
+  ObjectBinaryToText(&bin, &text);
+  QString form = QString::fromUtf8(static_cast<const char*>(text.Memory()), int(text.Size()));
+  return form.mid(form.indexOf('\n'));  // without the object line and its name
+}
+
+}  // namespace
+
+TEST_F(SeriesLine, AssignAndDuplicateCopyThePublishedProperties) {
+  TComponent form(nullptr);
+  for (const QMetaObject* m :
+       {&TLineSeries::staticMetaObject, &THorizLineSeries::staticMetaObject, &TPointSeries::staticMetaObject,
+        &TAreaSeries::staticMetaObject, &THorizAreaSeries::staticMetaObject}) {
+    SCOPED_TRACE(m->className());
+    TChartSeries* s = NewChartSeries(&form, Chart.get(), m);
+    s->AddXY(1, 2);
+    s->AddXY(3, 4);
+    ChangePublished(s);
+    if (auto* p = qobject_cast<TPointSeries*>(s)) p->SetClickableLine(false);  // never clickable
+    const QString before = FormOf(s);
+    TChartSeries* copy = DuplicateSeries(s);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->metaObject(), m);
+    EXPECT_EQ(FormOf(copy), before);
+    Chart->FreeAllSeries(nullptr);
+  }
+}
+
+TEST_F(SeriesLine, AssignAcrossTypes) {
+  auto* line = Add<TLineSeries>(clRed, {{0, 1}});
+  auto* area = Add<TAreaSeries>(clRed, {{0, 1}});
+  auto* point = Add<TPointSeries>(clRed, {{0, 1}});
+  area->SetUseYOrigin(true);
+  area->SetYOrigin(3);
+  line->Assign(point);  // a line keeps its pointer hidden and draws no area
+  EXPECT_FALSE(line->Pointer()->Visible());
+  EXPECT_FALSE(line->DrawArea());
+  point->Assign(line);
+  EXPECT_TRUE(point->Pointer()->Visible());
+  EXPECT_FALSE(point->ClickableLine());
+  auto* other = Add<TAreaSeries>(clRed, {});
+  other->Assign(area);
+  EXPECT_TRUE(other->UseYOrigin());
+  EXPECT_EQ(other->YOrigin(), 3);
+  other->Assign(line);
+  EXPECT_TRUE(other->DrawArea());
+  EXPECT_FALSE(other->Pointer()->Visible());
+}
