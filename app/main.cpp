@@ -1,8 +1,12 @@
-// Program start: the application object, the main window, the message loop.
-#include "Forms.h"
-#include <QMainWindow>
+// Program start: the units of every layer, the application with its title, the main
+// window, the message loop; the window is freed (its closing sound included) before
+// the units end.
+#include "Main.h"
+
+#include <QPointer>
 
 #include "BrowserInit.h"
+#include "Forms.h"
 #include "IoInit.h"
 #include "JoEngineInit.h"
 #include "PlatformInit.h"
@@ -15,14 +19,17 @@ int main(int argc, char* argv[]) {
   InitializeBrowser();
   const QString title = QStringLiteral("Plotvane Qen 6 - What's New !");
   QApplication::setApplicationName(title);
+  Application()->SetTitle(title);
   int rc = 0;
-  {
-    QMainWindow w;  // the page browser replaces this window once it lands
-    w.setWindowTitle(title);
-    w.resize(1000, 700);
-    w.show();
+  try {
+    QPointer<TJov6Form> form = CreateForm<TJov6Form>(nullptr);
+    form->show();
     rc = app.exec();
-  }  // forms go before the units end
+    if (form) form->Free();
+  } catch (const std::exception& E) {
+    Application()->ShowException(E);
+    rc = 1;
+  }
   FinalizeBrowser();
   FinalizeIo();
   FinalizeEngine();

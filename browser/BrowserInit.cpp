@@ -1,6 +1,8 @@
 // Runs the browser units' initializers in dependency order and their finalizers in reverse.
 #include "BrowserInit.h"
 
-void InitializeBrowser() {}
+#include "Welcome.h"
 
-void FinalizeBrowser() {}
+void InitializeBrowser() { InitializeWelcome(); }
+
+void FinalizeBrowser() { FinalizeWelcome(); }

@@ -1,9 +1,12 @@
 // The application object with its exception handling, the screen with its cursor
-// list and the hand cursor, and the message boxes over QMessageBox.
+// list and the hand cursor, the message boxes over QMessageBox, and forms with their
+// companion components and life-cycle events.
 #include "Forms.h"
 
 #include <QBitmap>
+#include <QCloseEvent>
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -386,4 +389,175 @@ QCursor CreateHandCursor() {
   p.drawLine(QPointF(21.5, 15), QPointF(21.5, 17));
   p.end();
   return QCursor(pm, 12, 1);
+}
+
+// ---- Forms ------------------------------------------------------------------------
+
+TFormComponent::TFormComponent(TForm* AForm, TComponent* AOwner) : TComponent(AOwner), FForm(AForm) {}
+
+TFormComponent::~TFormComponent() {
+  // The owner frees its components: the form goes with this one.
+  if (TForm* form = FForm) {
+    FForm = nullptr;
+    form->FreeFromOwner();
+  }
+}
+
+TForm::TForm(TComponent* AOwner) : QWidget(nullptr) {
+  FSelf = new TFormComponent(this, AOwner);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+TForm::~TForm() {
+  if (FWatchedParent) FWatchedParent->removeEventFilter(this);
+  if (FSelf) {
+    TFormComponent* self = FSelf;
+    FSelf = nullptr;
+    self->FForm = nullptr;
+    delete self;
+  }
+}
+
+TForm* TForm::OwnerForm() const {
+  auto* owner = qobject_cast<TFormComponent*>(Owner());
+  return owner ? owner->Form() : nullptr;
+}
+
+void TForm::SetName(const QString& Value) {
+  FSelf->SetName(Value);
+  setObjectName(Value);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle Value) {
+  FBorderStyle = Value;
+  setWindowFlag(Qt::FramelessWindowHint, Value == bsNone);
+}
+
+void TForm::SetAlign(TAlign Value) {
+  FAlign = Value;
+  FollowParent();
+}
+
+void TForm::FollowParent() {
+  QWidget* parent = parentWidget();
+  if (FWatchedParent != parent || FAlign != alClient) {
+    if (FWatchedParent) FWatchedParent->removeEventFilter(this);
+    FWatchedParent = nullptr;
+  }
+  if (FAlign != alClient || !parent) return;
+  if (!FWatchedParent) {
+    FWatchedParent = parent;
+    parent->installEventFilter(this);
+  }
+  setGeometry(parent->rect());
+}
+
+bool TForm::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == FWatchedParent && Event->type() == QEvent::Resize) setGeometry(FWatchedParent->rect());
+  return QWidget::eventFilter(Watched, Event);
+}
+
+void TForm::changeEvent(QEvent* Event) {
+  if (Event->type() == QEvent::ParentChange) FollowParent();
+  QWidget::changeEvent(Event);
+}
+
+void TForm::CenterOnScreen() {
+  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect r = frameGeometry();
+  r.moveCenter(screen->availableGeometry().center());
+  move(r.topLeft());
+}
+
+void TForm::DoCreate() {
+  if (FCreated) return;
+  FCreated = true;
+  if (OnCreate) OnCreate(this);
+}
+
+void TForm::setVisible(bool Visible) {
+  // OnShow belongs to the form's own showing, not to a parent or tab showing again.
+  if (Visible && !FVisibleSet) FShowPending = true;
+  FVisibleSet = Visible;
+  QWidget::setVisible(Visible);
+}
+
+void TForm::showEvent(QShowEvent* Event) {
+  QWidget::showEvent(Event);
+  if (!FShowPending || FDestroying) return;
+  FShowPending = false;
+  if (OnShow) OnShow(this);
+  if (FActiveControl && FActiveControl->isVisible()) FActiveControl->setFocus();
+}
+
+void TForm::closeEvent(QCloseEvent* Event) {
+  TCloseAction action = caHide;
+  if (OnClose) OnClose(this, action);
+  switch (action) {
+    case caNone:
+      Event->ignore();
+      return;
+    case caMinimize:
+      Event->ignore();
+      showMinimized();
+      return;
+    case caFree:
+      Event->accept();
+      Release();
+      return;
+    case caHide:
+      Event->accept();
+      return;
+  }
+}
+
+void TForm::Free() {
+  if (FDestroying) return;
+  FDestroying = true;
+  if (OnDestroy) OnDestroy(this);
+  if (FSelf) FSelf->DestroyComponents();
+  delete this;
+}
+
+void TForm::FreeFromOwner() {
+  // Called from the companion's destructor: the companion is still whole but going.
+  FDestroying = true;
+  if (OnDestroy) OnDestroy(this);
+  if (FSelf) {
+    FSelf->DestroyComponents();
+    FSelf = nullptr;
+  }
+  delete this;
+}
+
+void TForm::Release() {
+  QPointer<TForm> self(this);
+  QTimer::singleShot(0, QCoreApplication::instance(), [self] {
+    if (self) self->Free();
+  });
+}
+
+TForm* CreateForm(const QMetaObject* AClass, TComponent* AOwner) {
+  if (!AClass || !AClass->inherits(&TForm::staticMetaObject))
+    throw EClassNotFound(QStringLiteral("Class %1 not found").arg(AClass ? ClassNameOf(AClass) : QString()));
+  QObject* o = AClass->newInstance(Q_ARG(TComponent*, AOwner));
+  if (!o)
+    throw EComponentError(
+        QStringLiteral("Class %1 has no constructor taking an owner").arg(ClassNameOf(AClass)));
+  auto* form = static_cast<TForm*>(o);
+  try {
+    form->DoCreate();
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  return form;
+}
+
+TForm* CreateFormByName(const QString& AClassName, TComponent* AOwner) {
+  const QMetaObject* c = GetClass(AClassName);
+  if (!c || !c->inherits(&TForm::staticMetaObject))
+    throw EClassNotFound(QStringLiteral("Class %1 not found").arg(AClassName));
+  return CreateForm(c, AOwner);
 }

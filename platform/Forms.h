@@ -1,7 +1,8 @@
 // The application and the screen: TApplication with the one place that shows the
 // exceptions escaping event handlers (TQtApplication::notify), TScreen with the cursor
 // list (built-in cursors, custom ones such as the hand cursor 2020), message boxes with
-// their modal results, and the hook through which tests answer modal dialogs.
+// their modal results, the hook through which tests answer modal dialogs, and TForm,
+// the window that owns the components placed on it.
 #pragma once
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFlags>
 #include <QMap>
 #include <QString>
+#include <QWidget>
 #include <exception>
 #include <functional>
 
@@ -126,6 +128,10 @@ enum TMsgDlgBtn {
 };
 Q_DECLARE_FLAGS(TMsgDlgButtons, TMsgDlgBtn)
 Q_FLAG_NS(TMsgDlgButtons)
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+Q_ENUM_NS(TCloseAction)
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+Q_ENUM_NS(TFormBorderStyle)
 }  // namespace FormsEnums
 using namespace FormsEnums;
 Q_DECLARE_OPERATORS_FOR_FLAGS(FormsEnums::TMsgDlgButtons)
@@ -154,3 +160,124 @@ int ExecuteModal(QDialog* Dialog);
 int MessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx = 0);
 // An information box with an OK button, captioned with the application's title.
 void ShowMessage(const QString& Msg);
+
+// ---- Forms ------------------------------------------------------------------------
+
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+class TForm;
+
+// The component that stands for a form among components: it owns what the form's code
+// creates with Self() as owner, and it is what the form's owner holds.
+class TFormComponent : public TComponent {
+  Q_OBJECT
+ public:
+  TFormComponent(TForm* AForm, TComponent* AOwner);
+  ~TFormComponent() override;
+  TForm* Form() const { return FForm; }
+
+ private:
+  friend class TForm;
+  TForm* FForm;
+};
+
+// A window (or, given a parent widget, a page embedded in one) that owns the components
+// its code creates. A QWidget cannot also be a TComponent, so the form has a companion
+// component, Self(): pass Self() as the owner of charts, series and timers so that they
+// die with the form, and pass another form's Self() as the owner of a form. The owner
+// frees the form when it goes; the visual parent is a separate matter (a page owned by
+// the main window lives in one of its tabs).
+//
+// Life cycle: create forms with CreateForm (by class or by registry name), which fires
+// OnCreate once the whole form is built; OnShow fires when the form is shown (not when a
+// hidden tab or parent around it shows again); OnClose when the window is asked to
+// close; OnDestroy when the form is freed with Free() or by its owner, while the form
+// and its components are still whole. The constructor of a form builds its controls and
+// assigns its handlers and starts nothing, so that a form created and freed unshown
+// leaves nothing behind.
+class TForm : public QWidget {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TForm(TComponent* AOwner);
+  // Deleting the form directly (or through its parent widget) frees its components but
+  // fires no OnDestroy: free a form with Free().
+  ~TForm() override;
+
+  TComponent* Self() const { return FSelf; }
+  TComponent* Owner() const { return FSelf ? FSelf->Owner() : nullptr; }
+  // The owner of the form as a form; nullptr when it is no form's Self().
+  TForm* OwnerForm() const;
+
+  QString Name() const { return objectName(); }
+  // Also the name of Self(), unique among the owner's components (EComponentError).
+  void SetName(const QString& Value);
+  // Case-insensitive, among the components the form owns.
+  TComponent* FindComponent(const QString& AName) const { return FSelf->FindComponent(AName); }
+  int ComponentCount() const { return FSelf->ComponentCount(); }
+  TComponent* Components(int Index) const { return FSelf->Components(Index); }
+
+  QString Caption() const { return windowTitle(); }
+  void SetCaption(const QString& Value) { setWindowTitle(Value); }
+  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+  // bsNone gives a frameless window (or page).
+  void SetBorderStyle(TFormBorderStyle Value);
+  TAlign Align() const { return FAlign; }
+  // alClient makes the form follow the size of its parent widget.
+  void SetAlign(TAlign Value);
+  // The widget that takes the focus when the form is shown.
+  QWidget* ActiveControl() const { return FActiveControl; }
+  void SetActiveControl(QWidget* Value) { FActiveControl = Value; }
+  // Centres the window on the screen it is on.
+  void CenterOnScreen();
+  void Show() { show(); }
+  void Hide() { hide(); }
+  bool Visible() const { return isVisible(); }
+
+  // Fires OnCreate, once; CreateForm calls it when the form is built.
+  void DoCreate();
+  // OnDestroy, then the owned components go, then the form.
+  void Free();
+  // Free() once the current event is over (for a form freeing itself from its own handler).
+  void Release();
+  // Whether Free() has begun.
+  bool Destroying() const { return FDestroying; }
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+  TCloseEvent OnClose;
+  TNotifyEvent OnDestroy;
+
+  void setVisible(bool Visible) override;
+
+ protected:
+  void showEvent(QShowEvent* Event) override;
+  void closeEvent(QCloseEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
+
+ private:
+  friend class TFormComponent;
+  void FreeFromOwner();
+  void FollowParent();
+  TFormComponent* FSelf = nullptr;
+  QPointer<QWidget> FActiveControl;
+  QPointer<QWidget> FWatchedParent;
+  TFormBorderStyle FBorderStyle = bsSizeable;
+  TAlign FAlign = alNone;
+  bool FCreated = false;
+  bool FShowPending = false;
+  bool FVisibleSet = false;
+  bool FDestroying = false;
+};
+
+// Constructs a form class through its Q_INVOKABLE (TComponent* AOwner) constructor and
+// fires its OnCreate. A class that is no form raises EClassNotFound "Class %s not found".
+TForm* CreateForm(const QMetaObject* AClass, TComponent* AOwner);
+// The same from the class registry (EClassNotFound "Class %s not found" when unknown).
+TForm* CreateFormByName(const QString& AClassName, TComponent* AOwner);
+template <class T>
+T* CreateForm(TComponent* AOwner) {
+  T* Form = new T(AOwner);
+  Form->DoCreate();
+  return Form;
+}

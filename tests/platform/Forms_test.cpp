@@ -1,15 +1,17 @@
 // Tests of the application and the screen: exceptions escaping event handlers reach
 // the one handler and the program goes on, failing paints are reported once, message
-// boxes map their buttons and results, and the cursor list holds built-in and custom
-// cursors.
+// boxes map their buttons and results, the cursor list holds built-in and custom
+// cursors, and forms live and die with their owners and components.
 #include "Forms.h"
 
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -235,3 +237,146 @@ TEST(FormsTest, ScreenCursorsBuiltInAndCustom) {
   EXPECT_GT(Screen()->Width(), 0);
   EXPECT_GT(Screen()->PixelsPerInch(), 0);
 }
+
+// ---- Forms ------------------------------------------------------------------------
+
+// A form with a component of its own and a log of its events.
+class TLogForm : public TForm {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TLogForm(TComponent* AOwner) : TForm(AOwner) {
+    Part = new TComponent(Self());
+    Part->SetName(QStringLiteral("Part"));
+    OnCreate = [this](TObject*) { Log << QStringLiteral("create:") + Part->Name(); };
+    OnShow = [this](TObject*) { Log << QStringLiteral("show"); };
+    OnClose = [this](TObject*, TCloseAction& Action) {
+      Log << QStringLiteral("close");
+      Action = CloseAction;
+    };
+    OnDestroy = [this](TObject*) {
+      Log << QStringLiteral("destroy:") + Part->Name();
+      if (Events) *Events = Log;
+    };
+  }
+  TComponent* Part;
+  QStringList Log;
+  QStringList* Events = nullptr;  // receives the log when the form goes
+  TCloseAction CloseAction = caHide;
+};
+
+class TNotAForm : public TComponent {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TNotAForm(TComponent* AOwner) : TComponent(AOwner) {}
+};
+
+class Forms : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterClasses({&TLogForm::staticMetaObject, &TNotAForm::staticMetaObject}); }
+  void TearDown() override { UnRegisterClasses({&TLogForm::staticMetaObject, &TNotAForm::staticMetaObject}); }
+};
+
+TEST_F(Forms, CreatedByNameTheyHearOnCreateOnceAndDieWithTheirOwner) {
+  auto* owner = new TComponent(nullptr);
+  QStringList events;
+  QPointer<TLogForm> form = static_cast<TLogForm*>(CreateFormByName(QStringLiteral("tlogform"), owner));
+  form->Events = &events;
+  EXPECT_EQ(form->Log, QStringList{"create:Part"});
+  form->DoCreate();
+  EXPECT_EQ(form->Log.size(), 1);
+  EXPECT_EQ(form->Owner(), owner);
+  EXPECT_EQ(owner->ComponentCount(), 1);
+  EXPECT_EQ(form->FindComponent(QStringLiteral("PART")), form->Part);
+  QPointer<TComponent> part = form->Part;
+  delete owner;
+  EXPECT_TRUE(form.isNull());
+  EXPECT_TRUE(part.isNull());
+  EXPECT_EQ(events, (QStringList{"create:Part", "destroy:Part"}));  // its parts still whole then
+}
+
+TEST_F(Forms, FreeRunsOnDestroyThenFreesTheComponents) {
+  QStringList events;
+  QPointer<TLogForm> owner = CreateForm<TLogForm>(nullptr);
+  QPointer<TLogForm> page = CreateForm<TLogForm>(owner->Self());
+  EXPECT_EQ(page->OwnerForm(), owner.data());
+  page->Events = &events;
+  QPointer<TComponent> part = page->Part;
+  owner->Free();  // frees the page it owns
+  EXPECT_TRUE(owner.isNull());
+  EXPECT_TRUE(page.isNull());
+  EXPECT_TRUE(part.isNull());
+  EXPECT_EQ(events.last(), "destroy:Part");
+
+  // Deleted directly, a form still frees what it owns.
+  auto* form = new TLogForm(nullptr);
+  part = form->Part;
+  delete form;
+  EXPECT_TRUE(part.isNull());
+}
+
+TEST_F(Forms, CreatingUnknownClassesAndOtherComponentsFails) {
+  for (const QString& name : {QStringLiteral("TNoSuchForm"), QStringLiteral("TNotAForm")}) {
+    try {
+      CreateFormByName(name, nullptr);
+      ADD_FAILURE() << name;
+    } catch (const EClassNotFound& E) {
+      EXPECT_EQ(E.Message(), QStringLiteral("Class %1 not found").arg(name));
+    }
+  }
+}
+
+TEST_F(Forms, OnShowFiresForTheFormsOwnShowingOnly) {
+  QWidget host;
+  QPointer<TLogForm> form = CreateForm<TLogForm>(nullptr);
+  form->setParent(&host);
+  form->SetAlign(alClient);
+  form->show();  // the parent is hidden: not shown yet
+  EXPECT_EQ(form->Log.count("show"), 0);
+  host.resize(300, 200);
+  host.show();
+  EXPECT_EQ(form->Log.count("show"), 1);
+  EXPECT_EQ(form->geometry(), QRect(0, 0, 300, 200));
+  host.resize(320, 150);
+  EXPECT_EQ(form->size(), QSize(320, 150));
+  host.hide();
+  host.show();  // the parent showing again is no show of the form
+  EXPECT_EQ(form->Log.count("show"), 1);
+  form->hide();
+  form->show();
+  EXPECT_EQ(form->Log.count("show"), 2);
+  form->Free();
+}
+
+TEST_F(Forms, OnCloseDecidesWhatClosingDoes) {
+  QPointer<TLogForm> form = CreateForm<TLogForm>(nullptr);
+  form->show();
+  form->CloseAction = caNone;
+  EXPECT_FALSE(form->close());
+  EXPECT_TRUE(form->isVisible());
+  form->CloseAction = caHide;
+  EXPECT_TRUE(form->close());
+  EXPECT_FALSE(form->isVisible());
+  form->show();
+  form->CloseAction = caFree;
+  EXPECT_TRUE(form->close());
+  EXPECT_FALSE(form.isNull());  // freed once the event is over
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, 1000));
+}
+
+TEST_F(Forms, NameAndBorderStyle) {
+  auto* owner = new TComponent(nullptr);
+  TLogForm* a = CreateForm<TLogForm>(owner);
+  TLogForm* b = CreateForm<TLogForm>(owner);
+  a->SetName(QStringLiteral("PageA"));
+  EXPECT_EQ(a->objectName(), "PageA");
+  EXPECT_EQ(a->Self()->Name(), "PageA");
+  EXPECT_EQ(owner->FindComponent(QStringLiteral("pagea")), a->Self());
+  EXPECT_THROW(b->SetName(QStringLiteral("PageA")), EComponentError);
+  a->SetBorderStyle(bsNone);
+  EXPECT_TRUE(a->windowFlags() & Qt::FramelessWindowHint);
+  a->SetCaption(QStringLiteral("Title"));
+  EXPECT_EQ(a->windowTitle(), "Title");
+  delete owner;
+}
+
+#include "Forms_test.moc"

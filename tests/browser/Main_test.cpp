@@ -1,0 +1,480 @@
+// Tests of the main window: both trees against their lines, node images, page
+// selection with the status bar and the Source Code tab, previous and next, the page
+// named on the command line, show all, presentation, the source check, the banner's
+// colour cycle, closing, and (on an X server) a screenshot of the window.
+#include "Main.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <iostream>
+#include <set>
+
+#include "ExtCtrls.h"
+#include "JoCanvas.h"
+#include "JovDraw3D.h"
+#include "TestUtil.h"
+#include "Welcome.h"
+
+namespace {
+
+class MainForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Form = CreateForm<TJov6Form>(nullptr);
+    Form->StartClassName.clear();
+  }
+  void TearDown() override {
+    if (Form) Form->Free();
+  }
+  void Show() {
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
+  }
+  QTreeWidgetItem* Find(QTreeWidget* Tree, const QString& Caption) {
+    for (QTreeWidgetItemIterator it(Tree); *it; ++it)
+      if ((*it)->text(0) == Caption) return *it;
+    return nullptr;
+  }
+  void Select(QTreeWidget* Tree, QTreeWidgetItem* Node) {
+    ASSERT_NE(Node, nullptr);
+    Tree->setCurrentItem(Node);  // as a click does: through the change signal
+  }
+  bool SourceTabVisible() const {
+    return Form->PageExample->isTabVisible(Form->PageExample->indexOf(Form->TabSource));
+  }
+  QPointer<TJov6Form> Form;
+};
+
+// The depth and text of a line as the tree is to show it.
+struct Line {
+  int Depth;
+  QString Caption, Class, Unit;
+};
+Line ParseLine(const QString& L) {
+  Line r{0, {}, {}, {}};
+  while (r.Depth < L.size() && L.at(r.Depth) == QLatin1Char(' ')) ++r.Depth;
+  const QStringList parts = L.mid(r.Depth).split(QLatin1Char(','));
+  r.Caption = parts.value(0);
+  r.Class = parts.value(1);
+  r.Unit = parts.mid(2).join(QLatin1Char(','));
+  return r;
+}
+
+TEST_F(MainForm, TreesHoldEveryLineWithItsDepthCaptionClassAndUnit) {
+  struct Case {
+    QTreeWidget* Tree;
+    QStringList Lines;
+    int Count;
+  } cases[] = {{Form->TreeView1, WhatsNewTreeLines(), 102}, {Form->TreeView2, AllFeaturesTreeLines(), 450}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Tree->objectName().toStdString());
+    ASSERT_EQ(NodeCount(c.Tree), c.Count);
+    ASSERT_EQ(c.Lines.size(), c.Count);
+    for (int i = 0; i < c.Count; ++i) {
+      const Line l = ParseLine(c.Lines.at(i));
+      QTreeWidgetItem* node = NodeAt(c.Tree, i);
+      ASSERT_NE(node, nullptr);
+      EXPECT_EQ(AbsoluteIndex(node), i);
+      EXPECT_EQ(NodeLevel(node), l.Depth) << c.Lines.at(i);
+      EXPECT_EQ(node->text(0), l.Caption);
+      EXPECT_EQ(HasFormInfo(node), !l.Class.isEmpty()) << c.Lines.at(i);
+      EXPECT_EQ(FormInfo(node).ClassName, l.Class);
+      EXPECT_EQ(FormInfo(node).UnitName, l.Unit);
+    }
+    EXPECT_TRUE(c.Tree->topLevelItem(0)->isExpanded());
+  }
+  EXPECT_TRUE(Form->TreeView1->topLevelItem(0)->child(0)->isExpanded());
+}
+
+TEST_F(MainForm, SampleLinesAndTheOmittedOnesSitWhereTheyBelong) {
+  struct Case {
+    int Tree;  // 1 or 2
+    QString Caption;
+    QString Class;
+    QString Unit;
+    int Depth;
+    QString Parent;  // caption of the parent node, empty for a top-level node
+  } cases[] = {
+      {1, "Welcome !", "TWelcomeForm", "Main", 0, ""},
+      {1, "Using OnGetAxisLabel", "TAxisLabelsFormat", "Axis_LabelsFormat", 5, "Labels Format"},
+      {1, "PDF Export", "TPDFExportForm", "Export_PDF", 2, "New Export formats"},
+      {1, "Other changes", "TMiscVersion6", "", 2, "Miscellaneous"},
+      {1, "Upgrading and Ordering", "TOrderInfo", "", 0, ""},
+      {2, "Aggregate fields", "TDBChartAgg", "", 2, "Database Charts"},
+      {2, "Chart styles", "", "", 1, "Welcome !"},
+      {2, "PDF Export", "TPDFExportForm", "Export_PDF", 3, "Chart Picture"},
+      {2, "Vorlo game", "TJovVorloForm", "Game_Vorlo", 2, "Miscellaneous"},
+      {2, "Database support in Wizard", "TChartWizardDemo", "JovChartWizardDemo", 4, "New Features"},
+      {2, "Another example", "TSurfaceFloatOther", "Surface_XYZFloat", 5, "XYZ floating point"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Caption.toStdString());
+    QTreeWidget* tree = c.Tree == 1 ? Form->TreeView1 : Form->TreeView2;
+    QTreeWidgetItem* node = Find(tree, c.Caption);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(NodeLevel(node), c.Depth);
+    EXPECT_EQ(FormInfo(node).ClassName, c.Class);
+    EXPECT_EQ(FormInfo(node).UnitName, c.Unit);
+    EXPECT_EQ(node->parent() ? node->parent()->text(0) : QString(), c.Parent);
+  }
+  // The omitted entries come first under their folders, and right after their neighbours.
+  EXPECT_EQ(Find(Form->TreeView1, "New Export formats")->child(0)->text(0), "PDF Export");
+  EXPECT_EQ(Find(Form->TreeView2, "Chart Picture")->child(0)->text(0), "PDF Export");
+  QTreeWidgetItem* wizard = Find(Form->TreeView2, "Wizard");
+  EXPECT_EQ(NodeAt(Form->TreeView2, AbsoluteIndex(wizard) + 1)->text(0), "Vorlo game");
+  QTreeWidgetItem* annotation = Find(Form->TreeView2, "Annotation Tool");
+  EXPECT_EQ(NodeAt(Form->TreeView2, AbsoluteIndex(annotation) + 1)->text(0), "Database support in Wizard");
+  // The welcome page is registered; the line resolves its class.
+  EXPECT_EQ(FormInfo(Form->TreeView1->topLevelItem(0)).FormClass, &TWelcomeForm::staticMetaObject);
+}
+
+TEST_F(MainForm, NodeImagesFollowFoldersAndTrees) {
+  QTreeWidgetItem* folder = Find(Form->TreeView1, "Chart");
+  folder->setExpanded(false);
+  EXPECT_EQ(Form->TreeView1GetImageIndex(folder), 0);
+  folder->setExpanded(true);
+  EXPECT_EQ(Form->TreeView1GetImageIndex(folder), 1);
+  EXPECT_EQ(folder->icon(0).cacheKey(), Form->Images.at(1).cacheKey());
+  EXPECT_EQ(Form->TreeView1GetImageIndex(Find(Form->TreeView1, "Shadow")), 2);
+  EXPECT_EQ(Form->TreeView1GetImageIndex(Find(Form->TreeView2, "Semi-pie")), 3);
+}
+
+TEST_F(MainForm, StartsOnTheWelcomePage) {
+  Show();
+  EXPECT_EQ(Form->windowTitle(), "Plotvane Qen 6 - Superb Charting and Graphing Components");
+  EXPECT_EQ(Form->PageControl1->currentWidget(), Form->TabSheet1);
+  EXPECT_EQ(Form->PageExample->currentWidget(), Form->TabExample);
+  EXPECT_EQ(Form->TreeView1->currentItem(), Form->TreeView1->topLevelItem(0));
+  ASSERT_NE(Form->CurrentForm(), nullptr);
+  EXPECT_STREQ(Form->CurrentForm()->metaObject()->className(), "TWelcomeForm");
+  EXPECT_EQ(Form->CurrentForm()->parentWidget(), Form->TabExample);
+  EXPECT_EQ(Form->CurrentForm()->Owner(), Form->Self());
+  EXPECT_EQ(Form->CurrentForm()->geometry(), Form->TabExample->rect());
+  EXPECT_EQ(Form->StatusText(), "Welcome ! (Main.cpp)");
+  EXPECT_TRUE(SourceTabVisible());
+  EXPECT_FALSE(Form->BPrevious->isEnabled());
+  EXPECT_TRUE(Form->BNext->isEnabled());
+  EXPECT_TRUE(Form->Timer2->Enabled());
+  EXPECT_FALSE(Form->Timer1->Enabled());
+}
+
+TEST_F(MainForm, SelectingNodesShowsPagesStatusAndSourceTab) {
+  Show();
+  QPointer<TForm> welcome = Form->CurrentForm();
+  struct Case {
+    int Tree;
+    QString Caption;
+    QString Status;
+    bool SourceTab;
+    bool KeepsPage;
+  } cases[] = {
+      // A folder keeps the page and shows only its caption.
+      {1, "New Features", "New Features", false, true},
+      {2, "Chart styles", "Chart styles", false, true},
+      // Pages still to be written open nothing and name their class.
+      {1, "Z (Depth) position", "Z (Depth) position (Axes_ZPosition.cpp) - Class TAxesZPosition not found",
+       true, false},
+      {2, "Aggregate fields", "Aggregate fields - Class TDBChartAgg not found", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Caption.toStdString());
+    Form->PageControl1->setCurrentWidget(c.Tree == 1 ? Form->TabSheet1 : Form->TabSheet2);
+    QTreeWidget* tree = Form->ActiveTree();
+    Select(tree, Find(tree, c.Caption));
+    EXPECT_EQ(Form->StatusText(), c.Status);
+    EXPECT_EQ(SourceTabVisible(), c.SourceTab);
+    if (c.KeepsPage) {
+      EXPECT_EQ(Form->CurrentForm(), welcome.data());
+    } else {
+      EXPECT_EQ(Form->CurrentForm(), nullptr);
+    }
+  }
+  EXPECT_TRUE(welcome.isNull());  // freed when the missing page was chosen
+  // Back to the welcome page: a new page is created, embedded and shown.
+  Form->PageControl1->setCurrentWidget(Form->TabSheet1);
+  Select(Form->TreeView1, Form->TreeView1->topLevelItem(0));
+  ASSERT_NE(Form->CurrentForm(), nullptr);
+  EXPECT_TRUE(Form->CurrentForm()->isVisible());
+  EXPECT_EQ(Form->CurrentForm()->BorderStyle(), bsNone);
+  EXPECT_EQ(Form->StatusText(), "Welcome ! (Main.cpp)");
+}
+
+TEST_F(MainForm, NextAndPreviousStepThroughTheActiveTree) {
+  Show();
+  QTreeWidget* tree = Form->TreeView1;
+  Form->BNext->click();
+  EXPECT_EQ(AbsoluteIndex(tree->currentItem()), 1);
+  EXPECT_TRUE(Form->BPrevious->isEnabled());
+  Form->BNextClick();
+  EXPECT_EQ(AbsoluteIndex(tree->currentItem()), 2);
+  Form->BPrevious->click();
+  EXPECT_EQ(AbsoluteIndex(tree->currentItem()), 1);
+  const int last = NodeCount(tree) - 1;
+  Select(tree, NodeAt(tree, last));
+  EXPECT_FALSE(Form->BNext->isEnabled());
+  EXPECT_TRUE(Form->BPrevious->isEnabled());
+  Form->BNextClick();  // nothing after the last node
+  EXPECT_EQ(AbsoluteIndex(tree->currentItem()), last);
+  Form->BPreviousClick();
+  EXPECT_EQ(AbsoluteIndex(tree->currentItem()), last - 1);
+  EXPECT_TRUE(Form->BNext->isEnabled());
+  // In the other tree.
+  Form->PageControl1->setCurrentWidget(Form->TabSheet2);
+  Select(Form->TreeView2, NodeAt(Form->TreeView2, 0));
+  EXPECT_FALSE(Form->BPrevious->isEnabled());
+  Form->BNextClick();
+  EXPECT_EQ(Form->TreeView2->currentItem()->text(0), "Basic features");
+}
+
+TEST_F(MainForm, CommandLineSelectsThePageOfAClassInAnyCase) {
+  struct Case {
+    QString Argument;
+    int Sheet;        // 0 "What's New ?", 1 "All features"
+    QString Caption;  // empty: nothing selected
+    bool SourceTab;
+  } cases[] = {
+      {"taxeszposition", 0, "Z (Depth) position", true},
+      {"TWELCOMEFORM", 0, "Welcome !", true},
+      {"tDBChartAgg", 1, "Aggregate fields", false},  // found in the second tree, no unit
+      {"TNoSuchPage", 0, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Argument.toStdString());
+    if (Form) Form->Free();
+    Form = CreateForm<TJov6Form>(nullptr);
+    Form->StartClassName = c.Argument;
+    Show();
+    EXPECT_EQ(Form->PageControl1->currentIndex(), c.Sheet);
+    QTreeWidgetItem* node = Form->ActiveTree()->currentItem();
+    if (c.Caption.isEmpty()) {
+      EXPECT_EQ(node, nullptr);
+      EXPECT_EQ(Form->CurrentForm(), nullptr);
+    } else {
+      ASSERT_NE(node, nullptr);
+      EXPECT_EQ(node->text(0), c.Caption);
+    }
+    EXPECT_EQ(SourceTabVisible(), c.SourceTab);
+  }
+}
+
+TEST_F(MainForm, ShowAllSelectsEveryNodeAndTheMenuCountsThem) {
+  Show();
+  Form->PopupMenu1Popup();
+  EXPECT_EQ(Form->ShowAll1->text(), "Show all (102)");
+  Form->PageControl1->setCurrentWidget(Form->TabSheet2);
+  emit Form->PopupMenu1->aboutToShow();
+  EXPECT_EQ(Form->ShowAll1->text(), "Show all (450)");
+  Form->PageControl1->setCurrentWidget(Form->TabSheet1);
+  Form->ShowAll1->trigger();
+  EXPECT_EQ(AbsoluteIndex(Form->TreeView1->currentItem()), 101);
+  EXPECT_EQ(Form->StatusText(), "Upgrading and Ordering - Class TOrderInfo not found");
+}
+
+class SourceCheck : public MainForm {
+ protected:
+  void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
+    MainForm::SetUp();
+  }
+  void TearDown() override {
+    MainForm::TearDown();
+    QSettings(QStringLiteral("Quorin Software"), QStringLiteral("Plotvane Qen v6 VCL")).remove("DemoPath");
+    QStandardPaths::setTestModeEnabled(false);
+  }
+};
+
+TEST_F(SourceCheck, StopsAtTheFirstMissingSourceFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile(folder.filePath("Main.cpp")).open(QIODevice::WriteOnly);
+  QSettings(QStringLiteral("Quorin Software"), QStringLiteral("Plotvane Qen v6 VCL"))
+      .setValue("DemoPath", folder.path());
+  EXPECT_EQ(Form->GetDemoPath(), folder.path());
+  Show();
+  try {
+    Form->Checksource1Click();
+    FAIL() << "no missing source reported";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), "Axes_ZPosition.cpp not found.");
+  }
+  EXPECT_FALSE(Form->CheckingSource());
+  EXPECT_EQ(Form->TreeView1->currentItem()->text(0), "Z (Depth) position");
+  // Through the menu the failure is shown, and the program goes on.
+  QStringList shown;
+  Application()->OnException = [&](TObject*, const std::exception& E) { shown << ExceptionMessage(E); };
+  Form->Checksource1->trigger();
+  Application()->OnException = nullptr;
+  EXPECT_EQ(shown, QStringList{"Axes_ZPosition.cpp not found."});
+  // Plain selection never checks.
+  Form->TreeView1->setCurrentItem(Find(Form->TreeView1, "Shadow"));
+  EXPECT_EQ(Form->TreeView1->currentItem()->text(0), "Shadow");
+}
+
+TEST_F(MainForm, PresentationStepsUntilSwitchedOffOrPastTheLastNode) {
+  Show();
+  Form->Timer1->SetInterval(5);
+  Form->BNextClick();
+  Form->Presentation1->trigger();
+  EXPECT_TRUE(Form->Presentation1->isChecked());
+  EXPECT_TRUE(Form->Timer1->Enabled());
+  EXPECT_EQ(AbsoluteIndex(Form->TreeView1->currentItem()), 0);  // starts at the first node
+  EXPECT_TRUE(QTest::qWaitFor([&] { return AbsoluteIndex(Form->TreeView1->currentItem()) >= 3; }, 5000));
+  Form->Presentation1Click();
+  EXPECT_FALSE(Form->Presentation1->isChecked());
+  EXPECT_FALSE(Form->Timer1->Enabled());
+  const int stopped = AbsoluteIndex(Form->TreeView1->currentItem());
+  QTest::qWait(50);
+  EXPECT_EQ(AbsoluteIndex(Form->TreeView1->currentItem()), stopped);
+
+  // Near the end: it shows the last node, then stops with its mark cleared.
+  Form->Presentation1Click();
+  Form->TreeView1->setCurrentItem(NodeAt(Form->TreeView1, 100));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->Presentation1->isChecked(); }, 5000));
+  EXPECT_EQ(AbsoluteIndex(Form->TreeView1->currentItem()), 101);
+  EXPECT_FALSE(Form->Timer1->Enabled());
+}
+
+TEST_F(MainForm, BannerFontAndColourCycle) {
+  TJovFont* font = Form->BannerFont();
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->Name(), "Arial Black");
+  EXPECT_EQ(font->Size(), 26);
+  EXPECT_EQ(font->Style(), TFontStyles(fsBold) | fsItalic);
+  EXPECT_TRUE(font->OutLine()->Visible());
+  EXPECT_EQ(font->OutLine()->Color(), clWhite);
+  EXPECT_EQ(font->Shadow()->HorizSize(), 2);
+  EXPECT_EQ(font->Shadow()->VertSize(), 2);
+  EXPECT_EQ(font->Gradient()->Direction(), gdRightLeft);
+  EXPECT_EQ(font->Gradient()->MidColor(), clNavy);
+  EXPECT_EQ(Form->Timer2->Interval(), 1500);
+  EXPECT_EQ(Form->Timer1->Interval(), 4000);
+
+  struct Pair {
+    TColor Text, Outline;
+  } cycle[] = {
+      {clYellow, clBlack}, {clBlue, clYellow}, {clGreen, clRed}, {clRed, clWhite}, {clYellow, clBlack}};
+  EXPECT_EQ(Form->BannerTextColor(), clRed);
+  EXPECT_EQ(Form->BannerOutlineColor(), clWhite);
+  for (const Pair& p : cycle) {
+    Form->Timer2Timer(Form->Timer2);
+    EXPECT_EQ(Form->BannerTextColor(), p.Text);
+    EXPECT_EQ(Form->BannerOutlineColor(), p.Outline);
+  }
+}
+
+TEST_F(MainForm, AboutButtonOpensTheAboutBoxWithItsOwnCaption) {
+  QString caption;
+  ModalDialogHook = [&](QDialog* Dialog) {
+    caption = Dialog->windowTitle();
+    return int(QDialog::Accepted);
+  };
+  Form->Button2->click();
+  ModalDialogHook = nullptr;
+  EXPECT_EQ(caption, "About Plotvane Qen v6.0");
+  EXPECT_EQ(Form->Label1->text(), "www.example.com/plotvane");
+}
+
+TEST_F(MainForm, ClosingStopsTheTimersAndFreeingDoesNotWait) {
+  Show();
+  Form->Presentation1Click();
+  Form->Button1->click();
+  EXPECT_FALSE(Form->isVisible());
+  EXPECT_FALSE(Form->Timer1->Enabled());
+  EXPECT_FALSE(Form->Timer2->Enabled());
+  QPointer<TForm> page = Form->CurrentForm();
+  ASSERT_FALSE(page.isNull());
+  QElapsedTimer clock;
+  clock.start();
+  Form->Free();
+  EXPECT_LT(clock.elapsed(), 6000);  // the closing sound is bounded, silent without a device
+  EXPECT_TRUE(Form.isNull());
+  EXPECT_TRUE(page.isNull());
+}
+
+TEST(MainSound, TheClosingSoundIsAWaveResource) {
+  QFile f(QStringLiteral(":/sounds/THANKYOU"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray head = f.read(44);
+  EXPECT_EQ(head.left(4), "RIFF");
+  EXPECT_EQ(head.mid(8, 8), "WAVEfmt ");
+  EXPECT_GT(f.size(), 10000);
+  EXPECT_FALSE(PlayResourceSound(QStringLiteral("NOSUCHSOUND")));
+}
+
+// Lists the page classes of the trees that are not registered yet; the pages still to
+// be written. Passes whatever the count.
+TEST_F(MainForm, PagesStillMissing) {
+  std::set<QString> missing, all;
+  for (QTreeWidget* tree : {Form->TreeView1, Form->TreeView2})
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+      if (HasFormInfo(*it)) {
+        all.insert(FormInfo(*it).ClassName);
+        if (!FormInfo(*it).FormClass) missing.insert(FormInfo(*it).ClassName);
+      }
+  std::cout << "Page classes not registered yet: " << missing.size() << " of " << all.size() << "\n";
+  for (const QString& name : missing) std::cout << "  " << name.toStdString() << "\n";
+  EXPECT_FALSE(missing.count(QStringLiteral("TWelcomeForm")));
+}
+
+// On an X server: the grab of the window shows the banner text and both trees.
+TEST(MainWindowScreenshot, ShowsBannerTextAndBothTrees) {
+  TJov6Form* form = CreateForm<TJov6Form>(nullptr);
+  form->StartClassName.clear();
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  QTest::qWait(100);
+  const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  shot.save(QDir::temp().filePath(QStringLiteral("MainWindowScreenshot.png")));
+
+  // Banner text: the same strip painted without its text differs in many pixels.
+  QWidget* banner = form->Draw3D1->Widget();
+  const QPoint at = banner->mapTo(form, QPoint(0, 0));
+  auto after = form->Draw3D1->OnAfterDraw;
+  form->Draw3D1->OnAfterDraw = nullptr;
+  form->Draw3D1->Invalidate();
+  form->Draw3D1->Repaint();
+  const QImage plain = banner->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  form->Draw3D1->OnAfterDraw = after;
+  int textPixels = 0;
+  for (int y = 0; y < plain.height(); ++y)
+    for (int x = 72; x < std::min(plain.width(), 400); ++x)
+      if (shot.pixel(at.x() + x, at.y() + y) != plain.pixel(x, y)) ++textPixels;
+  EXPECT_GT(textPixels, 800);
+
+  // Each tree shows dark caption pixels on its light background.
+  auto darkPixels = [](const QImage& Image) {
+    int n = 0;
+    for (int y = 0; y < Image.height(); ++y)
+      for (int x = 0; x < Image.width(); ++x)
+        if (qGray(Image.pixel(x, y)) < 100) ++n;
+    return n;
+  };
+  const QImage tree1 = form->TreeView1->viewport()->grab().toImage();
+  form->PageControl1->setCurrentWidget(form->TabSheet2);
+  QTest::qWait(50);
+  const QImage tree2 = form->TreeView2->viewport()->grab().toImage();
+  form->grab().save(QDir::temp().filePath(QStringLiteral("MainWindowScreenshot2.png")));
+  EXPECT_GT(darkPixels(tree1), 200);
+  EXPECT_GT(darkPixels(tree2), 200);
+  form->Free();
+}
+
+}  // namespace
