@@ -507,6 +507,9 @@ class TCustomBarSeries : public TChartSeries {
   // finishes the blending after PaintBar.
   bool BeginBar(int ValueIndex, int& StartPos, int& EndPos, TJovBlend*& Blend);
   void EndBar(TJovBlend* Blend);
+  // Draws one bar between StartPos and EndPos along the value axis, in its style.
+  virtual void PaintBar(int BarIndex, int StartPos, int EndPos) = 0;
+  void DrawPoint(int ValueIndex) override;
   // The gradient's end colour for the bar's value.
   TColor GradientEndColor(int ValueIndex) const;
   // The pen and brush of one bar.
@@ -570,8 +573,7 @@ class TBarSeries : public TCustomBarSeries {
 
   int MarkExtent(int ValueIndex) override;
   bool IsBarHit(int ValueIndex, const TPoint& P) override;
-  virtual void PaintBar(int BarIndex, int StartPos, int EndPos);
-  void DrawPoint(int ValueIndex) override;
+  void PaintBar(int BarIndex, int StartPos, int EndPos) override;
   void GetHorizMargins(int& LeftMargin, int& RightMargin) override;
   void GetVertMargins(int& TopMargin, int& BottomMargin) override;
   bool SharesZOrder() const override;
@@ -608,8 +610,7 @@ class THorizBarSeries : public TCustomBarSeries {
 
   int MarkExtent(int ValueIndex) override;
   bool IsBarHit(int ValueIndex, const TPoint& P) override;
-  virtual void PaintBar(int BarIndex, int StartPos, int EndPos);
-  void DrawPoint(int ValueIndex) override;
+  void PaintBar(int BarIndex, int StartPos, int EndPos) override;
   void GetHorizMargins(int& LeftMargin, int& RightMargin) override;
   void GetVertMargins(int& TopMargin, int& BottomMargin) override;
   bool SeriesDrawnForward(int ValueIndex) const override;

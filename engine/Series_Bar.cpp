@@ -457,6 +457,14 @@ void TCustomBarSeries::EndBar(TJovBlend* Blend) {
   if (Blend && ParentChart() && ParentChart()->Canvas()) ParentChart()->Canvas()->EndBlending(Blend);
 }
 
+void TCustomBarSeries::DrawPoint(int ValueIndex) {
+  int startPos = 0, endPos = 0;
+  TJovBlend* blend = nullptr;
+  if (!BeginBar(ValueIndex, startPos, endPos, blend)) return;
+  PaintBar(ValueIndex, startPos, endPos);
+  EndBar(blend);
+}
+
 void TCustomBarSeries::SetupBarCanvas(TColor Color) {
   TCustomAxisPanel* chart = ParentChart();
   TCanvas3D* canvas = chart->Canvas();
@@ -759,14 +767,6 @@ bool TBarSeries::SeriesDrawnForward(int ValueIndex) const {
   }
 }
 
-void TBarSeries::DrawPoint(int ValueIndex) {
-  int startPos = 0, endPos = 0;
-  TJovBlend* blend = nullptr;
-  if (!BeginBar(ValueIndex, startPos, endPos, blend)) return;
-  PaintBar(ValueIndex, startPos, endPos);
-  EndBar(blend);
-}
-
 void TBarSeries::PaintBar(int BarIndex, int StartPos, int EndPos) {
   TCustomAxisPanel* chart = ParentChart();
   if (!chart || !chart->Canvas()) return;
@@ -920,14 +920,6 @@ bool THorizBarSeries::SeriesDrawnForward(int ValueIndex) const {
     default:
       return !inverted;
   }
-}
-
-void THorizBarSeries::DrawPoint(int ValueIndex) {
-  int startPos = 0, endPos = 0;
-  TJovBlend* blend = nullptr;
-  if (!BeginBar(ValueIndex, startPos, endPos, blend)) return;
-  PaintBar(ValueIndex, startPos, endPos);
-  EndBar(blend);
 }
 
 void THorizBarSeries::PaintBar(int BarIndex, int StartPos, int EndPos) {
