@@ -649,6 +649,9 @@ class TChartSeries : public TCustomChartSeries {
   void CalcVisibleRange();
   virtual void DrawAllMarks();
   virtual void DrawPointMark(int ValueIndex, const QString& Text, TSeriesMarkPosition& Position);
+  // Selects a mark's font on the chart canvas (zoomed with the 3D view) and measures
+  // the mark's box with its frame.
+  void MeasureMark(TJovCustomShape* Format, const QString& Text, int& Width, int& Height);
   virtual QString GetMarkText(int ValueIndex);
   QString FormatPercent(int ValueIndex, bool WithTotal);
   int XValueToScreen(double Value) const;

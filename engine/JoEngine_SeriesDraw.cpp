@@ -76,6 +76,25 @@ void TChartSeries::PositionIndexRange(double Low, double High, int& First, int& 
 
 // ---- Marks ----
 
+void TChartSeries::MeasureMark(TJovCustomShape* Format, const QString& Text, int& Width, int& Height) {
+  TCanvas3D* canvas = FParentChart->Canvas();
+  canvas->SelectFont(Format->Font());
+  TView3DOptions* opts = FParentChart->View3DOptions();
+  if (FParentChart->View3D() && !canvas->Supports3DText() && opts->ZoomText() && opts->Zoom() != 100)
+    canvas->Font()->SetSize(std::max(1, int(Round(Format->Font()->Size() * opts->Zoom() / 100.0))));
+  const QStringList lines = MarkLines(Text);
+  Width = 0;
+  for (const QString& line : lines) Width = std::max(Width, canvas->MeasureTextWidth(line));
+  Width += canvas->MeasureTextWidth(QStringLiteral("W"));
+  Height = int(lines.size()) * canvas->GetFontHeight();
+  if (Format->Pen()->Visible()) {
+    Width += 2 * Format->Pen()->Width();
+    Height += 2 * Format->Pen()->Width();
+  } else {
+    ++Height;
+  }
+}
+
 void TChartSeries::DrawAllMarks() {
   if (FFirstVisibleIndex < 0 || !FParentChart) return;
   TCanvas3D* canvas = FParentChart->Canvas();
@@ -87,21 +106,8 @@ void TChartSeries::DrawAllMarks() {
     if (text.isEmpty()) continue;
     TJovCustomShape* format = FMarks->MarkFormat(i);
     if (!format || !format->Visible()) continue;
-    canvas->SelectFont(format->Font());
-    TView3DOptions* opts = FParentChart->View3DOptions();
-    if (FParentChart->View3D() && !canvas->Supports3DText() && opts->ZoomText() && opts->Zoom() != 100)
-      canvas->Font()->SetSize(std::max(1, int(Round(format->Font()->Size() * opts->Zoom() / 100.0))));
-    const QStringList lines = MarkLines(text);
-    int w = 0;
-    for (const QString& line : lines) w = std::max(w, canvas->MeasureTextWidth(line));
-    w += canvas->MeasureTextWidth(QStringLiteral("W"));
-    int h = int(lines.size()) * canvas->GetFontHeight();
-    if (format->Pen()->Visible()) {
-      w += 2 * format->Pen()->Width();
-      h += 2 * format->Pen()->Width();
-    } else {
-      ++h;
-    }
+    int w = 0, h = 0;
+    MeasureMark(format, text, w, h);
     const int x = XScreenPos(i), y = YScreenPos(i);
     TSeriesMarkPosition position;
     position.ArrowStart = Point(x, y);

@@ -704,21 +704,8 @@ void TPieSeries::DrawAllMarks() {
     if (text.isEmpty()) continue;
     TJovCustomShape* format = Marks()->MarkFormat(i);
     if (!format || !format->Visible()) continue;
-    canvas->SelectFont(format->Font());
-    TView3DOptions* opts = chart->View3DOptions();
-    if (chart->View3D() && !canvas->Supports3DText() && opts->ZoomText() && opts->Zoom() != 100)
-      canvas->Font()->SetSize(std::max(1, int(Round(format->Font()->Size() * opts->Zoom() / 100.0))));
-    const QStringList lines = text.split(JovLineSeparator);
-    int w = 0;
-    for (const QString& line : lines) w = std::max(w, canvas->MeasureTextWidth(line));
-    w += canvas->MeasureTextWidth(QStringLiteral("W"));
-    int h = int(lines.size()) * canvas->GetFontHeight();
-    if (format->Pen()->Visible()) {
-      w += 2 * format->Pen()->Width();
-      h += 2 * format->Pen()->Width();
-    } else {
-      ++h;
-    }
+    int w = 0, h = 0;
+    MeasureMark(format, text, w, h);
     TSeriesMarkPosition position;
     position.ArrowStart = Point(CircleXCenter, CircleYCenter);
     position.ArrowEnd = position.ArrowStart;
