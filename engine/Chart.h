@@ -732,11 +732,49 @@ class TCustomChart : public TCustomAxisPanel {
   bool FScalesRestored = true;
 };
 
-// The chart as it is published.
+// The chart as it is published: what the panels below it hold is published here, so
+// that a chart file and the editors see the whole chart. The wall shortcuts and Frame
+// name parts of Walls and are not stored twice.
 class TChart : public TCustomChart {
   Q_OBJECT
+  Q_PROPERTY(JovProcsEnums::TPanningMode AllowPanning READ AllowPanning WRITE SetAllowPanning)
+  Q_CLASSINFO("default:AllowPanning", "pmBoth")
+  Q_PROPERTY(TPicture* BackImage READ BackImage WRITE SetBackImage)
+  Q_PROPERTY(bool BackImageInside READ BackImageInside WRITE SetBackImageInside)
+  Q_CLASSINFO("default:BackImageInside", "false")
+  Q_PROPERTY(JovProcsEnums::TJovBackImageMode BackImageMode READ BackImageMode WRITE SetBackImageMode)
+  Q_CLASSINFO("default:BackImageMode", "pbmStretch")
+  Q_PROPERTY(bool BackImageTransp READ BackImageTransp WRITE SetBackImageTransp)
+  Q_CLASSINFO("default:BackImageTransp", "false")
+  Q_PROPERTY(TJovGradient* Gradient READ Gradient WRITE SetGradient)
+  Q_PROPERTY(TJovZoom* Zoom READ Zoom WRITE SetZoom)
+  Q_PROPERTY(TChartAxis* BottomAxis READ BottomAxis WRITE SetBottomAxis)
+  Q_PROPERTY(TChartAxis* TopAxis READ TopAxis WRITE SetTopAxis)
+  Q_PROPERTY(TChartAxis* LeftAxis READ LeftAxis WRITE SetLeftAxis)
+  Q_PROPERTY(TChartAxis* RightAxis READ RightAxis WRITE SetRightAxis)
+  Q_PROPERTY(TChartDepthAxis* DepthAxis READ DepthAxis WRITE SetDepthAxis)
+  Q_PROPERTY(TChartTitle* Title READ Title WRITE SetTitle)
+  Q_PROPERTY(TChartTitle* SubTitle READ SubTitle WRITE SetSubTitle)
+  Q_PROPERTY(TChartTitle* Foot READ Foot WRITE SetFoot)
+  Q_PROPERTY(TChartTitle* SubFoot READ SubFoot WRITE SetSubFoot)
+  Q_PROPERTY(TChartWalls* Walls READ Walls WRITE SetWalls)
+  Q_PROPERTY(TChartBackWall* BackWall READ BackWall WRITE SetBackWall STORED false)
+  Q_PROPERTY(TChartWall* LeftWall READ LeftWall WRITE SetLeftWall STORED false)
+  Q_PROPERTY(TChartWall* BottomWall READ BottomWall WRITE SetBottomWall STORED false)
+  Q_PROPERTY(TChartRightWall* RightWall READ RightWall WRITE SetRightWall STORED false)
+  Q_PROPERTY(TChartPen* Frame READ Frame WRITE SetFrame STORED false)
+  Q_PROPERTY(TChartLegend* Legend READ Legend WRITE SetLegend)
+
  public:
   Q_INVOKABLE explicit TChart(TComponent* AOwner);
+
+  // The setters assign into the chart's own objects.
+  void SetBottomAxis(TChartAxis* Value) { BottomAxis()->Assign(Value); }
+  void SetTopAxis(TChartAxis* Value) { TopAxis()->Assign(Value); }
+  void SetLeftAxis(TChartAxis* Value) { LeftAxis()->Assign(Value); }
+  void SetRightAxis(TChartAxis* Value) { RightAxis()->Assign(Value); }
+  void SetDepthAxis(TChartDepthAxis* Value) { DepthAxis()->Assign(Value); }
+  void SetLegend(TChartLegend* Value) { Legend()->Assign(Value); }
 };
 
 // ==== Registries ====

@@ -221,9 +221,12 @@ void InitializeChartRegistries() {
   Randomize();
   if (!RegisteredSeriesTypes) RegisteredSeriesTypes = new TJovSeriesTypes;
   if (!RegisteredToolTypes) RegisteredToolTypes = new TJovToolTypes;
+  // Streams of forms and chart files name the chart class.
+  RegisterClass(&TChart::staticMetaObject);
 }
 
 void FinalizeChartRegistries() {
+  UnRegisterClass(&TChart::staticMetaObject);
   delete RegisteredToolTypes;
   RegisteredToolTypes = nullptr;
   delete RegisteredSeriesTypes;

@@ -630,6 +630,17 @@ class TChartSeries : public TCustomChartSeries {
   bool DontStoreData = false;
   bool ForceStoreData = false;
 
+  // ---- Point data in streams ----
+  // One point block: the flags byte, the point count, then a record per point.
+  virtual void WritePointData(TStream* Stream);
+  // Replaces the points by one point block read from the stream's position. A block
+  // that is damaged or ends early raises EReadError and leaves the points untouched.
+  virtual void ReadPointData(TStream* Stream);
+  // The colour stored for the point; clDefault when it has none.
+  TColor StoredColor(int Index) const {
+    return FHasColors && Index >= 0 && Index < int(FColors.size()) ? FColors[size_t(Index)] : clDefault;
+  }
+
   void SetActive(bool Value) override;
   void SetParentChart(TCustomAxisPanel* Value) override;
   void AddedToChart() override;
@@ -778,7 +789,19 @@ class TChartSeries : public TCustomChartSeries {
   QStringList FDataSourceNames;  // read from the stream, resolved by Loaded
   void DefineDataSources(TFiler* Filer);
   void LoadDataSources();
+  void DefinePointData(TFiler* Filer);
 };
+
+// Bits of the flags byte of a point block.
+enum TSeriesDataFlag : Byte { sdfXValues = 1, sdfColors = 2, sdfLabels = 4, sdfMarkPositions = 8 };
+// Position values other than 0, 1, 2 ... exist (every point is looked at).
+bool SeriesHasCustomXValues(const TChartSeries* Series);
+// A point has a colour of its own (every point is looked at).
+bool SeriesHasPointColors(const TChartSeries* Series);
+// A point has a label (every point is looked at).
+bool SeriesHasLabels(const TChartSeries* Series);
+// The TSeriesDataFlag bits the series' point block needs.
+Byte SeriesDataFlags(const TChartSeries* Series);
 
 // ==== Series pointer and marks ======================================================
 
@@ -2238,6 +2261,68 @@ class TCustomAxisPanel : public TCustomJovPanelExtended {
   int FMaxPointsPerPage = 0;
   bool FScaleLastPage = true;
 };
+
+// ==== Series sources ================================================================
+
+// Base of the components that fill one series from outside data (files, web
+// addresses, datasets). The source is its series' DataSource, and each hears when
+// the other goes.
+class TJovSeriesSource : public TComponent {
+  Q_OBJECT
+  Q_PROPERTY(bool Active READ Active WRITE SetActive)
+  Q_CLASSINFO("default:Active", "false")
+  Q_PROPERTY(TChartSeries* Series READ Series WRITE SetSeries)
+
+ public:
+  explicit TJovSeriesSource(TComponent* AOwner);
+  // Leaves its series, which keeps no reference to a source that is gone.
+  ~TJovSeriesSource() override;
+
+  // True fills the series now, or after loading while loading; False clears it unless
+  // the source or the series is going. The value is stored after the fill.
+  virtual void SetActive(bool Value);
+  // What the chart and the series editor ask about the kind of source.
+  virtual bool IsAvailableFor(TCustomAxisPanel* Chart) const {
+    Q_UNUSED(Chart)
+    return true;
+  }
+  virtual QString SourceDescription() const { return QString(); }
+  // The class name of the kind's editor page; none in the base.
+  virtual QString EditorClass() const { return QString(); }
+  virtual bool CanCreateNew() const { return false; }
+  // The series' data source is of this source's class.
+  bool FeedsSeries(TChartSeries* ASeries) const;
+  // Active := False unless loading or being destroyed.
+  virtual void CloseSource();
+  // Reads the data and fills the series.
+  virtual void FillSeriesFromSource() = 0;
+  virtual void OpenSource() { SetActive(true); }
+  // Fills again when active and not loading.
+  void Reload();
+
+  bool Active() const { return FActive; }
+  TChartSeries* Series() const { return FSeries; }
+  // Closes the source and moves it to the new series, whose DataSource it becomes;
+  // the old series loses it as its data source.
+  void SetSeries(TChartSeries* Value);
+
+ protected:
+  void Loaded() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+ private:
+  void LeaveSeries(TChartSeries* Old);
+  bool FActive = false;
+  bool FChangingSeries = false;  // the series' own detach calls back into SetSeries
+  TChartSeries* FSeries = nullptr;
+};
+
+// The registered source classes, created on first use; the source units add their
+// class when they start and take it out when they end.
+QList<const QMetaObject*>* SeriesSourceClasses();
+void FreeSeriesSourceClasses();
+// A task-modal error box with no caption and no owner window (at most 1023 characters).
+void ShowErrorMessage(const QString& Text);
 
 // Registers the engine's classes in the platform's class registry.
 void InitializeJoEngine();

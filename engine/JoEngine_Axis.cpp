@@ -88,7 +88,7 @@ bool TChartAxis::IsCustom() const {
 }
 
 bool TChartAxis::ChartLoading() const {
-  return FParentChart && (FParentChart->ComponentState() & (csLoading | csReading));
+  return FParentChart && (FParentChart->ComponentState() & (TComponentState(csLoading) | csReading));
 }
 
 TCanvas3D* TChartAxis::ChartCanvas() const { return FParentChart ? FParentChart->Canvas() : nullptr; }

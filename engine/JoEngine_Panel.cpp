@@ -147,6 +147,8 @@ void TCustomAxisPanel::RefreshSeriesData(TChartSeries* Series) {
   TComponent* source = Series->DataSource();
   if (auto* s = qobject_cast<TChartSeries*>(source)) {
     Series->FillFromSeries(s);
+  } else if (auto* src = qobject_cast<TJovSeriesSource*>(source)) {
+    src->Reload();
   } else if (!source && Series->FunctionType()) {
     Series->BeginBatch();
     try {
@@ -171,11 +173,12 @@ bool TCustomAxisPanel::IsColorFree(TColor Color, bool CheckBackground) {
 }
 
 void TCustomAxisPanel::DetachDataSource(TChartSeries* Series, TComponent* Source) {
-  Q_UNUSED(Series)
-  Q_UNUSED(Source)
+  auto* src = qobject_cast<TJovSeriesSource*>(Source);
+  if (src && Series && Series->DataSource() == src) src->SetSeries(nullptr);
 }
 
 bool TCustomAxisPanel::AllowsDataSource(TChartSeries* Series, TComponent* Source) {
+  if (auto* src = qobject_cast<TJovSeriesSource*>(Source)) return Series && src->IsAvailableFor(this);
   auto* s = qobject_cast<TChartSeries*>(Source);
   return Series && s && s != Series && Series->AcceptsDataSource(Source);
 }
@@ -440,6 +443,11 @@ int TCustomAxisPanel::PageCount() {
 }
 
 void TCustomAxisPanel::SetPage(int Value) {
+  // A stream sets the page before the series and their points are there to count.
+  if (ComponentState() & csLoading) {
+    FPage = std::max(1, Value);
+    return;
+  }
   Value = std::max(1, std::min(Value, PageCount()));
   if (Value == FPage) return;
   FPage = Value;
@@ -518,11 +526,14 @@ void TCustomAxisPanel::Assign(TPersistent* Source) {
 // ---- Registration ----
 
 void InitializeJoEngine() {
-  RegisterClasses(
-      {&TChartSeries::staticMetaObject, &TChartAxis::staticMetaObject, &TChartDepthAxis::staticMetaObject});
+  RegisterClasses({&TChartSeries::staticMetaObject, &TChartAxis::staticMetaObject,
+                   &TChartDepthAxis::staticMetaObject, &TChartAxisTitle::staticMetaObject,
+                   &TSeriesMarks::staticMetaObject});
 }
 
 void FinalizeJoEngine() {
-  UnRegisterClasses(
-      {&TChartSeries::staticMetaObject, &TChartAxis::staticMetaObject, &TChartDepthAxis::staticMetaObject});
+  FreeSeriesSourceClasses();
+  UnRegisterClasses({&TChartSeries::staticMetaObject, &TChartAxis::staticMetaObject,
+                     &TChartDepthAxis::staticMetaObject, &TChartAxisTitle::staticMetaObject,
+                     &TSeriesMarks::staticMetaObject});
 }

@@ -600,6 +600,7 @@ void TChartSeries::DefineProperties(TFiler* Filer) {
       },
       [v](TWriter* Writer) { Writer->WriteInteger(v); }, v >= 0);
   DefineDataSources(Filer);
+  DefinePointData(Filer);
 }
 
 void TChartSeries::Loaded() {

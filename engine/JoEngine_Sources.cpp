@@ -1,9 +1,11 @@
 // Data sources of a series: setting, attaching and removing them with their checks,
 // the refusal of circular dependencies over every chain of sources, the "DataSources"
 // stream property and its resolution after loading, and the notices of source
-// components that go away.
+// components that go away. Also the base of the series-source components, the
+// registry of their classes and the engine's error box.
 #include <QSet>
 
+#include "Forms.h"
 #include "JoEngine.h"
 #include "JovConst.h"
 
@@ -119,4 +121,100 @@ void TChartSeries::LoadDataSources() {
   }
   ReloadData();
   if (circular) throw ChartException(MsgCircularSeriesDependences);
+}
+
+// ---- Series-source components ----
+
+TJovSeriesSource::TJovSeriesSource(TComponent* AOwner) : TComponent(AOwner) {}
+
+TJovSeriesSource::~TJovSeriesSource() {
+  Destroying();
+  CloseSource();
+  // Done here, while the source is whole: the series' detach reaches back into it.
+  LeaveSeries(std::exchange(FSeries, nullptr));
+}
+
+void TJovSeriesSource::SetActive(bool Value) {
+  if (FActive == Value) return;
+  if (FSeries) {
+    if (Value) {
+      if (!(ComponentState() & csLoading)) FillSeriesFromSource();
+    } else if (!(ComponentState() & csDestroying) && !(FSeries->ComponentState() & csDestroying)) {
+      FSeries->Clear();
+    }
+  }
+  FActive = Value;
+}
+
+bool TJovSeriesSource::FeedsSeries(TChartSeries* ASeries) const {
+  TComponent* source = ASeries ? ASeries->DataSource() : nullptr;
+  return source && SameText(ClassNameOf(source->metaObject()), ClassNameOf(metaObject()));
+}
+
+void TJovSeriesSource::CloseSource() {
+  if (ComponentState() & (TComponentState(csLoading) | csDestroying)) return;
+  SetActive(false);
+}
+
+void TJovSeriesSource::Reload() {
+  if (FActive && !(ComponentState() & csLoading)) FillSeriesFromSource();
+}
+
+void TJovSeriesSource::LeaveSeries(TChartSeries* Old) {
+  if (!Old) return;
+  const bool saved = std::exchange(FChangingSeries, true);
+  try {
+    Old->RemoveFreeNotification(this);
+    if (Old->DataSources().contains(this)) Old->SetDataSource(nullptr);
+  } catch (...) {
+    FChangingSeries = saved;
+    throw;
+  }
+  FChangingSeries = saved;
+}
+
+void TJovSeriesSource::SetSeries(TChartSeries* Value) {
+  if (FSeries == Value || FChangingSeries) return;
+  CloseSource();
+  LeaveSeries(std::exchange(FSeries, Value));
+  if (!Value) return;
+  Value->FreeNotification(this);
+  const bool saved = std::exchange(FChangingSeries, true);
+  try {
+    Value->SetDataSource(this);
+  } catch (...) {
+    FChangingSeries = saved;
+    Value->RemoveFreeNotification(this);
+    FSeries = nullptr;
+    throw;
+  }
+  FChangingSeries = saved;
+}
+
+void TJovSeriesSource::Loaded() {
+  TComponent::Loaded();
+  Reload();
+}
+
+void TJovSeriesSource::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent && AComponent == FSeries) SetSeries(nullptr);
+}
+
+namespace {
+QList<const QMetaObject*>* SourceClasses = nullptr;
+}  // namespace
+
+QList<const QMetaObject*>* SeriesSourceClasses() {
+  if (!SourceClasses) SourceClasses = new QList<const QMetaObject*>;
+  return SourceClasses;
+}
+
+void FreeSeriesSourceClasses() {
+  delete SourceClasses;
+  SourceClasses = nullptr;
+}
+
+void ShowErrorMessage(const QString& Text) {
+  Application()->MessageBox(Text.left(1023), QString(), MB_ICONERROR | MB_TASKMODAL);
 }

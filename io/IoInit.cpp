@@ -1,6 +1,8 @@
 // Runs the io units' initializers in dependency order and their finalizers in reverse.
 #include "IoInit.h"
 
-void InitializeIo() {}
+#include "JovStore.h"
 
-void FinalizeIo() {}
+void InitializeIo() { InitializeJovStore(); }
+
+void FinalizeIo() { FinalizeJovStore(); }

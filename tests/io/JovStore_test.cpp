@@ -1,0 +1,456 @@
+// The native chart file: a chart of several series kinds, tools and part settings
+// written and read back in both forms, with and without points, and compared property
+// by property; the header and the text form; the refusals; trailing point blocks;
+// file names; the reader's class filter and error hook.
+#include "JovStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMetaProperty>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "Chart.h"
+#include "JovConst.h"
+#include "Series.h"
+#include "TestUtil.h"
+
+// Tools of the test: one that names a series, one that names an axis.
+class TStoreSeriesTool : public TJovCustomToolSeries {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TStoreSeriesTool(TComponent* AOwner) : TJovCustomToolSeries(AOwner) {}
+};
+
+class TStoreAxisTool : public TJovCustomToolAxis {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TStoreAxisTool(TComponent* AOwner) : TJovCustomToolAxis(AOwner) {}
+};
+
+// Registered, but no chart element: the chart reader must not build it.
+class TStoreStranger : public TComponent {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TStoreStranger(TComponent* AOwner) : TComponent(AOwner) { ++Made; }
+  static inline int Made = 0;
+};
+
+namespace {
+
+QByteArray BytesOf(TMemoryStream& M) {
+  return QByteArray(static_cast<const char*>(M.Memory()), qsizetype(M.Size()));
+}
+
+void Load(TMemoryStream& M, const QByteArray& Bytes) {
+  M.Clear();
+  M.WriteBuffer(Bytes.constData(), Bytes.size());
+  M.SetPosition(0);
+}
+
+// Every published property of A equals that of B, walking sub-objects, collections
+// and string lists; components are compared by name.
+// The two charts under comparison: a reference to one stands for the other.
+TComponent* RootA = nullptr;
+TComponent* RootB = nullptr;
+
+QString Show(const QVariant& V) {
+  if (V.metaType() == QMetaType::fromType<TColor>()) return QString::number(V.value<TColor>().Value, 16);
+  return V.toString();
+}
+
+void ExpectSameProperties(QObject* A, QObject* B, const QString& Path, int Depth = 0) {
+  ASSERT_LT(Depth, 16) << Path.toStdString();
+  ASSERT_EQ(A->metaObject(), B->metaObject()) << Path.toStdString();
+  const QMetaObject* mo = A->metaObject();
+  for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
+    const QMetaProperty p = mo->property(i);
+    const QString path = Path + QLatin1Char('.') + QString::fromLatin1(p.name());
+    if (Depth == 0 && QByteArray(p.name()) == "Name") continue;  // the chart keeps its own
+    const QVariant va = p.read(A), vb = p.read(B);
+    if (p.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
+      QObject* oa = va.value<QObject*>();
+      QObject* ob = vb.value<QObject*>();
+      if (!oa || !ob) {
+        EXPECT_EQ(oa == nullptr, ob == nullptr) << path.toStdString();
+        continue;
+      }
+      if (oa == RootA) {
+        EXPECT_EQ(ob, RootB) << path.toStdString();
+      } else if (auto* ca = qobject_cast<TComponent*>(oa)) {
+        EXPECT_EQ(ca->Name(), static_cast<TComponent*>(ob)->Name()) << path.toStdString();
+      } else if (auto* la = qobject_cast<TStrings*>(oa)) {
+        EXPECT_EQ(la->Text(), static_cast<TStrings*>(ob)->Text()) << path.toStdString();
+      } else if (auto* ka = qobject_cast<TCollection*>(oa)) {
+        auto* kb = static_cast<TCollection*>(ob);
+        ASSERT_EQ(ka->Count(), kb->Count()) << path.toStdString();
+        for (int k = 0; k < ka->Count(); ++k)
+          ExpectSameProperties(ka->Items(k), kb->Items(k), path + QStringLiteral("[%1]").arg(k), Depth + 1);
+      } else {
+        ExpectSameProperties(oa, ob, path, Depth + 1);
+      }
+      continue;
+    }
+    EXPECT_TRUE(va == vb) << path.toStdString() << ": " << Show(va).toStdString() << " / "
+                          << Show(vb).toStdString();
+  }
+}
+
+void ExpectSamePoints(TChartSeries* A, TChartSeries* B) {
+  ASSERT_EQ(A->Count(), B->Count()) << A->Name();
+  for (int i = 0; i < A->Count(); ++i) {
+    EXPECT_EQ(A->XValues()->GetValue(i), B->XValues()->GetValue(i)) << A->Name() << " " << i;
+    EXPECT_EQ(A->YValues()->GetValue(i), B->YValues()->GetValue(i)) << A->Name() << " " << i;
+    EXPECT_EQ(A->GetLabel(i), B->GetLabel(i)) << A->Name() << " " << i;
+    EXPECT_EQ(A->StoredColor(i), B->StoredColor(i)) << A->Name() << " " << i;
+  }
+}
+
+struct JovStore : ::testing::Test {
+  std::unique_ptr<TChart> Source{new TChart(nullptr)};
+  std::unique_ptr<TChart> Target{new TChart(nullptr)};
+
+  static void SetUpTestSuite() {
+    RegisterClasses({&TStoreSeriesTool::staticMetaObject, &TStoreAxisTool::staticMetaObject,
+                     &TStoreStranger::staticMetaObject});
+  }
+  static void TearDownTestSuite() {
+    UnRegisterClasses({&TStoreSeriesTool::staticMetaObject, &TStoreAxisTool::staticMetaObject,
+                       &TStoreStranger::staticMetaObject});
+  }
+
+  template <class T>
+  T* AddSeries(TChart* Chart, const QString& Name) {
+    auto* s = new T(Chart);
+    s->SetName(Name);
+    s->SetParentChart(Chart);
+    return s;
+  }
+
+  void SetUp() override {
+    TChart* c = Source.get();
+    c->SetName(QStringLiteral("Chart1"));
+    c->SetBounds(0, 0, 500, 320);
+    c->SetView3D(false);
+    c->SetChart3DPercent(30);
+    c->SetMaxPointsPerPage(2);
+    c->SetBackImageMode(pbmTile);
+    c->Gradient()->SetVisible(true);
+    c->Gradient()->SetStartColor(clYellow);
+    c->Zoom()->SetAllow(false);
+    c->Title()->Text()->SetText(QStringLiteral("Sales\nby month"));
+    c->Title()->Font()->SetSize(14);
+    c->Foot()->Text()->SetText(QStringLiteral("foot"));
+    c->SubTitle()->SetVisible(false);
+    c->Legend()->SetAlignment(laBottom);
+    c->Legend()->SetCheckBoxes(true);
+    c->Legend()->Font()->SetColor(clNavy);
+    c->Walls()->Back()->SetColor(clAqua);
+    c->Walls()->Left()->SetSize(4);
+    c->Walls()->Bottom()->SetTransparent(true);
+    c->LeftAxis()->SetAutomatic(false);
+    c->LeftAxis()->SetMinimum(-5);
+    c->LeftAxis()->SetMaximum(250.5);
+    c->LeftAxis()->Title()->SetCaption(QStringLiteral("Units"));
+    c->BottomAxis()->Grid()->SetColor(clRed);
+    c->BottomAxis()->LabelsFont()->SetSize(11);
+    auto* custom = static_cast<TChartAxis*>(c->CustomAxes()->Add());
+    custom->SetPositionPercent(50);
+
+    auto* line = AddSeries<TLineSeries>(c, QStringLiteral("Line1"));
+    line->SetTitle(QStringLiteral("Line"));
+    line->SetStairs(true);
+    line->SetSeriesColor(clGreen);
+    line->AddXY(1.5, 10, QStringLiteral("one"), clRed);
+    line->AddXY(2.5, 20);
+    line->AddXY(4, 15, QStringLiteral("three"), clNone);
+    line->SetCustomVertAxis(custom);
+    auto* bar = AddSeries<TBarSeries>(c, QStringLiteral("Bar1"));
+    bar->SetMultiBar(mbStacked);
+    for (double v : {3.0, 1.0, 4.0, 1.0, 5.0}) bar->Add(v);
+    auto* pie = AddSeries<TPieSeries>(c, QStringLiteral("Pie1"));
+    pie->SetActive(false);
+    pie->SetDonutPercent(40);
+    pie->Add(30, QStringLiteral("Cars"), clBlue);
+    pie->Add(70, QStringLiteral("Bikes"), clYellow);
+    auto* fast = AddSeries<TFastLineSeries>(c, QStringLiteral("Fast1"));
+    fast->SetSeriesColor(clMaroon);
+    for (int i = 0; i < 300; ++i) fast->AddXY(i * 0.5, i % 7);
+    auto* hbar = AddSeries<THorizBarSeries>(c, QStringLiteral("HBar1"));
+    hbar->AddXY(5, 1);
+    hbar->AddXY(7, 2, QStringLiteral("h"));
+    c->SetPage(2);  // set before the series are read back, it must not be cut to 1
+
+    auto* t1 = new TStoreSeriesTool(c);
+    t1->SetName(QStringLiteral("Tool1"));
+    t1->SetParentChart(c);
+    t1->SetSeries(bar);
+    auto* t2 = new TStoreAxisTool(c);
+    t2->SetName(QStringLiteral("Tool2"));
+    t2->SetParentChart(c);
+    t2->SetAxis(c->RightAxis());
+    t2->SetActive(false);
+
+    RootA = Source.get();
+    RootB = Target.get();
+    // What a load replaces.
+    Target->SetName(QStringLiteral("Target"));
+    AddSeries<TBarSeries>(Target.get(), QStringLiteral("Old"))->Add(99);
+    auto* old = new TStoreSeriesTool(Target.get());
+    old->SetName(QStringLiteral("OldTool"));
+    old->SetParentChart(Target.get());
+  }
+
+  QByteArray Write(bool IncludeData, bool Text) {
+    TMemoryStream m;
+    WriteChartToStream(Source.get(), &m, IncludeData, Text);
+    return BytesOf(m);
+  }
+
+  void Read(const QByteArray& Bytes, const TChartFileErrorEvent& OnError = nullptr) {
+    TMemoryStream m;
+    Load(m, Bytes);
+    TCustomChart* chart = Target.get();
+    ReadChartFromStreamEx(chart, &m, OnError);
+    EXPECT_EQ(chart, Target.get());
+  }
+};
+
+TEST_F(JovStore, ChartReadBackEqualsTheOneWrittenInEachFormWithAndWithoutPoints) {
+  for (bool text : {false, true})
+    for (bool data : {true, false}) {
+      SCOPED_TRACE(testing::Message()
+                   << (text ? "text" : "binary") << (data ? " with" : " without") << " data");
+      Target->SetAutoRepaint(false);
+      Read(Write(data, text));
+      EXPECT_TRUE(Target->AutoRepaint());
+      EXPECT_EQ(Target->Name(), QStringLiteral("Target"));
+      EXPECT_EQ(Target->Page(), 2);
+      EXPECT_EQ(Source->Name(), QStringLiteral("Chart1"));
+      ExpectSameProperties(Source.get(), Target.get(), QStringLiteral("Chart"));
+      ASSERT_EQ(Target->SeriesCount(), Source->SeriesCount());
+      for (int i = 0; i < Source->SeriesCount(); ++i) {
+        TChartSeries* a = Source->Series(i);
+        TChartSeries* b = Target->Series(i);
+        EXPECT_EQ(b->Owner(), Target.get());
+        EXPECT_EQ(b->ParentChart(), Target.get());
+        ExpectSameProperties(a, b, a->Name());
+        if (data)
+          ExpectSamePoints(a, b);
+        else
+          EXPECT_EQ(b->Count(), 0) << a->Name();
+        EXPECT_FALSE(a->ForceStoreData || a->DontStoreData || b->ForceStoreData || b->DontStoreData);
+      }
+      EXPECT_EQ(Target->Series(0)->CustomVertAxis(), Target->CustomAxes()->Items(0));
+      ASSERT_EQ(Target->Tools()->Count(), 2);
+      for (int i = 0; i < 2; ++i)
+        ExpectSameProperties(Source->Tools()->Items(i), Target->Tools()->Items(i), QStringLiteral("Tool"));
+      EXPECT_EQ(static_cast<TStoreSeriesTool*>(Target->Tools()->Items(0))->Series(), Target->Series(1));
+      EXPECT_EQ(static_cast<TStoreAxisTool*>(Target->Tools()->Items(1))->Axis(), Target->RightAxis());
+    }
+}
+
+TEST_F(JovStore, BinaryHasTheHeaderAndTextIsItsExactImage) {
+  const QByteArray binary = Write(true, false);
+  EXPECT_EQ(binary.left(8), QByteArray("\x60\x30\x57\x01TPF0", 8));
+  EXPECT_EQ(Write(true, false), binary);  // a write changes nothing it would store
+  const QByteArray asText = Write(true, true);
+  EXPECT_TRUE(asText.startsWith("object")) << asText.left(20).toStdString();
+  EXPECT_FALSE(asText.contains("Chart1"));  // a run-time write stores no root name
+  EXPECT_TRUE(asText.contains("Data = {"));
+
+  TMemoryStream in, out;
+  Load(in, asText);
+  ChartTextToBinary(&in, &out);
+  EXPECT_EQ(BytesOf(out), binary);
+  Load(in, binary);
+  out.Clear();
+  ChartBinaryToText(&in, &out);
+  EXPECT_EQ(BytesOf(out), asText);
+  // Each converter leaves a stream already in its form as it is.
+  for (const QByteArray& same : {binary, asText}) {
+    Load(in, same);
+    out.Clear();
+    (same == binary ? ChartTextToBinary : ChartBinaryToText)(&in, &out);
+    EXPECT_EQ(BytesOf(out), same);
+  }
+}
+
+TEST_F(JovStore, DesignStateKeepsTheRootName) {
+  Source->SetDesigning(true, false);
+  const QByteArray text = Write(false, true);
+  EXPECT_TRUE(text.startsWith("object Chart1: TChart")) << text.left(30).toStdString();
+  EXPECT_EQ(Source->Name(), QStringLiteral("Chart1"));
+}
+
+TEST_F(JovStore, StreamKindIsKnownByItsFirstBytes) {
+  struct Case {
+    QByteArray Bytes;
+    bool Chart, Binary;
+  };
+  for (const Case& c :
+       {Case{QByteArray("\x60\x30", 2), true, true}, Case{QByteArray("\x60\x30\x00\x00", 4), true, true},
+        Case{"O", true, false}, Case{"oops", true, false}, Case{"TPF0", false, false},
+        Case{QByteArray("\x30\x60", 2), false, false}, Case{"", false, false}}) {
+    SCOPED_TRACE(c.Bytes.toHex().toStdString());
+    TMemoryStream m;
+    Load(m, QByteArray("xx") + c.Bytes);
+    m.SetPosition(2);
+    EXPECT_EQ(IsChartStream(&m), c.Chart);
+    EXPECT_EQ(IsBinaryChartStream(&m), c.Binary);
+    EXPECT_EQ(m.Position(), 2);
+  }
+  // The second header word is not looked at.
+  QByteArray other = Write(true, false);
+  other[2] = char(0x12);
+  other[3] = char(0x34);
+  Read(other);
+  EXPECT_EQ(Target->SeriesCount(), Source->SeriesCount());
+}
+
+TEST_F(JovStore, BadStreamsAreRefusedBeforeTheChartChanges) {
+  struct Case {
+    QByteArray Bytes;
+    bool NilChart;
+    QString Message;
+  };
+  const std::vector<Case> cases = {
+      {QByteArray(), false, MsgEmptyChartFile},
+      {QByteArray("TPF0\x06TChart", 11), false, MsgWrongChartFileFormat},
+      {QByteArray("<xml/>"), false, MsgWrongChartFileFormat},
+      {Write(true, false), true, MsgInvalidChartFile},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Message);
+    TMemoryStream m;
+    Load(m, c.Bytes);
+    TCustomChart* chart = c.NilChart ? nullptr : Target.get();
+    try {
+      ReadChartFromStream(chart, &m);
+      ADD_FAILURE() << "no error";
+    } catch (const ChartException& E) {
+      EXPECT_EQ(E.Message(), c.Message);
+    }
+    ASSERT_EQ(Target->SeriesCount(), 1);
+    EXPECT_EQ(Target->Series(0)->Name(), QStringLiteral("Old"));
+    EXPECT_EQ(Target->Tools()->Count(), 1);
+  }
+  for (auto convert : {ChartTextToBinary, ChartBinaryToText}) {
+    TMemoryStream in, out;
+    Load(in, "TPF0");
+    EXPECT_THROW(convert(&in, &out), ChartException);
+  }
+}
+
+TEST_F(JovStore, TrailingPointBlocksRefillEachSeriesInOrder) {
+  QByteArray bytes = Write(false, false);
+  TMemoryStream blocks;
+  for (int i = 0; i < Source->SeriesCount(); ++i) Source->Series(i)->WritePointData(&blocks);
+  bytes += BytesOf(blocks);
+  Read(bytes);
+  ASSERT_EQ(Target->SeriesCount(), Source->SeriesCount());
+  for (int i = 0; i < Source->SeriesCount(); ++i) {
+    ExpectSamePoints(Source->Series(i), Target->Series(i));
+    EXPECT_TRUE(Target->Series(i)->ManualData());
+  }
+}
+
+TEST_F(JovStore, DamagedPointDataIsAClearError) {
+  QByteArray bytes = Write(true, false);
+  // The first "Data" value: cut its point count beyond what the block holds.
+  const qsizetype at = bytes.indexOf(
+      "\x04"
+      "Data");
+  ASSERT_GT(at, 0);
+  const qsizetype block = at + 5 + 1 + 4;  // name, vaBinary, length
+  bytes[block + 1] = char(0xFF);
+  bytes[block + 2] = char(0xFF);
+  try {
+    Read(bytes);
+    ADD_FAILURE() << "no error";
+  } catch (const EReadError& E) {
+    EXPECT_FALSE(E.Message().isEmpty());
+  }
+  EXPECT_TRUE(Target->AutoRepaint());
+  // A stream that ends inside the component.
+  EXPECT_THROW(Read(Write(true, false).left(200)), EReadError);
+}
+
+TEST_F(JovStore, OnlyChartElementsAreBuiltAndFaultsGoToTheCallback) {
+  const QByteArray text =
+      "object TChart\n"
+      "  NoSuchProperty = 3\n"
+      "  object Stranger1: TStoreStranger\n"
+      "  end\n"
+      "  object S1: TBarSeries\n"
+      "  end\n"
+      "end\n";
+  TStoreStranger::Made = 0;
+  Target->SetView3D(false);  // not in the file: the chart keeps it
+  Read(text);                // with no callback every fault is skipped
+  EXPECT_FALSE(Target->View3D());
+  EXPECT_EQ(TStoreStranger::Made, 0);
+  ASSERT_EQ(Target->SeriesCount(), 1);
+  EXPECT_EQ(Target->Series(0)->Name(), QStringLiteral("S1"));
+
+  QStringList seen;
+  Read(text, [&](const QString& Message) {
+    seen << Message;
+    return true;
+  });
+  EXPECT_EQ(seen, (QStringList{QStringLiteral("Property NoSuchProperty does not exist"),
+                               QStringLiteral("Class TStoreStranger not found")}));
+  EXPECT_THROW(Read(text, [](const QString&) { return false; }), EReadError);
+  EXPECT_EQ(TStoreStranger::Made, 0);
+}
+
+TEST_F(JovStore, FilesGetTheExtensionWhenTheyHaveNone) {
+  for (const auto& [in, out] : std::vector<std::pair<QString, QString>>{{"chart", "chart.jov"},
+                                                                        {"chart.txt", "chart.txt"},
+                                                                        {"dir.d/chart", "dir.d/chart.jov"},
+                                                                        {"chart.jov", "chart.jov"}})
+    EXPECT_EQ(AddChartFileExtension(in), out);
+  QTemporaryDir dir;
+  const QString base = dir.filePath(QStringLiteral("saved"));
+  for (bool text : {false, true}) {
+    WriteChartToFile(Source.get(), base, true, text);
+    ASSERT_TRUE(QFile::exists(base + QStringLiteral(".jov")));
+    TCustomChart* chart = Target.get();
+    ReadChartFromFile(chart, base);
+    ASSERT_EQ(Target->SeriesCount(), Source->SeriesCount());
+    ExpectSamePoints(Source->Series(0), Target->Series(0));
+  }
+  TCustomChart* chart = Target.get();
+  EXPECT_THROW(ReadChartFromFile(chart, dir.filePath(QStringLiteral("missing"))), EFOpenError);
+}
+
+// The seeds of the chart file fuzz target: run with PLOTVANE_FUZZ_SEEDS_OUT set to
+// tests/data/fuzz-seeds/ChartFile_fuzz to write them again.
+TEST_F(JovStore, FuzzSeeds) {
+  const QString out = qEnvironmentVariable("PLOTVANE_FUZZ_SEEDS_OUT");
+  if (out.isEmpty()) GTEST_SKIP() << "PLOTVANE_FUZZ_SEEDS_OUT not set";
+  // Small charts keep the fuzzer fast: the fixture chart without its long series.
+  Source->Series(3)->Clear();
+  TMemoryStream blocks;
+  for (int i = 0; i < Source->SeriesCount(); ++i) Source->Series(i)->WritePointData(&blocks);
+  const std::vector<std::pair<const char*, QByteArray>> seeds = {
+      {"binary-data.jov", Write(true, false)},
+      {"binary-nodata.jov", Write(false, false)},
+      {"text-data.jov", Write(true, true)},
+      {"trailing-blocks.jov", Write(false, false) + BytesOf(blocks)},
+      {"text-small.jov", "object TChart\n  object S1: TLineSeries\n    Title = 'a'\n  end\nend\n"},
+  };
+  QDir().mkpath(out);
+  for (const auto& [name, bytes] : seeds) {
+    QFile f(QDir(out).filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+}
+
+}  // namespace
+
+#include "JovStore_test.moc"
