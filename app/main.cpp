@@ -6,9 +6,11 @@
 #include <QPointer>
 
 #include "BrowserInit.h"
+#include "EditorsInit.h"
 #include "Forms.h"
 #include "IoInit.h"
 #include "JoEngineInit.h"
+#include "PagesInit.h"
 #include "PlatformInit.h"
 
 int main(int argc, char* argv[]) {
@@ -16,7 +18,9 @@ int main(int argc, char* argv[]) {
   InitializePlatform();
   InitializeEngine();
   InitializeIo();
+  InitializeEditors();
   InitializeBrowser();
+  InitializePages();
   const QString title = QStringLiteral("Plotvane Qen 6 - What's New !");
   QApplication::setApplicationName(title);
   Application()->SetTitle(title);
@@ -30,7 +34,9 @@ int main(int argc, char* argv[]) {
     Application()->ShowException(E);
     rc = 1;
   }
+  FinalizePages();
   FinalizeBrowser();
+  FinalizeEditors();
   FinalizeIo();
   FinalizeEngine();
   FinalizePlatform();

@@ -11,8 +11,19 @@
 #include "TestUtil.h"
 
 // Each layer's runner starts its own units and those of every layer below.
-#if defined(PLOTVANE_TEST_LAYER_browser)
+#if defined(PLOTVANE_TEST_LAYER_pages)
+#define PLOTVANE_TEST_PAGES 1
 #define PLOTVANE_TEST_BROWSER 1
+#define PLOTVANE_TEST_EDITORS 1
+#define PLOTVANE_TEST_IO 1
+#define PLOTVANE_TEST_ENGINE 1
+#elif defined(PLOTVANE_TEST_LAYER_browser)
+#define PLOTVANE_TEST_BROWSER 1
+#define PLOTVANE_TEST_EDITORS 1
+#define PLOTVANE_TEST_IO 1
+#define PLOTVANE_TEST_ENGINE 1
+#elif defined(PLOTVANE_TEST_LAYER_editors)
+#define PLOTVANE_TEST_EDITORS 1
 #define PLOTVANE_TEST_IO 1
 #define PLOTVANE_TEST_ENGINE 1
 #elif defined(PLOTVANE_TEST_LAYER_io)
@@ -28,8 +39,14 @@
 #if PLOTVANE_TEST_IO
 #include "IoInit.h"
 #endif
+#if PLOTVANE_TEST_EDITORS
+#include "EditorsInit.h"
+#endif
 #if PLOTVANE_TEST_BROWSER
 #include "BrowserInit.h"
+#endif
+#if PLOTVANE_TEST_PAGES
+#include "PagesInit.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -46,12 +63,24 @@ int main(int argc, char** argv) {
 #if PLOTVANE_TEST_IO
   InitializeIo();
 #endif
+#if PLOTVANE_TEST_EDITORS
+  InitializeEditors();
+#endif
 #if PLOTVANE_TEST_BROWSER
   InitializeBrowser();
 #endif
+#if PLOTVANE_TEST_PAGES
+  InitializePages();
+#endif
   const int rc = RUN_ALL_TESTS();
+#if PLOTVANE_TEST_PAGES
+  FinalizePages();
+#endif
 #if PLOTVANE_TEST_BROWSER
   FinalizeBrowser();
+#endif
+#if PLOTVANE_TEST_EDITORS
+  FinalizeEditors();
 #endif
 #if PLOTVANE_TEST_IO
   FinalizeIo();

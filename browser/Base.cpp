@@ -1,0 +1,107 @@
+// The base form of the example pages: its memo, splitter, control strip and chart,
+// built in code; the pages add their own components on top of them.
+#include "Base.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int MemoHeight = 73;
+constexpr int PanelHeight = 41;
+}  // namespace
+
+TBaseForm::TBaseForm(TComponent* AOwner) : TForm(AOwner) {
+  resize(487, 364);
+  QPalette face = palette();
+  face.setColor(QPalette::Window, ColorToQColor(clBtnFace));
+  setPalette(face);
+  setAutoFillBackground(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  BaseSplitter1 = new QSplitter(Qt::Vertical, this);
+  BaseSplitter1->setObjectName(QStringLiteral("BaseSplitter1"));
+  BaseSplitter1->setHandleWidth(2);
+  BaseSplitter1->setOpaqueResize(true);
+  BaseSplitter1->setChildrenCollapsible(false);
+  layout->addWidget(BaseSplitter1);
+
+  Memo1 = new QPlainTextEdit(BaseSplitter1);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setReadOnly(true);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setMinimumHeight(24);
+  QPalette memo = Memo1->palette();
+  memo.setColor(QPalette::Base, ColorToQColor(TColor(0xD2FFFF)));
+  Memo1->setPalette(memo);
+
+  // Below the splitter: the control strip on top of the chart.
+  auto* lower = new QWidget(BaseSplitter1);
+  auto* lowerLayout = new QVBoxLayout(lower);
+  lowerLayout->setContentsMargins(0, 0, 0, 0);
+  lowerLayout->setSpacing(0);
+
+  Panel1 = new QFrame(lower);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFixedHeight(PanelHeight);
+  Panel1->setFrameShape(QFrame::Panel);
+  Panel1->setFrameShadow(QFrame::Raised);
+  auto* strip = new QHBoxLayout(Panel1);
+  strip->setContentsMargins(8, 2, 8, 2);
+  strip->setSpacing(10);
+  strip->addStretch(1);
+  lowerLayout->addWidget(Panel1);
+
+  Chart1 = new TChart(Self());
+  Chart1->SetName(QStringLiteral("Chart1"));
+  Chart1->SetParentWidget(lower);
+  Chart1->Widget()->setObjectName(QStringLiteral("Chart1"));
+  Chart1->Title()->Text()->SetText(QStringLiteral("TChart"));
+  Chart1->SetChart3DPercent(50);
+  lowerLayout->addWidget(Chart1->Widget(), 1);
+
+  BaseSplitter1->setStretchFactor(0, 0);
+  BaseSplitter1->setStretchFactor(1, 1);
+  BaseSplitter1->setSizes({MemoHeight, height() - MemoHeight});
+}
+
+void TBaseForm::SetExplanation(const QStringList& Lines) {
+  Memo1->setPlainText(Lines.join(QLatin1Char('\n')));
+}
+
+void TBaseForm::AddControl(QWidget* Control) {
+  auto* strip = static_cast<QHBoxLayout*>(Panel1->layout());
+  strip->insertWidget(strip->count() - 1, Control);  // before the closing stretch
+}
+
+QCheckBox* TBaseForm::AddCheckBox(const QString& Name, const QString& Caption, bool Checked) {
+  auto* box = new QCheckBox(Caption, Panel1);
+  box->setObjectName(Name);
+  box->setChecked(Checked);
+  AddControl(box);
+  return box;
+}
+
+QLabel* TBaseForm::AddLabel(const QString& Name, const QString& Caption, QWidget* Buddy) {
+  auto* label = new QLabel(Caption, Panel1);
+  label->setObjectName(Name);
+  if (Buddy) label->setBuddy(Buddy);
+  AddControl(label);
+  return label;
+}
+
+QComboBox* TBaseForm::AddComboBox(const QString& Name, const QStringList& Items) {
+  auto* combo = new QComboBox(Panel1);
+  combo->setObjectName(Name);
+  combo->addItems(Items);
+  AddControl(combo);
+  return combo;
+}

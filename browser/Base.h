@@ -1,0 +1,47 @@
+// The base form of the example pages: the explanation memo at the top, a splitter
+// that resizes it, the strip for the page's own controls and the chart below.
+#pragma once
+
+#include "Chart.h"
+#include "Forms.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QSplitter;
+
+class TBaseForm : public TForm {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TBaseForm(TComponent* AOwner);
+
+  // The explanation: read only, light yellow, scrolls vertically.
+  QPlainTextEdit* Memo1;
+  // The memo above it, the control strip and the chart below it.
+  QSplitter* BaseSplitter1;
+  // The page's controls go here, from left to right.
+  QFrame* Panel1;
+  TChart* Chart1;
+
+  // The lines of the explanation.
+  void SetExplanation(const QStringList& Lines);
+  // Places a control on Panel1, right of those placed before.
+  void AddControl(QWidget* Control);
+
+ protected:
+  // Controls for Panel1, named as the page's components.
+  QCheckBox* AddCheckBox(const QString& Name, const QString& Caption, bool Checked = false);
+  QLabel* AddLabel(const QString& Name, const QString& Caption, QWidget* Buddy = nullptr);
+  QComboBox* AddComboBox(const QString& Name, const QStringList& Items);
+  // A series owned by the page and shown on Chart1.
+  template <class T>
+  T* AddSeries(const QString& Name, TColor Color = clDefault) {
+    T* Series = new T(Self());
+    Series->SetName(Name);
+    Series->SetParentChart(Chart1);
+    if (Color != clDefault) Series->SetSeriesColor(Color);
+    return Series;
+  }
+};

@@ -1,0 +1,62 @@
+// The horizontal line page: a line along the vertical axis, its points ordered by Y.
+#include <QCheckBox>
+
+#include "Base.h"
+#include "Series.h"
+
+namespace Pages {
+
+class THorizLineForm : public TBaseForm {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit THorizLineForm(TComponent* AOwner);
+
+  THorizLineSeries* Series1;
+  QCheckBox* CheckBox1;
+
+  void FormCreate(TObject* Sender);
+  void CheckBox1Click();
+};
+
+THorizLineForm::THorizLineForm(TComponent* AOwner) : TBaseForm(AOwner) {
+  SetExplanation({
+      QStringLiteral("Horizontal line series draw their line along the vertical axis: the points are"),
+      QStringLiteral("ordered by their Y values instead of by X."),
+      QStringLiteral("Example:  Series1->YValues()->SetOrder(loAscending);"),
+  });
+  Chart1->SetView3D(false);
+  Chart1->Legend()->SetVisible(false);
+  Chart1->Title()->SetVisible(false);
+
+  Series1 = AddSeries<THorizLineSeries>(QStringLiteral("Series1"));
+  Series1->Pointer()->SetVisible(true);
+  Series1->Pointer()->Brush()->SetColor(TColor(33023));  // orange
+  Series1->XValues()->SetOrder(loNone);
+  Series1->YValues()->SetOrder(loAscending);
+
+  CheckBox1 = AddCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("&Stairs"));
+  connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+
+  OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+}
+
+void THorizLineForm::FormCreate(TObject* Sender) {
+  Q_UNUSED(Sender)
+  Series1->FillSampleValues(8);
+}
+
+void THorizLineForm::CheckBox1Click() { Series1->SetStairs(CheckBox1->isChecked()); }
+
+}  // namespace Pages
+
+namespace {
+int InitCount = 0;
+}
+
+void InitializeHorizLine_Series() {
+  if (InitCount-- == 0) RegisterClass(&Pages::THorizLineForm::staticMetaObject);
+}
+
+void FinalizeHorizLine_Series() { ++InitCount; }
+
+#include "HorizLine_Series.moc"

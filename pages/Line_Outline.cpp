@@ -1,0 +1,56 @@
+// The line outline page: a red line drawn over a wider yellow outline.
+#include "Base.h"
+#include "Series.h"
+
+namespace Pages {
+
+class TLineOutline : public TBaseForm {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TLineOutline(TComponent* AOwner);
+
+  TLineSeries* Series1;
+
+  void FormCreate(TObject* Sender);
+};
+
+TLineOutline::TLineOutline(TComponent* AOwner) : TBaseForm(AOwner) {
+  SetExplanation({
+      QStringLiteral("Line series can draw an outline: the same line drawn behind the series line with"),
+      QStringLiteral("another pen, wider, so that the line stands out with a border of its own."),
+      QStringLiteral("Example:  Series1->OutLine()->SetVisible(true);"),
+  });
+  Chart1->SetView3D(false);
+  Chart1->Legend()->SetVisible(false);
+  Chart1->Title()->Text()->SetText(QStringLiteral("Line Series with outline"));
+
+  Series1 = AddSeries<TLineSeries>(QStringLiteral("Series1"), clRed);
+  Series1->LinePen()->SetColor(clRed);
+  Series1->LinePen()->SetWidth(2);
+  Series1->OutLine()->SetColor(clYellow);
+  Series1->OutLine()->SetVisible(true);
+  Series1->Pointer()->SetVisible(false);
+  // The page has no controls of its own.
+  Panel1->hide();
+
+  OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+}
+
+void TLineOutline::FormCreate(TObject* Sender) {
+  Q_UNUSED(Sender)
+  Series1->FillSampleValues(25);
+}
+
+}  // namespace Pages
+
+namespace {
+int InitCount = 0;
+}
+
+void InitializeLine_Outline() {
+  if (InitCount-- == 0) RegisterClass(&Pages::TLineOutline::staticMetaObject);
+}
+
+void FinalizeLine_Outline() { ++InitCount; }
+
+#include "Line_Outline.moc"

@@ -1,0 +1,103 @@
+// The area series page: three areas drawn in 3D, stacked or stacked to 100%, as stairs,
+// in 2D or 3D.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+#include "Base.h"
+#include "Series.h"
+
+namespace Pages {
+
+class TAreaSeriesForm : public TBaseForm {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TAreaSeriesForm(TComponent* AOwner);
+
+  TAreaSeries* Series3;
+  TAreaSeries* Series2;
+  TAreaSeries* Series1;
+  QLabel* Label1;
+  QComboBox* ComboBox1;
+  QCheckBox* CheckBox1;
+  QCheckBox* CheckBox2;
+
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void ComboBox1Change();
+  void CheckBox1Click();
+  void CheckBox2Click();
+};
+
+TAreaSeriesForm::TAreaSeriesForm(TComponent* AOwner) : TBaseForm(AOwner) {
+  SetExplanation({
+      QStringLiteral("Area series fill the space below their lines. Several areas can be drawn in 3D,"),
+      QStringLiteral("overlapped, stacked or stacked to 100%; areas can also be drawn as stairs, with"),
+      QStringLiteral("transparency, gradients and their own origin."),
+      QStringLiteral("Example:  Series1->SetMultiArea(maStacked);"),
+  });
+  Chart1->SetView3D(true);
+  Chart1->SetShowHint(true);
+
+  // Created back to front: the red area is the last one of the chart.
+  Series3 = AddSeries<TAreaSeries>(QStringLiteral("Series3"), clYellow);
+  Series2 = AddSeries<TAreaSeries>(QStringLiteral("Series2"), clGreen);
+  Series1 = AddSeries<TAreaSeries>(QStringLiteral("Series1"), clRed);
+  for (TAreaSeries* series : {Series3, Series2, Series1}) {
+    series->Marks()->SetVisible(true);
+    series->Pointer()->SetVisible(false);
+  }
+
+  Label1 = AddLabel(QStringLiteral("Label1"), QStringLiteral("&Layout:"));
+  ComboBox1 = AddComboBox(QStringLiteral("ComboBox1"),
+                          {QStringLiteral("3D"), QStringLiteral("Stacked"), QStringLiteral("Stacked 100%")});
+  Label1->setBuddy(ComboBox1);
+  CheckBox1 = AddCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("&Stairs"));
+  CheckBox2 = AddCheckBox(QStringLiteral("CheckBox2"), QStringLiteral("&3D"), true);
+  connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+  connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+  connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
+
+  OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+  OnShow = [this](TObject* Sender) { FormShow(Sender); };
+}
+
+void TAreaSeriesForm::FormCreate(TObject* Sender) {
+  Q_UNUSED(Sender)
+  for (TAreaSeries* series : {Series1, Series2, Series3}) series->FillSampleValues(6);
+}
+
+void TAreaSeriesForm::FormShow(TObject* Sender) {
+  Q_UNUSED(Sender)
+  ComboBox1->setCurrentIndex(0);
+}
+
+// Stacked areas hide their marks: they would cover one another.
+void TAreaSeriesForm::ComboBox1Change() {
+  static const TMultiArea Layouts[] = {maNone, maStacked, maStacked100};
+  const int index = ComboBox1->currentIndex();
+  if (index < 0 || index >= int(std::size(Layouts))) return;
+  Series1->SetMultiArea(Layouts[index]);
+  for (TAreaSeries* series : {Series1, Series2, Series3})
+    series->Marks()->SetVisible(series->MultiArea() == maNone);
+}
+
+void TAreaSeriesForm::CheckBox1Click() {
+  for (TAreaSeries* series : {Series1, Series2, Series3}) series->SetStairs(CheckBox1->isChecked());
+}
+
+void TAreaSeriesForm::CheckBox2Click() { Chart1->SetView3D(CheckBox2->isChecked()); }
+
+}  // namespace Pages
+
+namespace {
+int InitCount = 0;
+}
+
+void InitializeSeriesType_Area() {
+  if (InitCount-- == 0) RegisterClass(&Pages::TAreaSeriesForm::staticMetaObject);
+}
+
+void FinalizeSeriesType_Area() { ++InitCount; }
+
+#include "SeriesType_Area.moc"

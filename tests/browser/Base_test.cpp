@@ -1,0 +1,85 @@
+// The base form of the example pages: its memo, splitter, control strip and chart, and
+// the splitter resizing the memo while it is dragged.
+#include "Base.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSplitter>
+#include <QTest>
+
+#include "TestUtil.h"
+
+namespace {
+
+class BaseForm : public ::testing::Test {
+ protected:
+  void SetUp() override { Form = CreateForm<TBaseForm>(nullptr); }
+  void TearDown() override {
+    if (Form) Form->Free();
+  }
+  void Show() {
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
+  }
+  QPointer<TBaseForm> Form;
+};
+
+TEST_F(BaseForm, ComponentsAndTheirSettings) {
+  EXPECT_EQ(Form->size(), QSize(487, 364));
+  EXPECT_EQ(Form->palette().color(QPalette::Window), ColorToQColor(clBtnFace));
+  EXPECT_TRUE(Form->Memo1->isReadOnly());
+  EXPECT_EQ(Form->Memo1->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xD2));
+  EXPECT_EQ(Form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(Form->Chart1->Title()->Text()->Text().trimmed(), "TChart");
+  EXPECT_EQ(Form->Chart1->Chart3DPercent(), 50);
+  EXPECT_EQ(Form->FindComponent(QStringLiteral("Chart1")), Form->Chart1);
+  for (const char* name : {"Memo1", "BaseSplitter1", "Panel1", "Chart1"})
+    EXPECT_NE(Form->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+  // The pages register themselves; the base is no page.
+  EXPECT_EQ(GetClass(QStringLiteral("TBaseForm")), nullptr);
+}
+
+TEST_F(BaseForm, MemoOnTopThenTheStripThenTheChartFillingTheRest) {
+  Form->SetExplanation({QStringLiteral("First line."), QStringLiteral("Example: none")});
+  Show();
+  EXPECT_EQ(Form->Memo1->toPlainText(), "First line.\nExample: none");
+  EXPECT_EQ(Form->Memo1->height(), 73);
+  EXPECT_EQ(Form->BaseSplitter1->handleWidth(), 2);
+  EXPECT_TRUE(Form->BaseSplitter1->opaqueResize());
+  EXPECT_EQ(Form->Panel1->height(), 41);
+  QWidget* chart = Form->Chart1->Widget();
+  const QPoint panelTop = Form->Panel1->mapTo(Form, QPoint(0, 0));
+  const QPoint chartTop = chart->mapTo(Form, QPoint(0, 0));
+  EXPECT_EQ(panelTop.y(), 73 + 2);
+  EXPECT_EQ(chartTop.y(), panelTop.y() + 41);
+  EXPECT_EQ(chartTop.y() + chart->height(), Form->height());
+  EXPECT_EQ(chart->width(), Form->width());
+}
+
+TEST_F(BaseForm, DraggingTheSplitterResizesTheMemoLive) {
+  Show();
+  QWidget* handle = Form->BaseSplitter1->handle(1);
+  const QPoint mid = handle->rect().center();
+  QTest::mousePress(handle, Qt::LeftButton, {}, mid);
+  QTest::mouseMove(handle, mid + QPoint(0, 30));
+  EXPECT_NEAR(Form->Memo1->height(), 73 + 30, 1);  // before the button is released
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, mid + QPoint(0, 30));
+  EXPECT_EQ(Form->Panel1->height(), 41);
+}
+
+TEST_F(BaseForm, ControlsLineUpOnTheStripFromLeftToRight) {
+  auto* a = new QCheckBox(QStringLiteral("A"));
+  auto* b = new QCheckBox(QStringLiteral("B"));
+  Form->AddControl(a);
+  Form->AddControl(b);
+  Show();
+  EXPECT_EQ(a->parentWidget(), Form->Panel1);
+  EXPECT_LT(a->x() + a->width(), b->x() + 1);
+  EXPECT_LT(b->x(), Form->Panel1->width() / 2);  // the strip fills from the left
+}
+
+}  // namespace

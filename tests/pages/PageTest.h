@@ -1,0 +1,72 @@
+// The fixture of the page tests: the main window on screen, a page opened from one of
+// its trees as a user opens it, and the page's controls and components found by name.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QPointer>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "Base.h"
+#include "Main.h"
+#include "TestUtil.h"
+
+class PageTest : public ::testing::Test {
+ public:
+  static void Click(QAbstractButton* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
+  // Picks an item with the keyboard, which runs the change handler as a user's choice does.
+  static void Choose(QComboBox* Combo, int Index) {
+    Combo->setFocus();
+    while (Combo->currentIndex() > Index) QTest::keyClick(Combo, Qt::Key_Up);
+    while (Combo->currentIndex() < Index) QTest::keyClick(Combo, Qt::Key_Down);
+  }
+
+ protected:
+  void SetUp() override {
+    RandSeed = 1;
+    Main = CreateForm<TJov6Form>(nullptr);
+    Main->StartClassName.clear();
+    Main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Main));
+  }
+  void TearDown() override {
+    if (Main) Main->Free();
+  }
+
+  static QTreeWidgetItem* Find(QTreeWidget* Tree, const QString& Caption) {
+    for (QTreeWidgetItemIterator it(Tree); *it; ++it)
+      if ((*it)->text(0) == Caption) return *it;
+    return nullptr;
+  }
+  // Selects the node as a click does and answers the page it shows (laid out once).
+  TBaseForm* Open(const QString& Caption, QTreeWidget* Tree = nullptr) {
+    if (!Tree) Tree = Main->TreeView2;
+    QTreeWidgetItem* node = Find(Tree, Caption);
+    EXPECT_NE(node, nullptr) << Caption;
+    if (!node) return nullptr;
+    Tree->setCurrentItem(node);
+    Page = qobject_cast<TBaseForm*>(Main->CurrentForm());
+    EXPECT_NE(Page, nullptr) << Caption;
+    if (Page) Page->Chart1->Widget()->grab();
+    return Page;
+  }
+  template <class T>
+  T* Control(const char* Name) const {
+    T* c = Page->findChild<T*>(QString::fromLatin1(Name));
+    EXPECT_NE(c, nullptr) << Name;
+    return c;
+  }
+  template <class T>
+  T* Component(const char* Name) const {
+    T* c = qobject_cast<T*>(Page->FindComponent(QString::fromLatin1(Name)));
+    EXPECT_NE(c, nullptr) << Name;
+    return c;
+  }
+
+  QPointer<TJov6Form> Main;
+  QPointer<TBaseForm> Page;
+};

@@ -1,0 +1,126 @@
+// The page registry: every line and area page is registered under its name, opens
+// from the trees as a page of the main window and is freed by it; every page of the
+// trees can be created without an owner and freed unshown, starting nothing.
+#include "PagesInit.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QSet>
+
+#include "ExtCtrls.h"
+#include "PageTest.h"
+#include "Series.h"
+
+namespace {
+
+struct PageRow {
+  const char* Caption;
+  const char* Class;
+  const char* Unit;
+};
+const PageRow LinePages[] = {
+    {"Line(Strip)", "TLineSeriesForm", "SeriesType_Line"},
+    {"Line Outline", "TLineOutline", "Line_Outline"},
+    {"Stack and Overlap", "TLineStack", "Line_Stack"},
+    {"ClickableLine", "TLineClickableForm", "Line_Clickable"},
+    {"Image Patterns", "TLinePatternForm", "Line_Pattern"},
+    {"Color Each Line", "TLineColorEachLine", "Line_ColorEachLine"},
+    {"Area", "TAreaSeriesForm", "SeriesType_Area"},
+    {"Area Transparency", "TAreaTransparency", "Area_Transparency"},
+    {"Area Gradient", "TAreaGradient", "Area_Gradient"},
+    {"Y Origin", "TAreaOriginForm", "Area_Origin"},
+    {"Area Stairs", "TAreaStairsForm", "Area_Stairs"},
+    {"Horiz. Line", "THorizLineForm", "HorizLine_Series"},
+    {"Horizontal Area", "THorizAreaSeriesForm", "SeriesType_HorizArea"},
+};
+
+TEST(PageRegistry, EveryLineAndAreaPageIsRegisteredByItsNameInAnyCase) {
+  for (const PageRow& row : LinePages) {
+    const QMetaObject* c = GetClass(QString::fromLatin1(row.Class).toLower());
+    ASSERT_NE(c, nullptr) << row.Class;
+    EXPECT_EQ(ClassNameOf(c), row.Class);
+    EXPECT_TRUE(c->inherits(&TBaseForm::staticMetaObject)) << row.Class;
+    // In a namespace of their own: several share names with library classes.
+    EXPECT_TRUE(QByteArray(c->className()).startsWith("Pages::")) << c->className();
+  }
+  EXPECT_EQ(GetClass(QStringLiteral("TBaseForm")), nullptr);
+}
+
+TEST(PageRegistry, StartingThePagesAgainRegistersNothingTwice) {
+  InitializePages();
+  FinalizePages();
+  EXPECT_NE(GetClass(QStringLiteral("TLineStack")), nullptr);
+}
+
+// As the search does: each page of both trees created with no owner and freed unshown.
+TEST(PageRegistry, EveryPageOfTheTreesIsCreatedAndFreedUnshown) {
+  QSet<QString> classes;
+  for (const QStringList& lines : {WhatsNewTreeLines(), AllFeaturesTreeLines()})
+    for (const QString& line : lines) {
+      const QStringList parts = line.trimmed().split(QLatin1Char(','));
+      if (parts.size() > 1 && GetClass(parts.at(1))) classes.insert(parts.at(1));
+    }
+  for (const PageRow& row : LinePages)
+    EXPECT_TRUE(classes.contains(QString::fromLatin1(row.Class))) << row.Class;
+  for (const QString& name : classes) {
+    QPointer<TForm> page = CreateFormByName(name, nullptr);
+    ASSERT_NE(page, nullptr) << name;
+    EXPECT_FALSE(page->isVisible()) << name;
+    EXPECT_EQ(page->parentWidget(), nullptr) << name;
+    for (int i = 0; i < page->ComponentCount(); ++i) {
+      if (auto* timer = qobject_cast<TTimer*>(page->Components(i))) {
+        EXPECT_FALSE(timer->Active()) << name;
+      }
+    }
+    QPointer<TComponent> chart;
+    if (auto* base = qobject_cast<TBaseForm*>(page)) {
+      chart = base->Chart1;
+      const QString text = base->Memo1->toPlainText();
+      EXPECT_FALSE(text.isEmpty()) << name;
+      EXPECT_TRUE(text.contains(QStringLiteral("\nExample:"))) << name;
+    }
+    page->Free();
+    EXPECT_TRUE(page.isNull()) << name;
+    EXPECT_TRUE(chart.isNull()) << name;
+  }
+}
+
+class PageHosting : public PageTest {};
+
+TEST_F(PageHosting, EachPageOpensInTheExampleTabAndTheNextNodeFreesIt) {
+  for (const PageRow& row : LinePages) {
+    SCOPED_TRACE(row.Caption);
+    ASSERT_TRUE(Open(QString::fromLatin1(row.Caption)));
+    QPointer<TBaseForm> shown = Page;
+    EXPECT_EQ(ClassNameOf(shown->metaObject()), row.Class);
+    EXPECT_EQ(shown->Owner(), Main->Self());
+    EXPECT_EQ(shown->parentWidget(), Main->TabExample);
+    EXPECT_EQ(shown->BorderStyle(), bsNone);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(Main->StatusText().contains(QStringLiteral("(%1.cpp)").arg(QString::fromLatin1(row.Unit))))
+        << Main->StatusText();
+    Main->TreeView2->setCurrentItem(Main->TreeView2->topLevelItem(0));
+    EXPECT_TRUE(shown.isNull());
+  }
+}
+
+TEST_F(PageHosting, OpeningAPageAgainGivesAFreshOne) {
+  ASSERT_TRUE(Open(QStringLiteral("Area Stairs")));
+  QPointer<TBaseForm> first = Page;
+  auto* box = Control<QCheckBox>("CheckBox1");
+  Click(box);
+  ASSERT_TRUE(Open(QStringLiteral("Area")));
+  EXPECT_TRUE(first.isNull());
+  ASSERT_TRUE(Open(QStringLiteral("Area Stairs")));
+  EXPECT_TRUE(Control<QCheckBox>("CheckBox1")->isChecked());
+  EXPECT_TRUE(Component<TAreaSeries>("Series1")->Stairs());
+}
+
+TEST_F(PageHosting, FreeingTheMainWindowFreesItsPage) {
+  ASSERT_TRUE(Open(QStringLiteral("Y Origin")));
+  QPointer<TBaseForm> shown = Page;
+  Main->Free();
+  EXPECT_TRUE(shown.isNull());
+}
+
+}  // namespace
