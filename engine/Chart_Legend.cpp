@@ -372,6 +372,8 @@ void TCustomChartLegend::DrawItem(int Position, int Index) {
                                                      ltsXAndPercent};
   int cursor = textX;
   const int textY = checks ? y + 1 : y;
+  // The symbol of the item before left its brush behind; texts stand on the legend.
+  canvas->SetBackgroundMode(cbmTransparent);
   for (int c = 0; c < 2; ++c) {
     bool right = false;
     if (FEffectiveStyle != lsSeries) {

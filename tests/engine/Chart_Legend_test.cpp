@@ -4,11 +4,15 @@
 // boxes switching series, dividing lines, and the first value's error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+
+#include <QImage>
 
 #include "Chart.h"
 #include "JovConst.h"
 #include "RecordingCanvas.h"
+#include "Series.h"
 #include "TestUtil.h"
 
 namespace {
@@ -488,3 +492,41 @@ TEST_F(TLegendTest, SymbolPenReachesTheSeriesSymbols) {
 }
 
 }  // namespace
+
+// Painted for real: every item's text stands on the legend's own colour, not on the
+// brush the symbol before it left on the canvas.
+TEST(ChartLegendPixels, TextsStandOnTheLegendColour) {
+  TChart chart(nullptr);
+  chart.SetBounds(0, 0, 400, 300);
+  chart.SetColor(clWhite);
+  chart.SetView3D(false);
+  chart.Legend()->SetColor(clWhite);
+  chart.Legend()->Shadow()->SetHorizSize(0);
+  chart.Legend()->Shadow()->SetVertSize(0);
+  // Series whose symbols fill with their colour, as the standard ones do.
+  TChartSeries* series[] = {new TLineSeries(nullptr), new TAreaSeries(nullptr), new TBarSeries(nullptr)};
+  const TColor colours[] = {clRed, clGreen, clBlue};
+  for (int i = 0; i < 3; ++i) {
+    series[i]->SetSeriesColor(colours[i]);
+    chart.AddSeries(series[i]);
+    series[i]->Add(1);
+  }
+  TBitmap bitmap;
+  bitmap.SetSize(400, 300);
+  chart.DrawToCanvas(bitmap.Canvas(), TRect(0, 0, 400, 300));
+  const QImage image = bitmap.ToImage().convertToFormat(QImage::Format_RGB32);
+  const TRect box = chart.Legend()->ShapeRect();
+  ASSERT_GT(box.Width(), 0);
+  // Each series colour stays within its symbol's column.
+  for (TColor c : {clRed, clGreen, clBlue}) {
+    int left = box.Right, right = box.Left - 1;
+    for (int y = box.Top; y < box.Bottom; ++y)
+      for (int x = box.Left; x < box.Right; ++x)
+        if (ColorToRGB(QColorToColor(image.pixelColor(x, y))) == c) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    ASSERT_GE(right, left) << "no symbol in " << c;
+    EXPECT_LE(right - left + 1, chart.Legend()->SymbolPixelWidth()) << "colour " << c;
+  }
+}
