@@ -333,6 +333,8 @@ void TWriter::WriteObjectProperties(QObject* Instance) {
   const QMetaObject* mo = Instance->metaObject();
   for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
     const QMetaProperty p = mo->property(i);
+    // A class that declares a property again hides the base's one of that name.
+    if (mo->indexOfProperty(p.name()) != i) continue;
     if (IsPropertyStored(Instance, p)) WritePropValue(Instance, p);
   }
 }

@@ -240,10 +240,12 @@ class TBrush : public TGraphicsObject {
 class TFont : public TGraphicsObject {
   Q_OBJECT
   Q_PROPERTY(TFontCharset Charset READ Charset WRITE SetCharset)
+  Q_CLASSINFO("default:Charset", "1")
   Q_PROPERTY(TColor Color READ Color WRITE SetColor)
   Q_PROPERTY(int Height READ Height WRITE SetHeight)
   Q_PROPERTY(QString Name READ Name WRITE SetName)
   Q_PROPERTY(GraphicsEnums::TFontPitch Pitch READ Pitch WRITE SetPitch)
+  Q_CLASSINFO("default:Pitch", "fpDefault")
   Q_PROPERTY(int Size READ Size WRITE SetSize STORED false)
   Q_PROPERTY(GraphicsEnums::TFontStyles Style READ Style WRITE SetStyle)
  public:

@@ -194,6 +194,15 @@ class TNode : public TComponent {
   TFontStyles FFontStyle;
 };
 
+// Declares a property of its base again, as chart pens and fonts do.
+class TNodeAgain : public TNode {
+  Q_OBJECT
+  Q_PROPERTY(int Count READ Count WRITE SetCount)
+  Q_CLASSINFO("default:Count", "0")
+ public:
+  Q_INVOKABLE explicit TNodeAgain(TComponent* AOwner) : TNode(AOwner) {}
+};
+
 }  // namespace StreamTest
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(StreamTest::TNode::TOptions)
@@ -575,6 +584,13 @@ TEST(Streaming, DefaultsAreNotWritten) {
     c.Change(n);
     EXPECT_TRUE(ToText(WriteBinary(&n)).contains(c.Line)) << c.Line;
   }
+}
+
+TEST(Streaming, PropertyDeclaredAgainIsWrittenOnce) {
+  TNodeAgain n(nullptr);
+  n.SetCount(3);
+  const QByteArray text = ToText(WriteBinary(&n));
+  EXPECT_EQ(text.count("Count = 3"), 1) << text.constData();
 }
 
 TEST(Streaming, LegacyPropertyIsReadButNotWritten) {
