@@ -1019,6 +1019,8 @@ class TFastLineSeries : public TCustomLineSeries {
   void GetVertMargins(int& TopMargin, int& BottomMargin) override;
   void SetSeriesColor(TColor Value) override;
   void SetPen(TChartPen* Value) override;
+  // The free colour the chart gives a new series is the line's colour too.
+  void AddedToChart() override;
   QString EditorClassName() const override { return QStringLiteral("TFastLineSeriesEditor"); }
   // "Normal", "Marks", "Dotted", "Stairs".
   static void ListSubGalleryStyles(const TSubGalleryProc& Proc);

@@ -447,6 +447,12 @@ void TFastLineSeries::SetSeriesColor(TColor Value) {
   LinePen()->SetColor(Value);
 }
 
+void TFastLineSeries::AddedToChart() {
+  const TColor before = SeriesColor();
+  TCustomLineSeries::AddedToChart();
+  if (SeriesColor() != before) LinePen()->SetColor(SeriesColor());
+}
+
 void TFastLineSeries::SetPen(TChartPen* Value) {
   TCustomLineSeries::SetPen(Value);
   SetSeriesColor(LinePen()->Color());

@@ -115,6 +115,14 @@ TEST_F(TFastLineTest, ColourAndPen) {
   EXPECT_EQ(Series->LinePen()->Width(), 3);
 }
 
+// A series added without a colour takes a free one from the chart, and draws in it.
+TEST_F(TFastLineTest, FreeColourFromTheChartIsTheLineColour) {
+  auto* second = new TFastLineSeries(nullptr);
+  Chart->AddSeries(second);
+  EXPECT_NE(second->SeriesColor(), clDefault);
+  EXPECT_EQ(second->LinePen()->Color(), second->SeriesColor());
+}
+
 TEST_F(TFastLineTest, PixelsIn2DAnd3D) {
   for (bool is3D : {false, true}) {
     SCOPED_TRACE(is3D ? "3D" : "2D");
