@@ -896,6 +896,8 @@ class TSeriesPointer : public TJovCustomShapeBrushPen {
   Q_INVOKABLE bool IsDraw3DStored() const { return FDraw3D != FDefaultDraw3D; }
   Q_INVOKABLE bool IsStyleStored() const { return FStyle != FDefaultStyle; }
   Q_INVOKABLE bool IsVisibleStored() const { return FVisible != FDefaultVisible; }
+  // A series whose pointer is hidden by default moves the stored test's default with it.
+  void SetDefaultVisible(bool Value) { FDefaultVisible = Value; }
 
  protected:
   // Repaints the series' chart (or the panel).

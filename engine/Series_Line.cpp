@@ -11,14 +11,6 @@
 
 namespace {
 
-// The pointer's stored-test default lives in the pointer; a series that hides its
-// pointer by default moves that default with it.
-struct PointerDefaults : TSeriesPointer {
-  static void SetVisibleDefault(TSeriesPointer* Pointer, bool Value) {
-    Pointer->*(&PointerDefaults::FDefaultVisible) = Value;
-  }
-};
-
 // Either class derives from the other.
 bool SameSeriesClass(const TChartSeries* A, const TChartSeries* B) {
   return A->metaObject()->inherits(B->metaObject()) || B->metaObject()->inherits(A->metaObject());
@@ -49,7 +41,7 @@ TCustomSeries::TCustomSeries(TComponent* AOwner) : TCustomLineSeries(AOwner) {
 TCustomSeries::~TCustomSeries() = default;
 
 void TCustomSeries::SetPointerVisibleDefault(bool Value) {
-  PointerDefaults::SetVisibleDefault(FPointer, Value);
+  FPointer->SetDefaultVisible(Value);
   FPointer->SetVisible(Value);
 }
 
