@@ -1,35 +1,13 @@
 // The area series page: three areas drawn in 3D, stacked or stacked to 100%, as stairs,
 // in 2D or 3D.
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-
-#include "Base.h"
-#include "Series.h"
+#include "SeriesType_Area.h"
 
 namespace Pages {
 
-class TAreaSeriesForm : public TBaseForm {
-  Q_OBJECT
- public:
-  Q_INVOKABLE explicit TAreaSeriesForm(TComponent* AOwner);
+TAreaSeriesForm::TAreaSeriesForm(TComponent* AOwner)
+    : TAreaSeriesForm(AOwner, &TAreaSeries::staticMetaObject) {}
 
-  TAreaSeries* Series3;
-  TAreaSeries* Series2;
-  TAreaSeries* Series1;
-  QLabel* Label1;
-  QComboBox* ComboBox1;
-  QCheckBox* CheckBox1;
-  QCheckBox* CheckBox2;
-
-  void FormCreate(TObject* Sender);
-  void FormShow(TObject* Sender);
-  void ComboBox1Change();
-  void CheckBox1Click();
-  void CheckBox2Click();
-};
-
-TAreaSeriesForm::TAreaSeriesForm(TComponent* AOwner) : TBaseForm(AOwner) {
+TAreaSeriesForm::TAreaSeriesForm(TComponent* AOwner, const QMetaObject* AreaClass) : TBaseForm(AOwner) {
   SetExplanation({
       QStringLiteral("Area series fill the space below their lines. Several areas can be drawn in 3D,"),
       QStringLiteral("overlapped, stacked or stacked to 100%; areas can also be drawn as stairs, with"),
@@ -40,9 +18,9 @@ TAreaSeriesForm::TAreaSeriesForm(TComponent* AOwner) : TBaseForm(AOwner) {
   Chart1->SetShowHint(true);
 
   // Created back to front: the red area is the last one of the chart.
-  Series3 = AddSeries<TAreaSeries>(QStringLiteral("Series3"), clYellow);
-  Series2 = AddSeries<TAreaSeries>(QStringLiteral("Series2"), clGreen);
-  Series1 = AddSeries<TAreaSeries>(QStringLiteral("Series1"), clRed);
+  Series3 = AddArea(AreaClass, QStringLiteral("Series3"), clYellow);
+  Series2 = AddArea(AreaClass, QStringLiteral("Series2"), clGreen);
+  Series1 = AddArea(AreaClass, QStringLiteral("Series1"), clRed);
   for (TAreaSeries* series : {Series3, Series2, Series1}) {
     series->Marks()->SetVisible(true);
     series->Pointer()->SetVisible(false);
@@ -60,6 +38,14 @@ TAreaSeriesForm::TAreaSeriesForm(TComponent* AOwner) : TBaseForm(AOwner) {
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
+}
+
+TAreaSeries* TAreaSeriesForm::AddArea(const QMetaObject* AreaClass, const QString& Name, TColor Color) {
+  auto* series = qobject_cast<TAreaSeries*>(AreaClass->newInstance(Q_ARG(TComponent*, Self())));
+  series->SetName(Name);
+  series->SetParentChart(Chart1);
+  series->SetSeriesColor(Color);
+  return series;
 }
 
 void TAreaSeriesForm::FormCreate(TObject* Sender) {
@@ -99,5 +85,3 @@ void InitializeSeriesType_Area() {
 }
 
 void FinalizeSeriesType_Area() { ++InitCount; }
-
-#include "SeriesType_Area.moc"
