@@ -517,6 +517,9 @@ class TCustomBarSeries : public TChartSeries {
   // The four bar shapes drawn in 2D and 3D: a rectangle (with the thin-bar rules), a
   // triangle pointing to Apex, the gradient and the bevel over the bar rectangle.
   void DrawFlatRectangle(const TRect& R);
+  // Draws bar BarIndex in its style over R; along the value axis the bar runs from
+  // R.Bottom to R.Top when Vertical, from R.Left to R.Right otherwise.
+  void PaintBarShape(int BarIndex, const TRect& R, bool Vertical);
   void DrawBarGradient(int ValueIndex, const TRect& R);
   void DrawBarBevel(const TRect& R);
   // Sum of this series' values before ValueIndex (cached).

@@ -457,6 +457,80 @@ void TCustomBarSeries::EndBar(TJovBlend* Blend) {
   if (Blend && ParentChart() && ParentChart()->Canvas()) ParentChart()->Canvas()->EndBlending(Blend);
 }
 
+void TCustomBarSeries::PaintBarShape(int BarIndex, const TRect& R, bool Vertical) {
+  TCustomAxisPanel* chart = ParentChart();
+  if (!chart || !chart->Canvas()) return;
+  TCanvas3D* canvas = chart->Canvas();
+  SetupBarCanvas(FBarColor);
+  const TBarStyle style = GetBarStyle(BarIndex);
+  if (style < bsRectangle || style > bsBevel) return;
+  const bool is3D = chart->View3D();
+  const int cx = (R.Left + R.Right) / 2, cy = (R.Top + R.Bottom) / 2;
+  // A flat triangle with its apex at the value end, or at the origin when Inverted.
+  auto triangle = [&](bool Inverted) {
+    if (Vertical) {
+      const int base = Inverted ? R.Top : R.Bottom, apex = Inverted ? R.Bottom : R.Top;
+      const TPoint p[3] = {Point(R.Left, base), Point(cx, apex), Point(R.Right, base)};
+      canvas->DrawPolygon(p, 2);
+    } else {
+      const int base = Inverted ? R.Right : R.Left, apex = Inverted ? R.Left : R.Right;
+      const TPoint p[3] = {Point(base, R.Top), Point(apex, cy), Point(base, R.Bottom)};
+      canvas->DrawPolygon(p, 2);
+    }
+  };
+  switch (style) {
+    case bsPyramid:
+      if (is3D)
+        canvas->DrawPyramid(Vertical, R.Left, R.Top, R.Right, R.Bottom, StartZ(), EndZ(), Dark3D());
+      else
+        triangle(false);
+      break;
+    case bsInvPyramid:
+      if (!is3D)
+        triangle(true);
+      else if (Vertical)
+        canvas->DrawPyramid(true, R.Left, R.Bottom, R.Right, R.Top, StartZ(), EndZ(), Dark3D());
+      else
+        canvas->DrawPyramid(false, R.Right, R.Top, R.Left, R.Bottom, StartZ(), EndZ(), Dark3D());
+      break;
+    case bsCilinder:
+      if (is3D)
+        canvas->DrawCylinder(Vertical, R.Left, R.Top, R.Right, R.Bottom, StartZ(), EndZ(), Dark3D());
+      else
+        DrawFlatRectangle(R);
+      break;
+    case bsEllipse:
+      if (is3D)
+        canvas->DrawEllipseAtZ(R.Left, R.Top, R.Right, R.Bottom, MiddleZ());
+      else
+        canvas->DrawEllipse(R.Left, R.Top, R.Right, R.Bottom);
+      break;
+    case bsArrow:
+      if (Vertical)
+        canvas->DrawArrowAtZ(true, Point(cx, R.Bottom), Point(cx, R.Top), R.Right - R.Left,
+                             (R.Right - R.Left) / 2, MiddleZ());
+      else
+        canvas->DrawArrowAtZ(true, Point(R.Left, cy), Point(R.Right, cy), R.Bottom - R.Top,
+                             (R.Bottom - R.Top) / 2, MiddleZ());
+      break;
+    case bsCone:
+      if (is3D)
+        canvas->DrawCone(Vertical, R.Left, R.Top, R.Right, R.Bottom, StartZ(), EndZ(), Dark3D(),
+                         ConePercent());
+      else
+        triangle(false);
+      break;
+    default:
+      if (is3D)
+        canvas->DrawCube(R.Left, R.Right, R.Top, R.Bottom, StartZ(), EndZ(), Dark3D());
+      else
+        DrawFlatRectangle(R);
+      break;
+  }
+  if (style == bsRectGradient) DrawBarGradient(BarIndex, R);
+  if (style == bsBevel) DrawBarBevel(R);
+}
+
 void TCustomBarSeries::DrawPoint(int ValueIndex) {
   int startPos = 0, endPos = 0;
   TJovBlend* blend = nullptr;
@@ -768,63 +842,7 @@ bool TBarSeries::SeriesDrawnForward(int ValueIndex) const {
 }
 
 void TBarSeries::PaintBar(int BarIndex, int StartPos, int EndPos) {
-  TCustomAxisPanel* chart = ParentChart();
-  if (!chart || !chart->Canvas()) return;
-  TCanvas3D* canvas = chart->Canvas();
-  SetupBarCanvas(FBarColor);
-  const TBarStyle style = GetBarStyle(BarIndex);
-  if (style < bsRectangle || style > bsBevel) return;
-  const int left = FBarBounds.Left, right = FBarBounds.Right, cx = (left + right) / 2;
-  const bool is3D = chart->View3D();
-  const TRect r(left, StartPos, right, EndPos);
-  auto triangle = [&](int BaseY, int ApexY) {
-    const TPoint p[3] = {Point(left, BaseY), Point(cx, ApexY), Point(right, BaseY)};
-    canvas->DrawPolygon(p, 2);
-  };
-  switch (style) {
-    case bsPyramid:
-      if (is3D)
-        canvas->DrawPyramid(true, left, StartPos, right, EndPos, StartZ(), EndZ(), Dark3D());
-      else
-        triangle(EndPos, StartPos);
-      break;
-    case bsInvPyramid:
-      if (is3D)
-        canvas->DrawPyramid(true, left, EndPos, right, StartPos, StartZ(), EndZ(), Dark3D());
-      else
-        triangle(StartPos, EndPos);
-      break;
-    case bsCilinder:
-      if (is3D)
-        canvas->DrawCylinder(true, left, StartPos, right, EndPos, StartZ(), EndZ(), Dark3D());
-      else
-        DrawFlatRectangle(r);
-      break;
-    case bsEllipse:
-      if (is3D)
-        canvas->DrawEllipseAtZ(left, StartPos, right, EndPos, MiddleZ());
-      else
-        canvas->DrawEllipse(left, StartPos, right, EndPos);
-      break;
-    case bsArrow:
-      canvas->DrawArrowAtZ(true, Point(cx, EndPos), Point(cx, StartPos), right - left, (right - left) / 2,
-                           MiddleZ());
-      break;
-    case bsCone:
-      if (is3D)
-        canvas->DrawCone(true, left, StartPos, right, EndPos, StartZ(), EndZ(), Dark3D(), ConePercent());
-      else
-        triangle(EndPos, StartPos);
-      break;
-    default:
-      if (is3D)
-        canvas->DrawCube(left, right, StartPos, EndPos, StartZ(), EndZ(), Dark3D());
-      else
-        DrawFlatRectangle(r);
-      break;
-  }
-  if (style == bsRectGradient) DrawBarGradient(BarIndex, r);
-  if (style == bsBevel) DrawBarBevel(r);
+  PaintBarShape(BarIndex, TRect(FBarBounds.Left, StartPos, FBarBounds.Right, EndPos), true);
 }
 
 void TBarSeries::DrawPointMark(int ValueIndex, const QString& Text, TSeriesMarkPosition& Position) {
@@ -923,63 +941,7 @@ bool THorizBarSeries::SeriesDrawnForward(int ValueIndex) const {
 }
 
 void THorizBarSeries::PaintBar(int BarIndex, int StartPos, int EndPos) {
-  TCustomAxisPanel* chart = ParentChart();
-  if (!chart || !chart->Canvas()) return;
-  TCanvas3D* canvas = chart->Canvas();
-  SetupBarCanvas(FBarColor);
-  const TBarStyle style = GetBarStyle(BarIndex);
-  if (style < bsRectangle || style > bsBevel) return;
-  const int top = FBarBounds.Top, bottom = FBarBounds.Bottom, cy = (top + bottom) / 2;
-  const bool is3D = chart->View3D();
-  const TRect r(StartPos, top, EndPos, bottom);
-  auto triangle = [&](int BaseX, int ApexX) {
-    const TPoint p[3] = {Point(BaseX, top), Point(ApexX, cy), Point(BaseX, bottom)};
-    canvas->DrawPolygon(p, 2);
-  };
-  switch (style) {
-    case bsPyramid:
-      if (is3D)
-        canvas->DrawPyramid(false, StartPos, top, EndPos, bottom, StartZ(), EndZ(), Dark3D());
-      else
-        triangle(StartPos, EndPos);
-      break;
-    case bsInvPyramid:
-      if (is3D)
-        canvas->DrawPyramid(false, EndPos, top, StartPos, bottom, StartZ(), EndZ(), Dark3D());
-      else
-        triangle(EndPos, StartPos);
-      break;
-    case bsCilinder:
-      if (is3D)
-        canvas->DrawCylinder(false, StartPos, top, EndPos, bottom, StartZ(), EndZ(), Dark3D());
-      else
-        DrawFlatRectangle(r);
-      break;
-    case bsEllipse:
-      if (is3D)
-        canvas->DrawEllipseAtZ(StartPos, top, EndPos, bottom, MiddleZ());
-      else
-        canvas->DrawEllipse(StartPos, top, EndPos, bottom);
-      break;
-    case bsArrow:
-      canvas->DrawArrowAtZ(true, Point(StartPos, cy), Point(EndPos, cy), bottom - top, (bottom - top) / 2,
-                           MiddleZ());
-      break;
-    case bsCone:
-      if (is3D)
-        canvas->DrawCone(false, StartPos, top, EndPos, bottom, StartZ(), EndZ(), Dark3D(), ConePercent());
-      else
-        triangle(StartPos, EndPos);
-      break;
-    default:
-      if (is3D)
-        canvas->DrawCube(StartPos, EndPos, top, bottom, StartZ(), EndZ(), Dark3D());
-      else
-        DrawFlatRectangle(r);
-      break;
-  }
-  if (style == bsRectGradient) DrawBarGradient(BarIndex, r);
-  if (style == bsBevel) DrawBarBevel(r);
+  PaintBarShape(BarIndex, TRect(StartPos, FBarBounds.Top, EndPos, FBarBounds.Bottom), false);
 }
 
 void THorizBarSeries::DrawPointMark(int ValueIndex, const QString& Text, TSeriesMarkPosition& Position) {
