@@ -501,6 +501,10 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
     return;
   }
   if (X2 - X1 < 1 || Y2 - Y1 < 1) return;
+  if (PenVisible() && ThinSolidRectangle(X1, Y1, X2, Y2)) {
+    Changed();
+    return;
+  }
   if (PenVisible()) {
     const QRectF Box = OutlineBox(FPen, X1, Y1, X2, Y2);
     DrawShape(QRect(X1, Y1, X2 - X1, Y2 - Y1), [&](QPainter* P) { P->drawRect(Box); });
@@ -509,6 +513,30 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
     if (QPainter* P = Prepare(uBrush | uRop)) P->drawRect(QRectF(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1));
   }
   Changed();
+}
+
+// Point markers and bars are small rectangles by the thousand: with a one-pixel solid pen
+// and a solid or no brush in copy mode they are four edges and a fill, which the raster
+// engine writes straight, where stroking the outline costs it a path each time.
+bool TCanvas::ThinSolidRectangle(int X1, int Y1, int X2, int Y2) {
+  if (!FImage || FAntiAlias || FPen->Width() > 1 || FPen->Style() != psSolid || RasterOpLayered()) return false;
+  const TBitmap* Pattern = FBrush->Bitmap();
+  const bool Fill = FBrush->Style() != bsClear;
+  if ((Pattern && !Pattern->Empty()) || (Fill && FBrush->Style() != bsSolid)) return false;
+  if (X2 - X1 < 2 || Y2 - Y1 < 2) return false;  // a stroke of no extent draws nothing
+  QPainter* P = Prepare(uPen | uBrush | uRop);
+  if (!P) return true;
+  if (!P->transform().isIdentity()) return false;
+  const int W = X2 - X1, H = Y2 - Y1;
+  if (Fill && W > 2 && H > 2) P->fillRect(QRect(X1 + 1, Y1 + 1, W - 2, H - 2), FQBrush);
+  const QColor C = FQPen.color();
+  P->fillRect(QRect(X1, Y1, W, 1), C);
+  P->fillRect(QRect(X1, Y2 - 1, W, 1), C);
+  if (H > 2) {
+    P->fillRect(QRect(X1, Y1 + 1, 1, H - 2), C);
+    P->fillRect(QRect(X2 - 1, Y1 + 1, 1, H - 2), C);
+  }
+  return true;
 }
 
 void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight) {

@@ -829,3 +829,28 @@ TEST(GraphicsColors, TextConvertsToColorForPropertyDefaults) {
     }
   }
 }
+
+TEST_F(CanvasTest, ThinRectanglesArePaintedAsAStrokedOutlineIs) {
+  // The one-pixel solid case fills its edges directly; the pixels stay those of the stroke.
+  for (bool Filled : {true, false})
+    for (int W = 1; W <= 5; ++W)
+      for (int H = 1; H <= 5; ++H) {
+        SCOPED_TRACE(testing::Message() << W << "x" << H << (Filled ? " filled" : " hollow"));
+        Reset(12, 12);
+        Canvas->Brush()->SetColor(clRed);
+        Canvas->Brush()->SetStyle(Filled ? bsSolid : bsClear);
+        Canvas->Rectangle(3, 4, 3 + W, 4 + H);
+        QImage Want(12, 12, QImage::Format_RGB32);
+        Want.fill(White);
+        {
+          QPainter P(&Want);
+          P.setPen(QPen(Qt::black, 0));
+          P.setBrush(Filled ? QBrush(Qt::red) : QBrush(Qt::NoBrush));
+          P.drawRect(QRectF(3, 4, W - 1, H - 1));
+        }
+        int Differ = 0;
+        for (int y = 0; y < 12; ++y)
+          for (int x = 0; x < 12; ++x) Differ += Pixels().pixel(x, y) != Want.pixel(x, y);
+        EXPECT_EQ(Differ, 0);
+      }
+}
