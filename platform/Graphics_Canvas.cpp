@@ -528,8 +528,14 @@ bool TCanvas::ThinSolidRectangle(int X1, int Y1, int X2, int Y2) {
   if (!P) return true;
   if (!P->transform().isIdentity()) return false;
   const int W = X2 - X1, H = Y2 - Y1;
-  if (Fill && W > 2 && H > 2) P->fillRect(QRect(X1 + 1, Y1 + 1, W - 2, H - 2), FQBrush);
   const QColor C = FQPen.color();
+  if (Fill && C.alpha() == 255 && FQBrush.color().alpha() == 255) {
+    // Opaque: the pen's colour under the whole box, the brush's inside it.
+    P->fillRect(QRect(X1, Y1, W, H), C);
+    if (W > 2 && H > 2) P->fillRect(QRect(X1 + 1, Y1 + 1, W - 2, H - 2), FQBrush);
+    return true;
+  }
+  if (Fill && W > 2 && H > 2) P->fillRect(QRect(X1 + 1, Y1 + 1, W - 2, H - 2), FQBrush);
   P->fillRect(QRect(X1, Y1, W, 1), C);
   P->fillRect(QRect(X1, Y2 - 1, W, 1), C);
   if (H > 2) {
