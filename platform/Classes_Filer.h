@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QString>
 #include <bit>
 #include <cstdint>
@@ -19,6 +20,10 @@ double ExtendedToDouble(const unsigned char In[10]);
 QString AnsiToString(const QByteArray& Bytes);
 // False when a character has no code in the page.
 bool StringToAnsi(const QString& S, QByteArray& Bytes);
+
+// Integral property types: False for any other type; else their range, and Wide for
+// 64-bit ones.
+bool IntegralRange(QMetaType T, std::int64_t& Min, std::int64_t& Max, bool& Wide);
 
 template <typename T>
 T GetLE(const unsigned char* P) {

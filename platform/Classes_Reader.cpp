@@ -21,40 +21,8 @@ struct TReader::TFixup {
   QPointer<TComponent> Component;
 };
 
-namespace {
+namespace FilerDetail {
 
-const QString SInvalidImage = QStringLiteral("Invalid stream format");
-const QString SReadError = QStringLiteral("Stream read error");
-const QString SInvalidPropertyValue = QStringLiteral("Invalid property value");
-const QString SUnknownProperty = QStringLiteral("Property %1 does not exist");
-const QString SReadOnlyProperty = QStringLiteral("Property is read-only");
-const QString SClassNotFound = QStringLiteral("Class %1 not found");
-const QString SPropertyException = QStringLiteral("Error reading %1.%2: %3");
-
-bool IsIntValue(TValueType T) { return T == vaInt8 || T == vaInt16 || T == vaInt32 || T == vaInt64; }
-bool IsStringValue(TValueType T) {
-  return T == vaString || T == vaLString || T == vaWString || T == vaUTF8String;
-}
-bool IsRealValue(TValueType T) {
-  return T == vaExtended || T == vaSingle || T == vaCurrency || T == vaDate || IsIntValue(T);
-}
-
-// Case-insensitive, as the platform looks properties up; QObject's own are not ours.
-QMetaProperty FindProp(const QObject* Instance, const QString& Name) {
-  const QMetaObject* mo = Instance->metaObject();
-  const int first = QObject::staticMetaObject.propertyCount();
-  const int i = mo->indexOfProperty(Name.toLatin1().constData());
-  if (i >= first) return mo->property(i);
-  for (int k = first; k < mo->propertyCount(); ++k)
-    if (SameText(QString::fromLatin1(mo->property(k).name()), Name)) return mo->property(k);
-  return {};
-}
-
-bool IsObjectPointer(const QMetaProperty& P) {
-  return P.metaType().flags().testFlag(QMetaType::PointerToQObject);
-}
-
-// Integral property types: their size, and whether they are signed.
 bool IntegralRange(QMetaType T, Int64& Min, Int64& Max, bool& Wide) {
   Wide = false;
   switch (T.id()) {
@@ -91,6 +59,41 @@ bool IntegralRange(QMetaType T, Int64& Min, Int64& Max, bool& Wide) {
     default:
       return false;
   }
+}
+
+}  // namespace FilerDetail
+
+namespace {
+
+const QString SInvalidImage = QStringLiteral("Invalid stream format");
+const QString SReadError = QStringLiteral("Stream read error");
+const QString SInvalidPropertyValue = QStringLiteral("Invalid property value");
+const QString SUnknownProperty = QStringLiteral("Property %1 does not exist");
+const QString SReadOnlyProperty = QStringLiteral("Property is read-only");
+const QString SClassNotFound = QStringLiteral("Class %1 not found");
+const QString SPropertyException = QStringLiteral("Error reading %1.%2: %3");
+
+bool IsIntValue(TValueType T) { return T == vaInt8 || T == vaInt16 || T == vaInt32 || T == vaInt64; }
+bool IsStringValue(TValueType T) {
+  return T == vaString || T == vaLString || T == vaWString || T == vaUTF8String;
+}
+bool IsRealValue(TValueType T) {
+  return T == vaExtended || T == vaSingle || T == vaCurrency || T == vaDate || IsIntValue(T);
+}
+
+// Case-insensitive, as the platform looks properties up; QObject's own are not ours.
+QMetaProperty FindProp(const QObject* Instance, const QString& Name) {
+  const QMetaObject* mo = Instance->metaObject();
+  const int first = QObject::staticMetaObject.propertyCount();
+  const int i = mo->indexOfProperty(Name.toLatin1().constData());
+  if (i >= first) return mo->property(i);
+  for (int k = first; k < mo->propertyCount(); ++k)
+    if (SameText(QString::fromLatin1(mo->property(k).name()), Name)) return mo->property(k);
+  return {};
+}
+
+bool IsObjectPointer(const QMetaProperty& P) {
+  return P.metaType().flags().testFlag(QMetaType::PointerToQObject);
 }
 
 // A variant of type T holding the low bytes of Value.

@@ -341,25 +341,6 @@ void TWriter::WriteObjectProperties(QObject* Instance) {
 
 namespace {
 
-bool IsIntegral(int Id) {
-  switch (Id) {
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The raw bits of an integral or enumeration value, sign-extended when signed.
 Int64 RawInteger(const QVariant& V) {
   const QMetaType t = V.metaType();
@@ -446,10 +427,12 @@ void TWriter::WritePropValue(QObject* Instance, const QMetaProperty& Prop) {
     return;
   }
   const int id = t.id();
+  Int64 lo = 0, hi = 0;
+  bool wide = false;
   if (id == QMetaType::Bool) {
     WritePropName(name);
     WriteBoolean(v.toBool());
-  } else if (IsIntegral(id)) {
+  } else if (IntegralRange(t, lo, hi, wide)) {
     WritePropName(name);
     WriteInteger(RawInteger(v));
   } else if (id == QMetaType::Double) {
