@@ -134,6 +134,26 @@ class TRecordingCanvas : public TJovCanvas3D {
     Scope s(this, "DrawCube", {Left, Right, Top, Bottom, Z0, Z1, int(DarkSides)});
     if (DrawThrough) TJovCanvas3D::DrawCube(Left, Right, Top, Bottom, Z0, Z1, DarkSides);
   }
+  void DrawCone(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1, bool DarkSides,
+                int ConePercent) override {
+    Scope s(this, "DrawCone", {int(Vertical), Left, Top, Right, Bottom, Z0, Z1, int(DarkSides), ConePercent});
+    if (DrawThrough) TJovCanvas3D::DrawCone(Vertical, Left, Top, Right, Bottom, Z0, Z1, DarkSides, ConePercent);
+  }
+  void DrawCylinder(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
+                    bool DarkSides) override {
+    Scope s(this, "DrawCylinder", {int(Vertical), Left, Top, Right, Bottom, Z0, Z1, int(DarkSides)});
+    if (DrawThrough) TJovCanvas3D::DrawCylinder(Vertical, Left, Top, Right, Bottom, Z0, Z1, DarkSides);
+  }
+  void DrawPyramid(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
+                   bool DarkSides) override {
+    Scope s(this, "DrawPyramid", {int(Vertical), Left, Top, Right, Bottom, Z0, Z1, int(DarkSides)});
+    if (DrawThrough) TJovCanvas3D::DrawPyramid(Vertical, Left, Top, Right, Bottom, Z0, Z1, DarkSides);
+  }
+  void DrawBevelFrame(const TRect& R, TColor TopLeftColor, TColor BottomRightColor, int Width) override {
+    Scope s(this, "DrawBevelFrame",
+            {R.Left, R.Top, R.Right, R.Bottom, int(TopLeftColor), int(BottomRightColor), Width});
+    if (DrawThrough) TJovCanvas3D::DrawBevelFrame(R, TopLeftColor, BottomRightColor, Width);
+  }
   void HorizLine3D(int X0, int X1, int Y, int Z) override {
     Scope s(this, "HorizLine3D", {X0, X1, Y, Z});
     if (DrawThrough) TJovCanvas3D::HorizLine3D(X0, X1, Y, Z);

@@ -20,35 +20,6 @@ namespace {
 
 constexpr int W = 500, H = 400;
 
-// Also records the solids and bevels the recording canvas leaves out.
-class SolidsCanvas : public TRecordingCanvas {
- public:
-  void DrawCone(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1, bool DarkSides,
-                int ConePercent) override {
-    Add("DrawCone", {int(Vertical), Left, Top, Right, Bottom, Z0, Z1, int(DarkSides), ConePercent});
-  }
-  void DrawCylinder(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
-                    bool DarkSides) override {
-    Add("DrawCylinder", {int(Vertical), Left, Top, Right, Bottom, Z0, Z1, int(DarkSides)});
-  }
-  void DrawPyramid(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
-                   bool DarkSides) override {
-    Add("DrawPyramid", {int(Vertical), Left, Top, Right, Bottom, Z0, Z1, int(DarkSides)});
-  }
-  void DrawBevelFrame(const TRect& R, TColor TopLeftColor, TColor BottomRightColor, int Width) override {
-    Add("DrawBevelFrame",
-        {R.Left, R.Top, R.Right, R.Bottom, int(TopLeftColor), int(BottomRightColor), Width});
-  }
-
- private:
-  void Add(const char* Name, std::vector<int> Ints) {
-    TCanvasCall c;
-    c.Name = QString::fromLatin1(Name);
-    c.Ints = std::move(Ints);
-    Calls.append(c);
-  }
-};
-
 struct TBarTest : ::testing::Test {
   std::unique_ptr<TChart> Chart{new TChart(nullptr)};
   TBitmap Bitmap;
@@ -303,7 +274,7 @@ TEST_F(TBarTest, EveryStyleDrawsItsShape) {
       {bsRectGradient, "FillGradient", "DrawCube"}, {bsCone, "DrawPolygon", "DrawCone"},
       {bsBevel, "DrawBevelFrame", "DrawCube"},
   };
-  auto* rec = new SolidsCanvas;
+  auto* rec = new TRecordingCanvas;
   Chart->SetCanvas(rec);
   for (const bool is3D : {false, true}) {
     Chart->SetView3D(is3D);
@@ -350,7 +321,7 @@ TEST_F(TBarTest, GradientAndBevelColours) {
   a->SetBarStyle(bsRectGradient);
   a->Gradient()->SetStartColor(clWhite);
   a->Gradient()->SetRelative(true);
-  auto* rec = new SolidsCanvas;
+  auto* rec = new TRecordingCanvas;
   Chart->SetCanvas(rec);
   Draw();
   QList<TCanvasCall> g = rec->CallsOf("FillGradient");
@@ -472,7 +443,7 @@ TEST_F(TBarTest, StyleFromTheEventAndMultiBarForNewSeries) {
   a->OnGetBarStyle = [](TCustomBarSeries*, int Index, TBarStyle& Style) {
     if (Index == 1) Style = bsEllipse;
   };
-  auto* rec = new SolidsCanvas;
+  auto* rec = new TRecordingCanvas;
   Chart->SetCanvas(rec);
   Draw();
   EXPECT_EQ(rec->CallsOf("DrawEllipse").size(), 1);
