@@ -137,7 +137,8 @@ class TRecordingCanvas : public TJovCanvas3D {
   void DrawCone(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1, bool DarkSides,
                 int ConePercent) override {
     Scope s(this, "DrawCone", {int(Vertical), Left, Top, Right, Bottom, Z0, Z1, int(DarkSides), ConePercent});
-    if (DrawThrough) TJovCanvas3D::DrawCone(Vertical, Left, Top, Right, Bottom, Z0, Z1, DarkSides, ConePercent);
+    if (DrawThrough)
+      TJovCanvas3D::DrawCone(Vertical, Left, Top, Right, Bottom, Z0, Z1, DarkSides, ConePercent);
   }
   void DrawCylinder(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
                     bool DarkSides) override {
