@@ -814,6 +814,11 @@ class TJovCanvas3D : public TCanvas3D {
   virtual void CopyBufferTo(int X, int Y, TCanvas* Destination);
 
   QImage* Buffer() const { return FBuffer.get(); }
+  // The canvas of a clean off-screen buffer, for what is drawn between paints (zoom
+  // feedback, appended segments); nullptr without buffered display or when dirty.
+  TCanvas* CleanBufferCanvas() const {
+    return FBufferedDisplay && FBuffer && !FBufferDirty ? FBufferCanvas.get() : nullptr;
+  }
   bool BufferDirty() const { return FBufferDirty; }
   bool Is3D() const { return F3D; }
   bool ZoomText() const { return FZoomText; }

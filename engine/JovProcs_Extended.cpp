@@ -263,17 +263,9 @@ void TCustomJovPanelExtended::DrawZoomRectangle() {
   C->DrawRectangle(FZoom->X0, FZoom->Y0, FZoom->X1, FZoom->Y1);
 }
 
-namespace {
-// The off-screen buffer's own canvas, reached through a member pointer of a subclass.
-struct TBufferAccess : TJovCanvas3D {
-  static TCanvas* Of(TJovCanvas3D* C) { return (C->*(&TBufferAccess::FBufferCanvas)).get(); }
-};
-}  // namespace
-
 void TCustomJovPanelExtended::ToggleZoomRectangle() {
   auto* C = dynamic_cast<TJovCanvas3D*>(Canvas());
-  TCanvas* BufferCanvas =
-      C && C->GetBufferedDisplay() && C->Buffer() && !C->BufferDirty() ? TBufferAccess::Of(C) : nullptr;
+  TCanvas* BufferCanvas = C ? C->CleanBufferCanvas() : nullptr;
   if (!BufferCanvas) {
     // Nothing clean to draw into: the drawing order draws the rectangle of the drag.
     Invalidate();

@@ -20,11 +20,6 @@ namespace {
 // Points per polyline handed to the canvas; the buffer never grows beyond it.
 constexpr size_t PolylineBatch = 4096;
 
-// The off-screen buffer's own canvas, reached through a member pointer of a subclass.
-struct TFastLineBufferAccess : TJovCanvas3D {
-  static TCanvas* Of(TJovCanvas3D* C) { return (C->*(&TFastLineBufferAccess::FBufferCanvas)).get(); }
-};
-
 // An axis' clamped linear value-to-pixel function, inlined for the drawing loop with
 // the same arithmetic and rounding; any other mapping goes through the axis.
 class TPixelMap {
@@ -312,9 +307,7 @@ void TFastLineSeries::AppendSegment(int ValueIndex) {
   if (ValueIndex < 0 || ValueIndex >= Count()) return;
   TCanvas3D* canvas = FParentChart->Canvas();
   auto* gdi = dynamic_cast<TJovCanvas3D*>(canvas);
-  TCanvas* bufferCanvas = gdi && gdi->GetBufferedDisplay() && gdi->Buffer() && !gdi->BufferDirty()
-                              ? TFastLineBufferAccess::Of(gdi)
-                              : nullptr;
+  TCanvas* bufferCanvas = gdi ? gdi->CleanBufferCanvas() : nullptr;
   TCanvas* attached = canvas->ReferenceCanvas();
   if (bufferCanvas) canvas->AttachCanvas(bufferCanvas);
   if (!canvas->ReferenceCanvas()) return;
