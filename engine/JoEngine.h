@@ -4,6 +4,11 @@
 // this unit as they are built.
 #pragma once
 
+#include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Classes.h"
 #include "Graphics.h"
 #include "JoCanvas.h"
@@ -1348,6 +1353,23 @@ PLOTVANE_EXCEPTION(AxisException, Exception)
 // (set when the engine starts: 0x3FFFFFF on NT-family systems, 0x7FFF otherwise).
 extern int AxisPixelLimit;
 
+// A pixel along a linear axis: Base plus (Plus) or minus the value's distance from
+// Minimum in pixels, limited to plus or minus AxisPixelLimit; not a number gives 0. The
+// axes' clamped mappings and the fast line's drawing loop share it, inline.
+inline int ClampedLinearPixel(double Value, double Minimum, double PixelsPerUnit, int Base, bool Plus) {
+  const double p = (Value - Minimum) * PixelsPerUnit;
+  const double r = Plus ? Base + p : Base - p;
+  if (r > AxisPixelLimit) return AxisPixelLimit;
+  if (r < -AxisPixelLimit) return -AxisPixelLimit;
+  if (std::isnan(r)) return 0;
+    // Halves to even in the default rounding mode, as Round does.
+#if defined(__SSE2__)
+  return _mm_cvtsd_si32(_mm_set_sd(r));
+#else
+  return int(std::nearbyint(r));
+#endif
+}
+
 // Breaks label, mark and legend texts into lines.
 constexpr QChar JovLineSeparator = QChar(13);
 
@@ -1805,7 +1827,6 @@ class TChartAxis : public TCollectionItem {
   int LinearVert(double Value) const;
   int LogHoriz(double Value) const;
   int LogVert(double Value) const;
-  int ClampPixel(double Value) const;
   void RefreshDateTimeScale();
   // Label generation.
   TAxisLabelStyle SeriesAutoLabelStyle();

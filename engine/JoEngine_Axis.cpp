@@ -379,12 +379,6 @@ void TChartAxis::SetIsDepthAxis(bool Value) {
   InitPositionFunctions();
 }
 
-int TChartAxis::ClampPixel(double Value) const {
-  if (Value > AxisPixelLimit) return AxisPixelLimit;
-  if (Value < -AxisPixelLimit) return -AxisPixelLimit;
-  return SafeRound(Value);
-}
-
 int TChartAxis::DepthPosition(double Value) const {
   if (RangeIsZero) return CenterPixel;
   return FInverted ? SafeRound(PixelsPerUnit * (WorkMaximum - Value))
@@ -393,14 +387,12 @@ int TChartAxis::DepthPosition(double Value) const {
 
 int TChartAxis::LinearHorizClamped(double Value) const {
   if (RangeIsZero) return CenterPixel;
-  const double p = (Value - WorkMinimum) * PixelsPerUnit;
-  return ClampPixel(FInverted ? EndPixel - p : StartPixel + p);
+  return ClampedLinearPixel(Value, WorkMinimum, PixelsPerUnit, FInverted ? EndPixel : StartPixel, !FInverted);
 }
 
 int TChartAxis::LinearVertClamped(double Value) const {
   if (RangeIsZero) return CenterPixel;
-  const double p = (Value - WorkMinimum) * PixelsPerUnit;
-  return ClampPixel(FInverted ? StartPixel + p : EndPixel - p);
+  return ClampedLinearPixel(Value, WorkMinimum, PixelsPerUnit, FInverted ? StartPixel : EndPixel, FInverted);
 }
 
 int TChartAxis::LinearHoriz(double Value) const {

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #if defined(__SSE2__)
-#include <emmintrin.h>
 #endif
 
 #include "JovConst.h"
@@ -20,18 +19,9 @@ namespace {
 // Points per polyline handed to the canvas; the buffer never grows beyond it.
 constexpr size_t PolylineBatch = 4096;
 
-// An axis' clamped linear value-to-pixel function, inlined for the drawing loop with
-// the same arithmetic and rounding; any other mapping goes through the axis.
+// An axis' mapping for the drawing loop: its fields read once, and the clamped linear
+// one inline; any other mapping goes through the axis.
 class TPixelMap {
-  // In the default rounding mode, as Round does; the value is within the int range.
-  static int RoundHalfEven(double Value) {
-#if defined(__SSE2__)
-    return _mm_cvtsd_si32(_mm_set_sd(Value));
-#else
-    return int(std::nearbyint(Value));
-#endif
-  }
-
  public:
   TPixelMap(const TChartAxis* Axis, bool FastCalculation) : FAxis(Axis) {
     FInline = !Axis->IsDepthAxis() && !Axis->Logarithmic() && !FastCalculation;
@@ -41,7 +31,6 @@ class TPixelMap {
     FPixelsPerUnit = Axis->PixelsPerUnit;
     FPlus = Axis->Horizontal() != Axis->Inverted();
     FBase = FPlus ? Axis->StartPixel : Axis->EndPixel;
-    FLimit = AxisPixelLimit;
     FRising = Axis->IsDepthAxis() ? !Axis->Inverted() : FPlus;
   }
   // Larger values give larger pixels.
@@ -49,18 +38,13 @@ class TPixelMap {
   int operator()(double Value) const {
     if (!FInline) return FAxis->ValueToPixel(Value);
     if (FZero) return FCenter;
-    const double p = (Value - FMinimum) * FPixelsPerUnit;
-    const double r = FPlus ? FBase + p : FBase - p;
-    if (r > FLimit) return FLimit;
-    if (r < -FLimit) return -FLimit;
-    if (std::isnan(r)) return 0;
-    return RoundHalfEven(r);
+    return ClampedLinearPixel(Value, FMinimum, FPixelsPerUnit, FBase, FPlus);
   }
 
  private:
   const TChartAxis* FAxis;
   bool FInline, FZero, FPlus, FRising;
-  int FCenter, FBase, FLimit;
+  int FCenter, FBase;
   double FMinimum, FPixelsPerUnit;
 };
 
