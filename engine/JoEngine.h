@@ -315,6 +315,12 @@ class TCustomChartSeries : public TCustomChartElement {
  public:
   Q_INVOKABLE explicit TCustomChartSeries(TComponent* AOwner);
 
+  // Related series: either class derives from the other.
+  bool SameClass(const TCustomChartSeries* Series) const {
+    return Series &&
+           (metaObject()->inherits(Series->metaObject()) || Series->metaObject()->inherits(metaObject()));
+  }
+
   // Pixels the series needs beyond the axis ends; none in the base.
   virtual void GetHorizMargins(int& LeftMargin, int& RightMargin) {
     LeftMargin = 0;

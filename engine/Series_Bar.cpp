@@ -65,7 +65,7 @@ TCustomBarSeries::~TCustomBarSeries() = default;
 
 bool TCustomBarSeries::SameBarClass(const TChartSeries* A, const TChartSeries* B) {
   if (!qobject_cast<const TCustomBarSeries*>(A) || !qobject_cast<const TCustomBarSeries*>(B)) return false;
-  return A->metaObject()->inherits(B->metaObject()) || B->metaObject()->inherits(A->metaObject());
+  return A->SameClass(B);
 }
 
 void TCustomBarSeries::SetBarStyle(TBarStyle Value) {

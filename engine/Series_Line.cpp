@@ -11,11 +11,6 @@
 
 namespace {
 
-// Either class derives from the other.
-bool SameSeriesClass(const TChartSeries* A, const TChartSeries* B) {
-  return A->metaObject()->inherits(B->metaObject()) || B->metaObject()->inherits(A->metaObject());
-}
-
 // The value axis' far end for a vertical series is its bottom: EndPixel.
 int AxisEnd(const TChartAxis* Axis) { return Axis ? Axis->EndPixel : 0; }
 
@@ -80,7 +75,7 @@ double TCustomSeries::SumStackedValues(int ValueIndex, bool All) const {
   if (!chart) return 0;
   for (TChartSeries* s : *chart->SeriesList()) {
     if (!All && s == this) break;
-    if (!s->Active() || !SameSeriesClass(s, this) || s->Count() <= ValueIndex) continue;
+    if (!s->Active() || !s->SameClass(this) || s->Count() <= ValueIndex) continue;
     const double v = s->GetStackValue(ValueIndex);
     if (v > 0) sum += v;
   }
@@ -866,7 +861,7 @@ void TAreaSeries::DrawLegendSymbol(int ValueIndex, const TRect& Rect) {
 void TAreaSeries::Assign(TPersistent* Source) {
   TCustomSeries::Assign(Source);
   auto* src = qobject_cast<TAreaSeries*>(Source);
-  if (src && SameSeriesClass(src, this)) {
+  if (src && src->SameClass(this)) {
     FUseYOrigin = src->FUseYOrigin;
     FYOrigin = src->FYOrigin;
   } else {
