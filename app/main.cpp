@@ -12,11 +12,13 @@
 #include "JoEngineInit.h"
 #include "PagesInit.h"
 #include "PlatformInit.h"
+#include "SeriesInit.h"
 
 int main(int argc, char* argv[]) {
   TQtApplication app(argc, argv);
   InitializePlatform();
   InitializeEngine();
+  InitializeSeriesLayer();
   InitializeIo();
   InitializeEditors();
   InitializeBrowser();
@@ -38,6 +40,7 @@ int main(int argc, char* argv[]) {
   FinalizeBrowser();
   FinalizeEditors();
   FinalizeIo();
+  FinalizeSeriesLayer();
   FinalizeEngine();
   FinalizePlatform();
   return rc;

@@ -1,20 +1,26 @@
 // Runner of every benchmark program: the application on the offscreen platform by
-// default, and the platform's and engine's units started as the program starts them.
+// default, and the units of the platform, the engine, the series and io layers started as the program starts them.
 #include <benchmark/benchmark.h>
 
 #include "Forms.h"
+#include "IoInit.h"
 #include "JoEngineInit.h"
 #include "PlatformInit.h"
+#include "SeriesInit.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   TQtApplication app(argc, argv);
   InitializePlatform();
   InitializeEngine();
+  InitializeSeriesLayer();
+  InitializeIo();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  FinalizeIo();
+  FinalizeSeriesLayer();
   FinalizeEngine();
   FinalizePlatform();
   return 0;

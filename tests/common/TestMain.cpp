@@ -16,18 +16,25 @@
 #define PLOTVANE_TEST_BROWSER 1
 #define PLOTVANE_TEST_EDITORS 1
 #define PLOTVANE_TEST_IO 1
+#define PLOTVANE_TEST_SERIES 1
 #define PLOTVANE_TEST_ENGINE 1
 #elif defined(PLOTVANE_TEST_LAYER_browser)
 #define PLOTVANE_TEST_BROWSER 1
 #define PLOTVANE_TEST_EDITORS 1
 #define PLOTVANE_TEST_IO 1
+#define PLOTVANE_TEST_SERIES 1
 #define PLOTVANE_TEST_ENGINE 1
 #elif defined(PLOTVANE_TEST_LAYER_editors)
 #define PLOTVANE_TEST_EDITORS 1
 #define PLOTVANE_TEST_IO 1
+#define PLOTVANE_TEST_SERIES 1
 #define PLOTVANE_TEST_ENGINE 1
 #elif defined(PLOTVANE_TEST_LAYER_io)
 #define PLOTVANE_TEST_IO 1
+#define PLOTVANE_TEST_SERIES 1
+#define PLOTVANE_TEST_ENGINE 1
+#elif defined(PLOTVANE_TEST_LAYER_series)
+#define PLOTVANE_TEST_SERIES 1
 #define PLOTVANE_TEST_ENGINE 1
 #elif defined(PLOTVANE_TEST_LAYER_engine)
 #define PLOTVANE_TEST_ENGINE 1
@@ -35,6 +42,9 @@
 
 #if PLOTVANE_TEST_ENGINE
 #include "JoEngineInit.h"
+#endif
+#if PLOTVANE_TEST_SERIES
+#include "SeriesInit.h"
 #endif
 #if PLOTVANE_TEST_IO
 #include "IoInit.h"
@@ -60,6 +70,9 @@ int main(int argc, char** argv) {
 #if PLOTVANE_TEST_ENGINE
   InitializeEngine();
 #endif
+#if PLOTVANE_TEST_SERIES
+  InitializeSeriesLayer();
+#endif
 #if PLOTVANE_TEST_IO
   InitializeIo();
 #endif
@@ -84,6 +97,9 @@ int main(int argc, char** argv) {
 #endif
 #if PLOTVANE_TEST_IO
   FinalizeIo();
+#endif
+#if PLOTVANE_TEST_SERIES
+  FinalizeSeriesLayer();
 #endif
 #if PLOTVANE_TEST_ENGINE
   FinalizeEngine();
