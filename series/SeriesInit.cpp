@@ -2,6 +2,18 @@
 // dependency order and their finalizers in reverse.
 #include "SeriesInit.h"
 
-void InitializeSeriesLayer() {}
+#include "JovCurvFit.h"
+#include "JovFunci.h"
+#include "JovSpline.h"
 
-void FinalizeSeriesLayer() {}
+void InitializeSeriesLayer() {
+  InitializeJovFunci();
+  InitializeJovSpline();
+  InitializeJovCurvFit();
+}
+
+void FinalizeSeriesLayer() {
+  FinalizeJovCurvFit();
+  FinalizeJovSpline();
+  FinalizeJovFunci();
+}

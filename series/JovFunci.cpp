@@ -1,0 +1,249 @@
+// The standard functions. Each supplies the formula over a window of one source and
+// the formula across the sources at one point index; the function base walks the
+// windows and the indexes.
+#include "JovFunci.h"
+
+#include "JovConst.h"
+#include "JovQenCo.h"
+
+namespace {
+
+// The values a formula reads, as a flat array.
+const double* ValuesOf(const TJovFunction* F, TChartSeries* Source) { return F->SourceValues(Source)->Value.data(); }
+
+bool HasValueAt(TChartSeries* Source, int Index) { return Index < Source->Count(); }
+
+double ValueAt(const TJovFunction* F, TChartSeries* Source, int Index) {
+  return F->SourceValues(Source)->GetValue(Index);
+}
+
+// The extreme (Greater: the highest) of the values at Index of the sources that have
+// one; 0 when none has.
+template <bool Greater>
+double ExtremeAcross(const TJovFunction* F, const QList<TChartSeries*>& Sources, int Index) {
+  bool found = false;
+  double result = 0;
+  for (TChartSeries* s : Sources) {
+    if (!HasValueAt(s, Index)) continue;
+    const double v = ValueAt(F, s, Index);
+    if (!found || (Greater ? v > result : v < result)) result = v;
+    found = true;
+  }
+  return result;
+}
+
+template <bool Greater>
+double ExtremeOfWindow(const TJovFunction* F, TChartSeries* Source, int First, int Last) {
+  if (Last < First) return 0;
+  const double* v = ValuesOf(F, Source);
+  double result = v[First];
+  for (int i = First + 1; i <= Last; ++i)
+    if (Greater ? v[i] > result : v[i] < result) result = v[i];
+  return result;
+}
+
+}  // namespace
+
+// ---- Add ----
+
+double TAddJovFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
+  if (FirstIndex < 0) return SourceValues(Source)->Total();
+  const double* v = ValuesOf(this, Source);
+  double sum = 0;
+  for (int i = FirstIndex; i <= LastIndex; ++i) sum += v[i];
+  return sum;
+}
+
+double TAddJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
+  double sum = 0;
+  for (TChartSeries* s : Sources)
+    if (HasValueAt(s, ValueIndex)) sum += ValueAt(this, s, ValueIndex);
+  return sum;
+}
+
+// ---- Subtract, multiply, divide ----
+
+double TManySeriesJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
+  bool first = true;
+  double result = 0;
+  for (TChartSeries* s : Sources) {
+    if (!HasValueAt(s, ValueIndex)) continue;
+    const double v = ValueAt(this, s, ValueIndex);
+    result = first ? v : CombineValue(result, v);
+    first = false;
+  }
+  return result;
+}
+
+// ---- High and low ----
+
+double THighJovFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
+  if (FirstIndex < 0) return SourceValues(Source)->MaxValue();
+  return ExtremeOfWindow<true>(this, Source, FirstIndex, LastIndex);
+}
+
+double THighJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
+  return ExtremeAcross<true>(this, Sources, ValueIndex);
+}
+
+double TLowJovFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
+  if (FirstIndex < 0) return SourceValues(Source)->MinValue();
+  return ExtremeOfWindow<false>(this, Source, FirstIndex, LastIndex);
+}
+
+double TLowJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
+  return ExtremeAcross<false>(this, Sources, ValueIndex);
+}
+
+// ---- Average ----
+
+double TAverageJovFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
+  TChartValueList* list = SourceValues(Source);
+  if (FirstIndex < 0) {
+    if (FIncludeNulls) return Source->Count() > 0 ? list->Total() / Source->Count() : 0;
+    FirstIndex = 0;
+    LastIndex = Source->Count() - 1;
+  }
+  const double* v = list->Value.data();
+  double sum = 0;
+  int taken = 0;
+  if (FIncludeNulls) {
+    for (int i = FirstIndex; i <= LastIndex; ++i) sum += v[i];
+    taken = LastIndex - FirstIndex + 1;
+  } else {
+    for (int i = FirstIndex; i <= LastIndex; ++i)
+      if (!Source->IsNull(i)) {
+        sum += v[i];
+        ++taken;
+      }
+  }
+  return taken > 0 ? sum / taken : 0;
+}
+
+double TAverageJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
+  double sum = 0;
+  int taken = 0;
+  for (TChartSeries* s : Sources)
+    if (HasValueAt(s, ValueIndex) && (FIncludeNulls || !s->IsNull(ValueIndex))) {
+      sum += ValueAt(this, s, ValueIndex);
+      ++taken;
+    }
+  return taken > 0 ? sum / taken : 0;
+}
+
+void TAverageJovFunction::SetIncludeNulls(bool Value) {
+  if (FIncludeNulls == Value) return;
+  FIncludeNulls = Value;
+  Recompute();
+}
+
+void TAverageJovFunction::Assign(TPersistent* Source) {
+  if (auto* f = qobject_cast<TAverageJovFunction*>(Source)) FIncludeNulls = f->FIncludeNulls;
+  TJovFunction::Assign(Source);
+}
+
+// ---- y = f(x) ----
+
+TCustomJovFunction::TCustomJovFunction(TComponent* AOwner) : TJovFunction(AOwner) {
+  InitPeriod(1);
+  SetNoSourceRequired(true);
+}
+
+void TCustomJovFunction::CalculateFromSource(TChartSeries* Source) {
+  Q_UNUSED(Source)
+  TChartSeries* parent = ParentSeries();
+  if (!OnCalculate || !parent || RecalcSuspended()) return;
+  parent->Clear();
+  const bool horizontal = parent->MandatoryValueList() == parent->XValues();
+  double x = FStartX;
+  for (int i = 0; i < FNumPoints; ++i) {
+    FX = x;
+    double y = 0;
+    OnCalculate(this, x, y);
+    if (horizontal)
+      parent->AddXYPoint(y, x);
+    else
+      parent->AddXYPoint(x, y);
+    x += Period();
+  }
+}
+
+void TCustomJovFunction::SetNumPoints(int Value) {
+  if (FNumPoints == Value) return;
+  FNumPoints = Value;
+  Recompute();
+}
+
+void TCustomJovFunction::SetStartX(double Value) {
+  if (FStartX == Value) return;
+  FStartX = Value;
+  Recompute();
+}
+
+void TCustomJovFunction::Assign(TPersistent* Source) {
+  if (auto* f = qobject_cast<TCustomJovFunction*>(Source)) {
+    FNumPoints = f->FNumPoints;
+    FStartX = f->FStartX;
+    OnCalculate = f->OnCalculate;
+  }
+  TJovFunction::Assign(Source);
+}
+
+// ---- Count ----
+
+double TCountJovFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
+  if (FirstIndex < 0) return SourceValues(Source)->Count;
+  return LastIndex - FirstIndex + 1;
+}
+
+double TCountJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
+  int n = 0;
+  for (TChartSeries* s : Sources)
+    if (HasValueAt(s, ValueIndex)) ++n;
+  return n;
+}
+
+// ---- Cumulative ----
+
+TCumulative::TCumulative(TComponent* AOwner) : TJovFunction(AOwner) { InitPeriod(1); }
+
+double TCumulative::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
+  Q_UNUSED(LastIndex)
+  if (FirstIndex < 0) return 0;
+  double result = ValueAt(this, Source, FirstIndex);
+  const TChartValueList* running = ParentSeries() ? ParentSeries()->MandatoryValueList() : nullptr;
+  if (FirstIndex > 0 && running && running->Count > 0) result += running->Value[size_t(running->Count - 1)];
+  return result;
+}
+
+double TCumulative::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
+  double result = 0;
+  const TChartValueList* running = ParentSeries() ? ParentSeries()->MandatoryValueList() : nullptr;
+  if (ValueIndex > 0 && running && ValueIndex - 1 < running->Count) result = running->Value[size_t(ValueIndex - 1)];
+  for (TChartSeries* s : Sources)
+    if (HasValueAt(s, ValueIndex)) result += ValueAt(this, s, ValueIndex);
+  return result;
+}
+
+// ---- Registration ----
+
+void InitializeJovFunci() {
+  RegisterStandardFunction(&TAddJovFunction::staticMetaObject, &MsgFunctionAdd);
+  RegisterStandardFunction(&TSubtractJovFunction::staticMetaObject, &MsgFunctionSubtract);
+  RegisterStandardFunction(&TMultiplyJovFunction::staticMetaObject, &MsgFunctionMultiply);
+  RegisterStandardFunction(&TDivideJovFunction::staticMetaObject, &MsgFunctionDivide);
+  RegisterStandardFunction(&THighJovFunction::staticMetaObject, &MsgFunctionHigh);
+  RegisterStandardFunction(&TLowJovFunction::staticMetaObject, &MsgFunctionLow);
+  RegisterStandardFunction(&TAverageJovFunction::staticMetaObject, &MsgFunctionAverage);
+  RegisterStandardFunction(&TCustomJovFunction::staticMetaObject, &MsgFunctionCustom);
+  RegisterStandardFunction(&TCountJovFunction::staticMetaObject, &MsgFunctionCount);
+  RegisterFunctionType(&TCumulative::staticMetaObject, &MsgFunctionCumulative, &MsgGalleryPageExtended, 2);
+}
+
+void FinalizeJovFunci() {
+  UnregisterFunctionTypes({&TAddJovFunction::staticMetaObject, &TSubtractJovFunction::staticMetaObject,
+                           &TMultiplyJovFunction::staticMetaObject, &TDivideJovFunction::staticMetaObject,
+                           &THighJovFunction::staticMetaObject, &TLowJovFunction::staticMetaObject,
+                           &TAverageJovFunction::staticMetaObject, &TCustomJovFunction::staticMetaObject,
+                           &TCountJovFunction::staticMetaObject, &TCumulative::staticMetaObject});
+}
