@@ -158,7 +158,9 @@ void TJovFunction::SetPeriod(double Value) {
   if (Value < 0) throw ChartException(MsgFunctionPeriodNegative);
   // A moving window always counts points, and has no whole-range form for 0.
   const bool moving = qobject_cast<TJovMovingFunction*>(this);
-  if ((moving && Round(Value) < 1) || (FPeriodStyle == psNumPoints && RoundsToNoPoints(Value)))
+  // A function without sources walks no windows: its Period is a step of its own.
+  if ((moving && Round(Value) < 1) ||
+      (!FNoSourceRequired && FPeriodStyle == psNumPoints && RoundsToNoPoints(Value)))
     throw ChartException(MsgFunctionPeriodTooSmall);
   if (FPeriod == Value) return;
   FPeriod = Value;
@@ -173,7 +175,7 @@ void TJovFunction::SetPeriodAlign(TFunctionPeriodAlign Value) {
 
 void TJovFunction::SetPeriodStyle(TFunctionPeriodStyle Value) {
   if (FPeriodStyle == Value) return;
-  if (Value == psNumPoints && RoundsToNoPoints(FPeriod)) throw ChartException(MsgFunctionPeriodTooSmall);
+  if (!FNoSourceRequired && Value == psNumPoints && RoundsToNoPoints(FPeriod)) throw ChartException(MsgFunctionPeriodTooSmall);
   FPeriodStyle = Value;
   Recompute();
 }
