@@ -728,6 +728,8 @@ class TChartSeries : public TCustomChartSeries {
 
  protected:
   void DefineProperties(TFiler* Filer) override;
+  // The function, which is stored inside its series.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
   void Loaded() override;
   void SetFirstVisibleIndex(int Value) { FFirstVisibleIndex = Value; }
   void SetLastVisibleIndex(int Value) { FLastVisibleIndex = Value; }

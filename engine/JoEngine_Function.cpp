@@ -239,3 +239,8 @@ void TChartSeries::SetFunctionType(TJovFunction* Value) {
   FManualData = false;
   ReloadData();
 }
+
+void TChartSeries::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  TCustomChartSeries::GetChildren(Proc, Root);
+  if (FFunction) Proc(FFunction);
+}

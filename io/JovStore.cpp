@@ -1,7 +1,8 @@
 // The native chart file: recognising its two forms, converting between them, writing
 // a chart with or without its points, and reading one back into an existing chart.
-// The reader creates no class but the registered chart elements (series and tools),
-// so that a file from anywhere cannot make the program build other objects.
+// The reader creates no class but the registered chart elements (series and tools)
+// and series functions, so that a file from anywhere cannot make the program build
+// other objects.
 #include "JovStore.h"
 
 #include <QFileInfo>
@@ -46,7 +47,8 @@ Int64 BytesLeft(TStream* Stream) { return std::max<Int64>(0, Stream->Size() - St
 
 TChartReader::TChartReader(TStream* Stream, int BufSize) : TReader(Stream, BufSize) {
   ClassFilter = [](const QMetaObject* AClass) {
-    return AClass && AClass->inherits(&TCustomChartElement::staticMetaObject);
+    return AClass && (AClass->inherits(&TCustomChartElement::staticMetaObject) ||
+                      AClass->inherits(&TJovFunction::staticMetaObject));
   };
 }
 
