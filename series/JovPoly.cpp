@@ -2,6 +2,7 @@
 // running power sums, elimination with partial pivoting, evaluation by Horner.
 #include "JovPoly.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "JovQenCo.h"
@@ -65,6 +66,27 @@ bool HasDistinctValues(int N, const TPolyFloat* X, int Wanted) {
   return count >= Wanted;
 }
 
+// Sums[k] += the sum over i of X[i]^k (times Y[i] when Y is given), k < Count. Four
+// powers at a time, so that the running sums stay in registers (extended values are
+// slow to store); each sum still adds its terms in point order.
+void AccumulatePowers(int N, const TPolyFloat* X, const TPolyFloat* Y, int Count, TPolyFloat* Sums) {
+  for (int k0 = 0; k0 < Count; k0 += 4) {
+    const int width = std::min(4, Count - k0);
+    TPolyFloat a0 = 0, a1 = 0, a2 = 0, a3 = 0;
+    for (int i = 0; i < N; ++i) {
+      const TPolyFloat x = X[i];
+      TPolyFloat p = Y ? Y[i] : 1;
+      for (int k = 0; k < k0; ++k) p *= x;
+      a0 += p;
+      if (width > 1) a1 += (p *= x);
+      if (width > 2) a2 += (p *= x);
+      if (width > 3) a3 += (p *= x);
+    }
+    const TPolyFloat a[4] = {a0, a1, a2, a3};
+    for (int k = 0; k < width; ++k) Sums[k0 + k] += a[k];
+  }
+}
+
 }  // namespace
 
 void PolyFit(int NumPoints, int Degree, const TPolyFloat* X, TPolyVector& C, const TPolyFloat* Y) {
@@ -73,19 +95,12 @@ void PolyFit(int NumPoints, int Degree, const TPolyFloat* X, TPolyVector& C, con
   // could hide that from the pivot test and answer a meaningless curve.
   if (NumPoints < Degree || !HasDistinctValues(NumPoints, X, Degree)) throw Exception(MsgCannotProcessFitting);
   // M[r][c] is the sum of X^(r+c): the 2 Degree - 1 power sums, and V[r] the sum of
-  // X^r Y, gathered in one pass without a table of powers.
+  // X^r Y, gathered without a table of powers.
   const int sums = 2 * Degree - 1;
   std::array<TPolyFloat, 2 * MaxPolyCoefficients - 1> S{};
   TPolyVector V{};
-  for (int i = 0; i < NumPoints; ++i) {
-    const TPolyFloat x = X[i], y = Y[i];
-    TPolyFloat p = 1;
-    for (int k = 0; k < sums; ++k) {
-      S[size_t(k)] += p;
-      if (k < Degree) V[size_t(k)] += p * y;
-      p *= x;
-    }
-  }
+  AccumulatePowers(NumPoints, X, nullptr, sums, S.data());
+  AccumulatePowers(NumPoints, X, Y, Degree, V.data());
   TPolyMatrix M;
   for (int r = 0; r < Degree; ++r)
     for (int c = 0; c < Degree; ++c) M[size_t(r)][size_t(c)] = S[size_t(r + c)];

@@ -120,7 +120,8 @@ TBSplinePoint TBSpline::Value(double T) {
   if (!FBuilt) Build();
   const int nv = FVertexCount;
   const double b = (nv - 1) * T + 1;
-  const int c = std::min(std::max(int(b - 1), 0), nv + 1);
+  // Limited before the conversion, which a parameter far outside 0..1 would overflow.
+  const int c = b - 1 >= 0 ? int(std::min(b - 1, double(nv + 1))) : 0;
   TBSplinePoint result;
   for (int i = c; i <= std::min(c + 3, nv + 1); ++i) {
     const double d = std::fabs(i - b);
