@@ -174,19 +174,6 @@ void TCustomTrendFunction::CalculateWhole(TChartSeries* Source, TChartValueList*
   AddCalculatedPoint(Source, 0, Source->Count() - 1, 0);
 }
 
-double TCustomTrendFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
-  Q_UNUSED(Source)
-  Q_UNUSED(FirstIndex)
-  Q_UNUSED(LastIndex)
-  return 0;
-}
-
-double TCustomTrendFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
-  Q_UNUSED(Sources)
-  Q_UNUSED(ValueIndex)
-  return 0;
-}
-
 // ---- Registration ----
 
 void InitializeJovCurvFit() {

@@ -94,8 +94,7 @@ class TCustomTrendFunction : public TJovFunction {
   Q_INVOKABLE explicit TCustomTrendFunction(TComponent* AOwner) : TJovFunction(AOwner) {}
   void AddCalculatedPoint(TChartSeries* Source, int FirstIndex, int LastIndex, double Position) override;
   void CalculateWhole(TChartSeries* Source, TChartValueList* PositionList) override;
-  double ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) override;
-  double ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) override;
+  // ComputeValue and ComputeAcrossSeries stay the base's 0: the windows add the points.
   TTrendKind Kind() const { return FKind; }
 
  protected:

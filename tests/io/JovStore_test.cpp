@@ -15,6 +15,9 @@
 
 #include "Chart.h"
 #include "JovConst.h"
+#include "JovCurvFit.h"
+#include "JovFunci.h"
+#include "JovSpline.h"
 #include "Series.h"
 #include "TestUtil.h"
 
@@ -425,6 +428,49 @@ TEST_F(JovStore, FilesGetTheExtensionWhenTheyHaveNone) {
   }
   TCustomChart* chart = Target.get();
   EXPECT_THROW(ReadChartFromFile(chart, dir.filePath(QStringLiteral("missing"))), EFOpenError);
+}
+
+// Calculated series keep their functions with their settings, and read back they
+// calculate the same points from the sources read with them.
+TEST_F(JovStore, FunctionSeriesReadBackCalculatingTheSamePoints) {
+  TChart* c = Source.get();
+  TChartSeries* data = c->Series(3);  // 300 points
+  const auto calculated = [&](TChartSeries* Series, const QMetaObject* Function) {
+    TJovFunction* f = AttachNewFunction(Series, Function);
+    Series->SetDataSource(data);
+    return f;
+  };
+  auto* fit = static_cast<TCurveFittingFunction*>(
+      calculated(AddSeries<TLineSeries>(c, QStringLiteral("Fit")), &TCurveFittingFunction::staticMetaObject));
+  fit->SetPolyDegree(3);
+  fit->SetFactor(2);
+  fit->SetFirstPoint(4);
+  auto* average = static_cast<TAverageJovFunction*>(
+      calculated(AddSeries<TBarSeries>(c, QStringLiteral("Average")), &TAverageJovFunction::staticMetaObject));
+  average->SetIncludeNulls(false);
+  average->SetPeriod(4);
+  average->SetPeriodAlign(paLast);
+  static_cast<TSmoothingFunction*>(
+      calculated(AddSeries<TLineSeries>(c, QStringLiteral("Smooth")), &TSmoothingFunction::staticMetaObject))
+      ->SetFactor(3);
+  calculated(AddSeries<TLineSeries>(c, QStringLiteral("Running")), &TCumulative::staticMetaObject);
+  for (bool text : {false, true}) {
+    SCOPED_TRACE(text ? "text" : "binary");
+    Read(Write(true, text));
+    ASSERT_EQ(Target->SeriesCount(), Source->SeriesCount());
+    for (int i = 5; i < Source->SeriesCount(); ++i) {
+      TChartSeries* a = Source->Series(i);
+      TChartSeries* b = Target->Series(i);
+      ASSERT_NE(b->FunctionType(), nullptr) << a->Name();
+      EXPECT_EQ(b->FunctionType()->metaObject(), a->FunctionType()->metaObject());
+      EXPECT_EQ(b->FunctionType()->ParentSeries(), b);
+      EXPECT_EQ(b->DataSource(), Target->Series(3));
+      ExpectSameProperties(a->FunctionType(), b->FunctionType(), a->Name() + QStringLiteral(".Function"));
+      ASSERT_GT(b->Count(), 0) << a->Name();
+      b->ReloadData();
+      ExpectSamePoints(a, b);
+    }
+  }
 }
 
 // The seeds of the chart file fuzz target: run with PLOTVANE_FUZZ_SEEDS_OUT set to
