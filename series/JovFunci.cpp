@@ -184,7 +184,6 @@ void TCustomJovFunction::Assign(TPersistent* Source) {
   if (auto* f = qobject_cast<TCustomJovFunction*>(Source)) {
     FNumPoints = f->FNumPoints;
     FStartX = f->FStartX;
-    OnCalculate = f->OnCalculate;
   }
   TJovFunction::Assign(Source);
 }
