@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Chart.h"
+#include "JovFunci.h"
 #include "JovQenCo.h"
 #include "SysUtils.h"
 
@@ -55,6 +56,7 @@ void TCustomFittingFunction::AddFittedPoints(TChartSeries* Source) {
   const int from = within(FFirstPoint, 0), to = within(FLastPoint, n - 1);
   FFactor = std::max(1, FFactor);
   const double* x = xs->Value.data();
+  if (ParentSeries()) ReserveResultPoints(ParentSeries(), qint64(to - from) * FFactor + 1);
   const auto add = [&](double X) {
     AddResultPoint(Source, X, double(PolyValue(FPolyDegree, FAnswer, X - x0) + y0));
   };

@@ -3,6 +3,8 @@
 // windows and the indexes.
 #include "JovFunci.h"
 
+#include <limits>
+
 #include "JovConst.h"
 #include "JovQenCo.h"
 
@@ -154,6 +156,7 @@ void TCustomJovFunction::CalculateFromSource(TChartSeries* Source) {
   TChartSeries* parent = ParentSeries();
   if (!OnCalculate || !parent || RecalcSuspended()) return;
   parent->Clear();
+  ReserveResultPoints(parent, FNumPoints);
   const bool horizontal = parent->MandatoryValueList() == parent->XValues();
   double x = FStartX;
   for (int i = 0; i < FNumPoints; ++i) {
@@ -206,6 +209,12 @@ double TCountJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Source
 
 TCumulative::TCumulative(TComponent* AOwner) : TJovFunction(AOwner) { InitPeriod(1); }
 
+void TCumulative::CalculateSeries(TChartSeries* Source, TChartValueList* PositionList) {
+  // One result per source point at the usual period of 1.
+  if (ParentSeries() && PeriodStyle() == psNumPoints && Period() == 1) ReserveResultPoints(ParentSeries(), Source->Count());
+  TJovFunction::CalculateSeries(Source, PositionList);
+}
+
 double TCumulative::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
   Q_UNUSED(LastIndex)
   if (FirstIndex < 0) return 0;
@@ -222,6 +231,15 @@ double TCumulative::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int
   for (TChartSeries* s : Sources)
     if (HasValueAt(s, ValueIndex)) result += ValueAt(this, s, ValueIndex);
   return result;
+}
+
+void ReserveResultPoints(TChartSeries* Series, qint64 Count) {
+  // Beyond what a list can index, the points could not be added anyway.
+  if (!Series || Count <= 0 || Count > std::numeric_limits<int>::max()) return;
+  for (TChartValueList* list : *Series->ValuesList()) {
+    const size_t need = size_t(list->Count) + size_t(Count);
+    if (list->Value.size() < need) list->Value.resize(need);
+  }
 }
 
 // ---- Registration ----

@@ -134,10 +134,15 @@ class TCumulative : public TJovFunction {
   Q_CLASSINFO("default:Period", "1")
  public:
   Q_INVOKABLE explicit TCumulative(TComponent* AOwner);
+  void CalculateSeries(TChartSeries* Source, TChartValueList* PositionList) override;
   double ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) override;
   double ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) override;
   Q_INVOKABLE bool IsPeriodStored() const { return Period() != 1; }
 };
+
+// Makes room in every value list of Series for Count points in all, so that adding
+// results one by one does not grow the lists again and again.
+void ReserveResultPoints(TChartSeries* Series, qint64 Count);
 
 void InitializeJovFunci();
 void FinalizeJovFunci();
