@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <functional>
-#include <vector>
 
 #include "Chart.h"
 #include "JovFunci.h"
@@ -33,15 +32,10 @@ void TCustomFittingFunction::CalculateFromSource(TChartSeries* Source) {
   const int first = std::max(0, FFirstCalcPoint);
   const int last = FLastCalcPoint == -1 ? n - 1 : std::min(FLastCalcPoint, n - 1);
   if (last < first) return;
-  // The tables hold the fitted range, however long.
-  const int m = last - first + 1;
-  std::vector<TPolyFloat> x(static_cast<size_t>(m)), y(static_cast<size_t>(m));
-  for (int k = 0; k < m; ++k) {
-    x[size_t(k)] = xs->Value[size_t(first + k)] - x0;
-    y[size_t(k)] = vs->Value[size_t(first + k)] - y0;
-  }
+  // Any number of points: the fit keeps no table of them.
   TPolyVector answer{};
-  PolyFit(m, FPolyDegree, x.data(), answer, y.data());
+  PolyFitShifted(last - first + 1, FPolyDegree, xs->Value.data() + first, x0, vs->Value.data() + first, y0,
+                 answer);
   FAnswer = answer;
   FYOffset = y0;
   AddFittedPoints(Source);

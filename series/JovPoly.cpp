@@ -54,28 +54,48 @@ TPolyFloat SolveLinear(int N, TPolyMatrix& A, TPolyVector& B, TPolyFloat Eps, TP
 
 namespace {
 
-// At least Wanted distinct values among the N values of X (it stops looking once found).
-bool HasDistinctValues(int N, const TPolyFloat* X, int Wanted) {
+// The points as the fit reads them: the extended tables, or doubles less an origin.
+struct TPolyTables {
+  const TPolyFloat* X;
+  const TPolyFloat* Y;
+  TPolyFloat XAt(int i) const { return X[i]; }
+  TPolyFloat YAt(int i) const { return Y[i]; }
+};
+
+struct TPolyShifted {
+  const double* X;
+  TPolyFloat X0;
+  const double* Y;
+  TPolyFloat Y0;
+  TPolyFloat XAt(int i) const { return X[i] - X0; }
+  TPolyFloat YAt(int i) const { return Y[i] - Y0; }
+};
+
+// At least Wanted distinct X among the N points (it stops looking once found).
+template <class TPoints>
+bool HasDistinctValues(int N, const TPoints& P, int Wanted) {
   TPolyVector seen{};
   int count = 0;
   for (int i = 0; i < N && count < Wanted; ++i) {
+    const TPolyFloat x = P.XAt(i);
     bool known = false;
-    for (int k = 0; k < count && !known; ++k) known = seen[size_t(k)] == X[i];
-    if (!known) seen[size_t(count++)] = X[i];
+    for (int k = 0; k < count && !known; ++k) known = seen[size_t(k)] == x;
+    if (!known) seen[size_t(count++)] = x;
   }
   return count >= Wanted;
 }
 
-// Sums[k] += the sum over i of X[i]^k (times Y[i] when Y is given), k < Count. Four
+// Sums[k] += the sum over the points of X^k (times Y when WithY), k < Count. Four
 // powers at a time, so that the running sums stay in registers (extended values are
 // slow to store); each sum still adds its terms in point order.
-void AccumulatePowers(int N, const TPolyFloat* X, const TPolyFloat* Y, int Count, TPolyFloat* Sums) {
+template <class TPoints>
+void AccumulatePowers(int N, const TPoints& P, bool WithY, int Count, TPolyFloat* Sums) {
   for (int k0 = 0; k0 < Count; k0 += 4) {
     const int width = std::min(4, Count - k0);
     TPolyFloat a0 = 0, a1 = 0, a2 = 0, a3 = 0;
     for (int i = 0; i < N; ++i) {
-      const TPolyFloat x = X[i];
-      TPolyFloat p = Y ? Y[i] : 1;
+      const TPolyFloat x = P.XAt(i);
+      TPolyFloat p = WithY ? P.YAt(i) : 1;
       for (int k = 0; k < k0; ++k) p *= x;
       a0 += p;
       if (width > 1) a1 += (p *= x);
@@ -87,22 +107,31 @@ void AccumulatePowers(int N, const TPolyFloat* X, const TPolyFloat* Y, int Count
   }
 }
 
-}  // namespace
-
-void PolyFit(int NumPoints, int Degree, const TPolyFloat* X, TPolyVector& C, const TPolyFloat* Y) {
+template <class TPoints>
+void Fit(int NumPoints, int Degree, const TPoints& P, TPolyVector& C) {
   if (Degree < 1 || Degree > MaxPolyCoefficients) throw Exception(MsgPolynomialDegreeRange);
   // With fewer distinct X than coefficients the normal matrix is singular; rounding
   // could hide that from the pivot test and answer a meaningless curve.
-  if (NumPoints < Degree || !HasDistinctValues(NumPoints, X, Degree)) throw Exception(MsgCannotProcessFitting);
+  if (NumPoints < Degree || !HasDistinctValues(NumPoints, P, Degree)) throw Exception(MsgCannotProcessFitting);
   // M[r][c] is the sum of X^(r+c): the 2 Degree - 1 power sums, and V[r] the sum of
   // X^r Y, gathered without a table of powers.
-  const int sums = 2 * Degree - 1;
   std::array<TPolyFloat, 2 * MaxPolyCoefficients - 1> S{};
   TPolyVector V{};
-  AccumulatePowers(NumPoints, X, nullptr, sums, S.data());
-  AccumulatePowers(NumPoints, X, Y, Degree, V.data());
+  AccumulatePowers(NumPoints, P, false, 2 * Degree - 1, S.data());
+  AccumulatePowers(NumPoints, P, true, Degree, V.data());
   TPolyMatrix M;
   for (int r = 0; r < Degree; ++r)
     for (int c = 0; c < Degree; ++c) M[size_t(r)][size_t(c)] = S[size_t(r + c)];
   if (SolveLinear(Degree, M, V, 1e-15L, C) == 0) throw Exception(MsgCannotProcessFitting);
+}
+
+}  // namespace
+
+void PolyFit(int NumPoints, int Degree, const TPolyFloat* X, TPolyVector& C, const TPolyFloat* Y) {
+  Fit(NumPoints, Degree, TPolyTables{X, Y}, C);
+}
+
+void PolyFitShifted(int NumPoints, int Degree, const double* X, TPolyFloat X0, const double* Y, TPolyFloat Y0,
+                    TPolyVector& C) {
+  Fit(NumPoints, Degree, TPolyShifted{X, X0, Y, Y0}, C);
 }

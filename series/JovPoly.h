@@ -28,3 +28,6 @@ TPolyFloat SolveLinear(int N, TPolyMatrix& A, TPolyVector& B, TPolyFloat Eps, TP
 // the system is singular: fewer distinct X values than coefficients, or a vanishing
 // pivot.
 void PolyFit(int NumPoints, int Degree, const TPolyFloat* X, TPolyVector& C, const TPolyFloat* Y);
+// PolyFit of the points (X[i] - X0, Y[i] - Y0), without tables of them.
+void PolyFitShifted(int NumPoints, int Degree, const double* X, TPolyFloat X0, const double* Y, TPolyFloat Y0,
+                    TPolyVector& C);

@@ -66,6 +66,19 @@ TEST(JovPoly, AKnownPolynomialIsFittedBackToItsCoefficients) {
   }
 }
 
+TEST(JovPoly, ShiftedFitIsTheFitOfTheShiftedPoints) {
+  const std::vector<double> x{10, 11, 12.5, 14, 17, 20}, y{3, 1, 4, 1, 5, 9};
+  std::vector<TPolyFloat> xs, ys;
+  for (size_t i = 0; i < x.size(); ++i) {
+    xs.push_back(x[i] - 10.0L);
+    ys.push_back(y[i] - 1.0L);
+  }
+  TPolyVector a{}, b{};
+  PolyFit(6, 4, xs.data(), a, ys.data());
+  PolyFitShifted(6, 4, x.data(), 10, y.data(), 1, b);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(a[size_t(k)], b[size_t(k)]) << k;
+}
+
 TEST(JovPoly, FitsFarMoreThanTheOldTableOfPoints) {
   // 100,000 points of 1 + x - 2 x^2 on [0, 1).
   const int n = 100000;
