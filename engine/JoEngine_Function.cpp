@@ -175,7 +175,8 @@ void TJovFunction::SetPeriodAlign(TFunctionPeriodAlign Value) {
 
 void TJovFunction::SetPeriodStyle(TFunctionPeriodStyle Value) {
   if (FPeriodStyle == Value) return;
-  if (!FNoSourceRequired && Value == psNumPoints && RoundsToNoPoints(FPeriod)) throw ChartException(MsgFunctionPeriodTooSmall);
+  if (!FNoSourceRequired && Value == psNumPoints && RoundsToNoPoints(FPeriod))
+    throw ChartException(MsgFunctionPeriodTooSmall);
   FPeriodStyle = Value;
   Recompute();
 }

@@ -11,7 +11,9 @@
 namespace {
 
 // The values a formula reads, as a flat array.
-const double* ValuesOf(const TJovFunction* F, TChartSeries* Source) { return F->SourceValues(Source)->Value.data(); }
+const double* ValuesOf(const TJovFunction* F, TChartSeries* Source) {
+  return F->SourceValues(Source)->Value.data();
+}
 
 bool HasValueAt(TChartSeries* Source, int Index) { return Index < Source->Count(); }
 
@@ -211,7 +213,8 @@ TCumulative::TCumulative(TComponent* AOwner) : TJovFunction(AOwner) { InitPeriod
 
 void TCumulative::CalculateSeries(TChartSeries* Source, TChartValueList* PositionList) {
   // One result per source point at the usual period of 1.
-  if (ParentSeries() && PeriodStyle() == psNumPoints && Period() == 1) ReserveResultPoints(ParentSeries(), Source->Count());
+  if (ParentSeries() && PeriodStyle() == psNumPoints && Period() == 1)
+    ReserveResultPoints(ParentSeries(), Source->Count());
   TJovFunction::CalculateSeries(Source, PositionList);
 }
 
@@ -227,7 +230,8 @@ double TCumulative::ComputeValue(TChartSeries* Source, int FirstIndex, int LastI
 double TCumulative::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
   double result = 0;
   const TChartValueList* running = ParentSeries() ? ParentSeries()->MandatoryValueList() : nullptr;
-  if (ValueIndex > 0 && running && ValueIndex - 1 < running->Count) result = running->Value[size_t(ValueIndex - 1)];
+  if (ValueIndex > 0 && running && ValueIndex - 1 < running->Count)
+    result = running->Value[size_t(ValueIndex - 1)];
   for (TChartSeries* s : Sources)
     if (HasValueAt(s, ValueIndex)) result += ValueAt(this, s, ValueIndex);
   return result;

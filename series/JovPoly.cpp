@@ -112,7 +112,8 @@ void Fit(int NumPoints, int Degree, const TPoints& P, TPolyVector& C) {
   if (Degree < 1 || Degree > MaxPolyCoefficients) throw Exception(MsgPolynomialDegreeRange);
   // With fewer distinct X than coefficients the normal matrix is singular; rounding
   // could hide that from the pivot test and answer a meaningless curve.
-  if (NumPoints < Degree || !HasDistinctValues(NumPoints, P, Degree)) throw Exception(MsgCannotProcessFitting);
+  if (NumPoints < Degree || !HasDistinctValues(NumPoints, P, Degree))
+    throw Exception(MsgCannotProcessFitting);
   // M[r][c] is the sum of X^(r+c): the 2 Degree - 1 power sums, and V[r] the sum of
   // X^r Y, gathered without a table of powers.
   std::array<TPolyFloat, 2 * MaxPolyCoefficients - 1> S{};

@@ -83,7 +83,8 @@ void TBSpline::Interpolate() {
     upper[size_t(j)] = 1.0 / 6;
   }
   const auto same = [&](int a, int b) {
-    return std::fabs(v[size_t(a)].X - v[size_t(b)].X) < 1e-5 && std::fabs(v[size_t(a)].Y - v[size_t(b)].Y) < 1e-5;
+    return std::fabs(v[size_t(a)].X - v[size_t(b)].X) < 1e-5 &&
+           std::fabs(v[size_t(a)].Y - v[size_t(b)].Y) < 1e-5;
   };
   for (int k = 3; k < nv - 1;) {
     if (same(k - 1, k) && same(k, k + 1)) {
@@ -193,7 +194,8 @@ void TSmoothingFunction::Assign(TPersistent* Source) {
 // ---- Registration ----
 
 void InitializeJovSpline() {
-  RegisterFunctionType(&TSmoothingFunction::staticMetaObject, &MsgFunctionSmoothing, &MsgGalleryPageExtended, 1);
+  RegisterFunctionType(&TSmoothingFunction::staticMetaObject, &MsgFunctionSmoothing, &MsgGalleryPageExtended,
+                       1);
 }
 
 void FinalizeJovSpline() { UnregisterFunctionTypes({&TSmoothingFunction::staticMetaObject}); }

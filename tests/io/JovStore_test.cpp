@@ -445,8 +445,8 @@ TEST_F(JovStore, FunctionSeriesReadBackCalculatingTheSamePoints) {
   fit->SetPolyDegree(3);
   fit->SetFactor(2);
   fit->SetFirstPoint(4);
-  auto* average = static_cast<TAverageJovFunction*>(
-      calculated(AddSeries<TBarSeries>(c, QStringLiteral("Average")), &TAverageJovFunction::staticMetaObject));
+  auto* average = static_cast<TAverageJovFunction*>(calculated(
+      AddSeries<TBarSeries>(c, QStringLiteral("Average")), &TAverageJovFunction::staticMetaObject));
   average->SetIncludeNulls(false);
   average->SetPeriod(4);
   average->SetPeriodAlign(paLast);

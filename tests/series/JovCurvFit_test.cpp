@@ -47,9 +47,8 @@ TEST_F(TJovCurvFit, AKnownPolynomialIsFittedBackToItsCoefficients) {
     EXPECT_EQ(curve->XValues()->GetValue(i), source->XValues()->GetValue(i));
     EXPECT_NEAR(curve->YValues()->GetValue(i), source->YValues()->GetValue(i), 1e-9);
   }
-  EXPECT_NEAR(f->GetCurveYValue(source, 3.1), 2 + 0.5 * 3.1 - 0.25 * 3.1 * 3.1 + 0.125 * std::pow(3.1, 3) -
-                                                 0.01 * std::pow(3.1, 4),
-              1e-9);
+  EXPECT_NEAR(f->GetCurveYValue(source, 3.1),
+              2 + 0.5 * 3.1 - 0.25 * 3.1 * 3.1 + 0.125 * std::pow(3.1, 3) - 0.01 * std::pow(3.1, 4), 1e-9);
 }
 
 TEST_F(TJovCurvFit, AStraightLineWithItsSlopeAndMovedOrigin) {
@@ -82,12 +81,8 @@ TEST_F(TJovCurvFit, FitAndDrawingRanges) {
     int FirstCalc, LastCalc, First, Last, Factor, Count;
     double FirstX, LastX;
   } cases[] = {
-      {-1, -1, -1, -1, 1, 20, 0, 19},
-      {-1, -1, -1, -1, 4, 77, 0, 19},
-      {5, 100, -1, -1, 1, 20, 0, 19},
-      {5, 19, 2, 5, 2, 7, 2, 5},
-      {5, 19, -3, 400, 1, 20, 0, 19},
-      {5, 19, 7, 7, 3, 1, 7, 7},
+      {-1, -1, -1, -1, 1, 20, 0, 19}, {-1, -1, -1, -1, 4, 77, 0, 19}, {5, 100, -1, -1, 1, 20, 0, 19},
+      {5, 19, 2, 5, 2, 7, 2, 5},      {5, 19, -3, 400, 1, 20, 0, 19}, {5, 19, 7, 7, 3, 1, 7, 7},
   };
   for (const auto& c : cases) {
     auto [curve, f] = Calculated<TCurveFittingFunction, TLineSeries>({source});
@@ -193,10 +188,8 @@ TEST_F(TJovCurvFit, TrendRefusesWhatHasNoTrend) {
     TPoints Points;
     QString Error;
   } cases[] = {
-      {true, {{0, 1}, {1, 0}, {2, 3}}, positive},
-      {true, {{0, 1}, {1, -2}, {2, 3}}, positive},
-      {false, {{4, 1}, {4, 2}, {4, 3}}, Cannot},
-      {true, {{4, 1}, {4, 2}, {4, 3}}, Cannot},
+      {true, {{0, 1}, {1, 0}, {2, 3}}, positive},     {true, {{0, 1}, {1, -2}, {2, 3}}, positive},
+      {false, {{4, 1}, {4, 2}, {4, 3}}, Cannot},      {true, {{4, 1}, {4, 2}, {4, 3}}, Cannot},
       {false, {{0, -1}, {1, 0}, {2, -5}}, QString()},
   };
   for (const auto& c : cases) {

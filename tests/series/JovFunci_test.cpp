@@ -67,8 +67,9 @@ TEST_F(TJovFunci, AnIndexNoSourceReachesGivesZero) {
   auto* a = Source({5, -4});
   auto* b = Source({-2});
   const QList<TChartSeries*> sources{a, b};
-  const TMaker makers[] = {Make<TAddJovFunction>(),  Make<TSubtractJovFunction>(), Make<TDivideJovFunction>(),
-                           Make<THighJovFunction>(), Make<TLowJovFunction>(),      Make<TAverageJovFunction>(),
+  const TMaker makers[] = {Make<TAddJovFunction>(),    Make<TSubtractJovFunction>(),
+                           Make<TDivideJovFunction>(), Make<THighJovFunction>(),
+                           Make<TLowJovFunction>(),    Make<TAverageJovFunction>(),
                            Make<TCountJovFunction>()};
   for (const TMaker& m : makers) {
     std::unique_ptr<TJovFunction> f(m(nullptr));
@@ -105,7 +106,8 @@ TEST_F(TJovFunci, PeriodsAndTheWholeSourceOfOneSource) {
   auto* s = Source({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   for (const auto& k : cases) {
     TChartSeries* periods = Result(k.Make, {s}, 3);
-    EXPECT_EQ(PointsOf(periods), (TPoints{{1, k.Periods[0]}, {4, k.Periods[1]}, {7, k.Periods[2]}})) << k.Name;
+    EXPECT_EQ(PointsOf(periods), (TPoints{{1, k.Periods[0]}, {4, k.Periods[1]}, {7, k.Periods[2]}}))
+        << k.Name;
     TChartSeries* whole = Result(k.Make, {s}, 0);
     EXPECT_EQ(PointsOf(whole), (TPoints{{4.5, k.Whole}})) << k.Name;
   }
@@ -252,14 +254,20 @@ TEST_F(TJovFunci, EveryFunctionIsInTheGalleryWithItsNameAndPage) {
     QString Editor;
   } cases[] = {
       {&TAddJovFunction::staticMetaObject, &MsgFunctionAdd, &MsgGalleryPageStandard, "TJovFunctionEditor"},
-      {&TSubtractJovFunction::staticMetaObject, &MsgFunctionSubtract, &MsgGalleryPageStandard, "TJovFunctionEditor"},
-      {&TMultiplyJovFunction::staticMetaObject, &MsgFunctionMultiply, &MsgGalleryPageStandard, "TJovFunctionEditor"},
-      {&TDivideJovFunction::staticMetaObject, &MsgFunctionDivide, &MsgGalleryPageStandard, "TJovFunctionEditor"},
+      {&TSubtractJovFunction::staticMetaObject, &MsgFunctionSubtract, &MsgGalleryPageStandard,
+       "TJovFunctionEditor"},
+      {&TMultiplyJovFunction::staticMetaObject, &MsgFunctionMultiply, &MsgGalleryPageStandard,
+       "TJovFunctionEditor"},
+      {&TDivideJovFunction::staticMetaObject, &MsgFunctionDivide, &MsgGalleryPageStandard,
+       "TJovFunctionEditor"},
       {&THighJovFunction::staticMetaObject, &MsgFunctionHigh, &MsgGalleryPageStandard, "TJovFunctionEditor"},
       {&TLowJovFunction::staticMetaObject, &MsgFunctionLow, &MsgGalleryPageStandard, "TJovFunctionEditor"},
-      {&TAverageJovFunction::staticMetaObject, &MsgFunctionAverage, &MsgGalleryPageStandard, "TAverageFuncEditor"},
-      {&TCustomJovFunction::staticMetaObject, &MsgFunctionCustom, &MsgGalleryPageStandard, "TCustomFunctionEditor"},
-      {&TCountJovFunction::staticMetaObject, &MsgFunctionCount, &MsgGalleryPageStandard, "TJovFunctionEditor"},
+      {&TAverageJovFunction::staticMetaObject, &MsgFunctionAverage, &MsgGalleryPageStandard,
+       "TAverageFuncEditor"},
+      {&TCustomJovFunction::staticMetaObject, &MsgFunctionCustom, &MsgGalleryPageStandard,
+       "TCustomFunctionEditor"},
+      {&TCountJovFunction::staticMetaObject, &MsgFunctionCount, &MsgGalleryPageStandard,
+       "TJovFunctionEditor"},
       {&TCumulative::staticMetaObject, &MsgFunctionCumulative, &MsgGalleryPageExtended, "TJovFunctionEditor"},
   };
   const QStringList names{"Add", "Subtract", "Multiply", "Divide", "High",
@@ -277,7 +285,8 @@ TEST_F(TJovFunci, EveryFunctionIsInTheGalleryWithItsNameAndPage) {
     EXPECT_EQ(entry->GallerySeriesCount, 2);
     // Stored charts create the class by name.
     EXPECT_EQ(FindClass(QString::fromLatin1(c.Class->className())), c.Class);
-    std::unique_ptr<TJovFunction> f(qobject_cast<TJovFunction*>(c.Class->newInstance(Q_ARG(TComponent*, nullptr))));
+    std::unique_ptr<TJovFunction> f(
+        qobject_cast<TJovFunction*>(c.Class->newInstance(Q_ARG(TComponent*, nullptr))));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->GetEditorClassName(), c.Editor);
   }

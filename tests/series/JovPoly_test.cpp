@@ -62,7 +62,8 @@ TEST(JovPoly, AKnownPolynomialIsFittedBackToItsCoefficients) {
     }
     TPolyVector c{};
     PolyFit(int(x.size()), degree, x.data(), c, y.data());
-    for (int k = 0; k < degree; ++k) EXPECT_NEAR(double(c[size_t(k)]), double(known[size_t(k)]), 1e-9) << degree;
+    for (int k = 0; k < degree; ++k)
+      EXPECT_NEAR(double(c[size_t(k)]), double(known[size_t(k)]), 1e-9) << degree;
   }
 }
 

@@ -29,7 +29,8 @@ TEST(BSpline, InterpolatedCurvePassesThroughEveryPointAndEndsOnTheEnds) {
         EXPECT_NEAR(p.Y, Sample[size_t(j)], 1e-9) << interpolated << " " << j;
       } else {
         // Approximating: the knot value is the mean (1, 4, 1) / 6 of three points.
-        EXPECT_NEAR(p.Y, (Sample[size_t(j - 1)] + 4 * Sample[size_t(j)] + Sample[size_t(j + 1)]) / 6, 1e-9) << j;
+        EXPECT_NEAR(p.Y, (Sample[size_t(j - 1)] + 4 * Sample[size_t(j)] + Sample[size_t(j + 1)]) / 6, 1e-9)
+            << j;
       }
     }
   }
@@ -128,7 +129,8 @@ TEST_F(TJovSpline, ResultSizes) {
     f->SetFactor(c.Factor);
     EXPECT_EQ(line->Count(), c.Expected) << c.Points;
     // A single point gives only the origin.
-    for (int i = 0; c.Points == 1 && i < line->Count(); ++i) EXPECT_EQ(PointsOf(line)[size_t(i)], std::make_pair(0.0, 0.0));
+    for (int i = 0; c.Points == 1 && i < line->Count(); ++i)
+      EXPECT_EQ(PointsOf(line)[size_t(i)], std::make_pair(0.0, 0.0));
   }
 }
 
