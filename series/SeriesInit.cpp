@@ -2,6 +2,12 @@
 // dependency order and their finalizers in reverse.
 #include "SeriesInit.h"
 
-void InitializeSeriesLayer() {}
+#include "Histogram.h"
 
-void FinalizeSeriesLayer() {}
+void InitializeSeriesLayer() {
+  InitializeHistogram();
+}
+
+void FinalizeSeriesLayer() {
+  FinalizeHistogram();
+}
