@@ -3,14 +3,17 @@
 #include "SeriesInit.h"
 
 #include "BoxPlot.h"
+#include "ErrorBar.h"
 #include "Histogram.h"
 
 void InitializeSeriesLayer() {
   InitializeHistogram();
   InitializeBoxPlot();
+  InitializeErrorBar();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeErrorBar();
   FinalizeBoxPlot();
   FinalizeHistogram();
 }
