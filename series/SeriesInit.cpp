@@ -4,15 +4,18 @@
 
 #include "BoxPlot.h"
 #include "ErrorBar.h"
+#include "Funnel.h"
 #include "Histogram.h"
 
 void InitializeSeriesLayer() {
   InitializeHistogram();
   InitializeBoxPlot();
   InitializeErrorBar();
+  InitializeFunnel();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeFunnel();
   FinalizeErrorBar();
   FinalizeBoxPlot();
   FinalizeHistogram();
