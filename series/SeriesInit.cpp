@@ -2,19 +2,31 @@
 // dependency order and their finalizers in reverse.
 #include "SeriesInit.h"
 
+#include "Bar3D.h"
 #include "BoxPlot.h"
+#include "Donut.h"
 #include "ErrorBar.h"
 #include "Funnel.h"
 #include "Histogram.h"
+#include "MyPoint.h"
+#include "Pyramid.h"
 
 void InitializeSeriesLayer() {
   InitializeHistogram();
   InitializeBoxPlot();
   InitializeErrorBar();
   InitializeFunnel();
+  InitializePyramid();
+  InitializeDonut();
+  InitializeBar3D();
+  InitializeMyPoint();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeMyPoint();
+  FinalizeBar3D();
+  FinalizeDonut();
+  FinalizePyramid();
   FinalizeFunnel();
   FinalizeErrorBar();
   FinalizeBoxPlot();
