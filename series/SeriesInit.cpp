@@ -3,6 +3,7 @@
 #include "SeriesInit.h"
 
 #include "Bar3D.h"
+#include "Bezier.h"
 #include "BoxPlot.h"
 #include "Donut.h"
 #include "ErrorBar.h"
@@ -20,9 +21,11 @@ void InitializeSeriesLayer() {
   InitializeDonut();
   InitializeBar3D();
   InitializeMyPoint();
+  InitializeBezier();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeBezier();
   FinalizeMyPoint();
   FinalizeBar3D();
   FinalizeDonut();
