@@ -9,6 +9,7 @@
 #include "ErrorBar.h"
 #include "Funnel.h"
 #include "Histogram.h"
+#include "ImageBar.h"
 #include "MyPoint.h"
 #include "Pyramid.h"
 
@@ -22,9 +23,11 @@ void InitializeSeriesLayer() {
   InitializeBar3D();
   InitializeMyPoint();
   InitializeBezier();
+  InitializeImageBar();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeImageBar();
   FinalizeBezier();
   FinalizeMyPoint();
   FinalizeBar3D();
