@@ -36,6 +36,11 @@ void TBezierSeries::SetSeriesColor(TColor Value) {
   LinePen()->SetColor(Value);
 }
 
+void TBezierSeries::AddedToChart() {
+  TCustomSeries::AddedToChart();
+  if (SeriesColor() != clDefault) LinePen()->SetColor(SeriesColor());
+}
+
 void TBezierSeries::SetupForGallery(bool Colored) {
   TCustomSeries::SetupForGallery(Colored);
   FillSampleValues(3);

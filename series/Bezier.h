@@ -32,6 +32,8 @@ class TBezierSeries : public TCustomSeries {
   // One curve: never drawn value by value with other series.
   bool SharesZOrder() const override { return false; }
   void SetSeriesColor(TColor Value) override;
+  // The free colour a chart gives a new series is its line's too.
+  void AddedToChart() override;
   void SetupForGallery(bool Colored) override;
   void Assign(TPersistent* Source) override;
   QString EditorClassName() const override { return QStringLiteral("TCustomSeriesEditor"); }

@@ -9,6 +9,7 @@
 
 #include "JovConst.h"
 #include "JovQenCo.h"
+#include "SeriesPens.h"
 
 TCustomBoxSeries::TCustomBoxSeries(TComponent* AOwner, bool IsVertical) : TPointSeries(AOwner) {
   const TNotifyEvent changed = [this](TObject* Sender) { CanvasChanged(Sender); };
@@ -20,14 +21,13 @@ TCustomBoxSeries::TCustomBoxSeries(TComponent* AOwner, bool IsVertical) : TPoint
   XValues()->SetName(QString());
   MandatoryValueList()->SetName(QStringLiteral("Samples"));
   FWhiskerPen = new TChartPen(changed, this);
-  FMedianPen = new TChartPen(changed, this);
-  FMedianPen->SetStyle(psDot);
+  FMedianPen = new TChartDotPen(changed, this);
   FMildOut = new TSeriesPointer(this, this);
-  FMildOut->SetStyle(psCircle);
+  FMildOut->SetDefaultStyle(psCircle);
   FExtrOut = new TSeriesPointer(this, this);
-  FExtrOut->SetStyle(psStar);
+  FExtrOut->SetDefaultStyle(psStar);
   TSeriesPointer* box = Pointer();
-  box->SetDraw3D(false);
+  box->SetDefaultDraw3D(false);
   box->Pen()->SetWidth(1);
   box->SetHorizSize(15);
   box->SetVertSize(15);

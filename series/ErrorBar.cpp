@@ -45,6 +45,11 @@ void TCustomErrorSeries::SetSeriesColor(TColor Value) {
   if (!FDrawBar) FErrorPen->SetColor(Value);
 }
 
+void TCustomErrorSeries::AddedToChart() {
+  TBarSeries::AddedToChart();
+  if (!FDrawBar && SeriesColor() != clDefault) FErrorPen->SetColor(SeriesColor());
+}
+
 void TCustomErrorSeries::Assign(TPersistent* Source) {
   if (auto* e = qobject_cast<TCustomErrorSeries*>(Source); e && e != this) {
     FErrorPen->Assign(e->FErrorPen);
@@ -258,6 +263,17 @@ void THighLowSeries::Assign(TPersistent* Source) {
     FTransparency = h->FTransparency;
   }
   TChartSeries::Assign(Source);
+}
+
+void THighLowSeries::DefineProperties(TFiler* Filer) {
+  TChartSeries::DefineProperties(Filer);
+  auto solid = [Filer](const char* Name, TChartBrush* Brush) {
+    Filer->DefineProperty(
+        Name, [Brush](TReader* Reader) { Brush->SetStyle(Reader->ReadBoolean() ? bsSolid : bsClear); },
+        [](TWriter* Writer) { Writer->WriteBoolean(true); }, Brush->Style() == bsSolid);
+  };
+  solid("SolidHighBrush", Brush());
+  solid("SolidLowBrush", FLowBrush);
 }
 
 bool THighLowSeries::AcceptsValuesOf(TChartSeries* Source) const {

@@ -43,6 +43,8 @@ class TCustomErrorSeries : public TBarSeries {
   int AddSamplePoints(int NumValues) override;
   void SetupForGallery(bool Colored) override;
   bool AcceptsValuesOf(TChartSeries* Source) const override;
+  // The free colour a chart gives a new whisker series is its error pen's too.
+  void AddedToChart() override;
   // The bar variants without the stacking ones.
   static void ListSubGalleryStyles(const TSubGalleryProc& Proc);
 
@@ -137,6 +139,11 @@ class THighLowSeries : public TChartSeries {
 
   // The band between point ValueIndex - 1 and ValueIndex in pixels.
   void BandQuad(int ValueIndex, TPoint (&P)[4]) const;
+
+ protected:
+  // Solid brushes, which the brushes' own stream entries leave out, stored here:
+  // both brushes are clear by default.
+  void DefineProperties(TFiler* Filer) override;
 
  private:
   TChartValueList* FLowValues;

@@ -4,14 +4,14 @@
 
 #include "JovConst.h"
 #include "JovQenCo.h"
+#include "SeriesPens.h"
 
 // ==== TMyPointSeries ====
 
 TMyPointSeries::TMyPointSeries(TComponent* AOwner) : TPointSeries(AOwner) {
-  FLinesPen = CreateDefaultPen();
-  FLinesPen->SetColor(clRed);
-  Pointer()->SetDraw3D(false);
-  Pointer()->SetStyle(psDiamond);
+  FLinesPen = new TChartRedPen([this](TObject* Sender) { CanvasChanged(Sender); }, this);
+  Pointer()->SetDefaultDraw3D(false);
+  Pointer()->SetDefaultStyle(psDiamond);
 }
 
 void TMyPointSeries::Assign(TPersistent* Source) {
