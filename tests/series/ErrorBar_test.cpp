@@ -49,6 +49,18 @@ TEST_F(TErrorTest, WhiskersAroundEachValueAndNoneForAZeroError) {
   // Pixels of the whisker above the first value.
   EXPECT_TRUE(Near(Px(l[0][0], Y(5.5)), clRed));
 
+  // 3D: the whiskers at the series' middle depth.
+  Chart->SetView3D(true);
+  Draw();
+  int atZ = 0;
+  for (const TCanvasCall& c : Calls("DrawLineAtZ"))
+    if (c.PenColor == clRed) {
+      EXPECT_EQ(c[4], s->MiddleZ());
+      ++atZ;
+    }
+  EXPECT_EQ(atZ, 8);
+  Chart->SetView3D(false);
+
   s->ErrorPen()->SetVisible(false);
   Draw();
   EXPECT_TRUE(Lines(clRed).isEmpty());

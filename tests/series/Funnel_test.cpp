@@ -73,6 +73,15 @@ TEST_F(TFunnelTest, SegmentsFromQuotesAndOpportunities) {
       ++dividers;
     }
   EXPECT_EQ(dividers, 1);
+  // 3D: the segments and the outline at the series' front.
+  Chart->SetView3D(true);
+  Draw();
+  int atZ = 0;
+  for (const TCanvasCall& c : Calls("DrawPolygonAtZ")) {
+    EXPECT_EQ(c.Ints.back(), F->StartZ());
+    ++atZ;
+  }
+  EXPECT_EQ(atZ, 3);
 }
 
 TEST_F(TFunnelTest, ColoursFillLevelsAndMarkTexts) {
