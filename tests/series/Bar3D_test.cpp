@@ -4,17 +4,11 @@
 
 #include "JovConst.h"
 #include "JovQenCo.h"
-#include "SeriesChart.h"
+#include "../engine/SeriesChart.h"
 
 namespace {
 
 struct TBar3DTest : TSeriesChartTest {
-  QList<TCanvasCall> Bars(TColor Color) const {
-    QList<TCanvasCall> out;
-    for (const TCanvasCall& c : Calls("DrawRectangle"))
-      if (c.BrushColor == Color) out << c;
-    return out;
-  }
 };
 
 TEST_F(TBar3DTest, BarsRunFromTheirOffsetToTheirValue) {
@@ -24,7 +18,7 @@ TEST_F(TBar3DTest, BarsRunFromTheirOffsetToTheirValue) {
   Limits(-0.5, 1.5, 0, 20);
   Record();
   Draw();
-  const QList<TCanvasCall> b = Bars(clRed);
+  const QList<TCanvasCall> b = CallsWithBrush("DrawRectangle", clRed);
   ASSERT_EQ(b.size(), 2);
   for (const TCanvasCall& r : b) {
     EXPECT_EQ(r[1], Y(12));
@@ -48,7 +42,7 @@ TEST_F(TBar3DTest, StackedBarsAddTheOffsets) {
   Limits(-0.5, 0.5, 0, 20);
   Record();
   Draw();
-  const QList<TCanvasCall> top = Bars(clBlue);
+  const QList<TCanvasCall> top = CallsWithBrush("DrawRectangle", clBlue);
   ASSERT_EQ(top.size(), 1);
   EXPECT_EQ(top[0][3], Y(6));  // on the 4 + 2 of the series below
   EXPECT_EQ(top[0][1], Y(9));
@@ -72,10 +66,7 @@ TEST_F(TBar3DTest, RangesWithOffsetsVariantsAndRegistration) {
   TBar3DSeries::ListSubGalleryStyles([&](const QString& N) { names << N; });
   EXPECT_FALSE(names.contains(MsgSubGalleryStack));
   EXPECT_FALSE(s->HasBarGalleryStyles());
-  const TJovSeriesType* t = FindSeriesType(&TBar3DSeries::staticMetaObject);
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->Description(), "Bar 3D");
-  EXPECT_EQ(t->Page(), "Other");
+  ExpectRegistered(&TBar3DSeries::staticMetaObject, "Bar 3D", "Other");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "JovConst.h"
 #include "JovQenCo.h"
-#include "SeriesChart.h"
+#include "../engine/SeriesChart.h"
 
 namespace {
 
@@ -144,10 +144,7 @@ TEST_F(TBezierTest, ThreeDColoursGalleryAndRegistration) {
   EXPECT_EQ(B->Count(), 3);
   EXPECT_TRUE(B->ColorEachPoint());
   EXPECT_FALSE(B->Pointer()->Draw3D());
-  const TJovSeriesType* t = FindSeriesType(&TBezierSeries::staticMetaObject);
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->Description(), "Bezier");
-  EXPECT_EQ(t->Page(), MsgGalleryPageExtended);
+  ExpectRegistered(&TBezierSeries::staticMetaObject, "Bezier", MsgGalleryPageExtended);
 }
 
 }  // namespace

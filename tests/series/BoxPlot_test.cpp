@@ -7,7 +7,7 @@
 
 #include "JovConst.h"
 #include "JovQenCo.h"
-#include "SeriesChart.h"
+#include "../engine/SeriesChart.h"
 
 namespace {
 
@@ -38,12 +38,6 @@ struct TBoxTest : TSeriesChartTest {
     s->AddArray(Samples);
     s->SetPosition(Position);
     return s;
-  }
-  QList<TCanvasCall> Lines(TColor Pen) const {
-    QList<TCanvasCall> out;
-    for (const TCanvasCall& c : Calls("DrawLine"))
-      if (c.PenColor == Pen) out << c;
-    return out;
   }
 };
 
@@ -89,7 +83,7 @@ TEST_F(TBoxTest, OutliersAreMarkedMildOrExtremeAtTheirSamples) {
     }
     EXPECT_EQ(mild, int(c.Mild.size()));
     int starLines = 0;
-    for (const TCanvasCall& l : Lines(TColor(0x00CC00))) {
+    for (const TCanvasCall& l : CallsWithPen("DrawLine", TColor(0x00CC00))) {
       bool near = false;
       for (double v : c.Extreme) near = near || std::abs((l[1] + l[3]) / 2 - Y(v)) <= 5;
       if (near) ++starLines;
@@ -115,11 +109,11 @@ TEST_F(TBoxTest, BoxMedianAndWhiskersAtTheirPixels) {
   ASSERT_EQ(box.size(), 1);
   EXPECT_EQ(box[0].Ints, (std::vector<int>{at - 1 - (half - 1), mid - (span - 1), at - 1 + (half - 1) + 1,
                                            mid + (span - 1) + 1}));
-  const QList<TCanvasCall> median = Lines(TColor(0xAA0000));
+  const QList<TCanvasCall> median = CallsWithPen("DrawLine", TColor(0xAA0000));
   ASSERT_EQ(median.size(), 1);
   EXPECT_EQ(median[0].Ints, (std::vector<int>{at - half, Y(5), at + half, Y(5)}));
   EXPECT_EQ(median[0].PenStyle, psDot);
-  const QList<TCanvasCall> w = Lines(TColor(0x0000AA));
+  const QList<TCanvasCall> w = CallsWithPen("DrawLine", TColor(0x0000AA));
   ASSERT_EQ(w.size(), 4);
   EXPECT_EQ(w[0].Ints, (std::vector<int>{at, q1, at, Y(1)}));
   EXPECT_EQ(w[1].Ints, (std::vector<int>{at - half, Y(1), at + half, Y(1)}));
@@ -142,7 +136,7 @@ TEST_F(TBoxTest, CustomValuesMoveOnlyWhatIsSet) {
   s->SetUseCustomValues(true);
   s->Median = 4;
   Draw();
-  EXPECT_EQ(Lines(TColor(0xAA0000))[0][1], Y(4));
+  EXPECT_EQ(CallsWithPen("DrawLine", TColor(0xAA0000))[0][1], Y(4));
   EXPECT_EQ(s->Quartile1, q1);
   EXPECT_EQ(s->Quartile3, q3);
   // Whisker ends that no longer address a sample are left out, not read.
@@ -150,7 +144,7 @@ TEST_F(TBoxTest, CustomValuesMoveOnlyWhatIsSet) {
   s->AdjacentPoint1 = -3;
   s->WhiskerPen()->SetColor(TColor(0x0000AA));
   Draw();
-  EXPECT_TRUE(Lines(TColor(0x0000AA)).isEmpty());
+  EXPECT_TRUE(CallsWithPen("DrawLine", TColor(0x0000AA)).isEmpty());
 }
 
 TEST_F(TBoxTest, AHorizontalBoxLiesAtItsPositionOnTheVerticalAxis) {
@@ -166,10 +160,10 @@ TEST_F(TBoxTest, AHorizontalBoxLiesAtItsPositionOnTheVerticalAxis) {
   Record();
   Draw();
   const int at = Y(3), half = 15;
-  const QList<TCanvasCall> median = Lines(TColor(0xAA0000));
+  const QList<TCanvasCall> median = CallsWithPen("DrawLine", TColor(0xAA0000));
   ASSERT_EQ(median.size(), 1);
   EXPECT_EQ(median[0].Ints, (std::vector<int>{X(5), at - half, X(5), at + half}));
-  const QList<TCanvasCall> w = Lines(TColor(0x0000AA));
+  const QList<TCanvasCall> w = CallsWithPen("DrawLine", TColor(0x0000AA));
   ASSERT_EQ(w.size(), 4);
   EXPECT_EQ(w[0].Ints, (std::vector<int>{X(2.75), at, X(1), at}));
   EXPECT_EQ(w[3].Ints, (std::vector<int>{X(9), at - half, X(9), at + half}));
@@ -219,14 +213,8 @@ TEST_F(TBoxTest, SampleValuesGalleryRegistrationAndCopy) {
   EXPECT_EQ(h->MildOut()->HorizSize(), 3);
   EXPECT_EQ(h->ExtrOut()->VertSize(), 3);
 
-  const TJovSeriesType* t = FindSeriesType(&TBoxSeries::staticMetaObject);
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->Description(), "BoxPlot");
-  EXPECT_EQ(t->Page(), "Stats");
-  EXPECT_EQ(t->GallerySeriesCount, 2);
-  t = FindSeriesType(&THorizBoxSeries::staticMetaObject);
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->Description(), "Horizontal\rBoxPlot");
+  ExpectRegistered(&TBoxSeries::staticMetaObject, "BoxPlot", "Stats", 2);
+  ExpectRegistered(&THorizBoxSeries::staticMetaObject, "Horizontal\rBoxPlot", "Stats", 2);
   EXPECT_EQ(s->EditorClassName(), "TBoxSeriesEditor");
   EXPECT_EQ(s->YValues()->Name(), "Samples");
   EXPECT_EQ(h->XValues()->Name(), "Samples");

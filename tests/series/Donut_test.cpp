@@ -3,7 +3,7 @@
 
 #include "JovConst.h"
 #include "JovQenCo.h"
-#include "SeriesChart.h"
+#include "../engine/SeriesChart.h"
 
 namespace {
 
@@ -39,11 +39,7 @@ TEST_F(TDonutTest, CopyingNeverLeavesItWithoutAHole) {
   d->Assign(other);
   EXPECT_EQ(d->DonutPercent(), 30);
   EXPECT_EQ(d->EditorClassName(), "TDonutSeriesEditor");
-  const TJovSeriesType* t = FindSeriesType(&TDonutSeries::staticMetaObject);
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->Description(), "Donut");
-  EXPECT_EQ(t->Page(), MsgGalleryPageExtended);
-  EXPECT_EQ(t->GallerySeriesCount, 1);
+  ExpectRegistered(&TDonutSeries::staticMetaObject, "Donut", MsgGalleryPageExtended);
 }
 
 }  // namespace

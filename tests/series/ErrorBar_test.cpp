@@ -6,17 +6,11 @@
 
 #include "JovConst.h"
 #include "JovQenCo.h"
-#include "SeriesChart.h"
+#include "../engine/SeriesChart.h"
 
 namespace {
 
 struct TErrorTest : TSeriesChartTest {
-  QList<TCanvasCall> Lines(TColor Pen) const {
-    QList<TCanvasCall> out;
-    for (const TCanvasCall& c : Calls("DrawLine"))
-      if (c.PenColor == Pen) out << c;
-    return out;
-  }
   int SY(double E) const { return std::abs(Y(E) - Y(0)); }
   int SX(double E) const { return std::abs(X(E) - X(0)); }
 };
@@ -30,7 +24,7 @@ TEST_F(TErrorTest, WhiskersAroundEachValueAndNoneForAZeroError) {
   Record();
   Draw();
   EXPECT_EQ(s->ErrorPen()->Color(), clRed);  // the series colour colours the error pen
-  const QList<TCanvasCall> l = Lines(clRed);
+  const QList<TCanvasCall> l = CallsWithPen("DrawLine", clRed);
   ASSERT_EQ(l.size(), 8);  // two whiskers and two ticks for each point with an error
   for (int k = 0; k < 2; ++k) {
     const int i = k == 0 ? 0 : 2;
@@ -63,7 +57,7 @@ TEST_F(TErrorTest, WhiskersAroundEachValueAndNoneForAZeroError) {
 
   s->ErrorPen()->SetVisible(false);
   Draw();
-  EXPECT_TRUE(Lines(clRed).isEmpty());
+  EXPECT_TRUE(CallsWithPen("DrawLine", clRed).isEmpty());
 }
 
 TEST_F(TErrorTest, ErrorBarsPointAwayFromTheOriginAndTickWidths) {
@@ -75,7 +69,7 @@ TEST_F(TErrorTest, ErrorBarsPointAwayFromTheOriginAndTickWidths) {
   Record();
   Draw();
   EXPECT_EQ(s->ErrorStyle(), essTop);
-  QList<TCanvasCall> l = Lines(clBlue);
+  QList<TCanvasCall> l = CallsWithPen("DrawLine", clBlue);
   ASSERT_EQ(l.size(), 4);
   EXPECT_EQ(l[0][3], Y(6) - SY(1));
   EXPECT_EQ(l[2][1], Y(-4));
@@ -95,7 +89,7 @@ TEST_F(TErrorTest, ErrorBarsPointAwayFromTheOriginAndTickWidths) {
     s->SetErrorWidth(c.Width);
     s->SetErrorWidthUnits(c.Units);
     Draw();
-    l = Lines(clBlue);
+    l = CallsWithPen("DrawLine", clBlue);
     ASSERT_EQ(l.size(), 4);
     EXPECT_EQ(l[1][2] - l[1][0], c.Expected / 2 * 2) << c.Width;
   }
@@ -108,7 +102,7 @@ TEST_F(TErrorTest, SideWhiskersUseTheHorizontalAxis) {
   Limits(0, 2, 0, 10);
   Record();
   Draw();
-  const QList<TCanvasCall> l = Lines(clRed);
+  const QList<TCanvasCall> l = CallsWithPen("DrawLine", clRed);
   ASSERT_EQ(l.size(), 4);
   const int x = l[0][0];
   EXPECT_EQ(l[0].Ints, (std::vector<int>{x, Y(5), x - SX(0.5), Y(5)}));
@@ -152,7 +146,7 @@ TEST_F(TErrorTest, LegendSymbolIsAWhiskerAcrossTheRectangle) {
   Draw();
   Rec->Clear();
   s->DrawLegendSymbol(-1, TRect(10, 20, 30, 32));
-  const QList<TCanvasCall> l = Lines(clRed);
+  const QList<TCanvasCall> l = CallsWithPen("DrawLine", clRed);
   ASSERT_EQ(l.size(), 4);
   EXPECT_EQ(l[0].Ints, (std::vector<int>{20, 26, 20, 21}));
   EXPECT_EQ(l[1].Ints, (std::vector<int>{10, 21, 30, 21}));
@@ -196,19 +190,9 @@ TEST_F(TErrorTest, CopyGalleryAndRegistration) {
   EXPECT_FALSE(names.contains(MsgSubGalleryStack));
   EXPECT_TRUE(names.contains(MsgSubGallerySideAll));
 
-  struct TReg {
-    const QMetaObject* Class;
-    const char* Name;
-  };
-  for (const TReg& r : {TReg{&TErrorBarSeries::staticMetaObject, "Error Bar"},
-                        TReg{&TErrorSeries::staticMetaObject, "Error"},
-                        TReg{&THighLowSeries::staticMetaObject, "High-Low"}}) {
-    const TJovSeriesType* t = FindSeriesType(r.Class);
-    ASSERT_NE(t, nullptr) << r.Name;
-    EXPECT_EQ(t->Description(), r.Name);
-    EXPECT_EQ(t->Page(), "Stats");
-    EXPECT_EQ(t->GallerySeriesCount, 1);
-  }
+  ExpectRegistered(&TErrorBarSeries::staticMetaObject, "Error Bar", "Stats");
+  ExpectRegistered(&TErrorSeries::staticMetaObject, "Error", "Stats");
+  ExpectRegistered(&THighLowSeries::staticMetaObject, "High-Low", "Stats");
 }
 
 // ---- High-low ----
@@ -221,8 +205,8 @@ TEST_F(TErrorTest, HighLowBandSegmentsAndConnectors) {
   Limits(-0.5, 2.5, 0, 10);
   Record();
   Draw();
-  EXPECT_TRUE(Lines(TColor(0x00AA00)).isEmpty());  // one point draws nothing
-  EXPECT_TRUE(Lines(clRed).isEmpty());
+  EXPECT_TRUE(CallsWithPen("DrawLine", TColor(0x00AA00)).isEmpty());  // one point draws nothing
+  EXPECT_TRUE(CallsWithPen("DrawLine", clRed).isEmpty());
 
   s->AddHighLow(1, 6, 4);
   s->HighBrush()->SetStyle(bsSolid);
@@ -234,10 +218,10 @@ TEST_F(TErrorTest, HighLowBandSegmentsAndConnectors) {
   ASSERT_EQ(bands.size(), 1);
   EXPECT_EQ(bands[0].Ints, (std::vector<int>{X(0), Y(8), X(0), Y(2), X(1), Y(4), X(1), Y(6)}));
   EXPECT_EQ(bands[0].PenStyle, psClear);
-  EXPECT_EQ(Lines(TColor(0x00AA00))[0].Ints, (std::vector<int>{X(0), Y(8), X(1), Y(6)}));
-  EXPECT_EQ(Lines(TColor(0xAA0000))[0].Ints, (std::vector<int>{X(0), Y(2), X(1), Y(4)}));
+  EXPECT_EQ(CallsWithPen("DrawLine", TColor(0x00AA00))[0].Ints, (std::vector<int>{X(0), Y(8), X(1), Y(6)}));
+  EXPECT_EQ(CallsWithPen("DrawLine", TColor(0xAA0000))[0].Ints, (std::vector<int>{X(0), Y(2), X(1), Y(4)}));
   // The connector in the point's colour, at the first point only.
-  const QList<TCanvasCall> c = Lines(clRed);
+  const QList<TCanvasCall> c = CallsWithPen("DrawLine", clRed);
   ASSERT_EQ(c.size(), 1);
   EXPECT_EQ(c[0].Ints, (std::vector<int>{X(0), Y(8), X(0), Y(2)}));
   EXPECT_TRUE(Near(Px((X(0) + X(1)) / 2, Y(5)), clRed));
@@ -257,7 +241,7 @@ TEST_F(TErrorTest, HighLowBandSegmentsAndConnectors) {
   EXPECT_EQ(bands[0][4], X(2));
   s->Pen()->SetColor(clBlue);
   Draw();
-  EXPECT_EQ(Lines(clBlue).size(), 2);
+  EXPECT_EQ(CallsWithPen("DrawLine", clBlue).size(), 2);
 
   Chart->SetView3D(true);
   Draw();

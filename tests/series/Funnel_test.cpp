@@ -6,7 +6,7 @@
 
 #include "JovConst.h"
 #include "JovQenCo.h"
-#include "SeriesChart.h"
+#include "../engine/SeriesChart.h"
 
 namespace {
 
@@ -187,10 +187,7 @@ TEST_F(TFunnelTest, MarksLegendSamplesAndRegistration) {
   ASSERT_EQ(F->Count(), 4);
   EXPECT_EQ(F->QuoteValues()->Value[0], 4 * 2.3 * 4);
   EXPECT_EQ(F->GetLabel(0), "Segment 4");
-  const TJovSeriesType* t = FindSeriesType(&TFunnelSeries::staticMetaObject);
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->Description(), "Funnel");
-  EXPECT_EQ(t->Page(), "Stats");
+  ExpectRegistered(&TFunnelSeries::staticMetaObject, "Funnel", "Stats");
   EXPECT_EQ(F->EditorClassName(), "TFunnelSeriesEditor");
 }
 

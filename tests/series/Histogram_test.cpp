@@ -5,7 +5,7 @@
 
 #include "JovConst.h"
 #include "JovQenCo.h"
-#include "SeriesChart.h"
+#include "../engine/SeriesChart.h"
 
 namespace {
 
@@ -22,12 +22,6 @@ struct THistogramTest : TSeriesChartTest {
     Limits(-0.5, Values.size() - 0.5, 0, 10);
   }
   int Half() const { return Chart->BottomAxis()->AxisLength / int(S->Count()) / 2; }
-  QList<TCanvasCall> Filtered(const char* Name, TColor Pen) const {
-    QList<TCanvasCall> out;
-    for (const TCanvasCall& c : Calls(Name))
-      if (c.PenColor == Pen) out << c;
-    return out;
-  }
   QList<TCanvasCall> Fills() const {
     QList<TCanvasCall> out;
     for (const TCanvasCall& c : Calls("DrawRectangle"))
@@ -50,16 +44,16 @@ TEST_F(THistogramTest, NeighboursShareOneColumnAndTheOutlineStepsDown) {
   EXPECT_EQ(Ints(fills[0]), (std::vector<int>{left0, Y(6), right0, bottom}));
   EXPECT_EQ(Ints(fills[1]), (std::vector<int>{left1, Y(3), right1, bottom}));
   // Left side up, the step from the lower top up to the neighbour's, the far side down.
-  const QList<TCanvasCall> vert = Filtered("DrawVertLine", Outline);
+  const QList<TCanvasCall> vert = CallsWithPen("DrawVertLine", Outline);
   ASSERT_EQ(vert.size(), 3);
   EXPECT_EQ(Ints(vert[0]), (std::vector<int>{left0, bottom, Y(6)}));
   EXPECT_EQ(Ints(vert[1]), (std::vector<int>{left1, Y(3), Y(6)}));
   EXPECT_EQ(Ints(vert[2]), (std::vector<int>{right1 - 1, Y(3), bottom}));
-  const QList<TCanvasCall> horiz = Filtered("DrawHorizLine", Outline);
+  const QList<TCanvasCall> horiz = CallsWithPen("DrawHorizLine", Outline);
   ASSERT_EQ(horiz.size(), 2);
   EXPECT_EQ(Ints(horiz[0]), (std::vector<int>{left0, right0, Y(6)}));
   EXPECT_EQ(Ints(horiz[1]), (std::vector<int>{left1, right1, Y(3)}));
-  EXPECT_TRUE(Filtered("DrawVertLine", Divider).isEmpty());  // dividers hidden by default
+  EXPECT_TRUE(CallsWithPen("DrawVertLine", Divider).isEmpty());  // dividers hidden by default
   // Pixels: no background between the bars, the outline on the tops.
   for (int x = left0 + 1; x < right1 - 1; ++x) EXPECT_TRUE(Near(Px(x, bottom - 3), clRed)) << x;
   EXPECT_TRUE(Near(Px(X(0), Y(6)), Outline));
@@ -74,18 +68,18 @@ TEST_F(THistogramTest, DividersReachTheShorterNeighbourOnePixelFurtherWithoutOut
   Record();
   Draw();
   const int bottom = Chart->LeftAxis()->EndPixel;
-  QList<TCanvasCall> d = Filtered("DrawVertLine", Divider);
+  QList<TCanvasCall> d = CallsWithPen("DrawVertLine", Divider);
   ASSERT_EQ(d.size(), 2);  // none before the first bar
   EXPECT_EQ(d[0][1], bottom);
   EXPECT_EQ(d[0][2], Y(3));  // the lower of 3 and 6
   EXPECT_EQ(d[1][2], Y(2));
   S->LinePen()->SetVisible(false);
   Draw();
-  d = Filtered("DrawVertLine", Divider);
+  d = CallsWithPen("DrawVertLine", Divider);
   ASSERT_EQ(d.size(), 2);
   EXPECT_EQ(d[0][2], Y(3) - 1);
   EXPECT_EQ(d[1][2], Y(2) - 1);
-  EXPECT_TRUE(Filtered("DrawHorizLine", Outline).isEmpty());
+  EXPECT_TRUE(CallsWithPen("DrawHorizLine", Outline).isEmpty());
 }
 
 TEST_F(THistogramTest, AnInvertedAxisHangsTheBarsFromTheTop) {
@@ -106,7 +100,7 @@ TEST_F(THistogramTest, AnInvertedAxisHangsTheBarsFromTheTop) {
   // Dividers of an inverted axis end at the upper of the two ends.
   S->LinesPen()->SetVisible(true);
   Draw();
-  const QList<TCanvasCall> d = Filtered("DrawVertLine", Divider);
+  const QList<TCanvasCall> d = CallsWithPen("DrawVertLine", Divider);
   ASSERT_EQ(d.size(), 1);
   EXPECT_EQ(d[0][1], top);
   EXPECT_EQ(d[0][2], Y(3));
@@ -209,11 +203,7 @@ TEST_F(THistogramTest, GalleryVariantsRegistrationAndCopy) {
   S->ApplySubGalleryStyle(S, 4);
   EXPECT_EQ(S->Transparency(), 30);
 
-  const TJovSeriesType* t = FindSeriesType(&THistogramSeries::staticMetaObject);
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->Description(), "Histogram");
-  EXPECT_EQ(t->Page(), "Stats");
-  EXPECT_EQ(t->GallerySeriesCount, 1);
+  ExpectRegistered(&THistogramSeries::staticMetaObject, "Histogram", "Stats");
   EXPECT_EQ(S->EditorClassName(), "THistogramSeriesEditor");
 
   auto* copy = new THistogramSeries(nullptr);

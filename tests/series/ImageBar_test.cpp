@@ -6,7 +6,7 @@
 
 #include "JovConst.h"
 #include "JovQenCo.h"
-#include "SeriesChart.h"
+#include "../engine/SeriesChart.h"
 
 namespace {
 
@@ -111,18 +111,9 @@ TEST_F(TImageTest, PicturesOfTheResources) {
   auto* delta = Add<TDeltaPointSeries>();
   for (TPicture* p : {delta->EqualImage(), delta->GreaterImage(), delta->LowerImage()}) EXPECT_EQ(p->Width(), 16);
   EXPECT_EQ(bar->EditorClassName(), "TImageBarSeriesEditor");
-  struct TReg {
-    const QMetaObject* Class;
-    const char* Name;
-  };
-  for (const TReg& r : {TReg{&TImageBarSeries::staticMetaObject, "ImageBar"},
-                        TReg{&TImagePointSeries::staticMetaObject, "ImagePoint"},
-                        TReg{&TDeltaPointSeries::staticMetaObject, "DeltaPoint"}}) {
-    const TJovSeriesType* t = FindSeriesType(r.Class);
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->Description(), r.Name);
-    EXPECT_EQ(t->Page(), "Other");
-  }
+  ExpectRegistered(&TImageBarSeries::staticMetaObject, "ImageBar", "Other");
+  ExpectRegistered(&TImagePointSeries::staticMetaObject, "ImagePoint", "Other");
+  ExpectRegistered(&TDeltaPointSeries::staticMetaObject, "DeltaPoint", "Other");
 }
 
 TEST_F(TImageTest, PointsAreDrawnAsThePictureOfAFile) {

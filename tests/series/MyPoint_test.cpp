@@ -5,17 +5,11 @@
 
 #include "JovConst.h"
 #include "JovQenCo.h"
-#include "SeriesChart.h"
+#include "../engine/SeriesChart.h"
 
 namespace {
 
 struct TMyPointTest : TSeriesChartTest {
-  QList<TCanvasCall> Lines(TColor Pen) const {
-    QList<TCanvasCall> out;
-    for (const TCanvasCall& c : Calls("DrawLine"))
-      if (c.PenColor == Pen) out << c;
-    return out;
-  }
 };
 
 TEST_F(TMyPointTest, LinePointsJoinBothAxes) {
@@ -58,12 +52,12 @@ TEST_F(TMyPointTest, BarJoinsRunBetweenConsecutiveBars) {
   Limits(-0.5, 2.5, 0, 10);
   Record();
   Draw();
-  EXPECT_TRUE(Lines(clBlue).isEmpty());  // one bar: nothing to join
+  EXPECT_TRUE(CallsWithPen("DrawLine", clBlue).isEmpty());  // one bar: nothing to join
 
   s->Add(6);
   s->Add(4);
   Draw();
-  QList<TCanvasCall> j = Lines(clBlue);
+  QList<TCanvasCall> j = CallsWithPen("DrawLine", clBlue);
   ASSERT_EQ(j.size(), 2);
   const int bs = s->BarSize();
   // From the previous bar's top right to this bar's top left.
@@ -74,7 +68,7 @@ TEST_F(TMyPointTest, BarJoinsRunBetweenConsecutiveBars) {
 
   s->SetBarStyle(bsPyramid);
   Draw();
-  j = Lines(clBlue);
+  j = CallsWithPen("DrawLine", clBlue);
   ASSERT_EQ(j.size(), 2);
   const int half = (bs + 1) / 2;
   EXPECT_EQ(j[0].Ints, (std::vector<int>{s->XScreenPos(0) + half, Y(3), s->XScreenPos(1) + half, Y(6)}));
@@ -83,7 +77,7 @@ TEST_F(TMyPointTest, BarJoinsRunBetweenConsecutiveBars) {
   s->SetBarStyle(bsRectangle);
   Chart->BottomAxis()->SetInverted(true);
   Draw();
-  j = Lines(clBlue);
+  j = CallsWithPen("DrawLine", clBlue);
   ASSERT_EQ(j.size(), 2);
   EXPECT_EQ(j[0][1], Y(6));  // bar 1 after bar 2
   EXPECT_EQ(j[0][3], Y(4));
@@ -119,18 +113,8 @@ TEST_F(TMyPointTest, GalleryCopyAndRegistration) {
   EXPECT_EQ(pc->LinesPen()->Color(), clRed);
   delete pc;
   EXPECT_EQ(j->EditorClassName(), "TBarJoinEditor");
-  struct TReg {
-    const QMetaObject* Class;
-    const char* Name;
-  };
-  for (const TReg& r : {TReg{&TMyPointSeries::staticMetaObject, "Line Point"},
-                        TReg{&TBarJoinSeries::staticMetaObject, "Bar Join"}}) {
-    const TJovSeriesType* t = FindSeriesType(r.Class);
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->Description(), r.Name);
-    EXPECT_EQ(t->Page(), "Other");
-    EXPECT_EQ(t->GallerySeriesCount, 1);
-  }
+  ExpectRegistered(&TMyPointSeries::staticMetaObject, "Line Point", "Other");
+  ExpectRegistered(&TBarJoinSeries::staticMetaObject, "Bar Join", "Other");
 }
 
 }  // namespace

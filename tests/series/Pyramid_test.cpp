@@ -5,7 +5,7 @@
 
 #include "JovConst.h"
 #include "JovQenCo.h"
-#include "SeriesChart.h"
+#include "../engine/SeriesChart.h"
 
 namespace {
 
@@ -111,11 +111,7 @@ TEST_F(TPyramidTest, PyramidsStandSideBySideWithMarksAtTheTops) {
         break;
       }
   EXPECT_GE(found, 3);
-  const TJovSeriesType* t = FindSeriesType(&TPyramidSeries::staticMetaObject);
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->Description(), "Pyramid");
-  EXPECT_EQ(t->Page(), MsgGalleryPageExtended);
-  EXPECT_EQ(t->GallerySeriesCount, 2);
+  ExpectRegistered(&TPyramidSeries::staticMetaObject, "Pyramid", MsgGalleryPageExtended, 2);
   EXPECT_EQ(P->EditorClassName(), "TPyramidSeriesEditor");
   EXPECT_TRUE(P->ColorEachPoint());
   EXPECT_EQ(P->SizePercent(), 50);
