@@ -68,11 +68,16 @@ void TImageBarSeries::DrawTiles(const TRect& R, bool Upwards) {
     part.SetImage(whole.copy(v.Left - X, v.Top - Y, v.Right - v.Left, v.Bottom - v.Top));
     canvas->StretchGraphic(v, &part);
   };
-  for (int x = R.Left; x < R.Right; x += w) {
+  // Only the tiles on the panel: a bar zoomed far beyond it stays cheap.
+  const TRect& panel = ParentChart()->ChartBounds();
+  const TRect vis(std::max(R.Left, panel.Left), std::max(R.Top, panel.Top), std::min(R.Right, panel.Right),
+                  std::min(R.Bottom, panel.Bottom));
+  if (vis.Right <= vis.Left || vis.Bottom <= vis.Top) return;
+  for (int x = R.Left + (vis.Left - R.Left) / w * w; x < vis.Right; x += w) {
     if (Upwards)
-      for (int y = R.Bottom - h; y + h > R.Top; y -= h) tile(x, y);
+      for (int y = R.Bottom - h - (R.Bottom - vis.Bottom) / h * h; y + h > vis.Top; y -= h) tile(x, y);
     else
-      for (int y = R.Top; y < R.Bottom; y += h) tile(x, y);
+      for (int y = R.Top + (vis.Top - R.Top) / h * h; y < vis.Bottom; y += h) tile(x, y);
   }
 }
 

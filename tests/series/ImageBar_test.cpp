@@ -72,6 +72,20 @@ TEST_F(TImageTest, ANegativeBarIsTiledFromItsTopDownwards) {
   EXPECT_NE(Px(r.Left + 3, r.Bottom), Yellow);
 }
 
+TEST_F(TImageTest, TilesOfABarFarBeyondThePanelAreOnlyThoseOnIt) {
+  auto* s = Bar(1e6);
+  TBitmap dot;
+  dot.SetSize(1, 1);
+  dot.Canvas()->Brush()->SetColor(Red);
+  dot.Canvas()->FillRect(TRect(0, 0, 1, 1));
+  s->Image()->Assign(&dot);
+  Limits(-0.5, 0.5, 0, 100);
+  Record();
+  Draw();  // a million rows of one-pixel tiles, nearly all of them off the panel
+  EXPECT_EQ(Px(X(0), Y(50)), Red);
+  EXPECT_EQ(Px(X(0) + 5, Y(90)), Red);
+}
+
 TEST_F(TImageTest, AnUntiledPictureIsStretchedOverTheBar) {
   auto* s = Bar(40);
   s->SetImageTiled(false);
