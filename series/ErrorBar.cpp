@@ -274,6 +274,10 @@ void THighLowSeries::DefineProperties(TFiler* Filer) {
   };
   solid("SolidHighBrush", Brush());
   solid("SolidLowBrush", FLowBrush);
+  // The connector pen is of the point's colour by default: a black one is stored here.
+  Filer->DefineProperty(
+      "BlackPen", [this](TReader* Reader) { Pen()->SetColor(Reader->ReadBoolean() ? clBlack : clDefault); },
+      [](TWriter* Writer) { Writer->WriteBoolean(true); }, Pen()->Color() == clBlack);
 }
 
 bool THighLowSeries::AcceptsValuesOf(TChartSeries* Source) const {

@@ -141,8 +141,8 @@ class THighLowSeries : public TChartSeries {
   void BandQuad(int ValueIndex, TPoint (&P)[4]) const;
 
  protected:
-  // Solid brushes, which the brushes' own stream entries leave out, stored here:
-  // both brushes are clear by default.
+  // Solid brushes and a black connector pen, which their own stream entries leave
+  // out, stored here: both brushes are clear and the pen of the point's colour by default.
   void DefineProperties(TFiler* Filer) override;
 
  private:

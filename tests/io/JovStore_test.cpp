@@ -460,6 +460,7 @@ TEST_F(JovStore, StatisticalAndPictureSeriesReadBackEqual) {
   highLow->HighBrush()->SetStyle(bsSolid);
   highLow->SetTransparency(40);
   highLow->LowBrush()->SetStyle(bsSolid);
+  highLow->Pen()->SetColor(clBlack);
   highLow->AddHighLow(0, 8, 2);
   highLow->AddHighLow(1, 6, 7);
   auto* box = AddSeries<TBoxSeries>(c, QStringLiteral("Box1"));
