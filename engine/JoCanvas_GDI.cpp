@@ -475,7 +475,8 @@ void TJovCanvas3D::DrawDonutSlice(int XCenter, int YCenter, int XRadius, int YRa
   for (int i = 0; i <= steps; ++i) pts.push_back(outer(StartAngle + (EndAngle - StartAngle) * i / steps));
   const TPoint innerEnd = inner(EndAngle), innerStart = inner(StartAngle);
   pts.push_back(innerEnd);
-  if (!(innerEnd == innerStart)) {
+  // The inner arc back, unless there is no hole (a whole ring still needs it).
+  if (ix != 0 || iy != 0) {
     for (int i = steps - 1; i > 0; --i)
       pts.push_back(inner(StartAngle + (EndAngle - StartAngle) * i / steps));
     pts.push_back(innerStart);

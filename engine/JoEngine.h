@@ -911,6 +911,9 @@ class TSeriesPointer : public TJovCustomShapeBrushPen {
   Q_INVOKABLE bool IsVisibleStored() const { return FVisible != FDefaultVisible; }
   // A series whose pointer is hidden by default moves the stored test's default with it.
   void SetDefaultVisible(bool Value) { FDefaultVisible = Value; }
+  // Likewise for a series whose pointer has another shape or is flat by default.
+  void SetDefaultStyle(TSeriesPointerStyle Value) { FStyle = FDefaultStyle = Value; }
+  void SetDefaultDraw3D(bool Value) { FDraw3D = FDefaultDraw3D = Value; }
 
  protected:
   // Repaints the series' chart (or the panel).

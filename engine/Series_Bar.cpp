@@ -338,7 +338,8 @@ int TCustomBarSeries::BarOriginPos(int ValueIndex) {
     default:
       break;
   }
-  if (FUseYOrigin) return MainValueToScreen(FYOrigin);
+  // The origin a series type gives its bars (YOrigin in the base).
+  if (FUseYOrigin) return MainValueToScreen(BarOriginValue(ValueIndex, false));
   TChartAxis* axis = ValueAxis();
   if (!axis) return 0;
   return Vertical() ? axis->EndPixel : axis->StartPixel;

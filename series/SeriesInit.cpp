@@ -2,17 +2,47 @@
 // dependency order and their finalizers in reverse.
 #include "SeriesInit.h"
 
+#include "Bar3D.h"
+#include "Bezier.h"
+#include "BoxPlot.h"
+#include "Donut.h"
+#include "ErrorBar.h"
+#include "Funnel.h"
+#include "Histogram.h"
+#include "ImageBar.h"
 #include "JovCurvFit.h"
 #include "JovFunci.h"
 #include "JovSpline.h"
+#include "MyPoint.h"
+#include "Pyramid.h"
 
 void InitializeSeriesLayer() {
   InitializeJovFunci();
   InitializeJovSpline();
   InitializeJovCurvFit();
+  InitializeHistogram();
+  InitializeBoxPlot();
+  InitializeErrorBar();
+  InitializeFunnel();
+  InitializePyramid();
+  InitializeDonut();
+  InitializeBar3D();
+  InitializeMyPoint();
+  InitializeBezier();
+  InitializeImageBar();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeImageBar();
+  FinalizeBezier();
+  FinalizeMyPoint();
+  FinalizeBar3D();
+  FinalizeDonut();
+  FinalizePyramid();
+  FinalizeFunnel();
+  FinalizeErrorBar();
+  FinalizeBoxPlot();
+  FinalizeHistogram();
   FinalizeJovCurvFit();
   FinalizeJovSpline();
   FinalizeJovFunci();

@@ -150,6 +150,10 @@ class TRecordingCanvas : public TJovCanvas3D {
     Scope s(this, "DrawPyramid", {int(Vertical), Left, Top, Right, Bottom, Z0, Z1, int(DarkSides)});
     if (DrawThrough) TJovCanvas3D::DrawPyramid(Vertical, Left, Top, Right, Bottom, Z0, Z1, DarkSides);
   }
+  void DrawTruncatedPyramid(const TRect& R, int Z0, int Z1, int TopHalfWidth, int TopHalfDepth) override {
+    Scope s(this, "DrawTruncatedPyramid", {R.Left, R.Top, R.Right, R.Bottom, Z0, Z1, TopHalfWidth, TopHalfDepth});
+    if (DrawThrough) TJovCanvas3D::DrawTruncatedPyramid(R, Z0, Z1, TopHalfWidth, TopHalfDepth);
+  }
   void DrawBevelFrame(const TRect& R, TColor TopLeftColor, TColor BottomRightColor, int Width) override {
     Scope s(this, "DrawBevelFrame",
             {R.Left, R.Top, R.Right, R.Bottom, int(TopLeftColor), int(BottomRightColor), Width});

@@ -14,45 +14,17 @@
 #include "JovConst.h"
 #include "RecordingCanvas.h"
 #include "Series.h"
+#include "SeriesChart.h"
 #include "TestUtil.h"
 
 namespace {
 
-constexpr int W = 500, H = 400;
-
-struct TBarTest : ::testing::Test {
-  std::unique_ptr<TChart> Chart{new TChart(nullptr)};
-  TBitmap Bitmap;
-  QImage Image;
-
-  void SetUp() override {
-    Chart->SetBounds(0, 0, W, H);
-    Chart->SetColor(clWhite);
-    Chart->SetView3D(false);
-    Chart->Legend()->SetVisible(false);
-    Bitmap.SetSize(W, H);
-  }
-  void TearDown() override { Chart->FreeAllSeries(nullptr); }
-
+struct TBarTest : TSeriesChartTest {
   template <class T = TBarSeries>
   T* Add(std::initializer_list<double> Values, TColor Color = clRed) {
-    auto* s = new T(nullptr);
-    s->SetSeriesColor(Color);
-    Chart->AddSeries(s);
+    T* s = TSeriesChartTest::Add<T>(Color);
     s->AddArray(Values);
     return s;
-  }
-  void Draw() {
-    Chart->DrawToCanvas(Bitmap.Canvas(), TRect(0, 0, W, H));
-    Image = Bitmap.ToImage().convertToFormat(QImage::Format_RGB32);
-  }
-  TColor Px(int X, int Y) const { return QColorToColor(Image.pixelColor(X, Y)); }
-  TColor Px(const TPoint& P) const { return Px(P.X, P.Y); }
-  int X(double V) const { return Chart->BottomAxis()->ValueToPixel(V); }
-  int Y(double V) const { return Chart->LeftAxis()->ValueToPixel(V); }
-  static bool Near(TColor A, TColor B) {
-    const QColor a = ColorToQColor(A), b = ColorToQColor(B);
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 6;
   }
   // Sets the chart rectangle and scales by hand, as the drawing order would.
   void Layout(const TRect& R) {

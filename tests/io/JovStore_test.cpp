@@ -20,6 +20,17 @@
 #include "JovSpline.h"
 #include "Series.h"
 #include "TestUtil.h"
+// The statistical and picture series of the series layer.
+#include "Bar3D.h"
+#include "Bezier.h"
+#include "BoxPlot.h"
+#include "Donut.h"
+#include "ErrorBar.h"
+#include "Funnel.h"
+#include "Histogram.h"
+#include "ImageBar.h"
+#include "MyPoint.h"
+#include "Pyramid.h"
 
 // Tools of the test: one that names a series, one that names an axis.
 class TStoreSeriesTool : public TJovCustomToolSeries {
@@ -470,6 +481,104 @@ TEST_F(JovStore, FunctionSeriesReadBackCalculatingTheSamePoints) {
       b->ReloadData();
       ExpectSamePoints(a, b);
     }
+  }
+}
+
+// The statistical and picture series: their published settings and every value list
+// of their points come back from both forms.
+TEST_F(JovStore, StatisticalAndPictureSeriesReadBackEqual) {
+  TChart* c = Source.get();
+  auto* histogram = AddSeries<THistogramSeries>(c, QStringLiteral("Histogram1"));
+  histogram->LinesPen()->SetVisible(true);
+  histogram->SetTransparency(30);
+  histogram->AddArray({3, 5, 2});
+  auto* errorBar = AddSeries<TErrorBarSeries>(c, QStringLiteral("ErrorBar1"));
+  errorBar->SetErrorWidth(50);
+  errorBar->SetErrorWidthUnits(ewuPixels);
+  errorBar->ErrorPen()->SetWidth(2);
+  errorBar->AddErrorBar(0, 5, 1.25);
+  errorBar->AddErrorBar(1, -3, 0.5);
+  auto* error = AddSeries<TErrorSeries>(c, QStringLiteral("Error1"));
+  error->SetErrorStyle(essLeft);
+  error->AddErrorBar(2, 4, 2);
+  auto* highLow = AddSeries<THighLowSeries>(c, QStringLiteral("HighLow1"));
+  highLow->LowPen()->SetColor(clRed);
+  highLow->HighBrush()->SetStyle(bsSolid);
+  highLow->SetTransparency(40);
+  highLow->LowBrush()->SetStyle(bsSolid);
+  highLow->Pen()->SetColor(clBlack);
+  highLow->AddHighLow(0, 8, 2);
+  highLow->AddHighLow(1, 6, 7);
+  auto* box = AddSeries<TBoxSeries>(c, QStringLiteral("Box1"));
+  box->SetPosition(3);
+  box->SetWhiskerLength(2);
+  box->MedianPen()->SetWidth(2);
+  box->MildOut()->SetStyle(psDiamond);
+  // Settings back at the engine's defaults, which are not the box's.
+  box->MedianPen()->SetStyle(psSolid);
+  box->ExtrOut()->SetStyle(psRectangle);
+  box->Pointer()->SetDraw3D(true);
+  box->AddArray({7, 1, 9, 3, 5});
+  auto* hbox = AddSeries<THorizBoxSeries>(c, QStringLiteral("HBox1"));
+  hbox->SetUseCustomValues(true);
+  hbox->AddArray({2, 4});
+  auto* funnel = AddSeries<TFunnelSeries>(c, QStringLiteral("Funnel1"));
+  funnel->SetDifferenceLimit(20);
+  funnel->SetAboveColor(clBlue);
+  funnel->SetAutoUpdate(false);
+  funnel->LinesPen()->SetColor(clGreen);
+  funnel->AddSegment(100, 120, QStringLiteral("a"));
+  funnel->AddSegment(50, 40, QStringLiteral("b"));
+  auto* pyramid = AddSeries<TPyramidSeries>(c, QStringLiteral("Pyramid1"));
+  pyramid->SetSizePercent(70);
+  pyramid->AddArray({1, 2});
+  auto* donut = AddSeries<TDonutSeries>(c, QStringLiteral("Donut1"));
+  donut->SetDonutPercent(30);
+  donut->Add(4);
+  auto* bar3D = AddSeries<TBar3DSeries>(c, QStringLiteral("Bar3D1"));
+  bar3D->AddBar(0, 12, 5);
+  bar3D->AddBar(1, 5, 12);
+  auto* linePoint = AddSeries<TMyPointSeries>(c, QStringLiteral("LinePoint1"));
+  linePoint->LinesPen()->SetWidth(3);
+  linePoint->LinesPen()->SetColor(clBlack);
+  linePoint->Pointer()->SetStyle(psRectangle);
+  linePoint->AddXY(1, 2);
+  auto* barJoin = AddSeries<TBarJoinSeries>(c, QStringLiteral("BarJoin1"));
+  barJoin->JoinPen()->SetColor(clPurple);
+  barJoin->AddArray({1, 2});
+  auto* bezier = AddSeries<TBezierSeries>(c, QStringLiteral("Bezier1"));
+  bezier->SetBezierStyle(bsBezier4);
+  bezier->SetNumBezierPoints(10);
+  bezier->AddArray({1, 3, 2, 4});
+  auto* imageBar = AddSeries<TImageBarSeries>(c, QStringLiteral("ImageBar1"));
+  imageBar->SetImageTiled(true);
+  imageBar->Add(3);
+  auto* imagePoint = AddSeries<TImagePointSeries>(c, QStringLiteral("ImagePoint1"));
+  imagePoint->SetImageTransparent(false);
+  imagePoint->AddXY(1, 1);
+  auto* delta = AddSeries<TDeltaPointSeries>(c, QStringLiteral("Delta1"));
+  delta->SetImageStyle(disHands);
+  delta->AddArray({5, 7});
+  const int first = c->SeriesList()->IndexOf(histogram);
+  for (bool text : {false, true}) {
+    SCOPED_TRACE(text ? "text" : "binary");
+    Read(Write(true, text));
+    ASSERT_EQ(Target->SeriesCount(), Source->SeriesCount());
+    for (int i = first; i < Source->SeriesCount(); ++i) {
+      TChartSeries* a = Source->Series(i);
+      TChartSeries* b = Target->Series(i);
+      ExpectSameProperties(a, b, a->Name());
+      ExpectSamePoints(a, b);
+      ASSERT_EQ(a->ValuesList()->Count(), b->ValuesList()->Count()) << a->Name();
+      for (int l = 0; l < a->ValuesList()->Count(); ++l)
+        for (int k = 0; k < a->Count(); ++k)
+          EXPECT_EQ(a->ValuesList()->ValueList(l)->GetValue(k), b->ValuesList()->ValueList(l)->GetValue(k))
+              << a->Name() << " " << a->ValuesList()->ValueList(l)->Name();
+    }
+    auto* readDelta = qobject_cast<TDeltaPointSeries*>(Target->Series(Target->SeriesCount() - 1));
+    ASSERT_NE(readDelta, nullptr);
+    EXPECT_EQ(readDelta->ImageStyle(), disHands);
+    EXPECT_EQ(readDelta->GreaterImage()->Bitmap()->ToImage(), delta->GreaterImage()->Bitmap()->ToImage());
   }
 }
 
