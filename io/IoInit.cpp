@@ -4,6 +4,10 @@
 #include "JovBmpOptions.h"
 #include "JovEmfOptions.h"
 #include "JovExport.h"
+#include "JovGIF.h"
+#include "JovJPEG.h"
+#include "JovPCX.h"
+#include "JovPNG.h"
 #include "JovStore.h"
 
 void InitializeIo() {
@@ -12,9 +16,17 @@ void InitializeIo() {
   // The export formats, in the order the format lists show them.
   InitializeJovEmfOptions();
   InitializeJovBmpOptions();
+  InitializeJovJPEG();
+  InitializeJovPNG();
+  InitializeJovGIF();
+  InitializeJovPCX();
 }
 
 void FinalizeIo() {
+  FinalizeJovPCX();
+  FinalizeJovGIF();
+  FinalizeJovPNG();
+  FinalizeJovJPEG();
   FinalizeJovBmpOptions();
   FinalizeJovEmfOptions();
   FinalizeJovExport();

@@ -3,6 +3,7 @@
 #include "JovExport.h"
 
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -169,6 +170,30 @@ void SavePanelToFile(TCustomJovPanel* Panel, const QString& FileName) {
   Panel->SetVisible(true);
   auto Restore = qScopeGuard([&] { Panel->SetVisible(WasVisible); });
   SaveFileSafely(FileName, [Panel](TStream* Stream) { SavePanelToStream(Panel, Stream); });
+}
+
+// ---- TOptionsRadioGroup ----
+
+TOptionsRadioGroup::TOptionsRadioGroup(const QString& Caption, const QStringList& Items, int Columns,
+                                       QWidget* Parent)
+    : QGroupBox(Caption, Parent), FGroup(new QButtonGroup(this)) {
+  auto* Grid = new QGridLayout(this);
+  const int Rows = (int(Items.size()) + Columns - 1) / std::max(1, Columns);
+  for (int i = 0; i < Items.size(); ++i) {
+    auto* B = new QRadioButton(Items.at(i), this);
+    FButtons.append(B);
+    FGroup->addButton(B, i);
+    Grid->addWidget(B, i % Rows, i / Rows);
+  }
+  connect(FGroup, &QButtonGroup::idClicked, this, [this] {
+    if (OnClick) OnClick();
+  });
+}
+
+int TOptionsRadioGroup::ItemIndex() const { return FGroup->checkedId(); }
+
+void TOptionsRadioGroup::SetItemIndex(int Value) {
+  if (Value >= 0 && Value < FButtons.size()) FButtons.at(Value)->setChecked(true);
 }
 
 // ---- Unit start and end ----

@@ -4,7 +4,11 @@
 // file to the user's mail client, and storing a whole panel as one component.
 #pragma once
 
+#include <QButtonGroup>
+#include <QGroupBox>
 #include <QList>
+#include <QRadioButton>
+#include <functional>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -133,3 +137,20 @@ void SavePanelToFile(TCustomJovPanel* Panel, const QString& FileName);
 
 void InitializeJovExport();
 void FinalizeJovExport();
+
+// A captioned group of radio buttons laid out in columns, for the formats' options forms;
+// Clicked fires when the user picks an item.
+class TOptionsRadioGroup : public QGroupBox {
+  Q_OBJECT
+ public:
+  TOptionsRadioGroup(const QString& Caption, const QStringList& Items, int Columns, QWidget* Parent);
+  int ItemIndex() const;
+  void SetItemIndex(int Value);
+  int Count() const { return int(FButtons.size()); }
+  QRadioButton* Button(int Index) const { return FButtons.at(Index); }
+  std::function<void()> OnClick;
+
+ private:
+  QList<QRadioButton*> FButtons;
+  QButtonGroup* FGroup;
+};
