@@ -118,13 +118,15 @@ void TBitmap::SaveToStream(TStream* Stream) {
     Palette.resize(std::min<qsizetype>(Palette.size(), qsizetype(1) << Bits));
   }
   const int RowBytes = ((W * Bits + 31) / 32) * 4;
-  const int HeaderSize = 14 + 40 + (BitFields ? 12 : 0) + int(Palette.size()) * 4;
+  // Bit fields go in a version 4 header, which every reader takes them from.
+  const int InfoSize = BitFields ? 108 : 40;
+  const int HeaderSize = 14 + InfoSize + int(Palette.size()) * 4;
   QByteArray Out(HeaderSize + qsizetype(RowBytes) * H, '\0');
   Out[0] = 'B';
   Out[1] = 'M';
   PutLE32(Out, 2, quint32(Out.size()));
   PutLE32(Out, 10, quint32(HeaderSize));
-  PutLE32(Out, 14, 40);
+  PutLE32(Out, 14, quint32(InfoSize));
   PutLE32(Out, 18, quint32(W));
   PutLE32(Out, 22, quint32(H));
   PutLE16(Out, 26, 1);
@@ -134,13 +136,13 @@ void TBitmap::SaveToStream(TStream* Stream) {
   PutLE32(Out, 38, 3780);  // 96 pixels per inch
   PutLE32(Out, 42, 3780);
   PutLE32(Out, 46, quint32(Palette.size()));
-  int At = 54;
   if (BitFields) {
-    PutLE32(Out, At, 0xF800);
-    PutLE32(Out, At + 4, 0x07E0);
-    PutLE32(Out, At + 8, 0x001F);
-    At += 12;
+    PutLE32(Out, 54, 0xF800);
+    PutLE32(Out, 58, 0x07E0);
+    PutLE32(Out, 62, 0x001F);
+    PutLE32(Out, 70, 0x73524742);  // sRGB
   }
+  int At = 14 + InfoSize;
   for (QRgb C : Palette) {
     Out[At] = char(qBlue(C));
     Out[At + 1] = char(qGreen(C));
