@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "ExportTestUtil.h"
+#include "Clipbrd.h"
 #include "JovBmpOptions.h"
 #include "JovConst.h"
 #include "JovEmfOptions.h"
@@ -216,4 +217,41 @@ TEST(ExportFormats, PanelStreamIsOneComponent) {
   EXPECT_FALSE(Chart->Visible());
   EXPECT_TRUE(FileBytes(Name).startsWith("TPF0"));
   EXPECT_TRUE(FindHelpFile(QStringLiteral("plotvane.hlp")).isEmpty());
+}
+
+TEST(ExportFormats, OptionsFormsLookRightAtTheDialogsSize) {
+  for (int i = 0; i < JovExportFormats->Count(); ++i) {
+    std::unique_ptr<TJovExportFormat> F(CreateExportFormat(JovExportFormats->GetFormat(i)));
+    TForm* O = F->Options(true);
+    ASSERT_NE(O, nullptr);
+    O->resize(220, 150);
+    O->show();
+    const QImage Shot = O->grab().toImage();
+    ASSERT_FALSE(Shot.isNull());
+    Shot.save(QDir::temp().filePath(QStringLiteral("plotvane-options-%1.png").arg(F->FileExtension())));
+    // Every control lies inside the form: nothing clipped at this size.
+    for (QWidget* W : O->findChildren<QWidget*>())
+      if (W->isVisible()) EXPECT_TRUE(O->rect().contains(W->geometry())) << W->objectName().toStdString();
+  }
+}
+
+TEST(ExportFormats, CopiesGoToTheClipboardAtThePanelsSize) {
+  auto Chart = MakeChart(70, 50);
+  for (TJovExportFormatClass C : {&TBMPExportFormat::staticMetaObject, &TPNGExportFormat::staticMetaObject,
+                                  &TJPEGExportFormat::staticMetaObject, &TGIFExportFormat::staticMetaObject,
+                                  &TPCXExportFormat::staticMetaObject}) {
+    Clipboard()->Clear();
+    std::unique_ptr<TJovExportFormat> F(CreateExportFormat(C));
+    F->SetPanel(Chart.get());
+    F->CopyToClipboard();
+    EXPECT_TRUE(Clipboard()->HasFormat(CF_BITMAP)) << C->className();
+    TBitmap B;
+    B.Assign(Clipboard());
+    EXPECT_EQ(B.Width(), 70) << C->className();
+    EXPECT_EQ(B.Height(), 50) << C->className();
+  }
+  TEMFExportFormat M;
+  M.SetPanel(Chart.get());
+  M.CopyToClipboard();
+  EXPECT_TRUE(Clipboard()->HasFormat(CF_ENHMETAFILE));
 }
