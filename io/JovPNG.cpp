@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <png.h>
+#include <zlib.h>
 
 #include "Clipbrd.h"
 #include "JovConst.h"
@@ -31,7 +32,8 @@ int InitCount = 0;
   X(png_set_IHDR) X(png_get_IHDR) X(png_write_info) X(png_write_image) X(png_write_end) X(png_read_info)      \
   X(png_read_update_info) X(png_read_image) X(png_read_end) X(png_get_io_ptr) X(png_get_error_ptr)           \
   X(png_error) X(png_set_bgr) X(png_set_filler) X(png_set_expand) X(png_set_strip_16) X(png_set_gray_to_rgb) \
-  X(png_get_valid) X(png_set_interlace_handling) X(png_get_libpng_ver)
+  X(png_get_valid) X(png_set_interlace_handling) X(png_get_libpng_ver) \
+  X(png_set_compression_strategy)
 
 struct TPngApi {
 #define PNG_FIELD(Name) decltype(&::Name) Name = nullptr;
@@ -129,6 +131,9 @@ bool PngWriteRows(TPngContext& C, const QImage& Image, png_bytep* Rows, int Leve
                    Alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                    PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   Png.png_set_compression_level(C.Struct, Level);
+  // A chart is mostly runs of flat colour: run-length matching packs it nearly as well as
+  // the default search, in a third of the time.
+  Png.png_set_compression_strategy(C.Struct, Z_RLE);
   Png.png_write_info(C.Struct, C.Info);
   // The rows are 32-bit pixels, blue first in memory: libpng reorders them and drops the
   // fourth byte of opaque ones.
