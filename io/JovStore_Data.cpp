@@ -85,6 +85,11 @@ QString Attribute(const QString& Name, const QString& Value) {
   return Name + QLatin1String("=\"") + EscapeMarkup(Value) + QLatin1Char('"');
 }
 
+// A number needs no escaping.
+QString NumberAttribute(const QString& Name, const QString& Value) {
+  return Name + QLatin1String("=\"") + Value + QLatin1Char('"');
+}
+
 QString Cell(const QString& Text) { return QLatin1String("<td>") + EscapeMarkup(Text) + QLatin1String("</td>"); }
 
 }  // namespace
@@ -244,15 +249,15 @@ void TSeriesDataXML::WriteSeries(TExportSink& Out, TChartSeries* S) {
   QString Line;
   for (int i = 0; i < N; ++i) {
     Line = QStringLiteral("<point ");
-    if (FWithIndex) Line += Attribute(QStringLiteral("index"), QString::number(i));
+    if (FWithIndex) Line += NumberAttribute(QStringLiteral("index"), QString::number(i));
     if (FPointFields & sdfLabels) Line += QLatin1Char(' ') + Attribute(QStringLiteral("text"), S->GetLabel(i));
     if (FPointFields & sdfColors)
       Line += QLatin1Char(' ') + Attribute(QStringLiteral("color"), ColorToHex(S->GetValueColor(i)));
     if (FPointFields & sdfXValues)
-      Line += QLatin1Char(' ') + Attribute(PosName, NumberText(S->NotMandatoryValueList()->Value[size_t(i)], true));
-    Line += QLatin1Char(' ') + Attribute(MainName, NumberText(S->MandatoryValueList()->Value[size_t(i)], true));
+      Line += QLatin1Char(' ') + NumberAttribute(PosName, NumberText(S->NotMandatoryValueList()->Value[size_t(i)], true));
+    Line += QLatin1Char(' ') + NumberAttribute(MainName, NumberText(S->MandatoryValueList()->Value[size_t(i)], true));
     for (int k = 2; k < Lists->Count(); ++k)
-      Line += QLatin1Char(' ') + Attribute(Extra[k - 2], NumberText(Lists->ValueList(k)->Value[size_t(i)], true));
+      Line += QLatin1Char(' ') + NumberAttribute(Extra[k - 2], NumberText(Lists->ValueList(k)->Value[size_t(i)], true));
     Line += QLatin1String("/>") + CRLF;
     Out.Put(Line);
   }
