@@ -196,6 +196,44 @@ void TOptionsRadioGroup::SetItemIndex(int Value) {
   if (Value >= 0 && Value < FButtons.size()) FButtons.at(Value)->setChecked(true);
 }
 
+// ---- TEncodedPicture ----
+
+void TEncodedPicture::Assign(TPersistent* Source) {
+  if (Source == this) return;
+  if (auto* P = qobject_cast<TPicture*>(Source)) {
+    if (P->Graphic()) Assign(P->Graphic());
+    return;
+  }
+  if (auto* G = qobject_cast<TGraphic*>(Source)) {
+    if (G->metaObject() == metaObject()) {
+      auto* E = static_cast<TEncodedPicture*>(G);
+      CopySettings(E);
+      FData = E->FData;
+      FImage = E->FImage;
+    } else {
+      Encode(G->ToImage());
+    }
+    Changed();
+    return;
+  }
+  TGraphic::Assign(Source);
+}
+
+void TEncodedPicture::Draw(TCanvas* Canvas, const TRect& R) {
+  if (Canvas && !FImage.isNull()) Canvas->StretchDrawImage(R, FImage);
+}
+
+void TEncodedPicture::SaveToStream(TStream* Stream) {
+  if (!FData.isEmpty()) Stream->WriteBuffer(FData.constData(), FData.size());
+}
+
+QByteArray TEncodedPicture::ReadRest(TStream* Stream) {
+  const Int64 Left = std::max<Int64>(0, Stream->Size() - Stream->Position());
+  QByteArray Bytes(qsizetype(Left), Qt::Uninitialized);
+  Stream->ReadBuffer(Bytes.data(), Left);
+  return Bytes;
+}
+
 // ---- Unit start and end ----
 
 void InitializeJovExport() { ++InitCount; }

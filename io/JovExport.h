@@ -154,3 +154,34 @@ class TOptionsRadioGroup : public QGroupBox {
   QList<QRadioButton*> FButtons;
   QButtonGroup* FGroup;
 };
+
+// Base of the compressed pictures (JPEG, PNG, GIF): the file's bytes and the pixels they
+// show. Assigning another picture of the class copies it; any other graphic is encoded.
+class TEncodedPicture : public TGraphic {
+  Q_OBJECT
+ public:
+  using TGraphic::TGraphic;
+  void Assign(TPersistent* Source) override;
+  bool Empty() const override { return FImage.isNull(); }
+  int Width() const override { return FImage.width(); }
+  int Height() const override { return FImage.height(); }
+  // The size comes from the picture.
+  void SetWidth(int Value) override { Q_UNUSED(Value) }
+  void SetHeight(int Value) override { Q_UNUSED(Value) }
+  void Draw(TCanvas* Canvas, const TRect& R) override;
+  // The file's bytes as read or made.
+  void SaveToStream(TStream* Stream) override;
+  QImage ToImage() const override { return FImage; }
+  const QByteArray& Data() const { return FData; }
+
+ protected:
+  // Makes FData and FImage from another picture's pixels.
+  virtual void Encode(const QImage& Image) = 0;
+  // Takes the settings of another picture of the same class.
+  virtual void CopySettings(const TEncodedPicture* Source) { Q_UNUSED(Source) }
+  // The bytes from the stream's position to its end.
+  static QByteArray ReadRest(TStream* Stream);
+
+  QByteArray FData;
+  QImage FImage;
+};

@@ -304,48 +304,27 @@ TIndexedPicture ReduceColors(const QImage& Image, TColorReduction Reduction, TDi
 
 // ---- TGIFImage ----
 
-TGIFImage::TGIFImage(QObject* parent) : TGraphic(parent) {}
-
-void TGIFImage::Assign(TPersistent* Source) {
-  if (auto* G = qobject_cast<TGIFImage*>(Source)) {
-    if (G == this) return;
-    DitherMode = G->DitherMode;
-    ColorReduction = G->ColorReduction;
-    Compression = G->Compression;
-    FData = G->FData;
-    FImage = G->FImage;
-    Changed();
-    return;
-  }
-  if (auto* P = qobject_cast<TPicture*>(Source)) {
-    if (P->Graphic()) Assign(P->Graphic());
-    return;
-  }
-  if (auto* G = qobject_cast<TGraphic*>(Source)) {
-    const QImage Img = G->ToImage();
-    if (Img.isNull()) throw EInvalidGraphic(QStringLiteral("GIF error: the picture is empty"));
-    const TIndexedPicture P = ReduceColors(Img, ColorReduction, DitherMode);
-    FData = EncodeGif(P);
-    QImage Shown(P.Width, P.Height, QImage::Format_RGB32);
-    for (int y = 0; y < P.Height; ++y) {
-      auto* Row = reinterpret_cast<QRgb*>(Shown.scanLine(y));
-      for (int x = 0; x < P.Width; ++x) Row[x] = 0xFF000000u | P.Palette[P.Pixels[size_t(y) * size_t(P.Width) + size_t(x)]];
-    }
-    FImage = Shown;
-    Changed();
-    return;
-  }
-  TGraphic::Assign(Source);
+void TGIFImage::CopySettings(const TEncodedPicture* Source) {
+  const auto* G = static_cast<const TGIFImage*>(Source);
+  DitherMode = G->DitherMode;
+  ColorReduction = G->ColorReduction;
+  Compression = G->Compression;
 }
 
-void TGIFImage::Draw(TCanvas* Canvas, const TRect& R) {
-  if (Canvas && !FImage.isNull()) Canvas->StretchDrawImage(R, FImage);
+void TGIFImage::Encode(const QImage& Image) {
+  if (Image.isNull()) throw EInvalidGraphic(QStringLiteral("GIF error: the picture is empty"));
+  const TIndexedPicture P = ReduceColors(Image, ColorReduction, DitherMode);
+  FData = EncodeGif(P);
+  QImage Shown(P.Width, P.Height, QImage::Format_RGB32);
+  for (int y = 0; y < P.Height; ++y) {
+    auto* Row = reinterpret_cast<QRgb*>(Shown.scanLine(y));
+    for (int x = 0; x < P.Width; ++x) Row[x] = 0xFF000000u | P.Palette[P.Pixels[size_t(y) * size_t(P.Width) + size_t(x)]];
+  }
+  FImage = Shown;
 }
 
 void TGIFImage::LoadFromStream(TStream* Stream) {
-  const Int64 Left = std::max<Int64>(0, Stream->Size() - Stream->Position());
-  QByteArray Bytes(qsizetype(Left), Qt::Uninitialized);
-  Stream->ReadBuffer(Bytes.data(), Left);
+  const QByteArray Bytes = ReadRest(Stream);
   TGifInput In{&Bytes, 0};
   int Error = 0;
   GifFileType* G = DGifOpen(&In, GifInput, &Error);
@@ -390,10 +369,6 @@ void TGIFImage::LoadFromStream(TStream* Stream) {
   FData = Bytes;
   FImage = Img;
   Changed();
-}
-
-void TGIFImage::SaveToStream(TStream* Stream) {
-  if (!FData.isEmpty()) Stream->WriteBuffer(FData.constData(), FData.size());
 }
 
 // ---- TJovGIFOptions ----

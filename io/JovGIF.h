@@ -42,32 +42,22 @@ TIndexedPicture ReduceColors(const QImage& Image, TColorReduction Reduction, TDi
 
 // A GIF picture: assigning a bitmap reduces and encodes it; giflib's errors raise
 // EInvalidGraphic with giflib's text.
-class TGIFImage : public TGraphic {
+class TGIFImage : public TEncodedPicture {
   Q_OBJECT
  public:
-  Q_INVOKABLE explicit TGIFImage(QObject* parent = nullptr);
-  void Assign(TPersistent* Source) override;
+  Q_INVOKABLE explicit TGIFImage(QObject* parent = nullptr) : TEncodedPicture(parent) {}
 
   TDitherMode DitherMode = GIFDefaultDitherMode;
   TColorReduction ColorReduction = rmNone;
   // giflib writes LZW.
   TGIFCompression Compression = gcLZW;
 
-  bool Empty() const override { return FImage.isNull(); }
-  int Width() const override { return FImage.width(); }
-  int Height() const override { return FImage.height(); }
-  void SetWidth(int Value) override { Q_UNUSED(Value) }
-  void SetHeight(int Value) override { Q_UNUSED(Value) }
-  void Draw(TCanvas* Canvas, const TRect& R) override;
   // The first image of the file, from the stream's position on.
   void LoadFromStream(TStream* Stream) override;
-  void SaveToStream(TStream* Stream) override;
-  QImage ToImage() const override { return FImage; }
-  const QByteArray& Data() const { return FData; }
 
- private:
-  QByteArray FData;
-  QImage FImage;
+ protected:
+  void Encode(const QImage& Image) override;
+  void CopySettings(const TEncodedPicture* Source) override;
 };
 
 class TJovGIFOptions : public TForm {

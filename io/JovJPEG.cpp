@@ -112,29 +112,9 @@ bool DecompressBytes(const QByteArray& Data, const TJPEGDefaults& S, QImage& Ima
 
 // ---- TJPEGImage ----
 
-TJPEGImage::TJPEGImage(QObject* parent) : TGraphic(parent), Settings(JPEGDefaults) {}
+TJPEGImage::TJPEGImage(QObject* parent) : TEncodedPicture(parent), Settings(JPEGDefaults) {}
 
-void TJPEGImage::Assign(TPersistent* Source) {
-  if (auto* J = qobject_cast<TJPEGImage*>(Source)) {
-    if (J == this) return;
-    Settings = J->Settings;
-    FData = J->FData;
-    FImage = J->FImage;
-    Changed();
-    return;
-  }
-  if (auto* P = qobject_cast<TPicture*>(Source)) {
-    if (P->Graphic()) Assign(P->Graphic());
-    return;
-  }
-  if (auto* G = qobject_cast<TGraphic*>(Source)) {
-    Compress(G->ToImage());
-    return;
-  }
-  TGraphic::Assign(Source);
-}
-
-void TJPEGImage::Compress(const QImage& Image) {
+void TJPEGImage::Encode(const QImage& Image) {
   if (Image.isNull()) throw EInvalidGraphic(QStringLiteral("JPEG error: the picture is empty"));
   const QImage Rows = Image.format() == QImage::Format_RGB32 || Image.format() == QImage::Format_ARGB32
                           ? Image
@@ -150,17 +130,10 @@ void TJPEGImage::Compress(const QImage& Image) {
   // What the file shows: gray pixels when gray scale.
   FImage = Settings.Grayscale ? Rows.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32)
                               : Rows.convertToFormat(QImage::Format_RGB32);
-  Changed();
-}
-
-void TJPEGImage::Draw(TCanvas* Canvas, const TRect& R) {
-  if (Canvas && !FImage.isNull()) Canvas->StretchDrawImage(R, FImage);
 }
 
 void TJPEGImage::LoadFromStream(TStream* Stream) {
-  const Int64 Left = std::max<Int64>(0, Stream->Size() - Stream->Position());
-  QByteArray Bytes(qsizetype(Left), Qt::Uninitialized);
-  Stream->ReadBuffer(Bytes.data(), Left);
+  const QByteArray Bytes = ReadRest(Stream);
   QImage Image;
   TJpegError Error;
   InitError(Error);
@@ -168,10 +141,6 @@ void TJPEGImage::LoadFromStream(TStream* Stream) {
   FData = Bytes;
   FImage = Image;
   Changed();
-}
-
-void TJPEGImage::SaveToStream(TStream* Stream) {
-  if (!FData.isEmpty()) Stream->WriteBuffer(FData.constData(), FData.size());
 }
 
 // ---- TJovJPEGOptions ----

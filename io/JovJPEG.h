@@ -32,33 +32,22 @@ extern TJPEGDefaults JPEGDefaults;
 
 // A JPEG picture: assigning a bitmap compresses it with the current settings; loading
 // decodes the file. Decoder and encoder errors raise EInvalidGraphic with libjpeg's text.
-class TJPEGImage : public TGraphic {
+class TJPEGImage : public TEncodedPicture {
   Q_OBJECT
  public:
   Q_INVOKABLE explicit TJPEGImage(QObject* parent = nullptr);
-  void Assign(TPersistent* Source) override;
 
   TJPEGDefaults Settings;
 
-  bool Empty() const override { return FImage.isNull(); }
-  int Width() const override { return FImage.width(); }
-  int Height() const override { return FImage.height(); }
-  // The size comes from the picture.
-  void SetWidth(int Value) override { Q_UNUSED(Value) }
-  void SetHeight(int Value) override { Q_UNUSED(Value) }
-  void Draw(TCanvas* Canvas, const TRect& R) override;
   // The JPEG data from the stream's position to its end.
   void LoadFromStream(TStream* Stream) override;
-  void SaveToStream(TStream* Stream) override;
-  QImage ToImage() const override { return FImage; }
-  // The JPEG bytes SaveToStream writes.
-  const QByteArray& Data() const { return FData; }
-  // Compresses Image (any format) with the settings.
-  void Compress(const QImage& Image);
 
- private:
-  QByteArray FData;
-  QImage FImage;
+ protected:
+  // Compresses Image (any format) with the settings.
+  void Encode(const QImage& Image) override;
+  void CopySettings(const TEncodedPicture* Source) override {
+    Settings = static_cast<const TJPEGImage*>(Source)->Settings;
+  }
 };
 
 // The options form: quality, gray scale and speed.

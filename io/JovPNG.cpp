@@ -201,42 +201,26 @@ void WritePNGImage(const QImage& Image, TStream* Stream, int Level) {
 
 // ---- TPNGImage ----
 
-TPNGImage::TPNGImage(QObject* parent) : TGraphic(parent) {}
-
-void TPNGImage::Assign(TPersistent* Source) {
-  if (auto* P = qobject_cast<TPicture*>(Source)) {
-    if (P->Graphic()) Assign(P->Graphic());
-    return;
-  }
-  if (auto* G = qobject_cast<TGraphic*>(Source)) {
-    if (G == this) return;
-    FImage = G->ToImage();
-    Changed();
-    return;
-  }
-  TGraphic::Assign(Source);
-}
-
-void TPNGImage::Draw(TCanvas* Canvas, const TRect& R) {
-  if (Canvas && !FImage.isNull()) Canvas->StretchDrawImage(R, FImage);
+void TPNGImage::Encode(const QImage& Image) {
+  TMemoryStream M;
+  WritePNGImage(Image, &M, 9);
+  FData = QByteArray(static_cast<const char*>(M.Memory()), qsizetype(M.Size()));
+  FImage = Image.convertToFormat(Image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
 void TPNGImage::LoadFromStream(TStream* Stream) {
   if (!LoadPng()) throw EInvalidGraphic(QStringLiteral("Cannot load %1").arg(QLatin1String(PngLibraryName)));
-  const Int64 Left = std::max<Int64>(0, Stream->Size() - Stream->Position());
-  QByteArray Bytes(qsizetype(Left), Qt::Uninitialized);
-  Stream->ReadBuffer(Bytes.data(), Left);
+  const QByteArray Bytes = ReadRest(Stream);
   TPngContext C;
   C.In = &Bytes;
   QImage Image;
   std::vector<png_bytep> Rows;
   if (!PngReadRows(C, Image, Rows))
     throw EInvalidGraphic(QStringLiteral("libpng error: %1").arg(QString::fromLocal8Bit(C.Message)));
+  FData = Bytes;
   FImage = Image;
   Changed();
 }
-
-void TPNGImage::SaveToStream(TStream* Stream) { WritePNGImage(FImage, Stream, 9); }
 
 // ---- TJovPNGOptions ----
 

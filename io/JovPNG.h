@@ -17,25 +17,16 @@ extern const char* const PngLibraryName;
 bool PngLibraryLoaded();
 
 // A PNG picture; a damaged file raises EInvalidGraphic with libpng's text.
-class TPNGImage : public TGraphic {
+class TPNGImage : public TEncodedPicture {
   Q_OBJECT
  public:
-  Q_INVOKABLE explicit TPNGImage(QObject* parent = nullptr);
-  void Assign(TPersistent* Source) override;
-  bool Empty() const override { return FImage.isNull(); }
-  int Width() const override { return FImage.width(); }
-  int Height() const override { return FImage.height(); }
-  void SetWidth(int Value) override { Q_UNUSED(Value) }
-  void SetHeight(int Value) override { Q_UNUSED(Value) }
-  void Draw(TCanvas* Canvas, const TRect& R) override;
+  Q_INVOKABLE explicit TPNGImage(QObject* parent = nullptr) : TEncodedPicture(parent) {}
   // The PNG data from the stream's position on.
   void LoadFromStream(TStream* Stream) override;
-  // At compression level 9.
-  void SaveToStream(TStream* Stream) override;
-  QImage ToImage() const override { return FImage; }
 
- private:
-  QImage FImage;
+ protected:
+  // At compression level 9.
+  void Encode(const QImage& Image) override;
 };
 
 // Writes Image as an 8-bit RGB (or, with alpha, RGBA) PNG at the compression Level

@@ -79,10 +79,7 @@ TEST(AskPictureFileName, OffersPngJpegAndGifAndTheChosenOneOpens) {
   picture.LoadFromFile(name);
   EXPECT_EQ(picture.Width(), 5);
   const QString bad = dir.filePath(QStringLiteral("bad.png"));
-  QFile f(bad);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("\x89PNG\r\n\x1a\nbroken");
-  f.close();
+  ASSERT_TRUE(WriteTestFile(bad, "\x89PNG\r\n\x1a\nbroken"));
   EXPECT_THROW(picture.LoadFromFile(bad), EInvalidGraphic);
   EXPECT_EQ(picture.Width(), 5);
 }

@@ -113,10 +113,7 @@ TEST(ExportFormats, FailedSaveKeepsTheFileItWasToReplace) {
   auto Chart = MakeChart();
   QTemporaryDir Dir;
   const QString Name = Dir.filePath(QStringLiteral("chart.bad"));
-  QFile Old(Name);
-  ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
-  Old.write("old contents");
-  Old.close();
+  ASSERT_TRUE(WriteTestFile(Name, "old contents"));
   TFailingFormat F;
   F.SetPanel(Chart.get());
   EXPECT_THROW(F.SaveToFile(Name), EWriteError);

@@ -120,10 +120,7 @@ TEST(GIFPicture, OpensThroughTheRegistryAndRefusesDamagedFiles) {
   const QByteArray Good = FileBytes(Name);
   for (const QByteArray& Bytes : {Good.left(30), QByteArray("GIF89a"), QByteArray("no gif here")}) {
     const QString Bad = Dir.filePath(QStringLiteral("bad.gif"));
-    QFile Out(Bad);
-    ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
-    Out.write(Bytes);
-    Out.close();
+    ASSERT_TRUE(WriteTestFile(Bad, Bytes));
     try {
       P.LoadFromFile(Bad);
       ADD_FAILURE() << "no error for " << Bytes.size() << " bytes";

@@ -98,10 +98,7 @@ TEST(JPEGPicture, OpensThroughTheRegistryAndRefusesDamagedFiles) {
   EXPECT_LT(MeanError(P.Graphic()->ToImage().convertToFormat(QImage::Format_RGB32), ChartPixels(Chart.get(), 50, 40)), 10.0);
 
   const QString Bad = Dir.filePath(QStringLiteral("bad.jpg"));
-  QFile Out(Bad);
-  ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
-  Out.write("this is no picture at all");
-  Out.close();
+  ASSERT_TRUE(WriteTestFile(Bad, "this is no picture at all"));
   try {
     P.LoadFromFile(Bad);
     FAIL() << "no error";

@@ -108,10 +108,7 @@ TEST(PNGPicture, OpensThroughTheRegistryAndRefusesDamagedFiles) {
   for (const Case& C : {Case{"cut.png", Good.left(Good.size() / 2), "ends early"}, Case{"crc.png", Crc, "CRC"},
                         Case{"junk.png", QByteArray("not a png at all"), "PNG"}}) {
     const QString Bad = Dir.filePath(QLatin1String(C.File));
-    QFile Out(Bad);
-    ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
-    Out.write(C.Bytes);
-    Out.close();
+    ASSERT_TRUE(WriteTestFile(Bad, C.Bytes));
     try {
       P.LoadFromFile(Bad);
       ADD_FAILURE() << C.File << ": no error";

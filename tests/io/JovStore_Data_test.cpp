@@ -176,10 +176,7 @@ TEST_F(DataExport, SpreadsheetBeyondSixteenBitsIsRefusedBeforeWriting) {
   EXPECT_EQ(M.Size(), 0);
   // A file it was to replace is kept.
   const QString File = Dir.filePath(QStringLiteral("keep.xls"));
-  QFile Old(File);
-  ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
-  Old.write("old");
-  Old.close();
+  ASSERT_TRUE(WriteTestFile(File, "old"));
   EXPECT_THROW(X.SaveToFile(File), ChartException);
   EXPECT_EQ(FileBytes(File), QByteArray("old"));
   EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.xls")});
