@@ -185,6 +185,9 @@ TEST_F(MailHandOver, AttachmentAndSubjectReachTheMailProgramAsTheyAre) {
   EXPECT_EQ(QString::fromUtf8(FileBytes(Log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
             (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"), Subject, QStringLiteral("--attach"), File}));
   EXPECT_FALSE(QFile::exists(Pwned));
+  // Asked once per run: the answer stays when the program goes.
+  QFile::remove(MailProgram());
+  EXPECT_TRUE(MapiAvailable());
 }
 
 TEST_F(MailHandOver, FailureAndMissingMailClientRaiseTheMapiMessage) {
