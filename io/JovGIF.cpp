@@ -404,7 +404,6 @@ TJovGIFOptions::TJovGIFOptions(TComponent* AOwner) : TForm(AOwner) {
   Grid->setRowStretch(3, 1);
   Grid->setColumnStretch(2, 1);
   RGCompression->OnClick = [this] { RGCompressionClick(); };
-  OnShow = [this](TObject* Sender) { FormShow(Sender); };
   SetAlign(alClient);
 }
 
