@@ -5,6 +5,7 @@
 // stays flat as the count grows, and the memory the export takes does not grow with it
 // ("rss_growth_MB" beside "output_MB").
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -12,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 #include "JovJPEG.h"

@@ -28,8 +28,9 @@ TBMPOptions::TBMPOptions(TComponent* AOwner) : TForm(AOwner) {
   CBColors = new QComboBox(this);
   CBColors->setObjectName(QStringLiteral("CBColors"));
   CBColors->addItems({QStringLiteral("Default"), QStringLiteral("2 (1 bit)"), QStringLiteral("16 (4 bit)"),
-                      QStringLiteral("256 (8 bit)"), QStringLiteral("32768 (15 bit)"), QStringLiteral("65536 (16 bit)"),
-                      QStringLiteral("16M (24 bit)"), QStringLiteral("16M (32 bit)")});
+                      QStringLiteral("256 (8 bit)"), QStringLiteral("32768 (15 bit)"),
+                      QStringLiteral("65536 (16 bit)"), QStringLiteral("16M (24 bit)"),
+                      QStringLiteral("16M (32 bit)")});
   Label1->setBuddy(CBColors);
   CBMono = new QCheckBox(QStringLiteral("&Monochrome"), this);
   CBMono->setObjectName(QStringLiteral("CBMono"));

@@ -36,7 +36,9 @@ void TEMFExportFormat::NumberFilter(int& Index) {
 
 QString TEMFExportFormat::Description() { return MsgExportAsMetafile; }
 
-QString TEMFExportFormat::FileExtension() { return IsEnhanced() ? QStringLiteral("emf") : QStringLiteral("wmf"); }
+QString TEMFExportFormat::FileExtension() {
+  return IsEnhanced() ? QStringLiteral("emf") : QStringLiteral("wmf");
+}
 
 QString TEMFExportFormat::FileFilter() { return MsgMetafileFilter; }
 

@@ -149,9 +149,11 @@ void MapiSendFile(const QString& FileName, const QString& Subject) {
   Process.start(GMailProgram, {QStringLiteral("--utf8"), QStringLiteral("--subject"), Subject,
                                QStringLiteral("--attach"), FileName});
   int Code = MailFailure;
-  if (Process.waitForStarted(-1) && Process.waitForFinished(-1) && Process.exitStatus() == QProcess::NormalExit)
+  if (Process.waitForStarted(-1) && Process.waitForFinished(-1) &&
+      Process.exitStatus() == QProcess::NormalExit)
     Code = Process.exitCode();
-  if (Code != 0) throw Exception(QString(MsgMailMapiError).replace(QLatin1String("%d"), QString::number(Code)));
+  if (Code != 0)
+    throw Exception(QString(MsgMailMapiError).replace(QLatin1String("%d"), QString::number(Code)));
 }
 
 void SendFileByMail(const QString& FileName, const QString& Subject) { MapiSendFile(FileName, Subject); }

@@ -7,11 +7,11 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QList>
-#include <QRadioButton>
-#include <functional>
 #include <QPointer>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "Classes.h"
 #include "Dialogs.h"

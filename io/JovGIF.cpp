@@ -2,6 +2,8 @@
 // dithering, encoding and decoding through giflib, and the GIF export format.
 #include "JovGIF.h"
 
+#include <gif_lib.h>
+
 #include <QGridLayout>
 #include <QHash>
 #include <algorithm>
@@ -9,8 +11,6 @@
 #include <climits>
 #include <cstring>
 #include <memory>
-
-#include <gif_lib.h>
 
 #include "Clipbrd.h"
 #include "JovConst.h"
@@ -121,22 +121,27 @@ std::vector<QRgb> ExactColors(const QImage& Img) {
 
 std::vector<QRgb> PaletteFor(const QImage& Img, TColorReduction R) {
   switch (R) {
-    case rmWindows20: return {std::begin(Windows20), std::end(Windows20)};
+    case rmWindows20:
+      return {std::begin(Windows20), std::end(Windows20)};
     case rmWindows256: {
       std::vector<QRgb> P(std::begin(Windows20), std::end(Windows20));
       for (QRgb C : Cube(6)) P.push_back(C);
       for (int i = 0; P.size() < 256; ++i) P.push_back(qRgb(8 + i * 12, 8 + i * 12, 8 + i * 12));
       return P;
     }
-    case rmWindowsGray: return {0x000000, 0x808080, 0xC0C0C0, 0xFFFFFF};
-    case rmMonochrome: return {0x000000, 0xFFFFFF};
+    case rmWindowsGray:
+      return {0x000000, 0x808080, 0xC0C0C0, 0xFFFFFF};
+    case rmMonochrome:
+      return {0x000000, 0xFFFFFF};
     case rmGrayScale: {
       std::vector<QRgb> P;
       for (int i = 0; i < 256; ++i) P.push_back(qRgb(i, i, i));
       return P;
     }
-    case rmNetscape: return Cube(6);
-    case rmQuantize: return MedianCut(Img, 256);
+    case rmNetscape:
+      return Cube(6);
+    case rmQuantize:
+      return MedianCut(Img, 256);
     case rmQuantizeWindows: {
       std::vector<QRgb> P(std::begin(Windows20), std::end(Windows20));
       for (QRgb C : MedianCut(Img, 236)) P.push_back(C);
@@ -162,14 +167,56 @@ const TKernel& KernelOf(TDitherMode D) {
   static const std::array<TKernel, 7> Kernels = {{
       {{}, 1},
       {{{1, 0, 7}, {-1, 1, 3}, {0, 1, 5}, {1, 1, 1}}, 16},
-      {{{1, 0, 8}, {2, 0, 4}, {-2, 1, 2}, {-1, 1, 4}, {0, 1, 8}, {1, 1, 4}, {2, 1, 2},
-        {-2, 2, 1}, {-1, 2, 2}, {0, 2, 4}, {1, 2, 2}, {2, 2, 1}}, 42},
-      {{{1, 0, 5}, {2, 0, 3}, {-2, 1, 2}, {-1, 1, 4}, {0, 1, 5}, {1, 1, 4}, {2, 1, 2},
-        {-1, 2, 2}, {0, 2, 3}, {1, 2, 2}}, 32},
-      {{{1, 0, 7}, {2, 0, 5}, {-2, 1, 3}, {-1, 1, 5}, {0, 1, 7}, {1, 1, 5}, {2, 1, 3},
-        {-2, 2, 1}, {-1, 2, 3}, {0, 2, 5}, {1, 2, 3}, {2, 2, 1}}, 48},
-      {{{2, 0, 32}, {-3, 1, 12}, {-1, 1, 26}, {1, 1, 30}, {3, 1, 16}, {-2, 2, 12}, {0, 2, 26},
-        {2, 2, 12}, {-3, 3, 5}, {-1, 3, 12}, {1, 3, 12}, {3, 3, 5}}, 200},
+      {{{1, 0, 8},
+        {2, 0, 4},
+        {-2, 1, 2},
+        {-1, 1, 4},
+        {0, 1, 8},
+        {1, 1, 4},
+        {2, 1, 2},
+        {-2, 2, 1},
+        {-1, 2, 2},
+        {0, 2, 4},
+        {1, 2, 2},
+        {2, 2, 1}},
+       42},
+      {{{1, 0, 5},
+        {2, 0, 3},
+        {-2, 1, 2},
+        {-1, 1, 4},
+        {0, 1, 5},
+        {1, 1, 4},
+        {2, 1, 2},
+        {-1, 2, 2},
+        {0, 2, 3},
+        {1, 2, 2}},
+       32},
+      {{{1, 0, 7},
+        {2, 0, 5},
+        {-2, 1, 3},
+        {-1, 1, 5},
+        {0, 1, 7},
+        {1, 1, 5},
+        {2, 1, 3},
+        {-2, 2, 1},
+        {-1, 2, 3},
+        {0, 2, 5},
+        {1, 2, 3},
+        {2, 2, 1}},
+       48},
+      {{{2, 0, 32},
+        {-3, 1, 12},
+        {-1, 1, 26},
+        {1, 1, 30},
+        {3, 1, 16},
+        {-2, 2, 12},
+        {0, 2, 26},
+        {2, 2, 12},
+        {-3, 3, 5},
+        {-1, 3, 12},
+        {1, 3, 12},
+        {3, 3, 5}},
+       200},
       {{{1, 0, 8}, {2, 0, 4}, {-2, 1, 2}, {-1, 1, 4}, {0, 1, 8}, {1, 1, 4}, {2, 1, 2}}, 32},
   }};
   return Kernels[size_t(std::clamp(int(D), 0, 6))];
@@ -241,7 +288,8 @@ QByteArray EncodeGif(const TIndexedPicture& P) {
   bool Ok = Map && EGifPutScreenDesc(G, P.Width, P.Height, Bits, 0, Map) != GIF_ERROR &&
             EGifPutImageDesc(G, 0, 0, P.Width, P.Height, false, nullptr) != GIF_ERROR;
   for (int y = 0; Ok && y < P.Height; ++y)
-    Ok = EGifPutLine(G, const_cast<GifPixelType*>(P.Pixels.data() + size_t(y) * size_t(P.Width)), P.Width) != GIF_ERROR;
+    Ok = EGifPutLine(G, const_cast<GifPixelType*>(P.Pixels.data() + size_t(y) * size_t(P.Width)), P.Width) !=
+         GIF_ERROR;
   const int Code = G->Error;
   int CloseError = 0;
   const bool Closed = EGifCloseFile(G, &CloseError) != GIF_ERROR;
@@ -274,7 +322,9 @@ TIndexedPicture ReduceColors(const QImage& Image, TColorReduction Reduction, TDi
   constexpr int Margin = 3;
   const int Stride = P.Width + 2 * Margin;
   std::vector<int> Err(size_t(4) * size_t(Stride) * 3, 0);
-  auto At = [&](int Row, int X) -> int* { return &Err[(size_t(Row & 3) * size_t(Stride) + size_t(X + Margin)) * 3]; };
+  auto At = [&](int Row, int X) -> int* {
+    return &Err[(size_t(Row & 3) * size_t(Stride) + size_t(X + Margin)) * 3];
+  };
   for (int y = 0; y < P.Height; ++y) {
     const auto* Row = reinterpret_cast<const QRgb*>(Img.constScanLine(y));
     uchar* Out = P.Pixels.data() + size_t(y) * size_t(P.Width);
@@ -318,7 +368,8 @@ void TGIFImage::Encode(const QImage& Image) {
   QImage Shown(P.Width, P.Height, QImage::Format_RGB32);
   for (int y = 0; y < P.Height; ++y) {
     auto* Row = reinterpret_cast<QRgb*>(Shown.scanLine(y));
-    for (int x = 0; x < P.Width; ++x) Row[x] = 0xFF000000u | P.Palette[P.Pixels[size_t(y) * size_t(P.Width) + size_t(x)]];
+    for (int x = 0; x < P.Width; ++x)
+      Row[x] = 0xFF000000u | P.Palette[P.Pixels[size_t(y) * size_t(P.Width) + size_t(x)]];
   }
   FImage = Shown;
 }
@@ -377,8 +428,8 @@ TJovGIFOptions::TJovGIFOptions(TComponent* AOwner) : TForm(AOwner) {
   setObjectName(QStringLiteral("JovGIFOptions"));
   setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   auto* Grid = new QGridLayout(this);
-  RGCompression = new TOptionsRadioGroup(QStringLiteral("&Compression:"), {QStringLiteral("LZW"), QStringLiteral("RLE")},
-                                         2, this);
+  RGCompression = new TOptionsRadioGroup(QStringLiteral("&Compression:"),
+                                         {QStringLiteral("LZW"), QStringLiteral("RLE")}, 2, this);
   RGCompression->setObjectName(QStringLiteral("RGCompression"));
   Label1 = new QLabel(QStringLiteral("&Dither:"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -393,8 +444,9 @@ TJovGIFOptions::TJovGIFOptions(TComponent* AOwner) : TForm(AOwner) {
   CBReduction = new QComboBox(this);
   CBReduction->setObjectName(QStringLiteral("CBReduction"));
   CBReduction->addItems({QStringLiteral("None"), QStringLiteral("Windows 20"), QStringLiteral("Windows 256"),
-                         QStringLiteral("Windows Gray"), QStringLiteral("Monochrome"), QStringLiteral("Gray Scale"),
-                         QStringLiteral("Netscape"), QStringLiteral("Quantize"), QStringLiteral("Quantize 256")});
+                         QStringLiteral("Windows Gray"), QStringLiteral("Monochrome"),
+                         QStringLiteral("Gray Scale"), QStringLiteral("Netscape"), QStringLiteral("Quantize"),
+                         QStringLiteral("Quantize 256")});
   Label2->setBuddy(CBReduction);
   Grid->addWidget(RGCompression, 0, 0, 1, 2);
   Grid->addWidget(Label1, 1, 0);
@@ -450,8 +502,8 @@ void TGIFExportFormat::SaveToStream(TStream* Stream) {
 void InitializeJovGIF() {
   if (InitCount++ > 0) return;
   AddExportFormat(&TGIFExportFormat::staticMetaObject);
-  TPicture::RegisterFileFormat(QStringLiteral("gif"), QStringLiteral("GIF Image"), QStringLiteral("TGIFImage"),
-                               [] { return new TGIFImage(); });
+  TPicture::RegisterFileFormat(QStringLiteral("gif"), QStringLiteral("GIF Image"),
+                               QStringLiteral("TGIFImage"), [] { return new TGIFImage(); });
 }
 
 void FinalizeJovGIF() {

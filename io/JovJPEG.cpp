@@ -4,14 +4,14 @@
 // ending the program. The functions that set the jump point hold no C++ objects.
 #include "JovJPEG.h"
 
+#include <jpeglib.h>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-
-#include <jpeglib.h>
 
 #include "Clipbrd.h"
 #include "JovConst.h"
@@ -84,7 +84,8 @@ bool DecompressBytes(const QByteArray& Data, const TJPEGDefaults& S, QImage& Ima
     return false;
   }
   jpeg_create_decompress(&Info);
-  jpeg_mem_src(&Info, reinterpret_cast<const unsigned char*>(Data.constData()), static_cast<unsigned long>(Data.size()));
+  jpeg_mem_src(&Info, reinterpret_cast<const unsigned char*>(Data.constData()),
+               static_cast<unsigned long>(Data.size()));
   jpeg_read_header(&Info, TRUE);
   Info.out_color_space = JCS_EXT_BGRX;
   Info.scale_num = 1;
@@ -128,8 +129,9 @@ void TJPEGImage::Encode(const QImage& Image) {
   if (!Ok) throw EInvalidGraphic(QString::fromLocal8Bit(Error.Message));
   FData = QByteArray(reinterpret_cast<const char*>(Out), qsizetype(Size));
   // What the file shows: gray pixels when gray scale.
-  FImage = Settings.Grayscale ? Rows.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32)
-                              : Rows.convertToFormat(QImage::Format_RGB32);
+  FImage = Settings.Grayscale
+               ? Rows.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32)
+               : Rows.convertToFormat(QImage::Format_RGB32);
 }
 
 void TJPEGImage::LoadFromStream(TStream* Stream) {
@@ -137,7 +139,8 @@ void TJPEGImage::LoadFromStream(TStream* Stream) {
   QImage Image;
   TJpegError Error;
   InitError(Error);
-  if (!DecompressBytes(Bytes, Settings, Image, Error)) throw EInvalidGraphic(QString::fromLocal8Bit(Error.Message));
+  if (!DecompressBytes(Bytes, Settings, Image, Error))
+    throw EInvalidGraphic(QString::fromLocal8Bit(Error.Message));
   FData = Bytes;
   FImage = Image;
   Changed();
@@ -150,8 +153,8 @@ TJovJPEGOptions::TJovJPEGOptions(TComponent* AOwner) : TForm(AOwner) {
   auto* Layout = new QGridLayout(this);
   CBGray = new QCheckBox(QStringLiteral("&Gray scale"), this);
   CBGray->setObjectName(QStringLiteral("CBGray"));
-  RGPerf = new TOptionsRadioGroup(QStringLiteral("&Performance:"), {QStringLiteral("Q&uality"), QStringLiteral("&Speed")},
-                                  2, this);
+  RGPerf = new TOptionsRadioGroup(QStringLiteral("&Performance:"),
+                                  {QStringLiteral("Q&uality"), QStringLiteral("&Speed")}, 2, this);
   RGPerf->setObjectName(QStringLiteral("RGPerf"));
   RGPerf->SetItemIndex(0);
   Label1 = new QLabel(QStringLiteral("% &Quality:"), this);
@@ -177,9 +180,10 @@ TJovJPEGOptions::TJovJPEGOptions(TComponent* AOwner) : TForm(AOwner) {
 
 // ---- TJPEGExportFormat ----
 
-TJPEGImage* CreateJPEGImage(TCustomJovPanel* Panel, const TJPEGDefaults& Settings, int Left, int Top, int Width,
-                            int Height) {
-  std::unique_ptr<TBitmap> B(Panel->RenderToBitmap(Panel->Color(), Rect(Left, Top, Left + Width, Top + Height), pf32bit));
+TJPEGImage* CreateJPEGImage(TCustomJovPanel* Panel, const TJPEGDefaults& Settings, int Left, int Top,
+                            int Width, int Height) {
+  std::unique_ptr<TBitmap> B(
+      Panel->RenderToBitmap(Panel->Color(), Rect(Left, Top, Left + Width, Top + Height), pf32bit));
   auto J = std::make_unique<TJPEGImage>();
   J->Settings = Settings;
   J->Assign(B.get());
@@ -215,8 +219,10 @@ void InitializeJovJPEG() {
   if (InitCount++ > 0) return;
   AddExportFormat(&TJPEGExportFormat::staticMetaObject);
   const TGraphicFactory Make = [] { return new TJPEGImage(); };
-  TPicture::RegisterFileFormat(QStringLiteral("jpg"), QStringLiteral("JPEG Image File"), QStringLiteral("TJPEGImage"), Make);
-  TPicture::RegisterFileFormat(QStringLiteral("jpeg"), QStringLiteral("JPEG Image File"), QStringLiteral("TJPEGImage"), Make);
+  TPicture::RegisterFileFormat(QStringLiteral("jpg"), QStringLiteral("JPEG Image File"),
+                               QStringLiteral("TJPEGImage"), Make);
+  TPicture::RegisterFileFormat(QStringLiteral("jpeg"), QStringLiteral("JPEG Image File"),
+                               QStringLiteral("TJPEGImage"), Make);
 }
 
 void FinalizeJovJPEG() {

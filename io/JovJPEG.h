@@ -65,8 +65,8 @@ class TJovJPEGOptions : public TForm {
 
 // A new JPEG image of the panel's rectangle rendered at 24 bits over its colour (owned by
 // the caller).
-TJPEGImage* CreateJPEGImage(TCustomJovPanel* Panel, const TJPEGDefaults& Settings, int Left, int Top, int Width,
-                            int Height);
+TJPEGImage* CreateJPEGImage(TCustomJovPanel* Panel, const TJPEGDefaults& Settings, int Left, int Top,
+                            int Width, int Height);
 
 class TJPEGExportFormat : public TJovExportFormat {
   Q_OBJECT

@@ -7,7 +7,9 @@
 class TPCXOptions : public TForm {
   Q_OBJECT
  public:
-  Q_INVOKABLE explicit TPCXOptions(TComponent* AOwner) : TForm(AOwner) { setObjectName(QStringLiteral("PCXOptions")); }
+  Q_INVOKABLE explicit TPCXOptions(TComponent* AOwner) : TForm(AOwner) {
+    setObjectName(QStringLiteral("PCXOptions"));
+  }
 };
 
 class TPCXExportFormat : public TJovExportFormat {

@@ -5,17 +5,17 @@
 // a context object of the caller and hold no C++ objects of their own.
 #include "JovPNG.h"
 
+#include <dlfcn.h>
+#include <png.h>
+#include <zlib.h>
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <csetjmp>
 #include <cstring>
-#include <dlfcn.h>
 #include <exception>
 #include <memory>
 #include <vector>
-
-#include <png.h>
-#include <zlib.h>
 
 #include "Clipbrd.h"
 #include "JovConst.h"
@@ -26,14 +26,15 @@ namespace {
 
 int InitCount = 0;
 
-#define PNG_ENTRIES(X)                                                                                          \
-  X(png_create_write_struct) X(png_create_read_struct) X(png_create_info_struct) X(png_destroy_write_struct) \
-  X(png_destroy_read_struct) X(png_set_compression_level) X(png_set_write_fn) X(png_set_read_fn)             \
-  X(png_set_IHDR) X(png_get_IHDR) X(png_write_info) X(png_write_image) X(png_write_end) X(png_read_info)      \
-  X(png_read_update_info) X(png_read_image) X(png_read_end) X(png_get_io_ptr) X(png_get_error_ptr)           \
-  X(png_error) X(png_set_bgr) X(png_set_filler) X(png_set_expand) X(png_set_strip_16) X(png_set_gray_to_rgb) \
-  X(png_get_valid) X(png_set_interlace_handling) X(png_get_libpng_ver) \
-  X(png_set_compression_strategy)
+#define PNG_ENTRIES(X)                                                                                       \
+  X(png_create_write_struct)                                                                                 \
+  X(png_create_read_struct) X(png_create_info_struct) X(png_destroy_write_struct) X(png_destroy_read_struct) \
+      X(png_set_compression_level) X(png_set_write_fn) X(png_set_read_fn) X(png_set_IHDR) X(png_get_IHDR)    \
+          X(png_write_info) X(png_write_image) X(png_write_end) X(png_read_info) X(png_read_update_info)     \
+              X(png_read_image) X(png_read_end) X(png_get_io_ptr) X(png_get_error_ptr) X(png_error)          \
+                  X(png_set_bgr) X(png_set_filler) X(png_set_expand) X(png_set_strip_16)                     \
+                      X(png_set_gray_to_rgb) X(png_get_valid) X(png_set_interlace_handling)                  \
+                          X(png_get_libpng_ver) X(png_set_compression_strategy)
 
 struct TPngApi {
 #define PNG_FIELD(Name) decltype(&::Name) Name = nullptr;
@@ -51,7 +52,7 @@ bool LoadPng() {
   PngHandle = dlopen(PngLibraryName, RTLD_NOW | RTLD_LOCAL);
   if (!PngHandle) return false;
   bool All = true;
-#define PNG_RESOLVE(Name)                                                         \
+#define PNG_RESOLVE(Name)                                                   \
   Png.Name = reinterpret_cast<decltype(Png.Name)>(dlsym(PngHandle, #Name)); \
   All = All && Png.Name;
   PNG_ENTRIES(PNG_RESOLVE)
@@ -185,7 +186,8 @@ bool PngReadRows(TPngContext& C, QImage& Image, std::vector<png_bytep>& Rows) {
 bool PngLibraryLoaded() { return LoadPng(); }
 
 void WritePNGImage(const QImage& Image, TStream* Stream, int Level) {
-  if (!LoadPng()) throw EInvalidGraphicOperation(QStringLiteral("Cannot load %1").arg(QLatin1String(PngLibraryName)));
+  if (!LoadPng())
+    throw EInvalidGraphicOperation(QStringLiteral("Cannot load %1").arg(QLatin1String(PngLibraryName)));
   if (Image.isNull()) throw EInvalidGraphicOperation(QStringLiteral("libpng error: the picture is empty"));
   const bool Alpha = Image.hasAlphaChannel();
   const QImage Rows32 = Image.convertToFormat(Alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);

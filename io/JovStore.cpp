@@ -213,7 +213,8 @@ void WriteChartToFile(TCustomChart* Chart, const QString& FileName, bool Include
 
 void InitializeJovStore() {
   if (InitCount++ > 0) return;
-  MsgExcelTooLarge = QStringLiteral("Too large for an Excel sheet: %1 rows and %2 columns (at most 65535 each)");
+  MsgExcelTooLarge =
+      QStringLiteral("Too large for an Excel sheet: %1 rows and %2 columns (at most 65535 each)");
   RegisterClasses({&TChartChart::staticMetaObject, &TODBCChart::staticMetaObject});
 }
 

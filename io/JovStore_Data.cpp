@@ -52,14 +52,30 @@ QString EscapeMarkup(const QString& Text) {
   Out.reserve(Text.size());
   for (const QChar C : Text) {
     switch (C.unicode()) {
-      case '&': Out += QLatin1String("&amp;"); break;
-      case '<': Out += QLatin1String("&lt;"); break;
-      case '>': Out += QLatin1String("&gt;"); break;
-      case '"': Out += QLatin1String("&quot;"); break;
-      case '\'': Out += QLatin1String("&apos;"); break;
-      case '\t': Out += QLatin1String("&#9;"); break;
-      case '\n': Out += QLatin1String("&#10;"); break;
-      case '\r': Out += QLatin1String("&#13;"); break;
+      case '&':
+        Out += QLatin1String("&amp;");
+        break;
+      case '<':
+        Out += QLatin1String("&lt;");
+        break;
+      case '>':
+        Out += QLatin1String("&gt;");
+        break;
+      case '"':
+        Out += QLatin1String("&quot;");
+        break;
+      case '\'':
+        Out += QLatin1String("&apos;");
+        break;
+      case '\t':
+        Out += QLatin1String("&#9;");
+        break;
+      case '\n':
+        Out += QLatin1String("&#10;");
+        break;
+      case '\r':
+        Out += QLatin1String("&#13;");
+        break;
       default:
         if (C.unicode() < 0x20 || C.unicode() == 0xFFFE || C.unicode() == 0xFFFF)
           Out += QChar(0xFFFD);
@@ -74,7 +90,8 @@ QString EscapeMarkup(const QString& Text) {
 QString AttributeName(const QString& Name) {
   QString Out;
   for (const QChar C : Name) {
-    const bool Ok = C.isLetterOrNumber() || C == QLatin1Char('_') || C == QLatin1Char('-') || C == QLatin1Char('.');
+    const bool Ok =
+        C.isLetterOrNumber() || C == QLatin1Char('_') || C == QLatin1Char('-') || C == QLatin1Char('.');
     Out += Ok ? C : QLatin1Char('_');
   }
   if (Out.isEmpty() || !(Out[0].isLetter() || Out[0] == QLatin1Char('_'))) Out.prepend(QLatin1Char('_'));
@@ -90,7 +107,9 @@ QString NumberAttribute(const QString& Name, const QString& Value) {
   return Name + QLatin1String("=\"") + Value + QLatin1Char('"');
 }
 
-QString Cell(const QString& Text) { return QLatin1String("<td>") + EscapeMarkup(Text) + QLatin1String("</td>"); }
+QString Cell(const QString& Text) {
+  return QLatin1String("<td>") + EscapeMarkup(Text) + QLatin1String("</td>");
+}
 
 }  // namespace
 
@@ -235,11 +254,12 @@ TSeriesDataXML::TSeriesDataXML(TCustomChart* AChart, TChartSeries* ASeries) : TS
 
 void TSeriesDataXML::WriteSeries(TExportSink& Out, TChartSeries* S) {
   Out.Put(QLatin1String("<series ") + Attribute(QStringLiteral("title"), TChartSeries::SeriesTitleOrName(S)) +
-          QLatin1Char(' ') + Attribute(QStringLiteral("type"), GallerySeriesDescription(S)) + QLatin1Char(' ') +
-          Attribute(QStringLiteral("color"), ColorToHex(S->SeriesColor())) + QLatin1Char('>') + CRLF);
+          QLatin1Char(' ') + Attribute(QStringLiteral("type"), GallerySeriesDescription(S)) +
+          QLatin1Char(' ') + Attribute(QStringLiteral("color"), ColorToHex(S->SeriesColor())) +
+          QLatin1Char('>') + CRLF);
   const int N = S->Count();
-  Out.Put(QLatin1String("<points ") + Attribute(QStringLiteral("count"), QString::number(N)) + QLatin1Char('>') +
-          CRLF);
+  Out.Put(QLatin1String("<points ") + Attribute(QStringLiteral("count"), QString::number(N)) +
+          QLatin1Char('>') + CRLF);
   // Attribute names are the same for every point of the series.
   const TChartValueLists* Lists = S->ValuesList();
   const QString PosName = AttributeName(S->NotMandatoryValueList()->Name());
@@ -250,14 +270,18 @@ void TSeriesDataXML::WriteSeries(TExportSink& Out, TChartSeries* S) {
   for (int i = 0; i < N; ++i) {
     Line = QStringLiteral("<point ");
     if (FWithIndex) Line += NumberAttribute(QStringLiteral("index"), QString::number(i));
-    if (FPointFields & sdfLabels) Line += QLatin1Char(' ') + Attribute(QStringLiteral("text"), S->GetLabel(i));
+    if (FPointFields & sdfLabels)
+      Line += QLatin1Char(' ') + Attribute(QStringLiteral("text"), S->GetLabel(i));
     if (FPointFields & sdfColors)
       Line += QLatin1Char(' ') + Attribute(QStringLiteral("color"), ColorToHex(S->GetValueColor(i)));
     if (FPointFields & sdfXValues)
-      Line += QLatin1Char(' ') + NumberAttribute(PosName, NumberText(S->NotMandatoryValueList()->Value[size_t(i)], true));
-    Line += QLatin1Char(' ') + NumberAttribute(MainName, NumberText(S->MandatoryValueList()->Value[size_t(i)], true));
+      Line += QLatin1Char(' ') +
+              NumberAttribute(PosName, NumberText(S->NotMandatoryValueList()->Value[size_t(i)], true));
+    Line += QLatin1Char(' ') +
+            NumberAttribute(MainName, NumberText(S->MandatoryValueList()->Value[size_t(i)], true));
     for (int k = 2; k < Lists->Count(); ++k)
-      Line += QLatin1Char(' ') + NumberAttribute(Extra[k - 2], NumberText(Lists->ValueList(k)->Value[size_t(i)], true));
+      Line += QLatin1Char(' ') +
+              NumberAttribute(Extra[k - 2], NumberText(Lists->ValueList(k)->Value[size_t(i)], true));
     Line += QLatin1String("/>") + CRLF;
     Out.Put(Line);
   }
@@ -308,7 +332,8 @@ QString TSeriesDataHTML::RowText(int Index) {
     }
     if (FPointFields & sdfLabels) Row += Cell(S->GetLabel(Index));
     if (FPointFields & sdfColors) Row += Cell(ColorToHex(S->GetValueColor(Index)));
-    if (FPointFields & sdfXValues) Row += Cell(NumberText(S->NotMandatoryValueList()->Value[size_t(Index)], false));
+    if (FPointFields & sdfXValues)
+      Row += Cell(NumberText(S->NotMandatoryValueList()->Value[size_t(Index)], false));
     Row += Cell(NumberText(S->MandatoryValueList()->Value[size_t(Index)], false));
     for (int k = 2; k < S->ValuesList()->Count(); ++k)
       Row += Cell(NumberText(S->ValuesList()->ValueList(k)->Value[size_t(Index)], false));
@@ -410,7 +435,8 @@ void TSeriesDataXLS::SaveToStream(TStream* Stream) {
       if (FPointFields & sdfLabels) W.Label(0, Col++, MsgText);
       if (FPointFields & sdfColors) W.Label(0, Col++, MsgSubGalleryColors);
       if (FPointFields & sdfXValues) W.Label(0, Col++, S->NotMandatoryValueList()->Name());
-      for (int k = 1; k < S->ValuesList()->Count(); ++k) W.Label(0, Col++, S->ValuesList()->ValueList(k)->Name());
+      for (int k = 1; k < S->ValuesList()->Count(); ++k)
+        W.Label(0, Col++, S->ValuesList()->ValueList(k)->Name());
     }
   }
   const int First = FWithHeader ? 1 : 0;
@@ -476,7 +502,8 @@ class TSafeFileStream : public TStream {
 
  private:
   [[noreturn]] void Fail() {
-    throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(FFile.fileName(), FFile.errorString()));
+    throw EFCreateError(
+        QStringLiteral("Cannot create file \"%1\". %2").arg(FFile.fileName(), FFile.errorString()));
   }
   QSaveFile FFile;
 };

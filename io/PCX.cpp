@@ -16,10 +16,14 @@ struct TPcxLayout {
 
 TPcxLayout LayoutOf(int Kind, int Width) {
   switch (Kind) {
-    case 1: return {1, 1, (Width + 7) / 8};
-    case 2: return {1, 4, (Width + 7) / 8};
-    case 3: return {8, 1, Width};
-    default: return {8, 3, Width};
+    case 1:
+      return {1, 1, (Width + 7) / 8};
+    case 2:
+      return {1, 4, (Width + 7) / 8};
+    case 3:
+      return {8, 1, Width};
+    default:
+      return {8, 3, Width};
   }
 }
 
@@ -61,7 +65,8 @@ void WritePCX(TStream* Stream, TBitmap* Bitmap, int Kind) {
       Palette[i][2] = uchar(qBlue(T[i]) / 4);
     }
   }
-  const QImage Img = Indexed ? Source.convertToFormat(QImage::Format_Indexed8) : Source.convertToFormat(QImage::Format_BGR888);
+  const QImage Img = Indexed ? Source.convertToFormat(QImage::Format_Indexed8)
+                             : Source.convertToFormat(QImage::Format_BGR888);
   const TPcxLayout L = LayoutOf(Kind, W);
 
   uchar Header[128] = {};

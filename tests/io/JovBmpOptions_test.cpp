@@ -37,7 +37,8 @@ TEST(BitmapFormat, EveryDepthIsWrittenAndReadBackWithTheChartsPixels) {
     const QImage Want = C.Bits >= 24 ? Chart32 : Made->ToImage().convertToFormat(QImage::Format_RGB32);
     const QByteArray Bytes = FileBytes(Name);
     EXPECT_EQ(BitCount(Bytes), C.Bits) << C.Item;
-    EXPECT_EQ(DifferentPixels(QImage(Name).convertToFormat(QImage::Format_RGB32), Want, C.Tolerance), 0) << C.Item;
+    EXPECT_EQ(DifferentPixels(QImage(Name).convertToFormat(QImage::Format_RGB32), Want, C.Tolerance), 0)
+        << C.Item;
     const TToolResult R = RunTool(QStringLiteral("bmptopnm"), {Name});
     ASSERT_EQ(R.ExitCode, 0) << C.Item << R.Err.toStdString();
     EXPECT_EQ(DifferentPixels(FromPnm(R.Out), Want, C.Tolerance), 0) << C.Item;

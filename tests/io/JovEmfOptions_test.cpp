@@ -35,7 +35,8 @@ TEST(MetafileFormat, FilesAreReadByTheirConverters) {
     const QString Name = Dir.filePath(QStringLiteral("chart.") + F.FileExtension());
     F.SaveToFile(Name);
     const QString Svg = Dir.filePath(QStringLiteral("chart%1.svg").arg(Enhanced));
-    const TToolResult R = Enhanced ? RunTool(QStringLiteral("emf2svg-conv"), {QStringLiteral("-i"), Name, QStringLiteral("-o"), Svg})
+    const TToolResult R = Enhanced ? RunTool(QStringLiteral("emf2svg-conv"),
+                                             {QStringLiteral("-i"), Name, QStringLiteral("-o"), Svg})
                                    : RunTool(QStringLiteral("wmf2svg"), {QStringLiteral("-o"), Svg, Name});
     ASSERT_EQ(R.ExitCode, 0) << Enhanced << R.Err.toStdString();
     const QByteArray S = FileBytes(Svg);

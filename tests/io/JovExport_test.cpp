@@ -9,8 +9,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
-#include "ExportTestUtil.h"
 #include "Clipbrd.h"
+#include "ExportTestUtil.h"
 #include "JovBmpOptions.h"
 #include "JovConst.h"
 #include "JovEmfOptions.h"
@@ -38,7 +38,8 @@ class TFailingFormat : public TJovExportFormat {
 
 QStringList FormatClassNames() {
   QStringList L;
-  for (int i = 0; i < JovExportFormats->Count(); ++i) L << QLatin1String(JovExportFormats->GetFormat(i)->className());
+  for (int i = 0; i < JovExportFormats->Count(); ++i)
+    L << QLatin1String(JovExportFormats->GetFormat(i)->className());
   return L;
 }
 
@@ -55,7 +56,8 @@ TEST(ExportFormats, FiltersNumberedAfterAnExistingEntry) {
     QString Existing;
     QList<int> Numbers;  // FilterIndex of each format in registry order
   };
-  for (const Case& C : {Case{QString(), {1, 3, 4, 5, 6, 7}}, Case{QStringLiteral("All files|*.*"), {2, 4, 5, 6, 7, 8}}}) {
+  for (const Case& C :
+       {Case{QString(), {1, 3, 4, 5, 6, 7}}, Case{QStringLiteral("All files|*.*"), {2, 4, 5, 6, 7, 8}}}) {
     TSaveDialog Dialog(nullptr);
     Dialog.SetFilter(C.Existing);
     TStringList Formats;
@@ -183,7 +185,8 @@ TEST_F(MailHandOver, AttachmentAndSubjectReachTheMailProgramAsTheyAre) {
   const QString File = Dir.filePath(QStringLiteral("Plotvane; rm -rf x.jpg"));
   SendFileByMail(File, Subject);
   EXPECT_EQ(QString::fromUtf8(FileBytes(Log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-            (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"), Subject, QStringLiteral("--attach"), File}));
+            (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"), Subject,
+                         QStringLiteral("--attach"), File}));
   EXPECT_FALSE(QFile::exists(Pwned));
   // Asked once per run: the answer stays when the program goes.
   QFile::remove(MailProgram());

@@ -15,7 +15,8 @@ namespace {
 
 // gif2rgb's interleaved RGB bytes as a picture.
 QImage Gif2Rgb(const QString& Name, int W, int H, const QString& Out) {
-  const TToolResult R = RunTool(QStringLiteral("gif2rgb"), {QStringLiteral("-1"), QStringLiteral("-o"), Out, Name});
+  const TToolResult R =
+      RunTool(QStringLiteral("gif2rgb"), {QStringLiteral("-1"), QStringLiteral("-o"), Out, Name});
   if (R.ExitCode != 0) return QImage();
   const QByteArray B = FileBytes(Out);
   if (B.size() != qsizetype(W) * H * 3) return QImage();
@@ -116,7 +117,9 @@ TEST(GIFPicture, OpensThroughTheRegistryAndRefusesDamagedFiles) {
   F.SaveToFile(Name);
   TPicture P;
   P.LoadFromFile(Name);
-  EXPECT_EQ(DifferentPixels(P.Graphic()->ToImage().convertToFormat(QImage::Format_RGB32), ChartPixels(Chart.get(), 40, 30)), 0);
+  EXPECT_EQ(DifferentPixels(P.Graphic()->ToImage().convertToFormat(QImage::Format_RGB32),
+                            ChartPixels(Chart.get(), 40, 30)),
+            0);
   const QByteArray Good = FileBytes(Name);
   for (const QByteArray& Bytes : {Good.left(30), QByteArray("GIF89a"), QByteArray("no gif here")}) {
     const QString Bad = Dir.filePath(QStringLiteral("bad.gif"));

@@ -95,7 +95,9 @@ TEST(JPEGPicture, OpensThroughTheRegistryAndRefusesDamagedFiles) {
   P.LoadFromFile(Name);
   EXPECT_EQ(P.Width(), 50);
   EXPECT_EQ(P.Height(), 40);
-  EXPECT_LT(MeanError(P.Graphic()->ToImage().convertToFormat(QImage::Format_RGB32), ChartPixels(Chart.get(), 50, 40)), 10.0);
+  EXPECT_LT(MeanError(P.Graphic()->ToImage().convertToFormat(QImage::Format_RGB32),
+                      ChartPixels(Chart.get(), 50, 40)),
+            10.0);
 
   const QString Bad = Dir.filePath(QStringLiteral("bad.jpg"));
   ASSERT_TRUE(WriteTestFile(Bad, "this is no picture at all"));

@@ -105,8 +105,9 @@ TEST(PNGPicture, OpensThroughTheRegistryAndRefusesDamagedFiles) {
   };
   QByteArray Crc = Good;
   Crc[20] = char(Crc[20] ^ 0x40);  // inside the header chunk
-  for (const Case& C : {Case{"cut.png", Good.left(Good.size() / 2), "ends early"}, Case{"crc.png", Crc, "CRC"},
-                        Case{"junk.png", QByteArray("not a png at all"), "PNG"}}) {
+  for (const Case& C :
+       {Case{"cut.png", Good.left(Good.size() / 2), "ends early"}, Case{"crc.png", Crc, "CRC"},
+        Case{"junk.png", QByteArray("not a png at all"), "PNG"}}) {
     const QString Bad = Dir.filePath(QLatin1String(C.File));
     ASSERT_TRUE(WriteTestFile(Bad, C.Bytes));
     try {

@@ -2,14 +2,13 @@
 // edge cases of missing points, labels and X values; escaped texts read back by xmllint;
 // "." in comma-delimited text and XML under a comma locale; the spreadsheet read by
 // xlrd and its refusal of tables beyond 16-bit record numbers; files written beside.
-#include "JovStore.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 
 #include "ExportTestUtil.h"
 #include "JovConst.h"
+#include "JovStore.h"
 
 using namespace ExportTest;
 
@@ -96,14 +95,19 @@ TEST_F(DataExport, XmlLayoutAndEscapedTextsReadBackByXmllint) {
   TSeriesDataXML X(Chart.get());
   X.SetWithColors(true);
   const QString Text = X.ExportText();
-  EXPECT_TRUE(Text.startsWith(QStringLiteral("<?xml version=\"1.0\" ?>\r\n<chart>\r\n<series title=\"Sales &lt;2024&gt; &amp; &quot;more&quot;\" type=\"Line\" color=\"#FF0000\">\r\n<points count=\"2\">\r\n<point  text=\"a&lt;b &amp; &apos;c&apos;\" color=\"#0000FF\" Y=\"5\"/>\r\n")))
+  EXPECT_TRUE(Text.startsWith(
+      QStringLiteral("<?xml version=\"1.0\" ?>\r\n<chart>\r\n<series title=\"Sales &lt;2024&gt; &amp; "
+                     "&quot;more&quot;\" type=\"Line\" color=\"#FF0000\">\r\n<points count=\"2\">\r\n<point  "
+                     "text=\"a&lt;b &amp; &apos;c&apos;\" color=\"#0000FF\" Y=\"5\"/>\r\n")))
       << Text;
   const QString File = Xml(X, QStringLiteral("d.xml"));
   TToolResult R = RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), File});
   EXPECT_EQ(R.ExitCode, 0) << R.Err.toStdString();
-  R = RunTool(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), QStringLiteral("string(/chart/series[1]/@title)"), File});
+  R = RunTool(QStringLiteral("xmllint"),
+              {QStringLiteral("--xpath"), QStringLiteral("string(/chart/series[1]/@title)"), File});
   EXPECT_EQ(QString::fromUtf8(R.Out).trimmed(), QStringLiteral("Sales <2024> & \"more\""));
-  R = RunTool(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), QStringLiteral("string(//point[1]/@text)"), File});
+  R = RunTool(QStringLiteral("xmllint"),
+              {QStringLiteral("--xpath"), QStringLiteral("string(//point[1]/@text)"), File});
   EXPECT_EQ(QString::fromUtf8(R.Out).trimmed(), QStringLiteral("a<b & 'c'"));
   // One series alone, with its index.
   TSeriesDataXML One(Chart.get(), A);
@@ -125,10 +129,14 @@ TEST_F(DataExport, HtmlRowsOfSeriesOfDifferentLengths) {
   EXPECT_EQ(Lines[2], QStringLiteral("<tr><td>&lt;1&gt;</td><td>1</td><td></td><td>4</td></tr>"));
   EXPECT_EQ(Lines[5], QStringLiteral("<tr><td></td><td></td><td></td><td>7</td></tr>"));
   const QString File = Xml(H, QStringLiteral("t.htm"));
-  const TToolResult R = RunTool(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), QStringLiteral("string(/table/tr[2]/td[1])"), File});
+  const TToolResult R =
+      RunTool(QStringLiteral("xmllint"),
+              {QStringLiteral("--xpath"), QStringLiteral("string(/table/tr[2]/td[1])"), File});
   EXPECT_EQ(R.ExitCode, 0) << R.Err.toStdString();
   EXPECT_EQ(QString::fromUtf8(R.Out).trimmed(), QStringLiteral("<1>"));
-  EXPECT_EQ(RunTool(QStringLiteral("xmllint"), {QStringLiteral("--html"), QStringLiteral("--noout"), File}).ExitCode, 0);
+  EXPECT_EQ(RunTool(QStringLiteral("xmllint"), {QStringLiteral("--html"), QStringLiteral("--noout"), File})
+                .ExitCode,
+            0);
 }
 
 TEST_F(DataExport, SpreadsheetReadByXlrd) {
@@ -147,7 +155,8 @@ TEST_F(DataExport, SpreadsheetReadByXlrd) {
       "import os, sys, xlrd\n"
       "s = xlrd.open_workbook(sys.argv[1], logfile=open(os.devnull, 'w')).sheet_by_index(0)\n"
       "for r in range(s.nrows):\n"
-      "  print('|'.join(repr(s.cell_value(r, c)) if s.cell_type(r, c) != 0 else '-' for c in range(s.ncols)))\n");
+      "  print('|'.join(repr(s.cell_value(r, c)) if s.cell_type(r, c) != 0 else '-' for c in "
+      "range(s.ncols)))\n");
   const TToolResult R = RunTool(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), Script, File});
   ASSERT_EQ(R.ExitCode, 0) << R.Err.toStdString();
   EXPECT_EQ(R.Out.toStdString(),
@@ -171,7 +180,8 @@ TEST_F(DataExport, SpreadsheetBeyondSixteenBitsIsRefusedBeforeWriting) {
     X.SaveToStream(&M);
     FAIL() << "no error";
   } catch (const ChartException& E) {
-    EXPECT_EQ(E.Message(), QStringLiteral("Too large for an Excel sheet: 65536 rows and 1 columns (at most 65535 each)"));
+    EXPECT_EQ(E.Message(),
+              QStringLiteral("Too large for an Excel sheet: 65536 rows and 1 columns (at most 65535 each)"));
   }
   EXPECT_EQ(M.Size(), 0);
   // A file it was to replace is kept.

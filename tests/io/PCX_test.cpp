@@ -59,9 +59,10 @@ TEST(PCXWriter, RunsAndLoneBytes) {
   };
   QList<int> Hundred;
   for (int i = 0; i < 100; ++i) Hundred << 7;
-  for (const Case& C : {Case{Hundred, QByteArray::fromHex("ff07e507")}, Case{{0x41}, QByteArray::fromHex("c141")},
-                        Case{{0x90}, QByteArray::fromHex("90")}, Case{{0xC5}, QByteArray::fromHex("c1c5")},
-                        Case{{1, 1, 2}, QByteArray::fromHex("c201c102")}}) {
+  for (const Case& C :
+       {Case{Hundred, QByteArray::fromHex("ff07e507")}, Case{{0x41}, QByteArray::fromHex("c141")},
+        Case{{0x90}, QByteArray::fromHex("90")}, Case{{0xC5}, QByteArray::fromHex("c1c5")},
+        Case{{1, 1, 2}, QByteArray::fromHex("c201c102")}}) {
     EXPECT_EQ(RedPlane(C.Row).left(C.Red.size()), C.Red);
   }
   QImage Five(5, 2, QImage::Format_RGB32);
