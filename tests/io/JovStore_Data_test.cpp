@@ -196,3 +196,33 @@ TEST(ColorToHex, UpperCaseDigits) {
   EXPECT_EQ(ColorToHex(clRed), QStringLiteral("#FF0000"));
   EXPECT_EQ(ColorToHex(RGB(0x0a, 0xbc, 0x3d)), QStringLiteral("#0ABC3D"));
 }
+
+namespace {
+
+// Keeps only the size of the largest single write and the total.
+class TWriteSizes : public TStream {
+ public:
+  Int64 Read(void*, Int64) override { return 0; }
+  Int64 Write(const void*, Int64 Count) override {
+    Largest = std::max(Largest, Count);
+    Total += Count;
+    return Count;
+  }
+  Int64 Seek(Int64, Word) override { return Total; }
+  Int64 Largest = 0;
+  Int64 Total = 0;
+};
+
+}  // namespace
+
+TEST_F(DataExport, SavingStreamsInBlocks) {
+  for (int i = 0; i < 200000; ++i) A->AddXY(i * 0.5, i * 0.25);
+  TSeriesDataText T(Chart.get(), A);
+  TSeriesDataXML X(Chart.get(), A);
+  for (TSeriesData* D : {static_cast<TSeriesData*>(&T), static_cast<TSeriesData*>(&X)}) {
+    TWriteSizes S;
+    D->SaveToStream(&S);
+    EXPECT_GT(S.Total, 2'000'000);
+    EXPECT_LT(S.Largest, 80'000);  // blocks of 64 KB, never the whole document
+  }
+}
