@@ -66,7 +66,11 @@ TEST(PNGFormat, CompressionLevelFollowsTheOptions) {
 
 TEST(PNGFormat, FailuresRaiseTheirMessage) {
   // A stream that fills up: the stream's own error, not an abort.
-  const QImage Img(64, 64, QImage::Format_RGB32);
+  // Pixels that do not pack into a hundred bytes.
+  QImage Img(64, 64, QImage::Format_RGB32);
+  quint32 Seed = 1;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) Img.setPixel(x, y, (Seed = Seed * 1664525u + 1013904223u) >> 8);
   TShortStream Short(100);
   try {
     WritePNGImage(Img, &Short, 9);
