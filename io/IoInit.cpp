@@ -1,8 +1,34 @@
 // Runs the io units' initializers in dependency order and their finalizers in reverse.
 #include "IoInit.h"
 
+#include "JovBmpOptions.h"
+#include "JovEmfOptions.h"
+#include "JovExport.h"
+#include "JovGIF.h"
+#include "JovJPEG.h"
+#include "JovPCX.h"
+#include "JovPNG.h"
 #include "JovStore.h"
 
-void InitializeIo() { InitializeJovStore(); }
+void InitializeIo() {
+  InitializeJovStore();
+  InitializeJovExport();
+  // The export formats, in the order the format lists show them.
+  InitializeJovEmfOptions();
+  InitializeJovBmpOptions();
+  InitializeJovJPEG();
+  InitializeJovPNG();
+  InitializeJovGIF();
+  InitializeJovPCX();
+}
 
-void FinalizeIo() { FinalizeJovStore(); }
+void FinalizeIo() {
+  FinalizeJovPCX();
+  FinalizeJovGIF();
+  FinalizeJovPNG();
+  FinalizeJovJPEG();
+  FinalizeJovBmpOptions();
+  FinalizeJovEmfOptions();
+  FinalizeJovExport();
+  FinalizeJovStore();
+}

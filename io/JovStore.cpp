@@ -207,14 +207,16 @@ void WriteChartToStream(TCustomChart* Chart, TStream* Stream, bool IncludeData, 
 }
 
 void WriteChartToFile(TCustomChart* Chart, const QString& FileName, bool IncludeData, bool TextFormat) {
-  TFileStream file(AddChartFileExtension(FileName), fmCreate);
-  WriteChartToStream(Chart, &file, IncludeData, TextFormat);
+  SaveFileSafely(AddChartFileExtension(FileName),
+                 [&](TStream* Stream) { WriteChartToStream(Chart, Stream, IncludeData, TextFormat); });
 }
 
 // ---- Unit start and end ----
 
 void InitializeJovStore() {
   if (InitCount++ > 0) return;
+  MsgExcelTooLarge =
+      QStringLiteral("Too large for an Excel sheet: %1 rows and %2 columns (at most 65535 each)");
   RegisterClasses({&TChartChart::staticMetaObject, &TODBCChart::staticMetaObject});
 }
 

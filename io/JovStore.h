@@ -8,6 +8,7 @@
 
 #include "Chart.h"
 #include "Classes.h"
+#include "JovProcs.h"
 
 // Answers whether the reader skips the faulty item (true) or fails (false).
 using TChartFileErrorEvent = std::function<bool(const QString& Message)>;
@@ -62,6 +63,130 @@ void WriteChartToStream(TCustomChart* Chart, TStream* Stream, bool IncludeData =
                         bool TextFormat = false);
 void WriteChartToFile(TCustomChart* Chart, const QString& FileName, bool IncludeData = true,
                       bool TextFormat = false);
+
+// Writes a file through Write into a new file beside FileName, which takes its place only
+// when everything was written: a failure leaves no damaged file and keeps the file that
+// was to be replaced. Failure to create or replace raises EFCreateError.
+void SaveFileSafely(const QString& FileName, const std::function<void(TStream* Stream)>& Write);
+
+// ---- Data exporters ----
+
+// "#" and the colour's red, green and blue parts as two upper-case hex digits each.
+QString ColorToHex(TColor Color);
+
+// The text a data exporter produces, handed over piece by piece, so that a file is
+// written as it is made instead of being built whole in memory first.
+class TExportSink {
+ public:
+  virtual ~TExportSink() = default;
+  virtual void Put(const QString& Text) = 0;
+};
+
+// The points of one series, or of every series of a chart, as a table.
+class TSeriesData : public TJovExportData {
+ public:
+  explicit TSeriesData(TCustomChart* AChart, TChartSeries* ASeries = nullptr);
+
+  bool WithColors() const { return FWithColors; }
+  void SetWithColors(bool Value) { FWithColors = Value; }
+  bool WithIndex() const { return FWithIndex; }
+  void SetWithIndex(bool Value) { FWithIndex = Value; }
+  bool WithHeader() const { return FWithHeader; }
+  void SetWithHeader(bool Value) { FWithHeader = Value; }
+  bool WithLabels() const { return FWithLabels; }
+  void SetWithLabels(bool Value) { FWithLabels = Value; }
+  TCustomChart* Chart() const { return FChart; }
+  void SetChart(TCustomChart* Value) { FChart = Value; }
+  // nullptr: every series of Chart, in series-list order.
+  TChartSeries* Series() const { return FSeries; }
+  void SetSeries(TChartSeries* Value) { FSeries = Value; }
+  // TSeriesDataFlag bits of the columns written (labels, colours, position values).
+  Byte PointFields() const { return FPointFields; }
+
+  void PrepareFlags();
+  // The point count of Series, else the largest of the chart's series; -1 with none.
+  int RowCount() const;
+  virtual QString RowText(int Index);
+  QString ExportText() override;
+  // Writes the text as UTF-8 as it is made.
+  void SaveToStream(TStream* Stream) override;
+  void SaveToFile(const QString& FileName) override;
+
+ protected:
+  // The whole export, piece by piece.
+  virtual void WriteContent(TExportSink& Out);
+  // The exported series: Series alone, or every series of the chart.
+  QList<TChartSeries*> ExportedSeries() const;
+  // The general float format with the platform's separator (DotDecimal: always ".").
+  static QString NumberText(double Value, bool DotDecimal);
+  // The value lists of a series from the third on (index 2).
+  static int ExtraListCount(const TChartSeries* S) { return std::max(0, S->ValuesList()->Count() - 2); }
+
+  bool FWithColors = false;
+  bool FWithIndex = false;
+  bool FWithHeader = false;
+  bool FWithLabels = true;
+  TCustomChart* FChart;
+  TChartSeries* FSeries;
+  Byte FPointFields = 0;
+};
+
+// Delimited text; a comma delimiter writes numbers with "." whatever the locale says.
+class TSeriesDataText : public TSeriesData {
+ public:
+  explicit TSeriesDataText(TCustomChart* AChart, TChartSeries* ASeries = nullptr)
+      : TSeriesData(AChart, ASeries) {}
+  QChar Delimiter() const { return FDelimiter; }
+  void SetDelimiter(QChar Value) { FDelimiter = Value; }
+  QString RowText(int Index) override;
+
+ protected:
+  void WriteContent(TExportSink& Out) override;
+
+ private:
+  QString HeaderText();
+  void Append(QString& Line, const QString& Field) const;
+  bool DotDecimal() const { return FDelimiter == QLatin1Char(','); }
+  QChar FDelimiter = QChar(9);
+};
+
+// An XML document; texts are escaped and numbers always use ".".
+class TSeriesDataXML : public TSeriesData {
+ public:
+  explicit TSeriesDataXML(TCustomChart* AChart, TChartSeries* ASeries = nullptr);
+
+ protected:
+  void WriteContent(TExportSink& Out) override;
+
+ private:
+  void WriteSeries(TExportSink& Out, TChartSeries* S);
+};
+
+// An HTML table; texts are escaped.
+class TSeriesDataHTML : public TSeriesData {
+ public:
+  explicit TSeriesDataHTML(TCustomChart* AChart, TChartSeries* ASeries = nullptr)
+      : TSeriesData(AChart, ASeries) {}
+  QString RowText(int Index) override;
+
+ protected:
+  void WriteContent(TExportSink& Out) override;
+
+ private:
+  QString HeaderRow();
+};
+
+// The cell records of an early spreadsheet (version 2 worksheet). Row and column numbers
+// are 16-bit: a larger table raises ChartException (MsgExcelTooLarge) before anything is
+// written.
+class TSeriesDataXLS : public TSeriesData {
+ public:
+  explicit TSeriesDataXLS(TCustomChart* AChart, TChartSeries* ASeries = nullptr)
+      : TSeriesData(AChart, ASeries) {}
+  void SaveToStream(TStream* Stream) override;
+};
+
+extern QString MsgExcelTooLarge;
 
 void InitializeJovStore();
 void FinalizeJovStore();

@@ -1,8 +1,11 @@
-// The colour dialog: custom colours handed to QColorDialog and read back after OK.
+// The colour dialog (custom colours handed to QColorDialog and read back after OK) and
+// the save-file dialog.
 #include "Dialogs.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 
 #include "Forms.h"
 
@@ -31,5 +34,41 @@ bool TColorDialog::Execute(QWidget* Parent) {
     FCustomColors->SetValues(CustomColorName(i),
                              IntToHex(int(QColorToColor(QColorDialog::customColor(i))) & 0xFFFFFF, 6));
   FCustomColors->EndUpdate();
+  return true;
+}
+
+// ---- TSaveDialog ----
+
+TSaveDialog::TSaveDialog(TComponent* AOwner) : TComponent(AOwner) {}
+
+bool TSaveDialog::Execute(QWidget* Parent) {
+  QFileDialog dlg(Parent ? Parent : QApplication::activeWindow(), FTitle.isEmpty() ? QStringLiteral("Save As") : FTitle);
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setAcceptMode(QFileDialog::AcceptSave);
+  dlg.setFileMode(QFileDialog::AnyFile);
+  dlg.setOption(QFileDialog::DontConfirmOverwrite, !(FOptions & ofOverwritePrompt));
+  const QStringList Parts = FFilter.split(QLatin1Char('|'));
+  QStringList Filters;
+  for (int i = 0; i + 1 < Parts.size(); i += 2) {
+    QString Caption = Parts.at(i);
+    QString Masks = Parts.at(i + 1);
+    Masks.replace(QLatin1Char(';'), QLatin1Char(' '));
+    // Qt reads the masks from the last parentheses of the caption.
+    if (!Caption.endsWith(QLatin1Char(')'))) Caption += QStringLiteral(" (%1)").arg(Masks);
+    Filters << Caption;
+  }
+  if (!Filters.isEmpty()) {
+    dlg.setNameFilters(Filters);
+    dlg.selectNameFilter(Filters.value(std::clamp(FFilterIndex, 1, int(Filters.size())) - 1));
+  }
+  if (!FDefaultExt.isEmpty()) dlg.setDefaultSuffix(FDefaultExt);
+  if (!FFileName.isEmpty()) dlg.selectFile(FFileName);
+  if (ExecuteModal(&dlg) != QDialog::Accepted) return false;
+  QString Name = dlg.selectedFiles().value(0);
+  if (Name.isEmpty()) return false;
+  if (!FDefaultExt.isEmpty() && QFileInfo(Name).suffix().isEmpty()) Name += QLatin1Char('.') + FDefaultExt;
+  FFileName = Name;
+  const int Chosen = int(Filters.indexOf(dlg.selectedNameFilter()));
+  if (Chosen >= 0) FFilterIndex = Chosen + 1;
   return true;
 }

@@ -28,3 +28,40 @@ class TColorDialog : public TComponent {
   TColor FColor = clBlack;
   TStringList* FCustomColors;
 };
+
+// The save-file dialog over Qt's own file dialog. Filter is "Caption|mask|Caption|mask"
+// (masks may hold several patterns separated by ";"); FilterIndex is 1-based and gives
+// the entry chosen after Execute; DefaultExt (without a dot) is added to a name typed
+// without an extension.
+enum TOpenOption { ofOverwritePrompt = 1, ofHideReadOnly = 2, ofEnableSizing = 4 };
+
+class TSaveDialog : public TComponent {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TSaveDialog(TComponent* AOwner);
+
+  QString Filter() const { return FFilter; }
+  void SetFilter(const QString& Value) { FFilter = Value; }
+  int FilterIndex() const { return FFilterIndex; }
+  void SetFilterIndex(int Value) { FFilterIndex = Value; }
+  QString DefaultExt() const { return FDefaultExt; }
+  void SetDefaultExt(const QString& Value) { FDefaultExt = Value; }
+  QString FileName() const { return FFileName; }
+  void SetFileName(const QString& Value) { FFileName = Value; }
+  QString Title() const { return FTitle; }
+  void SetTitle(const QString& Value) { FTitle = Value; }
+  // TOpenOption bits.
+  int Options() const { return FOptions; }
+  void SetOptions(int Value) { FOptions = Value; }
+
+  // Runs the dialog (through ExecuteModal); on OK FileName and FilterIndex take the choice.
+  bool Execute(QWidget* Parent = nullptr);
+
+ private:
+  QString FFilter;
+  int FFilterIndex = 1;
+  QString FDefaultExt;
+  QString FFileName;
+  QString FTitle;
+  int FOptions = ofHideReadOnly | ofEnableSizing;
+};

@@ -1,9 +1,9 @@
-// Reading and writing pictures through streams and files: bitmaps as BMP, decoded and
-// encoded by Qt's BMP reader and writer, keeping the pixel format of the file.
+// Reading and writing pictures through streams and files: bitmaps as BMP, decoded by
+// Qt's BMP reader and written in the bitmap's own depth by our writer.
 #include <QBuffer>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QtEndian>
+#include <cstring>
 
 #include "Graphics.h"
 
@@ -53,22 +53,113 @@ void TBitmap::LoadFromStream(TStream* Stream) {
   const int BitsAt = InfoSize == 12 ? 24 : 28;
   const int Bits = qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(Bytes.constData()) + BitsAt);
   SetImage(Img);
-  const TPixelFormat F = FormatOfBitCount(Bits, Img);
+  TPixelFormat F = FormatOfBitCount(Bits, Img);
+  // 16 bits with a six-bit green field are 5-6-5.
+  const auto* Info = reinterpret_cast<const uchar*>(Bytes.constData()) + 14;
+  if (Bits == 16 && InfoSize >= 40 && Bytes.size() >= 14 + 52 && qFromLittleEndian<quint32>(Info + 16) == 3 &&
+      qFromLittleEndian<quint32>(Info + 44) == 0x07E0)
+    F = pf16bit;
   if (F != pfDevice && F != FPixelFormat) SetPixelFormat(F);
 }
 
+namespace {
+
+void PutLE16(QByteArray& B, int At, quint16 V) { qToLittleEndian<quint16>(V, reinterpret_cast<uchar*>(B.data()) + At); }
+void PutLE32(QByteArray& B, int At, quint32 V) { qToLittleEndian<quint32>(V, reinterpret_cast<uchar*>(B.data()) + At); }
+
+// The bits per pixel a bitmap of the pixel format is written with; the device's format
+// and custom ones are written as 24-bit.
+int BitCountOf(TPixelFormat F) {
+  switch (F) {
+    case pf1bit: return 1;
+    case pf4bit: return 4;
+    case pf8bit: return 8;
+    case pf15bit:
+    case pf16bit: return 16;
+    case pf32bit: return 32;
+    default: return 24;
+  }
+}
+
+}  // namespace
+
+// A device-independent bitmap in the bitmap's own depth: 1, 4 and 8 bits with their
+// palette, 15 bits as 5-5-5, 16 bits as 5-6-5 with its bit fields, 24 and 32 bits; rows
+// bottom-up, each padded to four bytes.
 void TBitmap::SaveToStream(TStream* Stream) {
   if (!Stream) return;
   Sync();
   QImage Img = FImage;
-  if (Img.isNull()) Img = QImage(qMax(1, FWidth), qMax(1, FHeight), QImage::Format_RGB32);
-  if (Img.format() == QImage::Format_BGR888) Img = Img.convertToFormat(QImage::Format_RGB888);
-  QByteArray Bytes;
-  QBuffer Buffer(&Bytes);
-  Buffer.open(QIODevice::WriteOnly);
-  QImageWriter Writer(&Buffer, "BMP");
-  if (!Writer.write(Img)) throw EInvalidGraphicOperation(Writer.errorString());
-  Stream->WriteBuffer(Bytes.constData(), Bytes.size());
+  if (Img.isNull()) {
+    Img = QImage(qMax(1, FWidth), qMax(1, FHeight), QImage::Format_RGB32);
+    Img.fill(Qt::white);
+  }
+  const int Bits = BitCountOf(FPixelFormat);
+  switch (Bits) {
+    case 1: Img = Img.convertToFormat(QImage::Format_Mono); break;
+    case 4:
+    case 8:
+      // The bitmap keeps indexed pixels already; only an empty one comes here unindexed.
+      if (Img.format() != QImage::Format_Indexed8) Img = Img.convertToFormat(QImage::Format_Indexed8);
+      break;
+    case 16:
+      Img = Img.convertToFormat(FPixelFormat == pf16bit ? QImage::Format_RGB16 : QImage::Format_RGB555);
+      break;
+    case 32:
+      if (Img.format() != QImage::Format_ARGB32) Img = Img.convertToFormat(QImage::Format_RGB32);
+      break;
+    default: Img = Img.convertToFormat(QImage::Format_BGR888); break;
+  }
+  const int W = Img.width(), H = Img.height();
+  const bool BitFields = FPixelFormat == pf16bit;
+  QVector<QRgb> Palette;
+  if (Bits <= 8) {
+    Palette = Img.colorTable();
+    Palette.resize(std::min<qsizetype>(Palette.size(), qsizetype(1) << Bits));
+  }
+  const int RowBytes = ((W * Bits + 31) / 32) * 4;
+  // Bit fields go in a version 4 header, which every reader takes them from.
+  const int InfoSize = BitFields ? 108 : 40;
+  const int HeaderSize = 14 + InfoSize + int(Palette.size()) * 4;
+  QByteArray Out(HeaderSize + qsizetype(RowBytes) * H, '\0');
+  Out[0] = 'B';
+  Out[1] = 'M';
+  PutLE32(Out, 2, quint32(Out.size()));
+  PutLE32(Out, 10, quint32(HeaderSize));
+  PutLE32(Out, 14, quint32(InfoSize));
+  PutLE32(Out, 18, quint32(W));
+  PutLE32(Out, 22, quint32(H));
+  PutLE16(Out, 26, 1);
+  PutLE16(Out, 28, quint16(Bits));
+  PutLE32(Out, 30, BitFields ? 3 : 0);
+  PutLE32(Out, 34, quint32(RowBytes) * quint32(H));
+  PutLE32(Out, 38, 3780);  // 96 pixels per inch
+  PutLE32(Out, 42, 3780);
+  PutLE32(Out, 46, quint32(Palette.size()));
+  if (BitFields) {
+    PutLE32(Out, 54, 0xF800);
+    PutLE32(Out, 58, 0x07E0);
+    PutLE32(Out, 62, 0x001F);
+    PutLE32(Out, 70, 0x73524742);  // sRGB
+  }
+  int At = 14 + InfoSize;
+  for (QRgb C : Palette) {
+    Out[At] = char(qBlue(C));
+    Out[At + 1] = char(qGreen(C));
+    Out[At + 2] = char(qRed(C));
+    At += 4;
+  }
+  for (int y = 0; y < H; ++y) {
+    const uchar* Src = Img.constScanLine(H - 1 - y);
+    auto* Dst = reinterpret_cast<uchar*>(Out.data()) + HeaderSize + qsizetype(y) * RowBytes;
+    if (Bits == 4) {
+      for (int x = 0; x < W; ++x) Dst[x / 2] |= uchar((Src[x] & 0x0F) << ((x & 1) ? 0 : 4));
+    } else {
+      // The other depths store their rows as the file does (16 and 32 bits little-endian).
+      std::memcpy(Dst, Src, size_t((W * Bits + 7) / 8));
+    }
+  }
+  Stream->WriteBuffer(Out.constData(), Out.size());
 }
 
 void TGraphic::LoadFromFile(const QString& FileName) {

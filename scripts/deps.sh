@@ -10,7 +10,7 @@ PACKAGES=(
   xvfb xauth fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils ghostscript emf2svg libwmf-bin netpbm giflib-tools libjpeg-turbo-progs
-  pngcheck libxml2-utils
+  pngcheck libxml2-utils python3-xlrd qpdf xdg-utils
   libqcustomplot-dev qt6-charts-dev
 )
 

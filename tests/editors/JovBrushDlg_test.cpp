@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileDialog>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include "Forms.h"
+#include "Graphics.h"
 #include "TestUtil.h"
 
 namespace {
@@ -48,6 +52,36 @@ TEST(PictureDialogFilter, JoinsMasksWithSpaces) {
   const QString f = PictureDialogFilter();
   EXPECT_TRUE(f.startsWith(QStringLiteral("All ("))) << f;
   EXPECT_FALSE(f.contains(QLatin1Char(';') + QStringLiteral("*."))) << f;
+}
+
+// The io layer registers PNG, JPEG and GIF readers: the dialog offers them and a chosen
+// file opens, while a damaged one is refused with the reader's message.
+TEST(AskPictureFileName, OffersPngJpegAndGifAndTheChosenOneOpens) {
+  HookReset reset;
+  QTemporaryDir dir;
+  const QString good = dir.filePath(QStringLiteral("chosen.png"));
+  QImage image(5, 4, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(good, "PNG"));
+  QString filter;
+  ModalDialogHook = [&](QDialog* Dialog) {
+    auto* d = qobject_cast<QFileDialog*>(Dialog);
+    if (!d) return int(QDialog::Rejected);
+    filter = d->nameFilters().join(QStringLiteral(";;"));
+    d->selectFile(good);
+    return int(QDialog::Accepted);
+  };
+  QString name;
+  AskPictureFileName(nullptr, name);
+  for (const char* mask : {"*.png", "*.jpg", "*.jpeg", "*.gif"})
+    EXPECT_TRUE(filter.contains(QLatin1String(mask))) << mask << " in " << filter;
+  TPicture picture;
+  picture.LoadFromFile(name);
+  EXPECT_EQ(picture.Width(), 5);
+  const QString bad = dir.filePath(QStringLiteral("bad.png"));
+  ASSERT_TRUE(WriteTestFile(bad, "\x89PNG\r\n\x1a\nbroken"));
+  EXPECT_THROW(picture.LoadFromFile(bad), EInvalidGraphic);
+  EXPECT_EQ(picture.Width(), 5);
 }
 
 }  // namespace

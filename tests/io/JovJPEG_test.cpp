@@ -1,0 +1,111 @@
+// The JPEG format: files decoded by djpeg show the chart; quality, speed, gray scale and
+// progressive encoding reach the encoder; JPEG pictures open through the registry and a
+// damaged one is refused with libjpeg's message.
+#include "JovJPEG.h"
+
+#include <gtest/gtest.h>
+
+#include "ExportTestUtil.h"
+
+using namespace ExportTest;
+
+namespace {
+
+// Mean absolute difference per component.
+double MeanError(const QImage& A, const QImage& B) {
+  double Sum = 0;
+  for (int y = 0; y < A.height(); ++y)
+    for (int x = 0; x < A.width(); ++x) {
+      const QRgb P = A.pixel(x, y), Q = B.pixel(x, y);
+      Sum += std::abs(qRed(P) - qRed(Q)) + std::abs(qGreen(P) - qGreen(Q)) + std::abs(qBlue(P) - qBlue(Q));
+    }
+  return Sum / (3.0 * A.width() * A.height());
+}
+
+}  // namespace
+
+TEST(JPEGFormat, DjpegShowsTheChart) {
+  auto Chart = MakeChart(120, 80);
+  const QImage Want = ChartPixels(Chart.get(), 120, 80);
+  QTemporaryDir Dir;
+  const QString Name = Dir.filePath(QStringLiteral("c.jpg"));
+  TJPEGExportFormat F;
+  F.SetPanel(Chart.get());
+  F.SaveToFile(Name);
+  const TToolResult R = RunTool(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), Name});
+  ASSERT_EQ(R.ExitCode, 0) << R.Err.toStdString();
+  const QImage Got = FromPnm(R.Out);
+  ASSERT_EQ(Got.size(), Want.size());
+  // Chroma is halved: thin coloured lines blur a little.
+  EXPECT_LT(MeanError(Got, Want), 8.0);
+  // Our decoder reads what djpeg reads.
+  TJPEGImage Ours;
+  Ours.LoadFromFile(Name);
+  EXPECT_EQ(DifferentPixels(Ours.ToImage(), Got, 1), 0);
+  EXPECT_EQ(F.FileExtension(), QStringLiteral("jpg"));
+}
+
+TEST(JPEGFormat, OptionsReachTheEncoder) {
+  auto Chart = MakeChart(120, 80);
+  QTemporaryDir Dir;
+  TJPEGExportFormat F;
+  F.SetPanel(Chart.get());
+  auto* O = static_cast<TJovJPEGOptions*>(F.Options(true));
+  EXPECT_EQ(O->EQuality->text(), QStringLiteral("95"));
+  EXPECT_EQ(O->RGPerf->ItemIndex(), 0);
+  // Lower quality gives a smaller file.
+  O->UpDown1->setValue(95);
+  std::unique_ptr<TJPEGImage> High(F.CreateImage());
+  O->UpDown1->setValue(20);
+  O->RGPerf->SetItemIndex(1);
+  std::unique_ptr<TJPEGImage> Low(F.CreateImage());
+  EXPECT_EQ(Low->Settings.CompressionQuality, 20);
+  EXPECT_EQ(Low->Settings.Performance, jpBestSpeed);
+  EXPECT_LT(Low->Data().size(), High->Data().size());
+  // Gray scale: djpeg writes a gray picture (P5).
+  O->CBGray->setChecked(true);
+  const QString Gray = Dir.filePath(QStringLiteral("g.jpg"));
+  F.SaveToFile(Gray);
+  TToolResult R = RunTool(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), Gray});
+  ASSERT_EQ(R.ExitCode, 0);
+  EXPECT_TRUE(R.Out.startsWith("P5"));
+  // Progressive encoding: a progressive frame marker, and djpeg reads it.
+  TJPEGImage P;
+  P.Settings.ProgressiveEncoding = true;
+  std::unique_ptr<TBitmap> B(Chart->RenderToBitmap(Chart->Color(), Rect(0, 0, 120, 80)));
+  P.Assign(B.get());
+  EXPECT_TRUE(P.Data().contains(QByteArray::fromHex("ffc2")));
+  const QString Prog = Dir.filePath(QStringLiteral("p.jpg"));
+  P.SaveToFile(Prog);
+  R = RunTool(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), Prog});
+  EXPECT_EQ(R.ExitCode, 0);
+  EXPECT_TRUE(R.Out.startsWith("P6"));
+}
+
+TEST(JPEGPicture, OpensThroughTheRegistryAndRefusesDamagedFiles) {
+  EXPECT_TRUE(TPicture::GraphicFilter().contains(QStringLiteral("*.jpg")));
+  EXPECT_TRUE(TPicture::GraphicFilter().contains(QStringLiteral("*.jpeg")));
+  auto Chart = MakeChart(50, 40);
+  QTemporaryDir Dir;
+  const QString Name = Dir.filePath(QStringLiteral("c.JPEG"));
+  TJPEGExportFormat F;
+  F.SetPanel(Chart.get());
+  F.SaveToFile(Name);
+  TPicture P;
+  P.LoadFromFile(Name);
+  EXPECT_EQ(P.Width(), 50);
+  EXPECT_EQ(P.Height(), 40);
+  EXPECT_LT(MeanError(P.Graphic()->ToImage().convertToFormat(QImage::Format_RGB32),
+                      ChartPixels(Chart.get(), 50, 40)),
+            10.0);
+
+  const QString Bad = Dir.filePath(QStringLiteral("bad.jpg"));
+  ASSERT_TRUE(WriteTestFile(Bad, "this is no picture at all"));
+  try {
+    P.LoadFromFile(Bad);
+    FAIL() << "no error";
+  } catch (const EInvalidGraphic& E) {
+    EXPECT_TRUE(E.Message().contains(QStringLiteral("Not a JPEG file"))) << E.Message();
+  }
+  EXPECT_EQ(P.Width(), 50);  // unchanged
+}
