@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (gcc) into
+# build-asan/ and runs every test there. Any finding fails the run: UBSan aborts on its
+# first report, ASan on its first error, and LeakSanitizer reports at each process's exit.
+# Suppressions (scripts/sanitize/) are for system libraries only. JOBS (default nproc).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/deps.sh
+JOBS="${JOBS:-$(nproc)}"
+SUPP="$PWD/scripts/sanitize"
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=0:check_initialization_order=1"
+export LSAN_OPTIONS="suppressions=$SUPP/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$SUPP/ubsan.supp"
+# The test runners are started at build time too (to list their tests): same options.
+FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+GEN=()
+if [ ! -f build-asan/CMakeCache.txt ]; then GEN=(-G Ninja); fi
+CXX=g++ cmake -S . -B build-asan "${GEN[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS="$FLAGS" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DPLOTVANE_BENCH=OFF
+cmake --build build-asan -j"$JOBS"
+export QT_QPA_PLATFORM=offscreen LC_ALL=C
+CTEST=(ctest --test-dir build-asan --output-on-failure -j"$JOBS" --timeout 600)
+if command -v xvfb-run >/dev/null 2>&1 && [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "${CTEST[@]}"
+fi
+exec "${CTEST[@]}"
