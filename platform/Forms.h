@@ -111,9 +111,9 @@ constexpr int MB_OK = 0x00, MB_OKCANCEL = 0x01, MB_ABORTRETRYIGNORE = 0x02, MB_Y
 
 namespace FormsEnums {
 Q_NAMESPACE
-enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgType : int { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 Q_ENUM_NS(TMsgDlgType)
-enum TMsgDlgBtn {
+enum TMsgDlgBtn : int {
   mbYes = 0x001,
   mbNo = 0x002,
   mbOK = 0x004,
@@ -128,9 +128,9 @@ enum TMsgDlgBtn {
 };
 Q_DECLARE_FLAGS(TMsgDlgButtons, TMsgDlgBtn)
 Q_FLAG_NS(TMsgDlgButtons)
-enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TCloseAction : int { caNone, caHide, caFree, caMinimize };
 Q_ENUM_NS(TCloseAction)
-enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TFormBorderStyle : int { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 Q_ENUM_NS(TFormBorderStyle)
 }  // namespace FormsEnums
 using namespace FormsEnums;
