@@ -30,8 +30,26 @@ class TQtApplication : public QApplication {
 
 // Runs Deliver and hands an exception escaping it to Application()->HandleException
 // (a paint event's one is shown once the paint is over). TQtApplication::notify is this
-// around QApplication::notify.
+// around QApplication::notify: the last net, for a handler that did not catch its own
+// (such an exception has already unwound through Qt's frames, so it is also warned of).
 bool NotifyShowingExceptions(QObject* Receiver, QEvent* Event, const std::function<bool()>& Deliver);
+
+// Hands the exception E, caught in a handler that Qt called, to Application()->
+// HandleException, or to HandleExceptionLater when Later (a paint: a box shown inside it
+// would paint again from inside it). Never throws.
+void HandleCaughtException(TObject* Sender, std::exception_ptr E, bool Later = false) noexcept;
+
+// Runs a handler of ours that Qt called (an event handler, a timer, a slot): what it
+// raises is shown here and goes no further, since it must never unwind through Qt's
+// event or signal delivery.
+template <class F>
+void ShowingExceptions(TObject* Sender, F&& Handler, bool Later = false) {
+  try {
+    std::forward<F>(Handler)();
+  } catch (...) {
+    HandleCaughtException(Sender, std::current_exception(), Later);
+  }
+}
 
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
 
