@@ -2,11 +2,12 @@
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (gcc) into
 # build-asan/ and runs every test there. Any finding fails the run: UBSan aborts on its
 # first report, ASan on its first error, and LeakSanitizer reports at each process's exit.
-# Suppressions (scripts/sanitize/) are for system libraries only. JOBS (default nproc).
+# Suppressions (scripts/sanitize/) are for system libraries only. JOBS (default nproc, at most 8).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
-JOBS="${JOBS:-$(nproc)}"
+# An instrumented compile takes about twice the memory of a plain one: at most 8 at once.
+JOBS="${JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}"
 SUPP="$PWD/scripts/sanitize"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=0:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$SUPP/lsan.supp:print_suppressions=0"
