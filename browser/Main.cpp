@@ -293,8 +293,7 @@ void TJov6Form::BuildControls() {
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setMouseTracking(true);  // hot tracking
     Sheet->layout()->addWidget(t);
-    connect(t, &QTreeWidget::currentItemChanged, this,
-            [this, t] { ShowingExceptions(this, [&] { TreeView1Change(t); }); });
+    connect(t, &QTreeWidget::currentItemChanged, this, GuardedSlot(this, [this, t] { TreeView1Change(t); }));
     connect(t, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* Node) { UpdateNodeImage(Node); });
     connect(t, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* Node) { UpdateNodeImage(Node); });
     return t;
@@ -309,7 +308,7 @@ void TJov6Form::BuildControls() {
   TabSearch = tab(PageControl1, QStringLiteral("TabSearch"), QStringLiteral("Search"));
   TreeSearch = tree(TabSearch, QStringLiteral("TreeSearch"));
   connect(PageControl1, &QTabWidget::currentChanged, this,
-          [this] { ShowingExceptions(this, [&] { PageControl1Change(); }); });
+          GuardedSlot(this, [this] { PageControl1Change(); }));
 
   PageExample = new QTabWidget(Splitter1);
   PageExample->setObjectName(QStringLiteral("PageExample"));
@@ -340,11 +339,9 @@ void TJov6Form::BuildControls() {
   Checksource1->setObjectName(QStringLiteral("Checksource1"));
   connect(StatusBar1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& P) { PopupMenu1->popup(StatusBar1->mapToGlobal(P)); });
-  connect(PopupMenu1, &QMenu::aboutToShow, this,
-          [this] { ShowingExceptions(this, [&] { PopupMenu1Popup(); }); });
-  connect(ShowAll1, &QAction::triggered, this, [this] { ShowingExceptions(this, [&] { ShowAll1Click(); }); });
-  connect(Checksource1, &QAction::triggered, this,
-          [this] { ShowingExceptions(this, [&] { Checksource1Click(); }); });
+  connect(PopupMenu1, &QMenu::aboutToShow, this, GuardedSlot(this, [this] { PopupMenu1Popup(); }));
+  connect(ShowAll1, &QAction::triggered, this, GuardedSlot(this, [this] { ShowAll1Click(); }));
+  connect(Checksource1, &QAction::triggered, this, GuardedSlot(this, [this] { Checksource1Click(); }));
   connect(Presentation1, &QAction::triggered, this, [this] {
     // The menu has toggled the mark already; the handler toggles it itself.
     {
@@ -376,11 +373,10 @@ void TJov6Form::BuildControls() {
   Timer2->SetInterval(1500);
   Timer2->OnTimer = [this](TObject* Sender) { Timer2Timer(Sender); };
 
-  connect(BPrevious, &QToolButton::clicked, this,
-          [this] { ShowingExceptions(this, [&] { BPreviousClick(); }); });
-  connect(BNext, &QToolButton::clicked, this, [this] { ShowingExceptions(this, [&] { BNextClick(); }); });
-  connect(Button2, &QToolButton::clicked, this, [this] { ShowingExceptions(this, [&] { Button2Click(); }); });
-  connect(Button1, &QPushButton::clicked, this, [this] { ShowingExceptions(this, [&] { Button1Click(); }); });
+  connect(BPrevious, &QToolButton::clicked, this, GuardedSlot(this, [this] { BPreviousClick(); }));
+  connect(BNext, &QToolButton::clicked, this, GuardedSlot(this, [this] { BNextClick(); }));
+  connect(Button2, &QToolButton::clicked, this, GuardedSlot(this, [this] { Button2Click(); }));
+  connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, [this] { Button1Click(); }));
   SetActiveControl(TreeView1);
 }
 

@@ -86,7 +86,7 @@ void FreeColorDialogCustomColors() {
 TJovButton::TJovButton(QWidget* Parent) : QPushButton(Parent) {
   resize(75, 25);
   // Connected first, so that handlers connected later run after the button's own work.
-  connect(this, &QPushButton::clicked, this, [this] { ShowingExceptions(this, [&] { Click(); }); });
+  connect(this, &QPushButton::clicked, this, GuardedSlot(this, [this] { Click(); }));
 }
 
 void TJovButton::LinkProperty(QObject* Instance, const QString& PropertyName) {

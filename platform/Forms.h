@@ -51,6 +51,13 @@ void ShowingExceptions(TObject* Sender, F&& Handler, bool Later = false) {
   }
 }
 
+// A slot for QObject::connect that runs Handler through ShowingExceptions. Connect it
+// with Sender as the context, so that it never runs once Sender is gone.
+template <class F>
+auto GuardedSlot(TObject* Sender, F Handler) {
+  return [Sender, Handler = std::move(Handler)] { ShowingExceptions(Sender, Handler); };
+}
+
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
 
 class TApplication : public TComponent {

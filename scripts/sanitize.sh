@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 # An instrumented compile takes about twice the memory of a plain one: at most 8 at once.
 JOBS="${JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}"
 SUPP="$PWD/scripts/sanitize"
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=0:check_initialization_order=1"
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$SUPP/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$SUPP/ubsan.supp"
 # The test runners are started at build time too (to list their tests): same options.

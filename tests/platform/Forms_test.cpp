@@ -152,11 +152,10 @@ TEST(FormsTest, AFailingSlotOfAFormIsShownAndTheButtonWorksOn) {
   QPointer<TForm> form = CreateForm<TForm>(nullptr);
   auto* button = new QPushButton(QStringLiteral("Go"), form);
   int clicks = 0;
-  QObject::connect(button, &QPushButton::clicked, form, [&] {
-    ShowingExceptions(form, [&] {
-      if (++clicks == 1) throw EConvertError(QStringLiteral("'x' is not a valid integer value"));
-    });
-  });
+  auto failOnce = [&] {
+    if (++clicks == 1) throw EConvertError(QStringLiteral("'x' is not a valid integer value"));
+  };
+  QObject::connect(button, &QPushButton::clicked, form, GuardedSlot(form, failOnce));
   form->show();
   QTest::mouseClick(button, Qt::LeftButton);
   QTest::mouseClick(button, Qt::LeftButton);
