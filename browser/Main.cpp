@@ -43,17 +43,6 @@ namespace {
 
 constexpr int InfoRole = Qt::UserRole + 1;
 
-// Runs a handler reached from a Qt signal: what it raises is shown like any exception
-// escaping an event handler, and never unwinds through Qt's signal code.
-template <class F>
-void Guarded(QObject* Sender, F&& Handler) {
-  try {
-    Handler();
-  } catch (...) {
-    Application()->HandleException(Sender, std::current_exception());
-  }
-}
-
 QIcon FolderIcon(bool Open) {
   QPixmap pm(16, 16);
   pm.fill(Qt::transparent);
@@ -96,7 +85,7 @@ class TClickFilter : public QObject {
   bool eventFilter(QObject* Watched, QEvent* Event) override {
     if (Event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
-      Guarded(Watched, FHandler);
+      ShowingExceptions(Watched, FHandler);
       return true;
     }
     return QObject::eventFilter(Watched, Event);
@@ -304,8 +293,7 @@ void TJov6Form::BuildControls() {
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setMouseTracking(true);  // hot tracking
     Sheet->layout()->addWidget(t);
-    connect(t, &QTreeWidget::currentItemChanged, this,
-            [this, t] { Guarded(this, [&] { TreeView1Change(t); }); });
+    connect(t, &QTreeWidget::currentItemChanged, this, GuardedSlot(this, [this, t] { TreeView1Change(t); }));
     connect(t, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* Node) { UpdateNodeImage(Node); });
     connect(t, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* Node) { UpdateNodeImage(Node); });
     return t;
@@ -320,7 +308,7 @@ void TJov6Form::BuildControls() {
   TabSearch = tab(PageControl1, QStringLiteral("TabSearch"), QStringLiteral("Search"));
   TreeSearch = tree(TabSearch, QStringLiteral("TreeSearch"));
   connect(PageControl1, &QTabWidget::currentChanged, this,
-          [this] { Guarded(this, [&] { PageControl1Change(); }); });
+          GuardedSlot(this, [this] { PageControl1Change(); }));
 
   PageExample = new QTabWidget(Splitter1);
   PageExample->setObjectName(QStringLiteral("PageExample"));
@@ -351,16 +339,16 @@ void TJov6Form::BuildControls() {
   Checksource1->setObjectName(QStringLiteral("Checksource1"));
   connect(StatusBar1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& P) { PopupMenu1->popup(StatusBar1->mapToGlobal(P)); });
-  connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
-  connect(ShowAll1, &QAction::triggered, this, [this] { Guarded(this, [&] { ShowAll1Click(); }); });
-  connect(Checksource1, &QAction::triggered, this, [this] { Guarded(this, [&] { Checksource1Click(); }); });
+  connect(PopupMenu1, &QMenu::aboutToShow, this, GuardedSlot(this, [this] { PopupMenu1Popup(); }));
+  connect(ShowAll1, &QAction::triggered, this, GuardedSlot(this, [this] { ShowAll1Click(); }));
+  connect(Checksource1, &QAction::triggered, this, GuardedSlot(this, [this] { Checksource1Click(); }));
   connect(Presentation1, &QAction::triggered, this, [this] {
     // The menu has toggled the mark already; the handler toggles it itself.
     {
       const QSignalBlocker quiet(Presentation1);
       Presentation1->setChecked(!Presentation1->isChecked());
     }
-    Guarded(this, [&] { Presentation1Click(); });
+    ShowingExceptions(this, [&] { Presentation1Click(); });
   });
 
   auto memo = [this](const QString& Name, const QStringList& Lines) {
@@ -385,10 +373,10 @@ void TJov6Form::BuildControls() {
   Timer2->SetInterval(1500);
   Timer2->OnTimer = [this](TObject* Sender) { Timer2Timer(Sender); };
 
-  connect(BPrevious, &QToolButton::clicked, this, [this] { Guarded(this, [&] { BPreviousClick(); }); });
-  connect(BNext, &QToolButton::clicked, this, [this] { Guarded(this, [&] { BNextClick(); }); });
-  connect(Button2, &QToolButton::clicked, this, [this] { Guarded(this, [&] { Button2Click(); }); });
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(BPrevious, &QToolButton::clicked, this, GuardedSlot(this, [this] { BPreviousClick(); }));
+  connect(BNext, &QToolButton::clicked, this, GuardedSlot(this, [this] { BNextClick(); }));
+  connect(Button2, &QToolButton::clicked, this, GuardedSlot(this, [this] { Button2Click(); }));
+  connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, [this] { Button1Click(); }));
   SetActiveControl(TreeView1);
 }
 

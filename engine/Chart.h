@@ -229,13 +229,13 @@ bool IsLeftWallInFront(TCustomChart* Chart);
 
 namespace ChartLegendEnums {
 Q_NAMESPACE
-enum TLegendStyle { lsAuto, lsSeries, lsValues, lsLastValues };
+enum TLegendStyle : int { lsAuto, lsSeries, lsValues, lsLastValues };
 Q_ENUM_NS(TLegendStyle)
-enum TLegendAlignment { laLeft, laRight, laTop, laBottom };
+enum TLegendAlignment : int { laLeft, laRight, laTop, laBottom };
 Q_ENUM_NS(TLegendAlignment)
-enum TLegendSymbolPosition { spLeft, spRight };
+enum TLegendSymbolPosition : int { spLeft, spRight };
 Q_ENUM_NS(TLegendSymbolPosition)
-enum TLegendSymbolSize { lcsPercent, lcsPixels };
+enum TLegendSymbolSize : int { lcsPercent, lcsPixels };
 Q_ENUM_NS(TLegendSymbolSize)
 }  // namespace ChartLegendEnums
 using namespace ChartLegendEnums;

@@ -26,9 +26,9 @@ class TJovBlend;
 
 namespace JoCanvasEnums {
 Q_NAMESPACE
-enum TPenEndStyle { esRound, esSquare, esFlat };
+enum TPenEndStyle : int { esRound, esSquare, esFlat };
 Q_ENUM_NS(TPenEndStyle)
-enum TGradientDirection {
+enum TGradientDirection : int {
   gdTopBottom,
   gdBottomTop,
   gdLeftRight,
@@ -39,10 +39,10 @@ enum TGradientDirection {
   gdRadial
 };
 Q_ENUM_NS(TGradientDirection)
-enum TJovCanvasSurfaceStyle { tcsSolid, tcsWire, tcsDot };
+enum TJovCanvasSurfaceStyle : int { tcsSolid, tcsWire, tcsDot };
 Q_ENUM_NS(TJovCanvasSurfaceStyle)
 // Device background modes (values of the device: 1 transparent, 2 opaque).
-enum TCanvasBackMode { cbmNone, cbmTransparent, cbmOpaque };
+enum TCanvasBackMode : int { cbmNone, cbmTransparent, cbmOpaque };
 Q_ENUM_NS(TCanvasBackMode)
 }  // namespace JoCanvasEnums
 using namespace JoCanvasEnums;

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "Dialogs.h"
+#include "Forms.h"
 #include "JoCanvas.h"
 
 namespace {
@@ -85,7 +86,7 @@ void FreeColorDialogCustomColors() {
 TJovButton::TJovButton(QWidget* Parent) : QPushButton(Parent) {
   resize(75, 25);
   // Connected first, so that handlers connected later run after the button's own work.
-  connect(this, &QPushButton::clicked, this, [this] { Click(); });
+  connect(this, &QPushButton::clicked, this, GuardedSlot(this, [this] { Click(); }));
 }
 
 void TJovButton::LinkProperty(QObject* Instance, const QString& PropertyName) {
@@ -105,12 +106,15 @@ void TJovButton::paintEvent(QPaintEvent* Event) {
   QPushButton::paintEvent(Event);
   if (!FInstance) return;
   // Both canvases are locals, so they go even when drawing throws.
-  TCanvas Device;
-  Device.SetDevice(this);
-  TJovCanvas3D Canvas;
-  Canvas.AttachCanvas(&Device);
-  DrawSymbol(&Canvas);
-  Device.EndPaint();
+  auto draw = [&] {
+    TCanvas Device;
+    Device.SetDevice(this);
+    TJovCanvas3D Canvas;
+    Canvas.AttachCanvas(&Device);
+    DrawSymbol(&Canvas);
+    Device.EndPaint();
+  };
+  ShowingExceptions(this, draw, true);
 }
 
 void TJovButton::changeEvent(QEvent* Event) {

@@ -46,13 +46,13 @@ extern bool AlwaysSampleValues;
 
 namespace JoSeriesEnums {
 Q_NAMESPACE
-enum TChartListOrder { loNone, loAscending, loDescending };
+enum TChartListOrder : int { loNone, loAscending, loDescending };
 Q_ENUM_NS(TChartListOrder)
-enum THorizAxis { aTopAxis, aBottomAxis, aBothHorizAxis, aCustomHorizAxis };
+enum THorizAxis : int { aTopAxis, aBottomAxis, aBothHorizAxis, aCustomHorizAxis };
 Q_ENUM_NS(THorizAxis)
-enum TVertAxis { aLeftAxis, aRightAxis, aBothVertAxis, aCustomVertAxis };
+enum TVertAxis : int { aLeftAxis, aRightAxis, aBothVertAxis, aCustomVertAxis };
 Q_ENUM_NS(TVertAxis)
-enum TSeriesMarksStyle {
+enum TSeriesMarksStyle : int {
   smsValue,
   smsPercent,
   smsLabel,
@@ -369,7 +369,7 @@ class TCustomChartSeries : public TCustomChartElement {
 // How a legend item text is made of the point's label, value, percent and X.
 namespace JoLegendEnums {
 Q_NAMESPACE
-enum TLegendTextStyle {
+enum TLegendTextStyle : int {
   ltsPlain,
   ltsLeftValue,
   ltsRightValue,
@@ -820,7 +820,7 @@ Byte SeriesDataFlags(const TChartSeries* Series);
 
 namespace JoPointerEnums {
 Q_NAMESPACE
-enum TSeriesPointerStyle {
+enum TSeriesPointerStyle : int {
   psRectangle,
   psCircle,
   psTriangle,
@@ -835,7 +835,7 @@ enum TSeriesPointerStyle {
   psRightTriangle
 };
 Q_ENUM_NS(TSeriesPointerStyle)
-enum TArrowHeadStyle { ahNone, ahLine, ahSolid };
+enum TArrowHeadStyle : int { ahNone, ahLine, ahSolid };
 Q_ENUM_NS(TArrowHeadStyle)
 }  // namespace JoPointerEnums
 using namespace JoPointerEnums;
@@ -1243,10 +1243,10 @@ inline void TChartSeries::SetMarks(TSeriesMarks* Value) { FMarks->Assign(Value);
 namespace JoFunctionEnums {
 Q_NAMESPACE
 // How Period is counted: in points, or as a span of X values.
-enum TFunctionPeriodStyle { psNumPoints, psRange };
+enum TFunctionPeriodStyle : int { psNumPoints, psRange };
 Q_ENUM_NS(TFunctionPeriodStyle)
 // Where in its window a result is placed.
-enum TFunctionPeriodAlign { paFirst, paCenter, paLast };
+enum TFunctionPeriodAlign : int { paFirst, paCenter, paLast };
 Q_ENUM_NS(TFunctionPeriodAlign)
 }  // namespace JoFunctionEnums
 using namespace JoFunctionEnums;
@@ -1386,9 +1386,9 @@ constexpr QChar JovLineSeparator = QChar(13);
 
 namespace JoAxisEnums {
 Q_NAMESPACE
-enum TAxisLabelStyle { talAuto, talNone, talValue, talMark, talText };
+enum TAxisLabelStyle : int { talAuto, talNone, talValue, talMark, talText };
 Q_ENUM_NS(TAxisLabelStyle)
-enum TAxisLabelAlign { alDefault, alOpposite };
+enum TAxisLabelAlign : int { alDefault, alOpposite };
 Q_ENUM_NS(TAxisLabelAlign)
 }  // namespace JoAxisEnums
 using namespace JoAxisEnums;
@@ -1950,7 +1950,7 @@ enum TToolDrawStage : Byte {
 };
 
 // The mouse kinds tools receive (listeners count them in another order).
-enum TChartMouseKind { cmkDown = 0, cmkMove = 1, cmkUp = 2 };
+enum TChartMouseKind : int { cmkDown = 0, cmkMove = 1, cmkUp = 2 };
 
 // The tools of one chart, in the order the chart calls them.
 class TChartTools : public TList {

@@ -44,7 +44,12 @@ void TChartSeries::AttachDataSource(TComponent* Source) {
 
 void TChartSeries::SetDataSource(TComponent* Value) {
   if (!Value) {
-    if (ComponentState() & csDestroying) return;
+    if (ComponentState() & csDestroying) {
+      // Going too (its owner is): no refresh, but it must not keep a source that goes first.
+      DetachFromSources();
+      FDataSources.clear();
+      return;
+    }
     if (FParentChart && DataSource()) FParentChart->DetachDataSource(this, DataSource());
     if (!(ComponentState() & csLoading)) {
       DetachFromSources();
@@ -198,7 +203,15 @@ void TJovSeriesSource::Loaded() {
 
 void TJovSeriesSource::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent && AComponent == FSeries) SetSeries(nullptr);
+  if (Operation != opRemove || !AComponent || AComponent != FSeries) return;
+  if (AComponent->ComponentState() & csDestroying) {
+    // The notice comes from the series' last destructor: its members are gone, so
+    // nothing may reach back into it. It keeps no reference to this source either.
+    FSeries = nullptr;
+    CloseSource();
+    return;
+  }
+  SetSeries(nullptr);
 }
 
 namespace {

@@ -13,7 +13,7 @@ class TReader;
 
 namespace JoShapesEnums {
 Q_NAMESPACE
-enum TChartObjectShapeStyle { fosRectangle, fosRoundRectangle };
+enum TChartObjectShapeStyle : int { fosRectangle, fosRoundRectangle };
 Q_ENUM_NS(TChartObjectShapeStyle)
 }  // namespace JoShapesEnums
 using namespace JoShapesEnums;

@@ -163,7 +163,7 @@ void TJovAboutForm::keyPressEvent(QKeyEvent* Event) {
 bool TJovAboutForm::eventFilter(QObject* Watched, QEvent* Event) {
   if ((Watched == Label2 || Watched == Labelwww) && Event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
-    LabelwwwClick();
+    ShowingExceptions(this, [&] { LabelwwwClick(); });
     return true;
   }
   return QDialog::eventFilter(Watched, Event);

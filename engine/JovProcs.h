@@ -163,7 +163,7 @@ class TJovEvent {
   TObject* Sender = nullptr;  // the panel
 };
 
-enum TJovMouseEventKind { meDown = 0, meUp = 1, meMove = 2 };
+enum TJovMouseEventKind : int { meDown = 0, meUp = 1, meMove = 2 };
 
 class TJovMouseEvent : public TJovEvent {
  public:
@@ -241,13 +241,13 @@ class TJovZoom;
 
 namespace JovProcsEnums {
 Q_NAMESPACE
-enum TJovUnits { muPercent, muPixels };
+enum TJovUnits : int { muPercent, muPixels };
 Q_ENUM_NS(TJovUnits)
-enum TPanningMode { pmNone, pmHorizontal, pmVertical, pmBoth };
+enum TPanningMode : int { pmNone, pmHorizontal, pmVertical, pmBoth };
 Q_ENUM_NS(TPanningMode)
-enum TJovBackImageMode { pbmStretch, pbmTile, pbmCenter };
+enum TJovBackImageMode : int { pbmStretch, pbmTile, pbmCenter };
 Q_ENUM_NS(TJovBackImageMode)
-enum TJovZoomDirection { tzdHorizontal, tzdVertical, tzdBoth };
+enum TJovZoomDirection : int { tzdHorizontal, tzdVertical, tzdBoth };
 Q_ENUM_NS(TJovZoomDirection)
 }  // namespace JovProcsEnums
 using namespace JovProcsEnums;

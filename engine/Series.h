@@ -24,9 +24,9 @@ class TCustomLineSeries : public TChartSeries {
 
 namespace SeriesLineEnums {
 Q_NAMESPACE
-enum TCustomSeriesStack { cssNone, cssOverlap, cssStack, cssStack100 };
+enum TCustomSeriesStack : int { cssNone, cssOverlap, cssStack, cssStack100 };
 Q_ENUM_NS(TCustomSeriesStack)
-enum TMultiArea { maNone, maStacked, maStacked100 };
+enum TMultiArea : int { maNone, maStacked, maStacked100 };
 Q_ENUM_NS(TMultiArea)
 }  // namespace SeriesLineEnums
 using namespace SeriesLineEnums;
@@ -314,7 +314,7 @@ class THorizAreaSeries : public TAreaSeries {
 
 namespace SeriesBarEnums {
 Q_NAMESPACE
-enum TBarStyle {
+enum TBarStyle : int {
   bsRectangle,
   bsPyramid,
   bsInvPyramid,
@@ -326,7 +326,7 @@ enum TBarStyle {
   bsBevel
 };
 Q_ENUM_NS(TBarStyle)
-enum TMultiBar { mbNone, mbSide, mbStacked, mbStacked100, mbSideAll, mbSelfStack };
+enum TMultiBar : int { mbNone, mbSide, mbStacked, mbStacked100, mbSideAll, mbSelfStack };
 Q_ENUM_NS(TMultiBar)
 }  // namespace SeriesBarEnums
 using namespace SeriesBarEnums;
@@ -642,7 +642,7 @@ class THorizBarSeries : public TCustomBarSeries {
 
 namespace SeriesPieEnums {
 Q_NAMESPACE
-enum TPieOtherStyle { poNone, poBelowPercent, poBelowValue };
+enum TPieOtherStyle : int { poNone, poBelowPercent, poBelowValue };
 Q_ENUM_NS(TPieOtherStyle)
 }  // namespace SeriesPieEnums
 using namespace SeriesPieEnums;

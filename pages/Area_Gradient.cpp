@@ -38,8 +38,8 @@ TAreaGradient::TAreaGradient(TComponent* AOwner) : TBaseForm(AOwner) {
   ScrollBar1->setRange(0, 100);
   ScrollBar1->setMinimumWidth(120);
   AddControl(ScrollBar1);
-  connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
-  connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
+  connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
+  connect(ScrollBar1, &QScrollBar::valueChanged, this, GuardedSlot(this, [this] { ScrollBar1Change(); }));
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 }

@@ -46,9 +46,9 @@ TAreaOriginForm::TAreaOriginForm(TComponent* AOwner) : TBaseForm(AOwner) {
   EOrigin = UDOrigin->findChild<QLineEdit*>();
   EOrigin->setObjectName(QStringLiteral("EOrigin"));
   AddControl(UDOrigin);
-  connect(CBUseOrigin, &QCheckBox::toggled, this, [this] { CBUseOriginClick(); });
+  connect(CBUseOrigin, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CBUseOriginClick(); }));
   // The spin box tells the edit's changes itself: it writes the edit with signals blocked.
-  connect(UDOrigin, &QSpinBox::textChanged, this, [this] { EOriginChange(); });
+  connect(UDOrigin, &QSpinBox::textChanged, this, GuardedSlot(this, [this] { EOriginChange(); }));
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 }

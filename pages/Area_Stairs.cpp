@@ -37,7 +37,7 @@ TAreaStairsForm::TAreaStairsForm(TComponent* AOwner) : TBaseForm(AOwner) {
   }
 
   CheckBox1 = AddCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("Stairs"), true);
-  connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+  connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 }

@@ -48,10 +48,10 @@ TAreaTransparency::TAreaTransparency(TComponent* AOwner) : TBaseForm(AOwner) {
   TrackBar1 = AddTrackBar(QStringLiteral("TrackBar1"));
   TrackBar2 = AddTrackBar(QStringLiteral("TrackBar2"));
   TrackBar3 = AddTrackBar(QStringLiteral("TrackBar3"));
-  connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
-  connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
-  connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
-  connect(TrackBar3, &QSlider::valueChanged, this, [this] { TrackBar3Change(); });
+  connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
+  connect(TrackBar1, &QSlider::valueChanged, this, GuardedSlot(this, [this] { TrackBar1Change(); }));
+  connect(TrackBar2, &QSlider::valueChanged, this, GuardedSlot(this, [this] { TrackBar2Change(); }));
+  connect(TrackBar3, &QSlider::valueChanged, this, GuardedSlot(this, [this] { TrackBar3Change(); }));
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 }

@@ -35,7 +35,7 @@ THorizLineForm::THorizLineForm(TComponent* AOwner) : TBaseForm(AOwner) {
   Series1->YValues()->SetOrder(loAscending);
 
   CheckBox1 = AddCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("&Stairs"));
-  connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+  connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 }

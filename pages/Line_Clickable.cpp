@@ -40,7 +40,7 @@ TLineClickableForm::TLineClickableForm(TComponent* AOwner) : TBaseForm(AOwner) {
   Series1->SetCursor(crHandPoint);
 
   CheckBox1 = AddCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("&Clickable line"));
-  connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+  connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
   Label1 = AddLabel(QStringLiteral("Label1"), QStringLiteral("Point: ?"));
   Label1->setMinimumWidth(80);
 

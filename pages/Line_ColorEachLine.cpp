@@ -37,8 +37,8 @@ TLineColorEachLine::TLineColorEachLine(TComponent* AOwner) : TBaseForm(AOwner) {
 
   CheckBox1 = AddCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("&Color each line"));
   CheckBox2 = AddCheckBox(QStringLiteral("CheckBox2"), QStringLiteral("Color each p&oint"), true);
-  connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
-  connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
+  connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
+  connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox2Click(); }));
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 }

@@ -33,7 +33,7 @@ class TImage : public QLabel {
   void mouseReleaseEvent(QMouseEvent* Event) override {
     QLabel::mouseReleaseEvent(Event);
     if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick)
-      OnClick(this);
+      ShowingExceptions(this, [&] { OnClick(this); });
   }
 
  private:

@@ -45,7 +45,7 @@ TLineStack::TLineStack(TComponent* AOwner) : TBaseForm(AOwner) {
       AddComboBox(QStringLiteral("ComboBox1"), {QStringLiteral("Normal"), QStringLiteral("Overlap"),
                                                 QStringLiteral("Stack"), QStringLiteral("Stack 100%")});
   Label1->setBuddy(ComboBox1);
-  connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+  connect(ComboBox1, &QComboBox::activated, this, GuardedSlot(this, [this] { ComboBox1Change(); }));
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
   OnShow = [this](TObject* Sender) { FormShow(Sender); };

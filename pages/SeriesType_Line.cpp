@@ -48,11 +48,11 @@ TLineSeriesForm::TLineSeriesForm(TComponent* AOwner) : TBaseForm(AOwner) {
   CheckBox3 = AddCheckBox(QStringLiteral("CheckBox3"), QStringLiteral("&Pointers"));
   CheckBox4 = AddCheckBox(QStringLiteral("CheckBox4"), QStringLiteral("S&tacked"));
   CheckBox5 = AddCheckBox(QStringLiteral("CheckBox5"), QStringLiteral("&3D"), true);
-  connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
-  connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
-  connect(CheckBox3, &QCheckBox::toggled, this, [this] { CheckBox3Click(); });
-  connect(CheckBox4, &QCheckBox::toggled, this, [this] { CheckBox4Click(); });
-  connect(CheckBox5, &QCheckBox::toggled, this, [this] { CheckBox5Click(); });
+  connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
+  connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox2Click(); }));
+  connect(CheckBox3, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox3Click(); }));
+  connect(CheckBox4, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox4Click(); }));
+  connect(CheckBox5, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox5Click(); }));
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 }

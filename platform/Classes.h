@@ -76,7 +76,7 @@ bool IsPropertyStored(const QObject* Instance, const char* PropName);
 
 // ---- Components -------------------------------------------------------------------
 
-enum TOperation { opInsert, opRemove };
+enum TOperation : int { opInsert, opRemove };
 
 class TComponent;
 using TGetChildProc = std::function<void(TComponent* Child)>;
@@ -93,7 +93,7 @@ class TComponent : public TPersistent {
   Q_CLASSINFO("default:Tag", "0")
 
  public:
-  enum TComponentStateFlag {
+  enum TComponentStateFlag : int {
     csLoading = 0x01,
     csReading = 0x02,
     csWriting = 0x04,
@@ -203,7 +203,7 @@ TComponent* CreateComponentByName(const QString& AClassName, TComponent* AOwner)
 
 // ---- Pointer list -----------------------------------------------------------------
 
-enum TListNotification { lnAdded, lnExtracted, lnDeleted };
+enum TListNotification : int { lnAdded, lnExtracted, lnDeleted };
 using TListSortCompare = std::function<int(void* Item1, void* Item2)>;
 
 // A list of untyped pointers. Index errors raise EListError "List index out of bounds (%d)".
@@ -260,7 +260,7 @@ class TList {
 
 // ---- String lists -----------------------------------------------------------------
 
-enum TDuplicates { dupIgnore, dupAccept, dupError };
+enum TDuplicates : int { dupIgnore, dupAccept, dupError };
 
 // Lines of text, each with an optional object. Text joins the lines, each followed by
 // sLineBreak, and splits at CR, LF or CRLF. CommaText/DelimitedText quote items that
@@ -545,7 +545,7 @@ class TCollectionItem : public TPersistent {
   friend class TCollection;
 };
 
-enum TCollectionNotification { cnAdded, cnExtracting, cnDeleting };
+enum TCollectionNotification : int { cnAdded, cnExtracting, cnDeleting };
 
 // An ordered list of items of one class, streamed as a collection value. Changes
 // reach Update(Item) (nullptr: the whole collection), deferred while BeginUpdate calls

@@ -152,6 +152,8 @@ class TControlPeer : public QWidget {
   void Detach() { FControl = nullptr; }
   // Inside one of its own events the peer must outlive the call.
   bool Dispatching() const { return FDepth > 0; }
+  // Every handler below runs the control's code through ShowingExceptions: what that
+  // raises is shown from here and never unwinds through QWidget::event, Qt's frames.
   bool event(QEvent* E) override {
     struct Depth {
       int& D;
@@ -165,13 +167,15 @@ class TControlPeer : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (FControl) FControl->PaintWindow();
+    if (FControl)
+      ShowingExceptions(
+          this, [&] { FControl->PaintWindow(); }, true);
   }
   void resizeEvent(QResizeEvent*) override {
-    if (FControl) FControl->PeerGeometryChanged(geometry());
+    if (FControl) ShowingExceptions(this, [&] { FControl->PeerGeometryChanged(geometry()); });
   }
   void moveEvent(QMoveEvent*) override {
-    if (FControl) FControl->PeerGeometryChanged(geometry());
+    if (FControl) ShowingExceptions(this, [&] { FControl->PeerGeometryChanged(geometry()); });
   }
   void mousePressEvent(QMouseEvent* E) override { Mouse(E, mkDown); }
   void mouseReleaseEvent(QMouseEvent* E) override { Mouse(E, mkUp); }
@@ -179,29 +183,33 @@ class TControlPeer : public QWidget {
   void mouseMoveEvent(QMouseEvent* E) override {
     if (!FControl) return;
     const QPoint P = E->position().toPoint();
-    FControl->MouseMove(QtToShiftState(E->modifiers(), E->buttons()), P.x(), P.y());
+    ShowingExceptions(
+        this, [&] { FControl->MouseMove(QtToShiftState(E->modifiers(), E->buttons()), P.x(), P.y()); });
   }
   void wheelEvent(QWheelEvent* E) override {
     if (!FControl) return;
     const int delta = E->angleDelta().y() != 0 ? E->angleDelta().y() : E->angleDelta().x();
     const QPoint G = E->globalPosition().toPoint();
     QPointer<TControlPeer> self(this);
-    const bool handled =
-        FControl->DoMouseWheel(QtToShiftState(E->modifiers(), E->buttons()), delta, TPoint(G.x(), G.y()));
+    bool handled = true;  // a failed turn goes no further
+    ShowingExceptions(this, [&] {
+      handled =
+          FControl->DoMouseWheel(QtToShiftState(E->modifiers(), E->buttons()), delta, TPoint(G.x(), G.y()));
+    });
     // Unhandled turns go on to the parent, as they did on the platform.
     if (self) E->setAccepted(handled);
   }
   void keyPressEvent(QKeyEvent* E) override { Key(E, true); }
   void keyReleaseEvent(QKeyEvent* E) override { Key(E, false); }
   void enterEvent(QEnterEvent*) override {
-    if (FControl) FControl->MouseEnter();
+    if (FControl) ShowingExceptions(this, [&] { FControl->MouseEnter(); });
   }
   void leaveEvent(QEvent*) override {
-    if (FControl) FControl->MouseLeave();
+    if (FControl) ShowingExceptions(this, [&] { FControl->MouseLeave(); });
   }
   void changeEvent(QEvent* E) override {
     if (FControl && (E->type() == QEvent::PaletteChange || E->type() == QEvent::StyleChange))
-      FControl->SysColorChange();
+      ShowingExceptions(this, [&] { FControl->SysColorChange(); });
     QWidget::changeEvent(E);
   }
 
@@ -210,7 +218,9 @@ class TControlPeer : public QWidget {
     TMouseButton button;
     if (!FControl || !MouseButtonOf(E->button(), button)) return;
     const QPoint P = E->position().toPoint();
-    FControl->PeerMouse(Kind, button, QtToShiftState(E->modifiers(), E->buttons()), P.x(), P.y());
+    ShowingExceptions(this, [&] {
+      FControl->PeerMouse(Kind, button, QtToShiftState(E->modifiers(), E->buttons()), P.x(), P.y());
+    });
   }
   void Key(QKeyEvent* E, bool Down) {
     if (!FControl) return;
@@ -222,19 +232,22 @@ class TControlPeer : public QWidget {
     }
     const TShiftState shift = QtToShiftState(E->modifiers(), Qt::NoButton);
     QPointer<TControlPeer> self(this);
-    bool consumed = false;
-    if (key != 0) {
-      if (Down)
-        FControl->KeyDown(key, shift);
-      else
-        FControl->KeyUp(key, shift);
-      consumed = key == 0;
-    }
-    if (self && FControl && Down && !consumed && !E->text().isEmpty()) {
-      QChar ch = E->text().at(0);
-      FControl->KeyPress(ch);
-      consumed = ch.isNull();
-    }
+    bool consumed = true;  // a key whose handler failed goes no further
+    ShowingExceptions(this, [&] {
+      consumed = false;
+      if (key != 0) {
+        if (Down)
+          FControl->KeyDown(key, shift);
+        else
+          FControl->KeyUp(key, shift);
+        consumed = key == 0;
+      }
+      if (self && FControl && Down && !consumed && !E->text().isEmpty()) {
+        QChar ch = E->text().at(0);
+        FControl->KeyPress(ch);
+        consumed = ch.isNull();
+      }
+    });
     // Keys the control leaves alone go on to the parent (a dialog's Escape, Return).
     if (self) E->setAccepted(consumed);
   }

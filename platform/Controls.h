@@ -27,9 +27,9 @@ class TControlPeer;
 
 namespace ControlsEnums {
 Q_NAMESPACE
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TMouseButton : int { mbLeft, mbRight, mbMiddle };
 Q_ENUM_NS(TMouseButton)
-enum TShiftStateValue {
+enum TShiftStateValue : int {
   ssShift = 0x01,
   ssAlt = 0x02,
   ssCtrl = 0x04,
@@ -40,11 +40,11 @@ enum TShiftStateValue {
 };
 Q_DECLARE_FLAGS(TShiftState, TShiftStateValue)
 Q_FLAG_NS(TShiftState)
-enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TAlign : int { alNone, alTop, alBottom, alLeft, alRight, alClient };
 Q_ENUM_NS(TAlign)
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TAlignment : int { taLeftJustify, taRightJustify, taCenter };
 Q_ENUM_NS(TAlignment)
-enum TControlStyleValue {
+enum TControlStyleValue : int {
   csAcceptsControls = 0x01,
   csCaptureMouse = 0x02,
   csClickEvents = 0x04,

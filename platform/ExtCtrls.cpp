@@ -3,6 +3,8 @@
 
 #include <QTimer>
 
+#include "Forms.h"
+
 void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int Width) {
   TBrush* brush = Canvas->Brush();
   const TColor oldColor = brush->Color();
@@ -116,7 +118,7 @@ void TCustomPanel::Paint() {
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), FTimer(new QTimer(this)) {
   FTimer->setTimerType(Qt::PreciseTimer);
   QObject::connect(FTimer, &QTimer::timeout, this, [this] {
-    if (OnTimer) OnTimer(this);
+    if (OnTimer) ShowingExceptions(this, [&] { OnTimer(this); });
   });
   UpdateTimer();
 }

@@ -7,7 +7,7 @@ class QTimer;
 
 namespace ExtCtrlsEnums {
 Q_NAMESPACE
-enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+enum TBevelCut : int { bvNone, bvLowered, bvRaised, bvSpace };
 Q_ENUM_NS(TBevelCut)
 }  // namespace ExtCtrlsEnums
 using namespace ExtCtrlsEnums;

@@ -5,6 +5,7 @@
 
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
@@ -31,13 +32,24 @@ bool NotifyShowingExceptions(QObject* Receiver, QEvent* Event, const std::functi
   try {
     return Deliver();
   } catch (...) {
-    // A box shown in the middle of a paint would paint again from inside it.
-    if (type == QEvent::Paint || type == QEvent::UpdateRequest)
-      Application()->HandleExceptionLater(Receiver, std::current_exception());
-    else
-      Application()->HandleException(Receiver, std::current_exception());
+    qWarning() << "An exception went through Qt's delivery of" << type << "to"
+               << static_cast<const void*>(Receiver);
+    HandleCaughtException(Receiver, std::current_exception(),
+                          type == QEvent::Paint || type == QEvent::UpdateRequest);
   }
   return true;
+}
+
+void HandleCaughtException(TObject* Sender, std::exception_ptr E, bool Later) noexcept {
+  try {
+    if (Later)
+      Application()->HandleExceptionLater(Sender, E);
+    else
+      Application()->HandleException(Sender, E);
+  } catch (...) {
+    // OnException or the box itself failed: nothing is left to show it with.
+    std::fputs("An exception was raised while an exception was being shown\n", stderr);
+  }
 }
 
 QString ExceptionMessage(const std::exception& E) {
@@ -118,7 +130,7 @@ void TApplication::HandleExceptionLater(TObject* Sender, std::exception_ptr E) {
   FPendingPaintMessage = msg;
   QPointer<QObject> sender(Sender);
   QTimer::singleShot(0, this, [this, sender, E] {
-    HandleException(sender.data(), E);
+    HandleCaughtException(sender.data(), E);
     FPendingPaintMessage = QString();
   });
 }
@@ -487,13 +499,22 @@ void TForm::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
   if (!FShowPending || FDestroying) return;
   FShowPending = false;
-  if (OnShow) OnShow(this);
+  ShowingExceptions(this, [&] {
+    if (OnShow) OnShow(this);
+  });
   if (FActiveControl && FActiveControl->isVisible()) FActiveControl->setFocus();
 }
 
 void TForm::closeEvent(QCloseEvent* Event) {
   TCloseAction action = caHide;
-  if (OnClose) OnClose(this, action);
+  if (OnClose) {
+    bool failed = true;
+    ShowingExceptions(this, [&] {
+      OnClose(this, action);
+      failed = false;
+    });
+    if (failed) action = caNone;  // a handler that fails keeps the form open
+  }
   switch (action) {
     case caNone:
       Event->ignore();
@@ -515,9 +536,16 @@ void TForm::closeEvent(QCloseEvent* Event) {
 void TForm::Free() {
   if (FDestroying) return;
   FDestroying = true;
-  if (OnDestroy) OnDestroy(this);
+  // The form goes even when OnDestroy fails: it could not be freed again.
+  std::exception_ptr failed;
+  try {
+    if (OnDestroy) OnDestroy(this);
+  } catch (...) {
+    failed = std::current_exception();
+  }
   if (FSelf) FSelf->DestroyComponents();
   delete this;
+  if (failed) std::rethrow_exception(failed);
 }
 
 void TForm::FreeFromOwner() {
@@ -534,7 +562,7 @@ void TForm::FreeFromOwner() {
 void TForm::Release() {
   QPointer<TForm> self(this);
   QTimer::singleShot(0, QCoreApplication::instance(), [self] {
-    if (self) self->Free();
+    if (self) ShowingExceptions(self.data(), [&] { self->Free(); });
   });
 }
 

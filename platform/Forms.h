@@ -30,8 +30,33 @@ class TQtApplication : public QApplication {
 
 // Runs Deliver and hands an exception escaping it to Application()->HandleException
 // (a paint event's one is shown once the paint is over). TQtApplication::notify is this
-// around QApplication::notify.
+// around QApplication::notify: the last net, for a handler that did not catch its own
+// (such an exception has already unwound through Qt's frames, so it is also warned of).
 bool NotifyShowingExceptions(QObject* Receiver, QEvent* Event, const std::function<bool()>& Deliver);
+
+// Hands the exception E, caught in a handler that Qt called, to Application()->
+// HandleException, or to HandleExceptionLater when Later (a paint: a box shown inside it
+// would paint again from inside it). Never throws.
+void HandleCaughtException(TObject* Sender, std::exception_ptr E, bool Later = false) noexcept;
+
+// Runs a handler of ours that Qt called (an event handler, a timer, a slot): what it
+// raises is shown here and goes no further, since it must never unwind through Qt's
+// event or signal delivery.
+template <class F>
+void ShowingExceptions(TObject* Sender, F&& Handler, bool Later = false) {
+  try {
+    std::forward<F>(Handler)();
+  } catch (...) {
+    HandleCaughtException(Sender, std::current_exception(), Later);
+  }
+}
+
+// A slot for QObject::connect that runs Handler through ShowingExceptions. Connect it
+// with Sender as the context, so that it never runs once Sender is gone.
+template <class F>
+auto GuardedSlot(TObject* Sender, F Handler) {
+  return [Sender, Handler = std::move(Handler)] { ShowingExceptions(Sender, Handler); };
+}
 
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
 
@@ -111,9 +136,9 @@ constexpr int MB_OK = 0x00, MB_OKCANCEL = 0x01, MB_ABORTRETRYIGNORE = 0x02, MB_Y
 
 namespace FormsEnums {
 Q_NAMESPACE
-enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgType : int { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 Q_ENUM_NS(TMsgDlgType)
-enum TMsgDlgBtn {
+enum TMsgDlgBtn : int {
   mbYes = 0x001,
   mbNo = 0x002,
   mbOK = 0x004,
@@ -128,9 +153,9 @@ enum TMsgDlgBtn {
 };
 Q_DECLARE_FLAGS(TMsgDlgButtons, TMsgDlgBtn)
 Q_FLAG_NS(TMsgDlgButtons)
-enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TCloseAction : int { caNone, caHide, caFree, caMinimize };
 Q_ENUM_NS(TCloseAction)
-enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TFormBorderStyle : int { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 Q_ENUM_NS(TFormBorderStyle)
 }  // namespace FormsEnums
 using namespace FormsEnums;

@@ -92,9 +92,9 @@ bool IdentToColor(const QString& Ident, TColor& Color);
 // Enumerations of the graphics objects, with names for streaming.
 namespace GraphicsEnums {
 Q_NAMESPACE
-enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+enum TPenStyle : int { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 Q_ENUM_NS(TPenStyle)
-enum TPenMode {
+enum TPenMode : int {
   pmBlack,
   pmWhite,
   pmNop,
@@ -114,11 +114,11 @@ enum TPenMode {
 };
 Q_ENUM_NS(TPenMode)
 // End caps and joins of geometric pens.
-enum TPenEndCap { pecRound, pecSquare, pecFlat };
+enum TPenEndCap : int { pecRound, pecSquare, pecFlat };
 Q_ENUM_NS(TPenEndCap)
-enum TPenJoin { pjRound, pjBevel, pjMiter };
+enum TPenJoin : int { pjRound, pjBevel, pjMiter };
 Q_ENUM_NS(TPenJoin)
-enum TBrushStyle {
+enum TBrushStyle : int {
   bsSolid,
   bsClear,
   bsHorizontal,
@@ -129,17 +129,17 @@ enum TBrushStyle {
   bsDiagCross
 };
 Q_ENUM_NS(TBrushStyle)
-enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+enum TFontStyle : int { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
-enum TFontPitch { fpDefault, fpVariable, fpFixed };
+enum TFontPitch : int { fpDefault, fpVariable, fpFixed };
 Q_ENUM_NS(TFontPitch)
-enum TFontQuality { fqDefault, fqDraft, fqProof, fqNonAntialiased, fqAntialiased, fqClearType };
+enum TFontQuality : int { fqDefault, fqDraft, fqProof, fqNonAntialiased, fqAntialiased, fqClearType };
 Q_ENUM_NS(TFontQuality)
-enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
+enum TPixelFormat : int { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 Q_ENUM_NS(TPixelFormat)
 // Ways to combine two regions.
-enum TRegionCombine { rcAnd, rcOr, rcXor, rcDiff, rcCopy };
+enum TRegionCombine : int { rcAnd, rcOr, rcXor, rcDiff, rcCopy };
 Q_ENUM_NS(TRegionCombine)
 }  // namespace GraphicsEnums
 using namespace GraphicsEnums;
@@ -446,7 +446,7 @@ class TCanvas : public TPersistent {
 
  private:
   struct State;
-  enum TUse { uPen = 1, uBrush = 2, uRop = 4 };
+  enum TUse : int { uPen = 1, uBrush = 2, uRop = 4 };
   QPainter* Painter();
   QPainter* Prepare(int Use);  // painter with clip, raster op, pen and brush in place; or null
   void ApplyRasterOp(QPainter* P, bool Fill);

@@ -18,7 +18,7 @@ class TMetafileRecorder;
 
 PLOTVANE_EXCEPTION(EPrinter, Exception)
 
-enum TPrinterOrientation { poPortrait, poLandscape };
+enum TPrinterOrientation : int { poPortrait, poLandscape };
 
 class TPrinter : public TObject {
   Q_OBJECT

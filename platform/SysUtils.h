@@ -119,7 +119,7 @@ bool TryStrToInt64(const QString& S, Int64& Value);
 
 // ---- Floats -----------------------------------------------------------------------
 
-enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
+enum TFloatFormat : int { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 
 // General format with 15 significant digits ("0.3", "1E15", "1.5E-5").
 QString FloatToStr(double Value);

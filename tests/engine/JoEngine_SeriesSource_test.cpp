@@ -90,12 +90,32 @@ TEST_F(SeriesSource, MovingToAnotherSeriesTakesItFromTheFirst) {
 TEST_F(SeriesSource, EitherSideMayGoFirst) {
   auto src = std::make_unique<TFillSource>(nullptr);
   src->SetSeries(A);
-  delete A;
+  src->OpenSource();
+  delete A;  // its notice reaches the source after the series' own members are gone
   EXPECT_EQ(src->Series(), nullptr);
+  EXPECT_FALSE(src->Active());
   src->SetSeries(B);
   src.reset();
   EXPECT_EQ(B->DataSource(), nullptr);
   EXPECT_TRUE(B->DataSources().isEmpty());
+}
+
+TEST_F(SeriesSource, SourceAndSeriesOfOneOwnerGoWithIt) {
+  // The owner frees the last one made first: both orders are tried.
+  for (const bool seriesFirst : {true, false}) {
+    auto* owner = new TComponent(nullptr);
+    TChartSeries* s = nullptr;
+    TFillSource* src = nullptr;
+    if (seriesFirst) s = new TChartSeries(owner);
+    src = new TFillSource(owner);
+    if (!seriesFirst) s = new TChartSeries(owner);
+    s->SetParentChart(Chart.get());
+    src->SetSeries(s);
+    src->OpenSource();
+    EXPECT_EQ(s->Count(), 2);
+    delete owner;
+    EXPECT_EQ(Chart->SeriesCount(), 2) << "only A and B are left";
+  }
 }
 
 TEST_F(SeriesSource, SeriesWithoutChartIsRefused) {

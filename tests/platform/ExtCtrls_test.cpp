@@ -1,5 +1,6 @@
 // Tests of the panel's bevels, border band and caption on the pixels of its peer, and
-// of the timer firing only while enabled with a positive interval.
+// of the timer firing only while enabled with a positive interval, going on after a
+// handler that failed.
 #include "ExtCtrls.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "Forms.h"
 #include "TestUtil.h"
 
 namespace {
@@ -152,4 +154,22 @@ TEST(ExtCtrlsTest, TimerCreatedDisabledStaysQuiet) {
   QTest::qWait(20);
   EXPECT_EQ(fired, 0);
   EXPECT_FALSE(t.Active());
+}
+
+TEST(ExtCtrlsTest, AFailingTimerHandlerIsShownAndTheTimerGoesOn) {
+  QStringList shown;
+  MessageBoxHook = [&](const TMessageBoxRequest& R) {
+    shown << R.Text;
+    return mrOk;
+  };
+  TTimer t(nullptr);
+  t.SetInterval(5);
+  int fired = 0;
+  t.OnTimer = [&](TObject*) {
+    if (++fired == 1) throw EInvalidOperation(QStringLiteral("Timer handler failed"));
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fired >= 3; }, 5000));
+  MessageBoxHook = nullptr;
+  EXPECT_TRUE(t.Active());
+  EXPECT_EQ(shown, QStringList{QStringLiteral("Timer handler failed.")});
 }

@@ -28,11 +28,44 @@ class TThrower : public TCustomControl {
     if (X < 10) throw Exception(QStringLiteral("Point index out of range"));
     if (X < 20) throw std::runtime_error("plain failure");
   }
+  void MouseUp(TMouseButton, TShiftState, int, int) override { ++Ups; }
+  void KeyDown(Word&, TShiftState) override {
+    ++Keys;
+    if (FailKeys) throw Exception(QStringLiteral("Key refused"));
+  }
   void Paint() override {
     if (FailPaint) throw Exception(QStringLiteral("Cannot draw"));
   }
   int Downs = 0;
+  int Ups = 0;
+  int Keys = 0;
   bool FailPaint = false;
+  bool FailKeys = false;
+};
+
+// Records the boxes shown (through the message-box hook) and the warnings of an
+// exception that went through Qt's own frames before it was caught.
+struct ShownBoxes {
+  QStringList Texts;
+  QStringList Escaped;
+  static inline ShownBoxes* Current = nullptr;
+  static inline QtMessageHandler Previous = nullptr;
+  ShownBoxes() {
+    MessageBoxHook = [this](const TMessageBoxRequest& R) {
+      Texts << R.Text;
+      return mrOk;
+    };
+    Current = this;
+    Previous = qInstallMessageHandler([](QtMsgType T, const QMessageLogContext& C, const QString& M) {
+      if (M.contains(QStringLiteral("went through Qt"))) Current->Escaped << M;
+      if (Previous) Previous(T, C, M);
+    });
+  }
+  ~ShownBoxes() {
+    MessageBoxHook = nullptr;
+    qInstallMessageHandler(Previous);
+    Current = nullptr;
+  }
 };
 
 // Captures what Application() is handed instead of showing boxes.
@@ -87,6 +120,50 @@ TEST(FormsTest, ExceptionFromAMouseHandlerReachesTheHandlerAndTheProgramGoesOn) 
   EXPECT_EQ(capture.Messages,
             QStringList({QStringLiteral("Point index out of range"), QStringLiteral("plain failure")}));
   EXPECT_EQ(capture.Senders.value(0), peer);
+}
+
+TEST(FormsTest, ThrowingHandlersShowTheirMessageInsideOurFramesAndTheProgramGoesOn) {
+  Hosted h;
+  ShownBoxes boxes;
+  QWidget* peer = h.Control.Widget();
+  QTest::mouseClick(peer, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(peer, Qt::LeftButton, {}, QPoint(50, 5));
+  EXPECT_EQ(h.Control.Downs, 2);
+  EXPECT_EQ(h.Control.Ups, 2) << "the failed press left no mouse grab behind";
+  h.Control.FailKeys = true;
+  QTest::keyClick(peer, Qt::Key_A);
+  h.Control.FailKeys = false;
+  QTest::keyClick(peer, Qt::Key_B);
+  EXPECT_EQ(h.Control.Keys, 2);
+  h.Control.FailPaint = true;
+  peer->repaint();
+  h.Control.FailPaint = false;
+  EXPECT_EQ(boxes.Texts.size(), 2) << "not from inside the paint";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(boxes.Texts, (QStringList{QStringLiteral("Point index out of range."),
+                                      QStringLiteral("Key refused."), QStringLiteral("Cannot draw.")}));
+  peer->repaint();  // paints again
+  EXPECT_EQ(boxes.Texts.size(), 3);
+  EXPECT_TRUE(boxes.Escaped.isEmpty()) << boxes.Escaped.join(QLatin1Char('\n'));
+}
+
+TEST(FormsTest, AFailingSlotOfAFormIsShownAndTheButtonWorksOn) {
+  ShownBoxes boxes;
+  QPointer<TForm> form = CreateForm<TForm>(nullptr);
+  auto* button = new QPushButton(QStringLiteral("Go"), form);
+  int clicks = 0;
+  auto failOnce = [&] {
+    if (++clicks == 1) throw EConvertError(QStringLiteral("'x' is not a valid integer value"));
+  };
+  QObject::connect(button, &QPushButton::clicked, form, GuardedSlot(form, failOnce));
+  form->show();
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_FALSE(button->isDown());
+  EXPECT_EQ(boxes.Texts, QStringList{QStringLiteral("'x' is not a valid integer value.")});
+  EXPECT_TRUE(boxes.Escaped.isEmpty());
+  form->Free();
 }
 
 TEST(FormsTest, ShowExceptionShowsAnErrorBoxWithTheTitle) {
@@ -377,6 +454,28 @@ TEST_F(Forms, NameAndBorderStyle) {
   a->SetCaption(QStringLiteral("Title"));
   EXPECT_EQ(a->windowTitle(), "Title");
   delete owner;
+}
+
+TEST_F(Forms, FailingLifeCycleHandlersAreShownAndTheFormStaysSound) {
+  ShownBoxes boxes;
+  QPointer<TLogForm> form = CreateForm<TLogForm>(nullptr);
+  form->OnShow = [](TObject*) { throw Exception(QStringLiteral("Cannot show")); };
+  form->show();
+  EXPECT_TRUE(form->isVisible());
+  form->OnClose = [](TObject*, TCloseAction& Action) {
+    Action = caFree;
+    throw Exception(QStringLiteral("Cannot close"));
+  };
+  form->close();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(form.isNull()) << "a failed close frees nothing";
+  EXPECT_TRUE(form->isVisible()) << "and keeps the form open";
+  form->OnClose = nullptr;
+  form->OnDestroy = [](TObject*) { throw Exception(QStringLiteral("Cannot destroy")); };
+  EXPECT_THROW(form->Free(), Exception);
+  EXPECT_TRUE(form.isNull()) << "freed all the same";
+  EXPECT_EQ(boxes.Texts, (QStringList{QStringLiteral("Cannot show."), QStringLiteral("Cannot close.")}));
+  EXPECT_TRUE(boxes.Escaped.isEmpty());
 }
 
 #include "Forms_test.moc"
