@@ -1,7 +1,16 @@
 // Runs the editor units' initializers in dependency order and their finalizers in
-// reverse; no editor unit registers anything yet.
+// reverse: each registers its form classes in the class registry.
 #include "EditorsInit.h"
 
-void InitializeEditors() {}
+#include "JovEdiGrad.h"
+#include "JovPenDlg.h"
 
-void FinalizeEditors() {}
+void InitializeEditors() {
+  InitializeJovPenDlg();
+  InitializeJovEdiGrad();
+}
+
+void FinalizeEditors() {
+  FinalizeJovEdiGrad();
+  FinalizeJovPenDlg();
+}
