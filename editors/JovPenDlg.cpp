@@ -231,6 +231,8 @@ TJovUpDown::TJovUpDown(QWidget* Parent, const QString& UpDownName, const QString
   lineEdit()->setObjectName(EditName);
   setRange(Min, Max);
   setAccelerated(true);
+  // A typed value counts once it is complete: when the edit is left or Enter is pressed.
+  setKeyboardTracking(false);
   // Shown after the spin box has put the value back, once per refusal.
   connect(this, &QAbstractSpinBox::editingFinished, this, [this] { ShowRefusal(); });
 }

@@ -87,9 +87,10 @@ void FillCursorCombo(QComboBox* Combo, TCursor Cursor);
 // ---- Edits ----
 
 // An edit with its up-down (the up-down, "UD...", and its line edit, the edit). Any text
-// may be typed; a value in range reaches the valueChanged handlers at once, while text
-// that is no number or lies out of range is refused when the edit is left or Enter is
-// pressed: the system's message is shown and the edit shows the value again.
+// may be typed; when the edit is left or Enter is pressed a value in range reaches the
+// valueChanged handlers (the arrows reach them at once), while text that is no number or
+// lies out of range is refused: the system's message is shown and the edit shows the
+// value again.
 class TJovUpDown : public QSpinBox {
   Q_OBJECT
  public:
