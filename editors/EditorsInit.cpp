@@ -3,6 +3,8 @@
 #include "EditorsInit.h"
 
 #include "JovBrushDlg.h"
+#include "JovCustomShapeEditor.h"
+#include "JovEdiLege.h"
 #include "JovEdiFont.h"
 #include "JovEdiGrad.h"
 #include "JovPenDlg.h"
@@ -14,9 +16,13 @@ void InitializeEditors() {
   InitializeJovShadowEditor();
   InitializeJovBrushDlg();
   InitializeJovEdiFont();
+  InitializeJovCustomShapeEditor();
+  InitializeJovEdiLege();
 }
 
 void FinalizeEditors() {
+  FinalizeJovEdiLege();
+  FinalizeJovCustomShapeEditor();
   FinalizeJovEdiFont();
   FinalizeJovBrushDlg();
   FinalizeJovShadowEditor();

@@ -104,13 +104,18 @@ void CloseModalForm(TForm* Form, int Result) {
 void EmbedForm(TForm* Form, QWidget* Parent, QObject* Item) {
   Form->SetBorderStyle(bsNone);
   SetFormTag(Form, Item);
-  const bool wasVisible = Parent->isVisible();
   Form->setParent(Parent);
   Form->adjustSize();
   const int top = std::min(4, std::abs(Parent->height() - Form->height()) / 2);
-  Form->move(4, top);
+  if (Form->Align() == alClient) {
+    Form->SetAlign(alClient);  // follows the new parent
+  } else {
+    Form->move(4, top);
+  }
+  // The parent is never made smaller than the form it holds.
+  const QSize need = Form->Align() == alClient ? Form->minimumSizeHint() : Form->size() + QSize(8, top);
+  Parent->setMinimumSize(Parent->minimumSize().expandedTo(need));
   Form->show();
-  if (!wasVisible) Parent->setVisible(wasVisible);
 }
 
 void ShowControls(bool Visible, std::initializer_list<QWidget*> Controls) {
