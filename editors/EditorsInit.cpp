@@ -5,6 +5,7 @@
 #include "JovBrushDlg.h"
 #include "JovCustomShapeEditor.h"
 #include "JovEdiLege.h"
+#include "JovGalleryPanel.h"
 #include "JovEdiFont.h"
 #include "JovEdiGrad.h"
 #include "JovPenDlg.h"
@@ -18,9 +19,11 @@ void InitializeEditors() {
   InitializeJovEdiFont();
   InitializeJovCustomShapeEditor();
   InitializeJovEdiLege();
+  InitializeJovGalleryPanel();
 }
 
 void FinalizeEditors() {
+  FinalizeJovGalleryPanel();
   FinalizeJovEdiLege();
   FinalizeJovCustomShapeEditor();
   FinalizeJovEdiFont();
