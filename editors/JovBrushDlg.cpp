@@ -3,7 +3,9 @@
 // platform.
 #include "JovBrushDlg.h"
 
+#include <QFile>
 #include <QFileDialog>
+#include <QtEndian>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -65,6 +67,36 @@ bool TooManyPixels(qint64 Width, qint64 Height) {
                             .arg(MaxPictureSide));
 }
 
+// The size a picture file's header announces: a bitmap's own header, or what the
+// image readers find in the header of another format.
+bool HeaderSize(const QString& FileName, qint64& Width, qint64& Height) {
+  QFile file(FileName);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = file.read(26);
+  if (head.size() >= 26 && head.startsWith("BM")) {
+    const auto* p = reinterpret_cast<const uchar*>(head.constData());
+    const quint32 info = qFromLittleEndian<quint32>(p + 14);
+    // An unknown header is no size: the reader reports the damage.
+    if (info != 12 && info != 40 && info != 52 && info != 56 && info != 64 && info != 108 && info != 124)
+      return false;
+    if (info == 12) {
+      Width = qFromLittleEndian<quint16>(p + 18);
+      Height = qFromLittleEndian<quint16>(p + 20);
+    } else {
+      Width = std::abs(qint64(qFromLittleEndian<qint32>(p + 18)));
+      Height = std::abs(qint64(qFromLittleEndian<qint32>(p + 22)));
+    }
+    return true;
+  }
+  file.close();
+  QImageReader reader(FileName);
+  const QSize size = reader.canRead() ? reader.size() : QSize();
+  if (!size.isValid()) return false;
+  Width = size.width();
+  Height = size.height();
+  return true;
+}
+
 }  // namespace
 
 void LoadPictureFile(TPicture* Picture, const QString& FileName) {
@@ -76,12 +108,8 @@ void LoadPictureFile(TPicture* Picture, const QString& FileName) {
                               .arg(info.size() / (1024 * 1024))
                               .arg(MaxPictureFileSize / (1024 * 1024)));
   // The header tells the size before anything is decoded.
-  QImageReader header(FileName);
-  if (header.canRead()) {
-    const QSize size = header.size();
-    if (size.isValid() && TooManyPixels(size.width(), size.height()))
-      RefuseTooLarge(FileName, size.width(), size.height());
-  }
+  qint64 width = 0, height = 0;
+  if (HeaderSize(FileName, width, height) && TooManyPixels(width, height)) RefuseTooLarge(FileName, width, height);
   TPicture loaded;
   loaded.LoadFromFile(FileName);
   if (TooManyPixels(loaded.Width(), loaded.Height())) RefuseTooLarge(FileName, loaded.Width(), loaded.Height());
@@ -130,9 +158,9 @@ class TBrushStyleDelegate : public QStyledItemDelegate {
       const QRect swatch(QPoint(r.left() + 2, r.top() + 2), QPoint(r.left() + 15, r.bottom() - 2));
       Painter->fillRect(swatch, Qt::white);
       if (item < 8) {
-        static constexpr Qt::BrushStyle styles[] = {Qt::SolidPattern,  Qt::NoBrush,       Qt::HorPattern,
-                                                    Qt::VerPattern,    Qt::BDiagPattern,  Qt::FDiagPattern,
-                                                    Qt::CrossPattern,  Qt::DiagCrossPattern};
+        static constexpr Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,
+                                                    Qt::VerPattern,   Qt::FDiagPattern, Qt::BDiagPattern,
+                                                    Qt::CrossPattern, Qt::DiagCrossPattern};
         Painter->fillRect(swatch, QBrush(Qt::black, styles[item]));
       } else {
         TBitmap pattern;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QSlider>
@@ -49,8 +50,12 @@ class ModalAnswer {
     ModalDialogHook = [this, Answer](QDialog* Dialog) {
       ++Count;
       Shown << QString::fromLatin1(Dialog->metaObject()->className());
-      Dialog->show();
-      EXPECT_TRUE(QTest::qWaitForWindowExposed(Dialog));
+      // A file dialog reads its folder in the background: it is answered unshown.
+      const bool show = !Dialog->inherits("QFileDialog");
+      if (show) {
+        Dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Dialog));
+      }
       Answer(Dialog);
       const int result = Dialog->result();
       Dialog->hide();
