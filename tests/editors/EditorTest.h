@@ -156,15 +156,17 @@ inline void CheckFormLayout(QWidget* Form, const QString& ShotName) {
   if (tabs.isEmpty()) {
     ExpectNothingClippedOrOverlapping(Form);
   }
-  for (QTabWidget* t : tabs)
-    for (int i = 0; i < t->count(); ++i) {
+  for (int k = 0; k < tabs.size(); ++k)
+    for (int i = 0; i < tabs[k]->count(); ++i) {
+      QTabWidget* t = tabs[k];
       t->setCurrentIndex(i);
       QCoreApplication::processEvents();
       SCOPED_TRACE(t->tabText(i).toStdString());
       ExpectNothingClippedOrOverlapping(Form);
       const QString dir = qEnvironmentVariable("PLOTVANE_SHOT_DIR");
       if (!dir.isEmpty())
-        Form->window()->grab().save(QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(ShotName).arg(i)));
+        Form->window()->grab().save(
+            QDir(dir).filePath(QStringLiteral("%1-%2%3.png").arg(ShotName, k ? QString::number(k) + "-" : "").arg(i)));
     }
   const QString dir = qEnvironmentVariable("PLOTVANE_SHOT_DIR");
   if (!dir.isEmpty() && tabs.isEmpty())
