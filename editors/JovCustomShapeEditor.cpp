@@ -20,6 +20,7 @@ TFormJovShape::TFormJovShape(TComponent* AOwner) : TForm(AOwner) {
   setObjectName(QStringLiteral("FormJovShape"));
   PC1 = new QTabWidget(this);
   PC1->setObjectName(QStringLiteral("PC1"));
+  PC1->setUsesScrollButtons(false);  // every tab shows its caption
   TabFormat = new QWidget;
   TabFormat->setObjectName(QStringLiteral("TabFormat"));
   TabText = new QWidget;

@@ -60,6 +60,7 @@ TJovGradientEditor::TJovGradientEditor(TComponent* AOwner) : TForm(AOwner) {
 
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->setUsesScrollButtons(false);  // every tab shows its caption
   TabColors = new QWidget;
   TabColors->setObjectName(QStringLiteral("TabColors"));
   TabOptions = new QWidget;

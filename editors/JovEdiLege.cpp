@@ -43,6 +43,7 @@ TFormJovLegend::TFormJovLegend(TComponent* AOwner) : TForm(AOwner) {
   SetCaption(QStringLiteral("Legend"));
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->setUsesScrollButtons(false);  // every tab shows its caption
   TabSheet1 = new QWidget;
   TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
   TabSheet3 = new QWidget;
