@@ -189,6 +189,7 @@ TGalleryChart* TChartGalleryPanel::CreateGalleryChart(TJovSeriesType* Entry) {
   if (disabled) {
     chart->SetEnabled(false);
     chart->SetCursor(crNo);
+    chart->SetOriginalCursor(crNo);
     chart->Title()->Font()->SetColor(clGray);
     chart->LeftWall()->Pen()->SetColor(clGray);
     chart->BottomWall()->Pen()->SetColor(clGray);
@@ -198,6 +199,7 @@ TGalleryChart* TChartGalleryPanel::CreateGalleryChart(TJovSeriesType* Entry) {
     }
   } else {
     chart->SetCursor(crJovHand);
+    chart->SetOriginalCursor(crJovHand);
     chart->OnClick = [this, chart](TObject*) { SelectChart(chart); };
     chart->OnDblClick = [this, chart](TObject*) {
       SelectChart(chart);
@@ -330,7 +332,10 @@ void TChartGalleryPanel::KeyDown(Word& Key, TShiftState Shift) {
   if (!FSelectedChart) return;
   const int index = int(FCharts.indexOf(FSelectedChart));
   int column = index % Columns(), row = index / Columns();
-  switch (Key) {
+  const Word key = Key;
+  // A key the panel takes goes no further (to the panel's own window).
+  if (key == VK_RETURN || (key >= VK_LEFT && key <= VK_DOWN)) Key = 0;
+  switch (key) {
     case VK_RETURN:
       if (OnSelectedChart) OnSelectedChart(this);
       return;
@@ -379,6 +384,7 @@ class TSubGalleryForm : public QDialog {
     Sub->IsSubGallery = true;
     Sub->FMainPanel = Main;
     Sub->SetParentWidget(this);
+    setProperty("SubPanel", QVariant::fromValue<QObject*>(Sub));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
