@@ -119,7 +119,7 @@ TEST_F(ShapeEditorTest, RefreshingForAnotherShapeWritesNothingIntoIt) {
   EXPECT_EQ(Shape->BevelWidth(), 7);
 }
 
-TEST(ShapeEditorDialog, ShowsItsTabsWithAnOkButton) {
+TEST(ShapeEditorLayout, TheDialogShowsItsTabsWithAnOkButton) {
   PaintedChart painted;
   ModalAnswer answer([&](QDialog* D) {
     auto* e = D->findChild<TFormJovShape*>();
