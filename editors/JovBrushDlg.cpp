@@ -204,9 +204,7 @@ TBrushDialog::TBrushDialog(TComponent* AOwner) : TForm(AOwner) {
   LStyle->setUniformItemSizes(true);
   LStyle->setMinimumWidth(LStyle->sizeHintForColumn(0) + 24);
   LStyle->setMinimumHeight(8 * 16);
-  BColor = new TButtonColor(this);
-  BColor->setObjectName(QStringLiteral("BColor"));
-  BColor->setText(QStringLiteral("&Color..."));
+  BColor = NewColorButton(QStringLiteral("BColor"), QStringLiteral("&Color..."), this);
   GroupBox1 = new QGroupBox(QStringLiteral("Image:"), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   Image1 = new QLabel(GroupBox1);

@@ -18,40 +18,23 @@
 
 TFormJovShape::TFormJovShape(TComponent* AOwner) : TForm(AOwner) {
   setObjectName(QStringLiteral("FormJovShape"));
-  PC1 = new QTabWidget(this);
-  PC1->setObjectName(QStringLiteral("PC1"));
-  PC1->setUsesScrollButtons(false);  // every tab shows its caption
-  TabFormat = new QWidget;
-  TabFormat->setObjectName(QStringLiteral("TabFormat"));
-  TabText = new QWidget;
-  TabText->setObjectName(QStringLiteral("TabText"));
-  TabGradient = new QWidget;
-  TabGradient->setObjectName(QStringLiteral("TabGradient"));
-  TabShadow = new QWidget;
-  TabShadow->setObjectName(QStringLiteral("TabShadow"));
-  PC1->addTab(TabFormat, QStringLiteral("Format"));
-  PC1->addTab(TabText, QStringLiteral("Text"));
-  PC1->addTab(TabGradient, QStringLiteral("Gradient"));
-  PC1->addTab(TabShadow, QStringLiteral("Shadow"));
+  PC1 = NewPageControl(QStringLiteral("PC1"), this);
+  TabFormat = AddTabSheet(PC1, QStringLiteral("TabFormat"), QStringLiteral("Format"));
+  TabText = AddTabSheet(PC1, QStringLiteral("TabText"), QStringLiteral("Text"));
+  TabGradient = AddTabSheet(PC1, QStringLiteral("TabGradient"), QStringLiteral("Gradient"));
+  TabShadow = AddTabSheet(PC1, QStringLiteral("TabShadow"), QStringLiteral("Shadow"));
 
-  BBackColor = new TButtonColor(TabFormat);
-  BBackColor->setObjectName(QStringLiteral("BBackColor"));
-  BBackColor->setText(QStringLiteral("&Color..."));
-  Button4 = new TButtonPen(TabFormat);
-  Button4->setObjectName(QStringLiteral("Button4"));
-  Button4->setText(QStringLiteral("&Frame..."));
+  BBackColor = NewColorButton(QStringLiteral("BBackColor"), QStringLiteral("&Color..."), TabFormat);
+  Button4 = NewPenButton(QStringLiteral("Button4"), QStringLiteral("&Frame..."), TabFormat);
   Button6 = NewButton(QStringLiteral("Button6"), QStringLiteral("&Pattern..."), TabFormat);
-  CBBevel = new TComboFlat(TabFormat);
-  CBBevel->setObjectName(QStringLiteral("CBBevel"));
-  CBBevel->addItems({QStringLiteral("None"), QStringLiteral("Lowered"), QStringLiteral("Raised")});
+  CBBevel = NewComboFlat(QStringLiteral("CBBevel"),
+                         {QStringLiteral("None"), QStringLiteral("Lowered"), QStringLiteral("Raised")}, TabFormat);
   LBevel = NewBuddyLabel(QStringLiteral("LBevel"), QStringLiteral("&Bevel:"), CBBevel, TabFormat);
   UDBevW = new TJovUpDown(TabFormat, QStringLiteral("UDBevW"), QStringLiteral("EBevWidth"), 1, 100);
   EBevWidth = UDBevW->Edit();
   LBevWidth = NewBuddyLabel(QStringLiteral("LBevWidth"), QStringLiteral("Siz&e:"), UDBevW, TabFormat);
-  CBRound = new QCheckBox(QStringLiteral("&Round Frame"), TabFormat);
-  CBRound->setObjectName(QStringLiteral("CBRound"));
-  CBTransparent = new QCheckBox(QStringLiteral("&Transparent"), TabFormat);
-  CBTransparent->setObjectName(QStringLiteral("CBTransparent"));
+  CBRound = NewCheckBox(QStringLiteral("CBRound"), QStringLiteral("&Round Frame"), TabFormat);
+  CBTransparent = NewCheckBox(QStringLiteral("CBTransparent"), QStringLiteral("&Transparent"), TabFormat);
   UDShadowTransp = new TJovUpDown(TabFormat, QStringLiteral("UDShadowTransp"), QStringLiteral("EShadowTransp"), 0, 100);
   EShadowTransp = UDShadowTransp->Edit();
   LTransparency =

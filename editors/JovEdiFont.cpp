@@ -27,13 +27,10 @@ TJovFontEditor::TJovFontEditor(TComponent* AOwner) : TForm(AOwner) {
   UDInter = new TJovUpDown(this, QStringLiteral("UDInter"), QStringLiteral("Edit2"), -100, 100);
   Edit2 = UDInter->Edit();
   LInter = NewBuddyLabel(QStringLiteral("LInter"), QStringLiteral("&Inter-char spacing:"), UDInter, this);
-  BOutline = new TButtonPen(this);
-  BOutline->setObjectName(QStringLiteral("BOutline"));
-  BOutline->setText(QStringLiteral("&Outline..."));
+  BOutline = NewPenButton(QStringLiteral("BOutline"), QStringLiteral("&Outline..."), this);
   BGradient = NewButton(QStringLiteral("BGradient"), QStringLiteral("&Gradient..."), this);
   BShadow = NewButton(QStringLiteral("BShadow"), QStringLiteral("&Shadow..."), this);
-  CBOutGrad = new QCheckBox(QStringLiteral("O&utline gradient"), this);
-  CBOutGrad->setObjectName(QStringLiteral("CBOutGrad"));
+  CBOutGrad = NewCheckBox(QStringLiteral("CBOutGrad"), QStringLiteral("O&utline gradient"), this);
 
   // The font button with its colour swatch, the spacing, then the outline, gradient
   // and shadow buttons.

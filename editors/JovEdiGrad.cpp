@@ -28,13 +28,6 @@ QSlider* NewTrackBar(const QString& Name, QWidget* Parent) {
   return t;
 }
 
-TButtonColor* NewColorButton(const QString& Name, const QString& Caption, QWidget* Parent) {
-  auto* b = new TButtonColor(Parent);
-  b->setObjectName(Name);
-  b->setText(Caption);
-  return b;
-}
-
 // The value label beside a track bar, wide enough for "-300".
 QLabel* NewValueLabel(const QString& Name, QWidget* Parent) {
   auto* l = new QLabel(QStringLiteral("0"), Parent);
@@ -48,32 +41,24 @@ QLabel* NewValueLabel(const QString& Name, QWidget* Parent) {
 TJovGradientEditor::TJovGradientEditor(TComponent* AOwner) : TForm(AOwner) {
   setObjectName(QStringLiteral("JovGradientEditor"));
   SetCaption(QStringLiteral("Gradient Editor"));
-  CBVisible = new QCheckBox(QStringLiteral("&Visible"), this);
-  CBVisible->setObjectName(QStringLiteral("CBVisible"));
-  CBDirection = new TComboFlat(this);
-  CBDirection->setObjectName(QStringLiteral("CBDirection"));
-  CBDirection->addItems({QStringLiteral("Top Bottom"), QStringLiteral("Bottom Top"), QStringLiteral("Left Right"),
-                         QStringLiteral("Right Left"), QStringLiteral("From Center"),
-                         QStringLiteral("From Top Left"), QStringLiteral("From Bottom Left"),
-                         QStringLiteral("Radial")});
+  CBVisible = NewCheckBox(QStringLiteral("CBVisible"), QStringLiteral("&Visible"), this);
+  CBDirection = NewComboFlat(QStringLiteral("CBDirection"),
+                             {QStringLiteral("Top Bottom"), QStringLiteral("Bottom Top"), QStringLiteral("Left Right"),
+                              QStringLiteral("Right Left"), QStringLiteral("From Center"),
+                              QStringLiteral("From Top Left"), QStringLiteral("From Bottom Left"),
+                              QStringLiteral("Radial")},
+                             this);
   LDirection = NewBuddyLabel(QStringLiteral("LDirection"), QStringLiteral("&Direction:"), CBDirection, this);
 
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  PageControl1->setUsesScrollButtons(false);  // every tab shows its caption
-  TabColors = new QWidget;
-  TabColors->setObjectName(QStringLiteral("TabColors"));
-  TabOptions = new QWidget;
-  TabOptions->setObjectName(QStringLiteral("TabOptions"));
-  PageControl1->addTab(TabColors, QStringLiteral("Colors"));
-  PageControl1->addTab(TabOptions, QStringLiteral("Options"));
+  PageControl1 = NewPageControl(QStringLiteral("PageControl1"), this);
+  TabColors = AddTabSheet(PageControl1, QStringLiteral("TabColors"), QStringLiteral("Colors"));
+  TabOptions = AddTabSheet(PageControl1, QStringLiteral("TabOptions"), QStringLiteral("Options"));
 
   BStart = NewColorButton(QStringLiteral("BStart"), QStringLiteral("&Start..."), TabColors);
   BMid = NewColorButton(QStringLiteral("BMid"), QStringLiteral("&Middle..."), TabColors);
   BEnd = NewColorButton(QStringLiteral("BEnd"), QStringLiteral("&End..."), TabColors);
   BSwap = NewButton(QStringLiteral("BSwap"), QStringLiteral("S&wap"), TabColors);
-  CBMid = new QCheckBox(QStringLiteral("&No Middle"), TabColors);
-  CBMid->setObjectName(QStringLiteral("CBMid"));
+  CBMid = NewCheckBox(QStringLiteral("CBMid"), QStringLiteral("&No Middle"), TabColors);
   // The colour buttons in a column, swap and "no middle" beside them.
   auto* colors = new QGridLayout(TabColors);
   colors->addWidget(BStart, 0, 0);
@@ -254,20 +239,21 @@ void TJovGradientEditor::BMidClick() {
   FLoading = old;
 }
 
-void TJovGradientEditor::TrackBar1Change() {
-  LRadialX->setText(IntToStr(TrackBar1->value()));
+void TJovGradientEditor::RadialChange(QSlider* TrackBar, QLabel* Value, void (TJovGradient::*Set)(int),
+                                      int (TJovGradient::*Get)() const) {
+  Value->setText(IntToStr(TrackBar->value()));
   if (FLoading || !FGradient) return;
-  FGradient->SetRadialX(TrackBar1->value());
+  (FGradient.data()->*Set)(TrackBar->value());
   FModified = true;
-  LRadialX->setText(IntToStr(FGradient->RadialX()));
+  Value->setText(IntToStr((FGradient.data()->*Get)()));
+}
+
+void TJovGradientEditor::TrackBar1Change() {
+  RadialChange(TrackBar1, LRadialX, &TJovGradient::SetRadialX, &TJovGradient::RadialX);
 }
 
 void TJovGradientEditor::TrackBar2Change() {
-  LRadialY->setText(IntToStr(TrackBar2->value()));
-  if (FLoading || !FGradient) return;
-  FGradient->SetRadialY(TrackBar2->value());
-  FModified = true;
-  LRadialY->setText(IntToStr(FGradient->RadialY()));
+  RadialChange(TrackBar2, LRadialY, &TJovGradient::SetRadialY, &TJovGradient::RadialY);
 }
 
 void TJovGradientEditor::SBBalanceChange() {

@@ -64,6 +64,9 @@ class TJovGradientEditor : public TForm {
   void EnableColors();
   void EnableMiddleAndRadial();
   void ShowBalance();
+  // Writes a radial offset from its track bar and shows the stored value.
+  void RadialChange(QSlider* TrackBar, QLabel* Value, void (TJovGradient::*Set)(int),
+                    int (TJovGradient::*Get)() const);
   QPointer<TJovGradient> FGradient;
   TJovGradient* FBackup = nullptr;
   bool FModified = false;

@@ -14,57 +14,25 @@
 #include "JovCustomShapeEditor.h"
 #include "JovProcs.h"
 
-namespace {
-
-QCheckBox* NewCheckBox(const QString& Name, const QString& Caption, QWidget* Parent) {
-  auto* c = new QCheckBox(Caption, Parent);
-  c->setObjectName(Name);
-  return c;
-}
-
-TComboFlat* NewCombo(const QString& Name, const QStringList& Items, QWidget* Parent) {
-  auto* c = new TComboFlat(Parent);
-  c->setObjectName(Name);
-  c->addItems(Items);
-  return c;
-}
-
-TButtonPen* NewPenButton(const QString& Name, const QString& Caption, QWidget* Parent) {
-  auto* b = new TButtonPen(Parent);
-  b->setObjectName(Name);
-  b->setText(Caption);
-  return b;
-}
-
-}  // namespace
-
 TFormJovLegend::TFormJovLegend(TComponent* AOwner) : TForm(AOwner) {
   setObjectName(QStringLiteral("FormJovLegend"));
   SetCaption(QStringLiteral("Legend"));
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  PageControl1->setUsesScrollButtons(false);  // every tab shows its caption
-  TabSheet1 = new QWidget;
-  TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-  TabSheet3 = new QWidget;
-  TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-  TabSheet2 = new QWidget;
-  TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-  PageControl1->addTab(TabSheet1, QStringLiteral("Style"));
-  PageControl1->addTab(TabSheet3, QStringLiteral("Position"));
-  PageControl1->addTab(TabSheet2, QStringLiteral("Symbols"));
+  PageControl1 = NewPageControl(QStringLiteral("PageControl1"), this);
+  TabSheet1 = AddTabSheet(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("Style"));
+  TabSheet3 = AddTabSheet(PageControl1, QStringLiteral("TabSheet3"), QStringLiteral("Position"));
+  TabSheet2 = AddTabSheet(PageControl1, QStringLiteral("TabSheet2"), QStringLiteral("Symbols"));
 
   // Style: the four switches in a column, the two style combos and the spacing beside.
   CBShow = NewCheckBox(QStringLiteral("CBShow"), QStringLiteral("&Visible"), TabSheet1);
   CBInverted = NewCheckBox(QStringLiteral("CBInverted"), QStringLiteral("&Inverted"), TabSheet1);
   CBBoxes = NewCheckBox(QStringLiteral("CBBoxes"), QStringLiteral("C&heck boxes"), TabSheet1);
   CBFontColor = NewCheckBox(QStringLiteral("CBFontColor"), QStringLiteral("&Font Series Color"), TabSheet1);
-  CBLegendStyle = NewCombo(QStringLiteral("CBLegendStyle"),
+  CBLegendStyle = NewComboFlat(QStringLiteral("CBLegendStyle"),
                            {QStringLiteral("Automatic"), QStringLiteral("Series Names"),
                             QStringLiteral("Series Values"), QStringLiteral("Last Values")},
                            TabSheet1);
   LLegendStyle = NewBuddyLabel(QStringLiteral("LLegendStyle"), QStringLiteral("Legend &Style:"), CBLegendStyle, TabSheet1);
-  CBLegStyle = NewCombo(QStringLiteral("CBLegStyle"),
+  CBLegStyle = NewComboFlat(QStringLiteral("CBLegStyle"),
                         {QStringLiteral("Plain"), QStringLiteral("Left Value"), QStringLiteral("Right Value"),
                          QStringLiteral("Left Percent"), QStringLiteral("Right Percent"), QStringLiteral("X Value"),
                          QStringLiteral("Value"), QStringLiteral("Percent"), QStringLiteral("X and Value"),
@@ -148,9 +116,9 @@ TFormJovLegend::TFormJovLegend(TComponent* AOwner) : TForm(AOwner) {
   UDColWi->setSingleStep(5);
   SEColWi = UDColWi->Edit();
   LColWi = NewBuddyLabel(QStringLiteral("LColWi"), QStringLiteral("&Width:"), UDColWi, TabSheet2);
-  CBColWUnits = NewCombo(QStringLiteral("CBColWUnits"), {QStringLiteral("Percent"), QStringLiteral("Pixels")}, TabSheet2);
+  CBColWUnits = NewComboFlat(QStringLiteral("CBColWUnits"), {QStringLiteral("Percent"), QStringLiteral("Pixels")}, TabSheet2);
   LColWUnits = NewBuddyLabel(QStringLiteral("LColWUnits"), QStringLiteral("Width &Units:"), CBColWUnits, TabSheet2);
-  CBSymbolPos = NewCombo(QStringLiteral("CBSymbolPos"), {QStringLiteral("Left"), QStringLiteral("Right")}, TabSheet2);
+  CBSymbolPos = NewComboFlat(QStringLiteral("CBSymbolPos"), {QStringLiteral("Left"), QStringLiteral("Right")}, TabSheet2);
   LSymbolPos = NewBuddyLabel(QStringLiteral("LSymbolPos"), QStringLiteral("&Position:"), CBSymbolPos, TabSheet2);
   CBContinuous = NewCheckBox(QStringLiteral("CBContinuous"), QStringLiteral("&Continuous"), TabSheet2);
   CBSquared = NewCheckBox(QStringLiteral("CBSquared"), QStringLiteral("&Squared"), TabSheet2);

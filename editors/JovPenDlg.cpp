@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "JovConst.h"
@@ -316,33 +317,70 @@ QLabel* NewBuddyLabel(const QString& Name, const QString& Caption, QWidget* Budd
   return l;
 }
 
+namespace {
+template <class T>
+T* Named(T* Control, const QString& Name) {
+  Control->setObjectName(Name);
+  return Control;
+}
+template <class T>
+T* Captioned(T* Button, const QString& Name, const QString& Caption) {
+  Button->setText(Caption);
+  return Named(Button, Name);
+}
+}  // namespace
+
 QPushButton* NewButton(const QString& Name, const QString& Caption, QWidget* Parent) {
-  auto* b = new QPushButton(Caption, Parent);
-  b->setObjectName(Name);
-  return b;
+  return Named(new QPushButton(Caption, Parent), Name);
+}
+
+QCheckBox* NewCheckBox(const QString& Name, const QString& Caption, QWidget* Parent) {
+  return Named(new QCheckBox(Caption, Parent), Name);
+}
+
+TComboFlat* NewComboFlat(const QString& Name, const QStringList& Items, QWidget* Parent) {
+  auto* c = Named(new TComboFlat(Parent), Name);
+  c->addItems(Items);
+  return c;
+}
+
+TButtonColor* NewColorButton(const QString& Name, const QString& Caption, QWidget* Parent) {
+  return Captioned(new TButtonColor(Parent), Name, Caption);
+}
+
+TButtonPen* NewPenButton(const QString& Name, const QString& Caption, QWidget* Parent) {
+  return Captioned(new TButtonPen(Parent), Name, Caption);
+}
+
+QTabWidget* NewPageControl(const QString& Name, QWidget* Parent) {
+  auto* t = Named(new QTabWidget(Parent), Name);
+  t->setUsesScrollButtons(false);  // every tab shows its caption
+  return t;
+}
+
+QWidget* AddTabSheet(QTabWidget* PageControl, const QString& Name, const QString& Caption) {
+  auto* sheet = Named(new QWidget, Name);
+  PageControl->addTab(sheet, Caption);
+  return sheet;
 }
 
 TPenDialog::TPenDialog(TComponent* AOwner) : TForm(AOwner) {
   setObjectName(QStringLiteral("PenDialog"));
   SetCaption(QStringLiteral("Border Editor"));
-  CBVisible = new QCheckBox(QStringLiteral("&Visible"), this);
-  CBVisible->setObjectName(QStringLiteral("CBVisible"));
-  CBStyle = new TComboFlat(this);
-  CBStyle->setObjectName(QStringLiteral("CBStyle"));
+  CBVisible = NewCheckBox(QStringLiteral("CBVisible"), QStringLiteral("&Visible"), this);
+  CBStyle = NewComboFlat(QStringLiteral("CBStyle"),
+                         {QStringLiteral("Solid"), QStringLiteral("Dash"), QStringLiteral("Dot"),
+                          QStringLiteral("Dash Dot"), QStringLiteral("Dash Dot Dot")},
+                         this);
   CBStyle->SetItemHeight(16);
   CBStyle->setItemDelegate(new TPenStyleDelegate(this));
-  CBStyle->addItems({QStringLiteral("Solid"), QStringLiteral("Dash"), QStringLiteral("Dot"),
-                     QStringLiteral("Dash Dot"), QStringLiteral("Dash Dot Dot")});
   LStyle = NewBuddyLabel(QStringLiteral("LStyle"), QStringLiteral("&Style:"), CBStyle, this);
   UDWidth = new TJovUpDown(this, QStringLiteral("UDWidth"), QStringLiteral("SEWidth"), 1, 32767);
   SEWidth = UDWidth->Edit();
   LWidth = NewBuddyLabel(QStringLiteral("LWidth"), QStringLiteral("&Width:"), UDWidth, this);
-  BColor = new TButtonColor(this);
-  BColor->setObjectName(QStringLiteral("BColor"));
-  BColor->setText(QStringLiteral("&Color..."));
-  CBEndStyle = new TComboFlat(this);
-  CBEndStyle->setObjectName(QStringLiteral("CBEndStyle"));
-  CBEndStyle->addItems({QStringLiteral("Round"), QStringLiteral("Square"), QStringLiteral("Flat")});
+  BColor = NewColorButton(QStringLiteral("BColor"), QStringLiteral("&Color..."), this);
+  CBEndStyle = NewComboFlat(QStringLiteral("CBEndStyle"),
+                            {QStringLiteral("Round"), QStringLiteral("Square"), QStringLiteral("Flat")}, this);
   BOk = NewButton(QStringLiteral("BOk"), QStringLiteral("OK"), this);
   BOk->setDefault(true);
   BCancel = NewButton(QStringLiteral("BCancel"), QStringLiteral("Cancel"), this);

@@ -56,8 +56,17 @@ void EmbedForm(TForm* Form, QWidget* Parent, QObject* Item);
 
 // A label named Name with the caption, whose hot key focuses Buddy.
 QLabel* NewBuddyLabel(const QString& Name, const QString& Caption, QWidget* Buddy, QWidget* Parent);
-// A push button named Name.
+// Controls named Name (tests and the translation engine find them by it).
 QPushButton* NewButton(const QString& Name, const QString& Caption, QWidget* Parent);
+QCheckBox* NewCheckBox(const QString& Name, const QString& Caption, QWidget* Parent);
+TComboFlat* NewComboFlat(const QString& Name, const QStringList& Items, QWidget* Parent);
+TButtonColor* NewColorButton(const QString& Name, const QString& Caption, QWidget* Parent);
+class TButtonPen;
+TButtonPen* NewPenButton(const QString& Name, const QString& Caption, QWidget* Parent);
+// A tab widget that shows every tab's caption, and a tab sheet added to one.
+class QTabWidget;
+QTabWidget* NewPageControl(const QString& Name, QWidget* Parent);
+QWidget* AddTabSheet(QTabWidget* PageControl, const QString& Name, const QString& Caption);
 // Sets Visible of each control.
 void ShowControls(bool Visible, std::initializer_list<QWidget*> Controls);
 // A confirmation box with Yes and No (placed near Control when given); True for Yes.

@@ -12,9 +12,7 @@
 TJovShadowEditor::TJovShadowEditor(TComponent* AOwner) : TForm(AOwner) {
   setObjectName(QStringLiteral("JovShadowEditor"));
   SetCaption(QStringLiteral("Shadow editor"));
-  BShadowColor = new TButtonColor(this);
-  BShadowColor->setObjectName(QStringLiteral("BShadowColor"));
-  BShadowColor->setText(QStringLiteral("&Color..."));
+  BShadowColor = NewColorButton(QStringLiteral("BShadowColor"), QStringLiteral("&Color..."), this);
   UDShadowSize = new TJovUpDown(this, QStringLiteral("UDShadowSize"), QStringLiteral("Edit1"), -100, 100);
   Edit1 = UDShadowSize->Edit();
   UDShaVert = new TJovUpDown(this, QStringLiteral("UDShaVert"), QStringLiteral("EVertSize"), -100, 100);
