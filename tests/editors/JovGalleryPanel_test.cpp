@@ -181,6 +181,14 @@ TEST_F(GalleryPanelTest, AClickSelectsADoubleClickChoosesAndTheCornerOpensTheSub
       EXPECT_EQ(sub->SelectedChart(), sub->Charts().value(0));
       EXPECT_TRUE(static_cast<TLineSeries*>(sub->Charts()[1]->Series(0))->Stairs());
       EXPECT_FALSE(Panel->Charts()[0]->Highlighted());  // while the pop-up is open
+      // The pop-up holds its rows of variants whole, under its 12-pixel header.
+      const int rows = (int(expected.size()) + 3) / 4;
+      EXPECT_EQ(sub->NumRows(), rows);
+      EXPECT_GE(sub->CellHeight(), 40);
+      EXPECT_LE(sub->Charts().last()->Top() + sub->Charts().last()->Height(), sub->Height());
+      ExpectNothingClippedOrOverlapping(D);
+      const QString dir = qEnvironmentVariable("PLOTVANE_SHOT_DIR");
+      if (!dir.isEmpty()) D->grab().save(QDir(dir).filePath(QStringLiteral("SubGallery.png")));
       shown = 1;
       QTest::keyClick(D, Qt::Key_Right);
       QTest::keyClick(D, Qt::Key_Right);
