@@ -75,6 +75,7 @@ void TFormJovShape::FormCreate(TObject* Sender) {
   FCreating = true;
   GradientEditor = TJovGradientEditor::CreateEmbedded(Self(), nullptr);
   EmbedForm(GradientEditor, TabGradient, nullptr);
+  TabGradient->installEventFilter(this);
   FontEditor = EmbedFontEditor(TabText);
   ShadowEditor = EmbedShadowEditor(TabShadow);
   FCreating = false;
@@ -89,13 +90,30 @@ void TFormJovShape::RefreshControls(TJovCustomShape* AShape) {
   CBBevel->setCurrentIndex(std::clamp(int(AShape->Bevel()), 0, 2));
   UDBevW->setValue(AShape->BevelWidth());
   UDShadowTransp->setValue(AShape->Transparency());
-  if (GradientEditor) GradientEditor->RefreshControls(AShape->Gradient());
+  LoadGradient();
   if (FontEditor) FontEditor->RefreshControls(AShape->Font());
   if (ShadowEditor) ShadowEditor->RefreshControls(AShape->Shadow());
   Button4->LinkPen(AShape->Pen());
   BBackColor->LinkProperty(AShape, QStringLiteral("Color"));
   EnableBevelSize();
   FCreating = false;
+}
+
+// A shape without a gradient gets one only when the Gradient tab shows, so that a
+// shape that was only looked at stores nothing new.
+void TFormJovShape::LoadGradient() {
+  if (!GradientEditor) return;
+  if (FShape && (FShape->HasGradient() || TabGradient->isVisible()))
+    GradientEditor->RefreshControls(FShape->Gradient());
+  else
+    GradientEditor->RefreshControls(nullptr);
+}
+
+bool TFormJovShape::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == TabGradient && Event->type() == QEvent::Show && FShape && GradientEditor &&
+      GradientEditor->Gradient() != FShape->Gradient())
+    LoadGradient();
+  return TForm::eventFilter(Watched, Event);
 }
 
 void TFormJovShape::EnableBevelSize() {

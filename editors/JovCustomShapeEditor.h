@@ -53,8 +53,12 @@ class TFormJovShape : public TForm {
   void EShadowTranspChange();
   void Button6Click();
 
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
  private:
   void EnableBevelSize();
+  void LoadGradient();
   QPointer<TJovCustomShape> FShape;
   // On while the form is built and while the controls are filled.
   bool FCreating = true;

@@ -49,6 +49,7 @@ TJovFontEditor::TJovFontEditor(TComponent* AOwner) : TForm(AOwner) {
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(UDInter, &QSpinBox::valueChanged, this, [this] { Edit2Change(); });
   connect(BGradient, &QPushButton::clicked, this, [this] { BGradientClick(); });
+  connect(BOutline, &QPushButton::clicked, this, [this] { BOutlineClick(); });
   connect(BShadow, &QPushButton::clicked, this, [this] { BShadowClick(); });
   connect(CBOutGrad, &QCheckBox::toggled, this, [this] { CBOutGradClick(); });
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
@@ -74,8 +75,10 @@ void TJovFontEditor::RefreshControls(TJovFont* AFont) {
   FLoading = true;
   PaintSwatch();
   UDInter->setValue(AFont->InterCharSize());
-  BOutline->LinkPen(AFont->OutLine());
-  CBOutGrad->setChecked(AFont->Gradient()->Outline());
+  // The outline pen and the gradient are made only when the user edits them, so that a
+  // font that was only looked at stores nothing new.
+  BOutline->LinkPen(AFont->HasOutLine() ? AFont->OutLine() : nullptr);
+  CBOutGrad->setChecked(AFont->HasGradient() && AFont->Gradient()->Outline());
   FLoading = false;
 }
 
@@ -102,6 +105,13 @@ void TJovFontEditor::SHTextMouseUp() {
 void TJovFontEditor::Edit2Change() {
   if (FLoading || !FFont || !isVisible()) return;
   FFont->SetInterCharSize(UDInter->value());
+}
+
+// A font without its outline pen yet gets one now and edits it.
+void TJovFontEditor::BOutlineClick() {
+  if (!FFont || BOutline->Pen()) return;
+  BOutline->LinkPen(FFont->OutLine());
+  if (ShowPenEditor(BOutline, BOutline->Pen())) BOutline->update();
 }
 
 void TJovFontEditor::BGradientClick() {

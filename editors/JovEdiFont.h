@@ -30,6 +30,7 @@ class TJovFontEditor : public TForm {
   void Button3Click();
   void SHTextMouseUp();
   void Edit2Change();
+  void BOutlineClick();
   void BGradientClick();
   void BShadowClick();
   void CBOutGradClick();

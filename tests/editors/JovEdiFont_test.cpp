@@ -42,7 +42,6 @@ TEST_F(FontEditorTest, ShowingLoadsTheFontAndEachControlChangesIt) {
   ClickOn(Editor->CBOutGrad);
   EXPECT_TRUE(F->Gradient()->Outline());
   EXPECT_TRUE(Painted.Repaints());
-  EXPECT_EQ(Editor->BOutline->Pen(), F->OutLine());
 }
 
 TEST_F(FontEditorTest, TheFontButtonRunsTheFontDialog) {
@@ -96,6 +95,25 @@ TEST_F(FontEditorTest, ShadowAndGradientButtonsOpenTheirDialogs) {
   EXPECT_EQ(F->Shadow()->HorizSize(), 4);
   ClickOn(Editor->BGradient);
   EXPECT_TRUE(F->Gradient()->Visible());
+  EXPECT_EQ(answer.Count, 2);
+}
+
+// A font without an outline pen gets one when its button is used, not when shown.
+TEST_F(FontEditorTest, TheOutlineButtonMakesAndEditsTheOutlinePen) {
+  EXPECT_FALSE(F->HasOutLine());
+  EXPECT_EQ(Editor->BOutline->Pen(), nullptr);
+  ModalAnswer answer([&](QDialog* D) {
+    auto* p = D->findChild<TPenDialog*>();
+    ASSERT_NE(p, nullptr);
+    ClickOn(p->CBVisible);
+    ClickOn(p->BOk);
+  });
+  ClickOn(Editor->BOutline);
+  EXPECT_EQ(answer.Count, 1);
+  ASSERT_TRUE(F->HasOutLine());
+  EXPECT_TRUE(F->OutLine()->Visible());
+  EXPECT_EQ(Editor->BOutline->Pen(), F->OutLine());
+  ClickOn(Editor->BOutline);  // now the button's own pen dialog
   EXPECT_EQ(answer.Count, 2);
 }
 

@@ -8,6 +8,7 @@
 
 #include "EditorTest.h"
 #include "JovCustomShapeEditor.h"
+#include "JovEdiGrad.h"
 #include "Series.h"
 
 namespace {
@@ -138,6 +139,21 @@ TEST_F(LegendPageTest, SymbolsTab) {
   EXPECT_TRUE(Page->BSymPen->isEnabled());
   ClickOn(Page->CBVisible);
   EXPECT_FALSE(s->Visible());
+}
+
+// Looking at the page makes no gradient or outline pen that the chart file would then
+// store; the Gradient tab makes the gradient it edits.
+TEST_F(LegendPageTest, OnlyTheGradientTabMakesTheLegendsGradient) {
+  for (int i = 0; i < 5; ++i) Tab(i);
+  EXPECT_FALSE(L->HasGradient());
+  EXPECT_FALSE(L->Font()->HasOutLine());
+  EXPECT_FALSE(L->Font()->HasGradient());
+  Tab(5);
+  EXPECT_TRUE(L->HasGradient());
+  TJovGradientEditor* g = Page->ShapeEditor()->GradientEditor;
+  EXPECT_EQ(g->Gradient(), L->Gradient());
+  ClickOn(g->CBVisible);
+  EXPECT_TRUE(L->Gradient()->Visible());
 }
 
 // Built and not yet shown, the page writes nothing.
