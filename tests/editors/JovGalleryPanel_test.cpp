@@ -16,6 +16,18 @@ class TRefusingSeries : public TLineSeries {
   bool AcceptsValuesOf(TChartSeries*) const override { return false; }
 };
 
+// A function that counts the charts it prepared for the gallery.
+class TPreviewFunction : public TJovFunction {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TPreviewFunction(TComponent* AOwner) : TJovFunction(AOwner) {}
+  void InitGalleryPreview(TCustomAxisPanel* Chart) override {
+    ++Previews;
+    TJovFunction::InitGalleryPreview(Chart);
+  }
+  static inline int Previews = 0;
+};
+
 namespace {
 
 QString PageA = QStringLiteral("Test gallery A");
@@ -247,6 +259,32 @@ TEST_F(GalleryPanelTest, ATypeThatCannotTakeTheCurrentSeriesIsDisabledAndUnreach
   EXPECT_EQ(Selected(), 0);
   QTest::mouseDClick(off->Widget(), Qt::LeftButton, {}, QPoint(40, 30));
   EXPECT_EQ(Chosen, 0);
+}
+
+// A page of functions shows line charts that each function prepares.
+TEST_F(GalleryPanelTest, AFunctionPageShowsLineChartsThatTheFunctionPrepares) {
+  AddEntries(2);  // series types of the page: not listed among functions
+  auto* t = new TJovSeriesType;
+  t->FunctionKind = &TPreviewFunction::staticMetaObject;
+  t->DescriptionText = &DescriptionA;
+  t->PageText = &PageA;
+  t->GallerySeriesCount = 2;
+  RegisteredSeriesTypes->Add(t);
+  Added << t;
+  TPreviewFunction::Previews = 0;
+  Panel->FunctionsMode = true;
+  Panel->CreateGalleryPage(PageA);
+  ASSERT_EQ(Panel->Charts().size(), 1);
+  TGalleryChart* c = Panel->Charts()[0];
+  ASSERT_EQ(c->SeriesCount(), 2);
+  EXPECT_EQ(c->Series(0)->metaObject(), &TLineSeries::staticMetaObject);
+  ASSERT_NE(c->Series(0)->FunctionType(), nullptr);
+  EXPECT_EQ(c->Series(0)->FunctionType()->metaObject(), &TPreviewFunction::staticMetaObject);
+  EXPECT_EQ(TPreviewFunction::Previews, 1);
+  const QMetaObject *sc = nullptr, *fc = nullptr;
+  int sub = -1;
+  ASSERT_TRUE(Panel->GetSeriesClass(sc, fc, sub));
+  EXPECT_EQ(fc, &TPreviewFunction::staticMetaObject);
 }
 
 // The current series' type is focused first.

@@ -282,6 +282,29 @@ TEST(EditorLists, ValueFormatsAndMoves) {
   EXPECT_EQ(d.Objects(0), &a);
 }
 
+TEST(EditorHelpers, ArrowGlyphsAndTheOwnerFormOfAControl) {
+  TBitmap up, down;
+  LoadArrowGlyphs(&up, &down);
+  ASSERT_FALSE(up.Empty());
+  EXPECT_EQ(up.Width(), down.Width());
+  EXPECT_EQ(up.Image().mirrored(false, true), down.Image());  // the same arrow, turned over
+
+  auto* form = CreateForm<TForm>(nullptr);
+  auto* control = new TCustomControl(form->Self());
+  control->SetParentWidget(form);
+  EXPECT_EQ(OwnerFormOf(control), form->Self());
+  TComponent loose(nullptr);
+  EXPECT_EQ(OwnerFormOf(&loose), &loose);
+  auto* inner = new QWidget(form);
+  EXPECT_EQ(OwnerFormOf(inner), form->Self());
+  // A dialog form is owned by the form of its owner and has a dialog border.
+  TForm* dialog = CreateDialogForm<TPenDialog>(control);
+  EXPECT_EQ(dialog->Owner(), form->Self());
+  EXPECT_EQ(dialog->BorderStyle(), bsDialog);
+  dialog->Free();
+  form->Free();
+}
+
 TEST(EditorConfirmation, AsksDeleteAndAnswersYes) {
   for (int reply : {mrYes, mrNo}) {
     MessageAnswer messages(reply);
