@@ -410,7 +410,7 @@ TPenDialog::TPenDialog(TComponent* AOwner) : TForm(AOwner) {
   connect(CBVisible, &QCheckBox::toggled, this, [this] { CBVisibleClick(); });
   connect(BColor, &QPushButton::clicked, this, [this] {
     FModified = true;
-    CBStyle->update();
+    UpdateStyleIcons();
   });
   connect(BOk, &QPushButton::clicked, this, [this] { CloseModalForm(this, mrOk); });
   connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });
@@ -440,13 +440,13 @@ void TPenDialog::FormShow(TObject* Sender) {
       CBStyle->setCurrentIndex(CBStyle->count() - 1);
       EnableWidth(false);
     } else {
-      CBStyle->setCurrentIndex(std::clamp(int(ThePen->Style()), 0, 4));
+      CBStyle->setCurrentIndex(StyleItemOf(ThePen->Style()));
     }
     CBEndStyle->setVisible(IsWindowsNT);
     if (IsWindowsNT) CBEndStyle->setCurrentIndex(int(chartPen->EndStyle()));
   } else {
     ShowControls(false, {CBVisible, CBEndStyle});
-    CBStyle->setCurrentIndex(std::clamp(int(ThePen->Style()), 0, 4));
+    CBStyle->setCurrentIndex(StyleItemOf(ThePen->Style()));
   }
   {
     const QSignalBlocker block(UDWidth);
@@ -454,9 +454,38 @@ void TPenDialog::FormShow(TObject* Sender) {
   }
   StyleEnablingRule();
   BColor->LinkProperty(ThePen, QStringLiteral("Color"));
+  UpdateStyleIcons();
   ApplyTranslationHook(this);
   FModified = false;
   FShowing = true;
+}
+
+int TPenDialog::StyleItemOf(TPenStyle Style) { return int(Style) <= int(psDashDotDot) ? int(Style) : -1; }
+
+// The closed combo shows the chosen style's sample too: each item's icon is its line.
+void TPenDialog::UpdateStyleIcons() {
+  const TColor c = ThePen ? ColorToRGB(ThePen->Color()) : clBlack;
+  const QColor back = CBStyle->palette().color(QPalette::Button);
+  QPen pen(ColorToQColor(StyleItemColor(c, QColorToColor(back))));
+  static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                            Qt::DashDotDotLine};
+  CBStyle->setIconSize(QSize(29, 12));
+  for (int i = 0; i < CBStyle->count(); ++i) {
+    QPixmap icon(29, 12);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    if (i < 5) {
+      pen.setStyle(styles[i]);
+    } else {
+      pen.setStyle(Qt::CustomDashLine);
+      pen.setDashPattern({1, 1});
+    }
+    p.setPen(pen);
+    p.drawLine(0, 6, 28, 6);
+    p.end();
+    CBStyle->setItemIcon(i, QIcon(icon));
+  }
+  CBStyle->update();
 }
 
 void TPenDialog::EnableWidth(bool Enabled) {

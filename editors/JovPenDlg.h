@@ -139,6 +139,8 @@ class TPenDialog : public TForm {
   bool Modified() const { return FModified; }
   // The colour a style item's sample line is drawn in over Background.
   static TColor StyleItemColor(TColor PenColor, TColor Background);
+  // The item of a pen style; -1 for the styles the list has not (clear, inside frame).
+  static int StyleItemOf(TPenStyle Style);
 
   void FormShow(TObject* Sender);
   void SEWidthChange();
@@ -150,6 +152,7 @@ class TPenDialog : public TForm {
  private:
   void EnableWidth(bool Enabled);
   void StyleEnablingRule();
+  void UpdateStyleIcons();
   TChartPen* FBackup = nullptr;
   bool FModified = false;
   bool FShowing = false;

@@ -184,6 +184,9 @@ TEST(PenDialogStyleItems, ColourOverTheItemBackground) {
     TColor Pen, Back, Drawn;
   } cases[] = {{clRed, clWhite, clRed}, {clNavy, clNavy, clWhite}, {clWhite, clWhite, clBlack}};
   for (const auto& c : cases) EXPECT_EQ(TPenDialog::StyleItemColor(c.Pen, c.Back), c.Drawn);
+  EXPECT_EQ(TPenDialog::StyleItemOf(psDashDot), 3);
+  EXPECT_EQ(TPenDialog::StyleItemOf(psClear), -1);  // no item of its own
+  EXPECT_EQ(TPenDialog::StyleItemOf(psInsideFrame), -1);
 }
 
 TEST(ButtonPen, AClickEditsTheLinkedPen) {
