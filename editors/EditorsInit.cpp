@@ -1,7 +1,34 @@
 // Runs the editor units' initializers in dependency order and their finalizers in
-// reverse; no editor unit registers anything yet.
+// reverse: each registers its form classes in the class registry.
 #include "EditorsInit.h"
 
-void InitializeEditors() {}
+#include "JovBrushDlg.h"
+#include "JovCustomShapeEditor.h"
+#include "JovEdiLege.h"
+#include "JovGalleryPanel.h"
+#include "JovEdiFont.h"
+#include "JovEdiGrad.h"
+#include "JovPenDlg.h"
+#include "JovShadowEditor.h"
 
-void FinalizeEditors() {}
+void InitializeEditors() {
+  InitializeJovPenDlg();
+  InitializeJovEdiGrad();
+  InitializeJovShadowEditor();
+  InitializeJovBrushDlg();
+  InitializeJovEdiFont();
+  InitializeJovCustomShapeEditor();
+  InitializeJovEdiLege();
+  InitializeJovGalleryPanel();
+}
+
+void FinalizeEditors() {
+  FinalizeJovGalleryPanel();
+  FinalizeJovEdiLege();
+  FinalizeJovCustomShapeEditor();
+  FinalizeJovEdiFont();
+  FinalizeJovBrushDlg();
+  FinalizeJovShadowEditor();
+  FinalizeJovEdiGrad();
+  FinalizeJovPenDlg();
+}

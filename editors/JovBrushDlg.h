@@ -1,9 +1,15 @@
-// The picture chooser of the brush, image and grid editors: the open-picture dialog
-// listing the picture formats the program reads.
+// The brush dialog (its style list of the eight brush styles and twelve pattern
+// bitmaps, its colour and its image), the picture chooser of the brush, image and grid
+// editors (the open-picture dialog listing the picture formats the program reads), and
+// the guarded loading of a picture file the user chose.
 #pragma once
 
 #include <QString>
 
+#include "JovPenDlg.h"
+
+class QGroupBox;
+class QListWidget;
 class TComponent;
 
 // Runs the open-picture dialog (through ExecuteModal, so tests answer it with the
@@ -13,3 +19,54 @@ void AskPictureFileName(TComponent* Owner, QString& FileName);
 // The dialog filter of the registered picture formats ("Bitmaps (*.bmp);;...") made
 // from the platform's "Description|mask|..." form; masks joined by ";" become spaces.
 QString PictureDialogFilter();
+
+// The largest picture file and picture the editors load from a user's file.
+constexpr qint64 MaxPictureFileSize = 64 * 1024 * 1024;
+constexpr int MaxPictureSide = 16384;
+constexpr qint64 MaxPicturePixels = 64 * 1024 * 1024;
+
+// Loads the file into Picture, refusing (EInvalidGraphic with a clear message, Picture
+// unchanged) a file too large, a picture whose header announces too many pixels, and
+// one the platform cannot decode.
+void LoadPictureFile(TPicture* Picture, const QString& FileName);
+// Clears a picture that holds a graphic; otherwise asks for a file and loads it, a
+// refused file being reported to the user (the picture then stays as it was).
+void BrowseOrClearPicture(TComponent* Owner, TPicture* Picture);
+// The pattern bitmap "JovBrush" + (Index + 1), transparent white.
+void LoadBrushPattern(int Index, TBitmap* Bitmap);
+
+class TBrushDialog : public TForm {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TBrushDialog(TComponent* AOwner);
+  ~TBrushDialog() override;
+
+  QListWidget* LStyle;
+  TButtonColor* BColor;
+  QGroupBox* GroupBox1;
+  QLabel* Image1;
+  QPushButton* Button1;
+  QPushButton* Button2;
+  QPushButton* Button3;
+
+  TChartBrush* TheBrush = nullptr;
+  // The item names, in the order of the list.
+  static QStringList StyleNames();
+
+  void FormShow(TObject* Sender);
+  void LStyleClick();
+  void Button1Click();
+  void Button3Click();
+
+ private:
+  void RefreshImage();
+  void SelectBrushStyle();
+  TChartBrush* FBackup = nullptr;
+};
+
+// The brush dialog on Brush; True on OK.
+bool ShowBrushEditor(TComponent* Owner, TChartBrush* Brush);
+bool ShowBrushEditor(QWidget* Owner, TChartBrush* Brush);
+
+void InitializeJovBrushDlg();
+void FinalizeJovBrushDlg();

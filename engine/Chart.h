@@ -840,6 +840,13 @@ TJovSeriesType* FindSeriesType(const QMetaObject* SeriesClass);
 // The gallery name of the series' type, else its class name.
 QString GallerySeriesDescription(TChartSeries* Series);
 
+// The sub-gallery styles of a series class are its static ListSubGalleryStyles, which
+// the gallery reaches by class through this list.
+using TSubGalleryListProc = void (*)(const TSubGalleryProc& Proc);
+void RegisterSubGalleryStyles(const QMetaObject* SeriesClass, TSubGalleryListProc List);
+// The styles of the class, else of its nearest ancestor with a list, else "Normal".
+void ListSubGalleryStylesOf(const QMetaObject* SeriesClass, const TSubGalleryProc& Proc);
+
 void RegisterToolTypes(std::initializer_list<const QMetaObject*> ToolClasses);
 void UnregisterToolTypes(std::initializer_list<const QMetaObject*> ToolClasses);
 

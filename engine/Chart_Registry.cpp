@@ -1,6 +1,8 @@
 // The series-type and tool-type registries that the galleries read, and the helpers
 // that create a series of a class with a unique name, duplicate a series and change a
 // series' class in place, keeping its data, events, dependants, tools and place.
+#include <QHash>
+
 #include "Chart.h"
 #include "JovConst.h"
 #include "JovProcs.h"
@@ -217,6 +219,23 @@ void TransferSeries(TChartSeries*& OldSeries, TChartSeries*& NewSeries) {
 
 // ---- Start and end ----
 
+namespace {
+QHash<const QMetaObject*, TSubGalleryListProc> SubGalleryLists;
+}  // namespace
+
+void RegisterSubGalleryStyles(const QMetaObject* SeriesClass, TSubGalleryListProc List) {
+  if (SeriesClass && List) SubGalleryLists.insert(SeriesClass, List);
+}
+
+void ListSubGalleryStylesOf(const QMetaObject* SeriesClass, const TSubGalleryProc& Proc) {
+  for (const QMetaObject* m = SeriesClass; m; m = m->superClass())
+    if (TSubGalleryListProc List = SubGalleryLists.value(m)) {
+      List(Proc);
+      return;
+    }
+  TChartSeries::ListSubGalleryStyles(Proc);
+}
+
 void InitializeChartRegistries() {
   Randomize();
   if (!RegisteredSeriesTypes) RegisteredSeriesTypes = new TJovSeriesTypes;
@@ -227,6 +246,7 @@ void InitializeChartRegistries() {
 
 void FinalizeChartRegistries() {
   UnRegisterClass(&TChart::staticMetaObject);
+  SubGalleryLists.clear();
   delete RegisteredToolTypes;
   RegisteredToolTypes = nullptr;
   delete RegisteredSeriesTypes;

@@ -100,7 +100,8 @@ void TJovButton::LinkProperty(QObject* Instance, const QString& PropertyName) {
   update();
 }
 
-QSize TJovButton::sizeHint() const { return QSize(std::max(75, QPushButton::sizeHint().width()), 25); }
+// Room for the symbol at the right of the caption, so that it never covers the text.
+QSize TJovButton::sizeHint() const { return QSize(std::max(75, QPushButton::sizeHint().width() + 24), 25); }
 
 void TJovButton::paintEvent(QPaintEvent* Event) {
   QPushButton::paintEvent(Event);

@@ -1,5 +1,6 @@
 // Start and end of the standard series unit: the look-up of the platform's stock pen
-// recolouring for the fast line, and the nine standard types in the series gallery.
+// recolouring for the fast line, and the registration of the nine standard types in the
+// series gallery (which the gallery panel of the editors runs at its start).
 #include "Series.h"
 
 #include <QLibrary>
@@ -24,20 +25,37 @@ void RegisterStandardSeries() {
   RegisterSeriesType(&TFastLineSeries::staticMetaObject, &MsgGalleryFastLine, page, 2);
   RegisterSeriesType(&THorizLineSeries::staticMetaObject, &MsgGalleryHorizontalLine, page, 1);
   RegisterSeriesType(&THorizAreaSeries::staticMetaObject, &MsgGalleryHorizontalArea, page, 1);
+  RegisterSubGalleryStyles(&TLineSeries::staticMetaObject, [](const TSubGalleryProc& P) { TLineSeries::ListSubGalleryStyles(P); });
+  RegisterSubGalleryStyles(&TBarSeries::staticMetaObject, [](const TSubGalleryProc& P) { TBarSeries::ListSubGalleryStyles(P); });
+  RegisterSubGalleryStyles(&THorizBarSeries::staticMetaObject,
+                           [](const TSubGalleryProc& P) { THorizBarSeries::ListSubGalleryStyles(P); });
+  RegisterSubGalleryStyles(&TAreaSeries::staticMetaObject, [](const TSubGalleryProc& P) { TAreaSeries::ListSubGalleryStyles(P); });
+  RegisterSubGalleryStyles(&TPointSeries::staticMetaObject,
+                           [](const TSubGalleryProc& P) { TPointSeries::ListSubGalleryStyles(P); });
+  RegisterSubGalleryStyles(&TPieSeries::staticMetaObject, [](const TSubGalleryProc& P) { TPieSeries::ListSubGalleryStyles(P); });
+  RegisterSubGalleryStyles(&TFastLineSeries::staticMetaObject,
+                           [](const TSubGalleryProc& P) { TFastLineSeries::ListSubGalleryStyles(P); });
+  RegisterSubGalleryStyles(&THorizLineSeries::staticMetaObject,
+                           [](const TSubGalleryProc& P) { THorizLineSeries::ListSubGalleryStyles(P); });
+  RegisterSubGalleryStyles(&THorizAreaSeries::staticMetaObject,
+                           [](const TSubGalleryProc& P) { THorizAreaSeries::ListSubGalleryStyles(P); });
 }
 
 void InitializeSeries() {
   Gdi32 = LoadLibraryQuiet(QStringLiteral("gdi32.dll"));
   DCPenColorAvailable = Gdi32 && Gdi32->resolve("SetDCPenColor") != nullptr;
-  RegisterStandardSeries();
 }
 
-void FinalizeSeries() {
+void UnregisterStandardSeries() {
   UnregisterSeriesTypes({&TLineSeries::staticMetaObject, &TBarSeries::staticMetaObject,
                          &THorizBarSeries::staticMetaObject, &TAreaSeries::staticMetaObject,
                          &TPointSeries::staticMetaObject, &TPieSeries::staticMetaObject,
                          &TFastLineSeries::staticMetaObject, &THorizLineSeries::staticMetaObject,
                          &THorizAreaSeries::staticMetaObject});
+}
+
+void FinalizeSeries() {
+  UnregisterStandardSeries();
   DCPenColorAvailable = false;
   FreeLibrarySafely(Gdi32);
   Gdi32 = nullptr;

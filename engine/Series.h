@@ -1053,8 +1053,11 @@ class TFastLineSeries : public TCustomLineSeries {
 
 // ==== Registration ==================================================================
 
-// Registers the nine standard series types with the series gallery.
+// Registers the nine standard series types with the series gallery and their
+// sub-gallery styles; the gallery panel's start calls it, and the test runners of the
+// layers below the editors.
 void RegisterStandardSeries();
+void UnregisterStandardSeries();
 
 void InitializeSeries();
 void FinalizeSeries();

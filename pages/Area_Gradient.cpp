@@ -1,9 +1,11 @@
-// The area gradient page: an area filled with a red, blue and green gradient, switched
-// on and off, and made transparent with a scroll bar.
+// The area gradient page: an area filled with a red, blue and green gradient, edited in
+// the gradient editor, switched on and off, and made transparent with a scroll bar.
 #include <QCheckBox>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "Base.h"
+#include "JovEdiGrad.h"
 #include "Series.h"
 
 namespace Pages {
@@ -14,10 +16,12 @@ class TAreaGradient : public TBaseForm {
   Q_INVOKABLE explicit TAreaGradient(TComponent* AOwner);
 
   TAreaSeries* Series1;
+  QPushButton* Button1;
   QCheckBox* CheckBox1;
   QScrollBar* ScrollBar1;
 
   void FormCreate(TObject* Sender);
+  void Button1Click();
   void CheckBox1Click();
   void ScrollBar1Change();
 };
@@ -32,12 +36,16 @@ TAreaGradient::TAreaGradient(TComponent* AOwner) : TBaseForm(AOwner) {
 
   Series1 = AddSeries<TAreaSeries>(QStringLiteral("Series1"));
 
+  Button1 = new QPushButton(QStringLiteral("&Edit Gradient..."), Panel1);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  AddControl(Button1);
   CheckBox1 = AddCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("Gradient &Visible"), true);
   ScrollBar1 = new QScrollBar(Qt::Horizontal, Panel1);
   ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
   ScrollBar1->setRange(0, 100);
   ScrollBar1->setMinimumWidth(120);
   AddControl(ScrollBar1);
+  connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, [this] { Button1Click(); }));
   connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
   connect(ScrollBar1, &QScrollBar::valueChanged, this, GuardedSlot(this, [this] { ScrollBar1Change(); }));
 
@@ -52,6 +60,13 @@ void TAreaGradient::FormCreate(TObject* Sender) {
   gradient->SetStartColor(clRed);
   gradient->SetMidColor(clBlue);
   gradient->SetEndColor(clGreen);
+}
+
+void TAreaGradient::Button1Click() {
+  ShowGradientEditor(Self(), Series1->Gradient());
+  // The box follows what the editor did to the gradient.
+  const QSignalBlocker block(CheckBox1);
+  CheckBox1->setChecked(Series1->Gradient()->Visible());
 }
 
 void TAreaGradient::CheckBox1Click() { Series1->Gradient()->SetVisible(CheckBox1->isChecked()); }

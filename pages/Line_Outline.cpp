@@ -1,5 +1,7 @@
-// The line outline page: a red line drawn over a wider yellow outline.
+// The line outline page: a red line drawn over a wider yellow outline, each pen edited
+// with its button.
 #include "Base.h"
+#include "JovPenDlg.h"
 #include "Series.h"
 
 namespace Pages {
@@ -10,6 +12,8 @@ class TLineOutline : public TBaseForm {
   Q_INVOKABLE explicit TLineOutline(TComponent* AOwner);
 
   TLineSeries* Series1;
+  TButtonPen* ButtonPen1;
+  TButtonPen* ButtonPen2;
 
   void FormCreate(TObject* Sender);
 };
@@ -30,8 +34,15 @@ TLineOutline::TLineOutline(TComponent* AOwner) : TBaseForm(AOwner) {
   Series1->OutLine()->SetColor(clYellow);
   Series1->OutLine()->SetVisible(true);
   Series1->Pointer()->SetVisible(false);
-  // The page has no controls of its own.
-  Panel1->hide();
+
+  ButtonPen1 = new TButtonPen(Panel1);
+  ButtonPen1->setObjectName(QStringLiteral("ButtonPen1"));
+  ButtonPen1->setText(QStringLiteral("&Line..."));
+  AddControl(ButtonPen1);
+  ButtonPen2 = new TButtonPen(Panel1);
+  ButtonPen2->setObjectName(QStringLiteral("ButtonPen2"));
+  ButtonPen2->setText(QStringLiteral("&Outline..."));
+  AddControl(ButtonPen2);
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 }
@@ -39,6 +50,8 @@ TLineOutline::TLineOutline(TComponent* AOwner) : TBaseForm(AOwner) {
 void TLineOutline::FormCreate(TObject* Sender) {
   Q_UNUSED(Sender)
   Series1->FillSampleValues(25);
+  ButtonPen1->LinkPen(Series1->LinePen());
+  ButtonPen2->LinkPen(Series1->OutLine());
 }
 
 }  // namespace Pages

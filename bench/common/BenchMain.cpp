@@ -6,6 +6,7 @@
 #include "IoInit.h"
 #include "JoEngineInit.h"
 #include "PlatformInit.h"
+#include "Series.h"
 #include "SeriesInit.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   TQtApplication app(argc, argv);
   InitializePlatform();
   InitializeEngine();
+  RegisterStandardSeries();  // the editors' gallery registers them in the program
   InitializeSeriesLayer();
   InitializeIo();
   benchmark::Initialize(&argc, argv);

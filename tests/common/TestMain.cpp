@@ -42,6 +42,7 @@
 
 #if PLOTVANE_TEST_ENGINE
 #include "JoEngineInit.h"
+#include "Series.h"
 #endif
 #if PLOTVANE_TEST_SERIES
 #include "SeriesInit.h"
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
   SetDefaultFormatSettings();  // tests see the "C" separators and US names
 #if PLOTVANE_TEST_ENGINE
   InitializeEngine();
+#if !PLOTVANE_TEST_EDITORS
+  RegisterStandardSeries();  // in the program the editors' gallery panel registers them
+#endif
 #endif
 #if PLOTVANE_TEST_SERIES
   InitializeSeriesLayer();

@@ -7,6 +7,7 @@
 
 #include "JoEngineInit.h"
 #include "JovQenCo.h"
+#include "Series.h"
 #include "SysUtils.h"
 #include "TestUtil.h"
 
@@ -116,6 +117,7 @@ TEST_F(JovConstTest, FinalizeEmptiesEveryTextAndInitializeFillsThemAgain) {
   FinalizeEngine();
   for (const auto& [Name, Var] : AllTexts()) EXPECT_TRUE(Var->isEmpty()) << Name;
   InitializeEngine();
+  RegisterStandardSeries();  // as the runner started it, for the tests after this one
   EXPECT_EQ(Snapshot(), English);
 }
 

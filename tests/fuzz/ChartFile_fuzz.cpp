@@ -13,6 +13,7 @@
 #include "JoEngineInit.h"
 #include "JovStore.h"
 #include "PlatformInit.h"
+#include "Series.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     new QApplication(argc, argv);  // lives as long as the process
     InitializePlatform();
     InitializeEngine();
+    RegisterStandardSeries();  // the editors' gallery registers them in the program
     InitializeIo();
     return true;
   }();

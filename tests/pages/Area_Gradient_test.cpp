@@ -32,3 +32,46 @@ TEST_F(PageTest, AreaGradientPageBoxAndScrollBar) {
   bar->triggerAction(QAbstractSlider::SliderSingleStepSub);  // its left arrow
   EXPECT_EQ(s->Transparency(), 99);
 }
+
+#include <QDialog>
+#include <QPushButton>
+
+#include "JovEdiGrad.h"
+
+// "Edit Gradient..." opens the gradient editor on the area's gradient: its changes draw
+// at once, and the box follows the gradient's visibility.
+TEST_F(PageTest, AreaGradientPageEditGradientButton) {
+  ASSERT_TRUE(Open(QStringLiteral("Area Gradient")));
+  auto* s = Component<TAreaSeries>("Series1");
+  auto* button = Control<QPushButton>("Button1");
+  EXPECT_EQ(button->text(), "&Edit Gradient...");
+  auto* canvas = dynamic_cast<TJovCanvas3D*>(Page->Chart1->Canvas());
+  bool repainted = false;
+  bool cancel = false;
+  ModalDialogHook = [&](QDialog* D) {
+    D->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(D));
+    auto* e = D->findChild<TJovGradientEditor*>();
+    EXPECT_NE(e, nullptr);
+    if (!e) return int(QDialog::Rejected);
+    EXPECT_EQ(e->Gradient(), s->Gradient());
+    QTest::mouseClick(e->BSwap, Qt::LeftButton);
+    repainted = canvas && canvas->BufferDirty();
+    QTest::mouseClick(e->CBVisible, Qt::LeftButton, {}, QPoint(8, e->CBVisible->height() / 2));
+    QTest::mouseClick(cancel ? e->BCancel : e->BOk, Qt::LeftButton);
+    D->hide();
+    return D->result();
+  };
+  Page->Chart1->Widget()->grab();
+  Click(button);
+  EXPECT_TRUE(repainted);
+  EXPECT_EQ(s->Gradient()->StartColor(), clGreen);
+  EXPECT_EQ(s->Gradient()->EndColor(), clRed);
+  EXPECT_FALSE(s->Gradient()->Visible());
+  EXPECT_FALSE(Control<QCheckBox>("CheckBox1")->isChecked());
+  cancel = true;
+  Click(button);
+  EXPECT_EQ(s->Gradient()->StartColor(), clGreen);
+  EXPECT_FALSE(s->Gradient()->Visible());
+  ModalDialogHook = nullptr;
+}
