@@ -216,6 +216,11 @@ void TCanvas::ApplyRasterOp(QPainter* P, bool Fill) {
   }
 }
 
+// Drops the painter's clip. setClipping(false) only disables the raster engine's clip
+// object, and a later multi-rectangle setClipRegion refills that object without
+// enabling it again, so the new clip would be ignored.
+static void ClearPainterClip(QPainter* P) { P->setClipRegion(QRegion(), Qt::NoClip); }
+
 QPainter* TCanvas::Prepare(int Use) {
   Changing();
   if ((Use & uRop) && FPen->Mode() == pmNop) return nullptr;
@@ -233,7 +238,7 @@ QPainter* TCanvas::Prepare(int Use) {
     if (FHasClip)
       P->setClipRegion(FClip.ToQRegion());
     else
-      P->setClipping(false);
+      ClearPainterClip(P);
     FAppliedClip = FClipSerial;
   }
   if (FAppliedAA != int(FAntiAlias)) {
@@ -422,7 +427,7 @@ void TCanvas::DrawShape(const QRect& Bounds, const std::function<void(QPainter*)
   if (FHasClip)
     P->setClipRegion(FClip.ToQRegion());
   else
-    P->setClipping(false);
+    ClearPainterClip(P);
   FAppliedClip = FClipSerial;
   P->setPen(FQPen);
   P->setBrush(Qt::NoBrush);
