@@ -216,10 +216,14 @@ void TCanvas::ApplyRasterOp(QPainter* P, bool Fill) {
   }
 }
 
-// Drops the painter's clip. setClipping(false) only disables the raster engine's clip
-// object, and a later multi-rectangle setClipRegion refills that object without
-// enabling it again, so the new clip would be ignored.
-static void ClearPainterClip(QPainter* P) { P->setClipRegion(QRegion(), Qt::NoClip); }
+// Sets the painter's clip. After setClipping(false) the raster engine refills its
+// disabled clip object for a region of several rectangles without enabling it again,
+// and the new clip would be ignored: switching clipping off and on enables it.
+static void SetPainterClip(QPainter* P, const QRegion& Clip) {
+  P->setClipRegion(Clip);
+  P->setClipping(false);
+  P->setClipping(true);
+}
 
 QPainter* TCanvas::Prepare(int Use) {
   Changing();
@@ -236,9 +240,9 @@ QPainter* TCanvas::Prepare(int Use) {
   }
   if (FAppliedClip != FClipSerial) {
     if (FHasClip)
-      P->setClipRegion(FClip.ToQRegion());
+      SetPainterClip(P, FClip.ToQRegion());
     else
-      ClearPainterClip(P);
+      P->setClipping(false);
     FAppliedClip = FClipSerial;
   }
   if (FAppliedAA != int(FAntiAlias)) {
@@ -420,14 +424,14 @@ void TCanvas::DrawShape(const QRect& Bounds, const std::function<void(QPainter*)
   QRegion Stroke(QBitmap::fromImage(Mask.createAlphaMask()));
   Stroke.translate(Box.topLeft());
   QRegion FillArea = FHasClip ? FClip.ToQRegion().intersected(Box) : QRegion(Box);
-  P->setClipRegion(FillArea.subtracted(Stroke));
+  SetPainterClip(P, FillArea.subtracted(Stroke));
   P->setPen(Qt::NoPen);
   Draw(P);
   FAppliedClip = -1;
   if (FHasClip)
-    P->setClipRegion(FClip.ToQRegion());
+    SetPainterClip(P, FClip.ToQRegion());
   else
-    ClearPainterClip(P);
+    P->setClipping(false);
   FAppliedClip = FClipSerial;
   P->setPen(FQPen);
   P->setBrush(Qt::NoBrush);
