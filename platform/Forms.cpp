@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -20,7 +21,26 @@
 
 // ---- Exceptions escaping event handlers --------------------------------------------
 
-TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+// The platform's widget metrics where they differ from the default style's: tabs as
+// narrow as the page controls the forms were laid out with.
+class TFormsStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric Metric, const QStyleOption* Option, const QWidget* Widget) const override {
+    if (Metric == PM_TabBarTabHSpace) return 12;
+    return QProxyStyle::pixelMetric(Metric, Option, Widget);
+  }
+};
+}  // namespace
+
+// Every form and control takes the forms' default font (a TFont as created: the 8-point
+// dialog face), whose sizes the forms' layouts were made for.
+TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setStyle(new TFormsStyle);
+  QFont F = TFont().ToQFont();
+  F.setStyleStrategy(QFont::PreferDefault);
+  setFont(F);
+}
 
 bool TQtApplication::notify(QObject* Receiver, QEvent* Event) {
   return NotifyShowingExceptions(Receiver, Event, [&] { return QApplication::notify(Receiver, Event); });

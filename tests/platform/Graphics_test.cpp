@@ -113,7 +113,7 @@ TEST(Fonts, WindowsNamesMapToInstalledFamilies) {
                {"Times New Roman", "Liberation Serif"},
                {"Courier New", "Liberation Mono"},
                {"Arial Black", "DejaVu Sans"},
-               {"MS Sans Serif", "DejaVu Sans"},
+               {"MS Sans Serif", "Liberation Sans"},
                {"Verdana", "DejaVu Sans"},
                {"Tahoma", "DejaVu Sans"},
                {"No Such Face", "DejaVu Sans"},
