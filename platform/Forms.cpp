@@ -33,10 +33,42 @@ class TFormsStyle : public QProxyStyle {
 };
 }  // namespace
 
+// The widgets' palette from the system colours, so that a control painted by the style
+// and a part painted in clBtnFace (page strips, charts) have one face colour; disabled
+// texts take clGrayText, readable on that face.
+QPalette SystemColorsPalette() {
+  QPalette P;
+  const auto set = [&P](QPalette::ColorRole Role, TColor Color) { P.setColor(Role, ColorToQColor(Color)); };
+  set(QPalette::Window, clBtnFace);
+  set(QPalette::Button, clBtnFace);
+  set(QPalette::WindowText, clWindowText);
+  set(QPalette::ButtonText, clBtnText);
+  set(QPalette::Base, clWindow);
+  set(QPalette::AlternateBase, clBtnFace);
+  set(QPalette::Text, clWindowText);
+  set(QPalette::BrightText, clHighlightText);
+  set(QPalette::Light, clBtnHighlight);
+  set(QPalette::Midlight, cl3DLight);
+  set(QPalette::Mid, clBtnShadow);
+  set(QPalette::Dark, clBtnShadow);
+  set(QPalette::Shadow, cl3DDkShadow);
+  set(QPalette::Highlight, clHighlight);
+  set(QPalette::HighlightedText, clHighlightText);
+  set(QPalette::ToolTipBase, clInfoBk);
+  set(QPalette::ToolTipText, clInfoText);
+  set(QPalette::Link, clHotLight);
+  set(QPalette::PlaceholderText, clGrayText);
+  for (QPalette::ColorRole Role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    P.setColor(QPalette::Disabled, Role, ColorToQColor(clGrayText));
+  P.setColor(QPalette::Disabled, QPalette::Light, ColorToQColor(clBtnHighlight));
+  return P;
+}
+
 // Every form and control takes the forms' default font (a TFont as created: the 8-point
 // dialog face), whose sizes the forms' layouts were made for.
 TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setStyle(new TFormsStyle);
+  setPalette(SystemColorsPalette());
   QFont F = TFont().ToQFont();
   F.setStyleStrategy(QFont::PreferDefault);
   setFont(F);

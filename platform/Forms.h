@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPalette>
 #include <QCursor>
 #include <QFlags>
 #include <QMap>
@@ -32,6 +33,9 @@ class TQtApplication : public QApplication {
 // (a paint event's one is shown once the paint is over). TQtApplication::notify is this
 // around QApplication::notify.
 bool NotifyShowingExceptions(QObject* Receiver, QEvent* Event, const std::function<bool()>& Deliver);
+
+// The palette that TQtApplication gives every widget: the classic system colours.
+QPalette SystemColorsPalette();
 
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
 
