@@ -377,7 +377,17 @@ void TCustomSeries::DrawSegment(int ValueIndex, int X, int Y, TColor Color, bool
           }
         }
         if (chart->Monochrome()) canvas->Brush()->SetColor(clWhite);
+        // A ribbon turned edge-on (a segment along the depth direction) is thinner than its
+        // outline: it shows in its own colour, as the 2D line does, not as a black line.
+        const TPoint a0 = canvas->ProjectPoint(a.X, a.Y, z0), b0 = canvas->ProjectPoint(b.X, b.Y, z0);
+        const TPoint a1 = canvas->ProjectPoint(a.X, a.Y, z1);
+        const double along = std::hypot(double(b0.X - a0.X), double(b0.Y - a0.Y));
+        const double area = std::fabs(double(b0.X - a0.X) * (a1.Y - a0.Y) - double(b0.Y - a0.Y) * (a1.X - a0.X));
+        const bool edgeOn = canvas->Pen()->Style() != psClear && along > 0 && area < 2 * along;
+        const TColor outline = canvas->Pen()->Color();
+        if (edgeOn) canvas->Pen()->SetColor(canvas->Brush()->Color());
         canvas->DrawPlane3D(b, a, z0, z1);
+        if (edgeOn) canvas->Pen()->SetColor(outline);
         canvas->Brush()->SetColor(fill);
       }
     }

@@ -278,6 +278,62 @@ TEST_F(SeriesLine, Line3DRibbonAndArea3D) {
   EXPECT_NE(Px(Project(X(5), Y(8), a->StartZ())), clBlue);
 }
 
+// A segment running along the depth direction turns its ribbon edge-on: it still shows
+// in the series colour (darkened where the underside shows), not as its black outline.
+TEST_F(SeriesLine, EdgeOnRibbonShowsItsColour) {
+  Chart->SetView3D(true);
+  auto* s = Add<TLineSeries>(clRed, {{0, 1}, {10, 1}});
+  Draw();
+  const TPoint d0 = Project(100, 100, s->StartZ()), d1 = Project(100, 100, s->EndZ());
+  const int dx = d1.X - d0.X, dy = d1.Y - d0.Y;
+  ASSERT_NE(dx, 0);
+  // Values whose pixels lie 3 depth steps apart along the depth direction.
+  auto valueX = [&](int Px) { return 10.0 * (Px - X(0)) / (X(10) - X(0)); };
+  auto valueY = [&](int Py) { return 10.0 * (Py - Y(0)) / (Y(10) - Y(0)); };
+  const TPoint p(X(2), Y(2)), q(p.X + 3 * dx, p.Y + 3 * dy);
+  s->Clear();
+  s->AddXY(valueX(p.X), valueY(p.Y));
+  s->AddXY(valueX(q.X), valueY(q.Y));
+  Draw();
+  ASSERT_EQ(TPoint(s->XScreenPos(1), s->YScreenPos(1)), q);
+  int red = 0, black = 0;
+  for (int k = 1; k < 3 * std::abs(dx); ++k) {
+    const TPoint m = Project(p.X + (q.X - p.X) * k / (3 * std::abs(dx)), p.Y + (q.Y - p.Y) * k / (3 * std::abs(dx)),
+                             s->MiddleZ());
+    const int r = GetRValue(Px(m)), g = GetGValue(Px(m)), b = GetBValue(Px(m));
+    red += r > 100 && g < 60 && b < 60;
+    black += r < 60 && g < 60 && b < 60;
+  }
+  EXPECT_GT(red, 0);
+  EXPECT_EQ(black, 0);
+}
+
+// In 3D a null point leaves a gap in the ribbon as it does in the 2D line: nothing of the
+// ribbon (fill or outline) stands between the points on its two sides.
+TEST_F(SeriesLine, NullPointLeavesAGapIn3D) {
+  Chart->SetView3D(true);
+  auto* s = Add<TLineSeries>(clRed, {{0, 2}, {2, 8}, {4, 3}, {6, 7}, {8, 2}, {10, 6}});
+  s->SetNull(3);
+  for (int frame = 0; frame < 2; ++frame) {
+    Draw();
+    // The gap between the points on both sides of the null (x 4 and 8), at every depth.
+    const TPoint a0 = Project(X(4), 0, s->StartZ()), a1 = Project(X(4), 0, s->EndZ());
+    const TPoint b0 = Project(X(8), 0, s->StartZ()), b1 = Project(X(8), 0, s->EndZ());
+    const int from = std::max(a0.X, a1.X) + 2, to = std::min(b0.X, b1.X) - 2;
+    ASSERT_LT(from, to);
+    // Rows the ribbon could reach there (the chart's frame lies outside them).
+    const int top = Project(0, Y(8), s->EndZ()).Y - 2, bottom = Project(0, Y(2), s->StartZ()).Y + 2;
+    int ink = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = from; x < to; ++x) {
+        const TColor c = Px(x, y);
+        const bool grey = GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c) && GetRValue(c) > 100;
+        if (!grey) ++ink;  // the panel and the grid are white and greys
+      }
+    EXPECT_EQ(ink, 0) << frame;
+  }
+}
+
 TEST_F(SeriesLine, LineEntersFromTheEdgeAtTheInterpolatedHeight) {
   auto* rec = new TRecordingCanvas;
   rec->DrawThrough = true;
