@@ -11,8 +11,19 @@
 
 namespace {
 
-// The value axis' far end for a vertical series is its bottom: EndPixel.
-int AxisEnd(const TChartAxis* Axis) { return Axis ? Axis->EndPixel : 0; }
+// The pixel where the value axis starts (its smallest values): the bottom of a vertical
+// axis, the left of a horizontal one, the other end when inverted.
+int ValueStart(const TChartAxis* Axis) {
+  if (!Axis) return 0;
+  return Axis->Horizontal() != Axis->Inverted() ? Axis->StartPixel : Axis->EndPixel;
+}
+
+// A pixel kept from going past the value axis' start, away from the plot.
+int NotBeforeValueStart(const TChartAxis* Axis, int Pixel) {
+  if (!Axis) return Pixel;
+  const int start = ValueStart(Axis), end = start == Axis->StartPixel ? Axis->EndPixel : Axis->StartPixel;
+  return start > end ? std::min(start, Pixel) : std::max(start, Pixel);
+}
 
 TCustomChart* ChartOf(const TChartSeries* Series) {
   return qobject_cast<TCustomChart*>(Series->ParentChart());
@@ -87,9 +98,9 @@ int TCustomSeries::StackedPos(int ValueIndex, double Value) const {
   const double below = SumStackedValues(ValueIndex, false);
   if (FStacked == cssStack100) {
     const double total = SumStackedValues(ValueIndex, true);
-    return total == 0 ? AxisEnd(axis) : MainValueToScreen((below + Value) * 100.0 / total);
+    return total == 0 ? ValueStart(axis) : MainValueToScreen((below + Value) * 100.0 / total);
   }
-  return std::min(AxisEnd(axis), MainValueToScreen(below + Value));
+  return NotBeforeValueStart(axis, MainValueToScreen(below + Value));
 }
 
 int TCustomSeries::XScreenPos(int ValueIndex) const {
@@ -104,12 +115,7 @@ int TCustomSeries::YScreenPos(int ValueIndex) const {
 
 int TCustomSeries::BaselinePos(int ValueIndex) {
   if (IsStacked()) return StackedPos(ValueIndex, 0);
-  if (Vertical()) {
-    const TChartAxis* axis = GetVertAxis();
-    return axis ? (axis->Inverted() ? axis->StartPixel : axis->EndPixel) : 0;
-  }
-  const TChartAxis* axis = GetHorizAxis();
-  return axis ? (axis->Inverted() ? axis->EndPixel : axis->StartPixel) : 0;
+  return ValueStart(Vertical() ? GetVertAxis() : GetHorizAxis());
 }
 
 // ---- Ranges ----

@@ -242,6 +242,57 @@ TEST_F(SeriesLine, StackedPositionsAndRanges) {
   EXPECT_EQ(a->Stacked(), cssNone);
 }
 
+// The first layer of a stack starts at the value axis' start when the axis begins above
+// zero: for horizontal areas (the left) and inverted axes too, the plot stays in the chart.
+TEST_F(SeriesLine, StackedAreasStartAtTheValueAxisStart) {
+  struct {
+    bool Horizontal, Inverted;
+  } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+  for (const auto& c : cases)
+    for (bool view3D : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "horizontal " << c.Horizontal << ", inverted " << c.Inverted << ", 3D "
+                                      << view3D);
+      Chart->FreeAllSeries(nullptr);
+      Chart->SetView3D(view3D);
+      TChartAxis* values = c.Horizontal ? Chart->BottomAxis() : Chart->LeftAxis();
+      TChartAxis* positions = c.Horizontal ? Chart->LeftAxis() : Chart->BottomAxis();
+      Chart->BottomAxis()->SetInverted(false);
+      Chart->LeftAxis()->SetInverted(false);
+      values->SetRange(5, 10);  // zero lies outside, before the axis' start
+      values->SetInverted(c.Inverted);
+      positions->SetRange(0, 10);
+      TAreaSeries* a;
+      TAreaSeries* b;
+      if (c.Horizontal) {
+        a = Add<THorizAreaSeries>(clBlue, {});
+        b = Add<THorizAreaSeries>(clRed, {});
+        for (TAreaSeries* s : {a, b})
+          for (double y : {0.0, 10.0}) s->AddXY(3, y);
+      } else {
+        a = Add<TAreaSeries>(clBlue, {{0, 3}, {10, 3}});
+        b = Add<TAreaSeries>(clRed, {{0, 3}, {10, 3}});
+      }
+      a->SetMultiArea(maStacked);
+      Draw();
+      const int start = c.Horizontal != c.Inverted ? values->StartPixel : values->EndPixel;
+      const int end = start == values->StartPixel ? values->EndPixel : values->StartPixel;
+      EXPECT_EQ(a->BaselinePos(0), start);
+      EXPECT_EQ(b->BaselinePos(0), start);  // 3 lies before the start too
+      EXPECT_EQ(c.Horizontal ? b->XScreenPos(0) : b->YScreenPos(0), values->ValueToPixel(6));
+      if (view3D) continue;
+      int beyond = 0;  // blue pixels beyond the value axis' start
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+          if (Px(x, y) != clBlue) continue;
+          const int v = c.Horizontal ? x : y;
+          if (start < end ? v < start - 1 : v > start + 1) ++beyond;
+        }
+      EXPECT_EQ(beyond, 0);
+    }
+  Chart->BottomAxis()->SetInverted(false);
+  Chart->LeftAxis()->SetInverted(false);
+}
+
 TEST_F(SeriesLine, StackedAreasPaintEachLayer) {
   Chart->LeftAxis()->SetRange(0, 10);
   auto* a = Add<TAreaSeries>(clBlue, {{0, 3}, {10, 3}});
