@@ -73,8 +73,27 @@ TBaseForm::TBaseForm(TComponent* AOwner) : TForm(AOwner) {
   BaseSplitter1->setSizes({MemoHeight, height() - MemoHeight});
 }
 
+// The lines are the pieces of paragraphs that the memo wraps at its own width: a line
+// break is kept only where a paragraph starts (after an empty line, or at "Example:").
 void TBaseForm::SetExplanation(const QStringList& Lines) {
-  Memo1->setPlainText(Lines.join(QLatin1Char('\n')));
+  QString text;
+  bool afterEmpty = false;
+  for (const QString& line : Lines) {
+    const QString piece = line.trimmed();
+    if (piece.isEmpty()) {
+      afterEmpty = !text.isEmpty();
+      continue;
+    }
+    if (!text.isEmpty()) {
+      if (afterEmpty)
+        text += QLatin1String("\n\n");
+      else
+        text += piece.startsWith(QLatin1String("Example:")) ? QLatin1Char('\n') : QLatin1Char(' ');
+    }
+    text += piece;
+    afterEmpty = false;
+  }
+  Memo1->setPlainText(text);
 }
 
 void TBaseForm::AddControl(QWidget* Control) {

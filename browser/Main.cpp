@@ -99,6 +99,9 @@ class TClickFilter : public QObject {
 class TDemoTree : public QTreeWidget {
  public:
   using QTreeWidget::QTreeWidget;
+  // The image of a node, asked whenever the node is drawn, so that it follows the node's
+  // expansion however it came about (a click, or code with the tree's signals blocked).
+  std::function<QIcon(QTreeWidgetItem*)> ImageOf;
 
  protected:
   void focusInEvent(QFocusEvent* Event) override {
@@ -108,6 +111,18 @@ class TDemoTree : public QTreeWidget {
       QAbstractScrollArea::focusInEvent(Event);
       viewport()->update();
     }
+  }
+};
+
+// A node of a page tree, whose image its tree gives.
+class TDemoNode : public QTreeWidgetItem {
+ public:
+  using QTreeWidgetItem::QTreeWidgetItem;
+  QVariant data(int Column, int Role) const override {
+    if (Column == 0 && Role == Qt::DecorationRole)
+      if (auto* tree = dynamic_cast<TDemoTree*>(treeWidget()); tree && tree->ImageOf)
+        return tree->ImageOf(const_cast<TDemoNode*>(this));
+    return QTreeWidgetItem::data(Column, Role);
   }
 };
 
@@ -294,8 +309,11 @@ void TJov6Form::BuildControls() {
     t->setMouseTracking(true);  // hot tracking
     Sheet->layout()->addWidget(t);
     connect(t, &QTreeWidget::currentItemChanged, this, GuardedSlot(this, [this, t] { TreeView1Change(t); }));
-    connect(t, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* Node) { UpdateNodeImage(Node); });
-    connect(t, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* Node) { UpdateNodeImage(Node); });
+    t->ImageOf = [this](QTreeWidgetItem* Node) { return Images.value(TreeView1GetImageIndex(Node)); };
+    // Captions are shown whole: the column takes the widest one and the tree scrolls.
+    t->header()->setStretchLastSection(false);
+    t->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    t->setTextElideMode(Qt::ElideNone);
     return t;
   };
   PageControl1 = new QTabWidget(Splitter1);
@@ -397,7 +415,7 @@ void TJov6Form::LoadDemoTree(QTreeWidget* Tree, QPlainTextEdit* Memo) {
       if (text.isEmpty()) continue;
       depth = std::min(depth, int(last.size()));
       last.resize(depth);
-      auto* node = depth == 0 ? new QTreeWidgetItem(Tree) : new QTreeWidgetItem(last.at(depth - 1));
+      auto* node = depth == 0 ? new TDemoNode(Tree) : new TDemoNode(last.at(depth - 1));
       last.append(node);
       const int comma = text.indexOf(QLatin1Char(','));
       if (comma < 0) {
@@ -416,7 +434,6 @@ void TJov6Form::LoadDemoTree(QTreeWidget* Tree, QPlainTextEdit* Memo) {
       if (c && c->inherits(&TForm::staticMetaObject)) info.FormClass = c;
       SetFormInfo(node, info);
     }
-    for (QTreeWidgetItemIterator it(Tree); *it; ++it) UpdateNodeImage(*it);
     if (Tree->topLevelItemCount() > 0) Tree->topLevelItem(0)->setExpanded(true);
   }
   Tree->setUpdatesEnabled(true);
@@ -425,10 +442,6 @@ void TJov6Form::LoadDemoTree(QTreeWidget* Tree, QPlainTextEdit* Memo) {
 int TJov6Form::TreeView1GetImageIndex(QTreeWidgetItem* Node) const {
   if (Node->childCount() > 0) return Node->isExpanded() ? 1 : 0;
   return Node->treeWidget() == TreeView1 ? 2 : 3;
-}
-
-void TJov6Form::UpdateNodeImage(QTreeWidgetItem* Node) const {
-  Node->setIcon(0, Images.value(TreeView1GetImageIndex(Node)));
 }
 
 QTreeWidget* TJov6Form::ActiveTree() const {

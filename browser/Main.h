@@ -147,7 +147,6 @@ class TJov6Form : public TForm {
  private:
   void BuildControls();
   void SelectNode(QTreeWidget* Tree, QTreeWidgetItem* Node);
-  void UpdateNodeImage(QTreeWidgetItem* Node) const;
   void UpdateSourceTab();
   void FreeCurrentForm();
   QPointer<TForm> FCurrentForm;

@@ -208,10 +208,29 @@ void TJovCanvas3D::DrawTruncatedPyramid(const TRect& R, int Z0, int Z1, int TopH
     baseCap();
 }
 
+namespace {
+// Twice the signed area of a projected face, in screen coordinates (Y down). Faces are
+// listed counter-clockwise as seen from outside the solid, so a face turned towards the
+// viewer has a negative area and one turned away a positive area.
+Int64 FaceArea(const TPoint* P, int Count) {
+  Int64 a = 0;
+  for (int i = 0; i < Count; ++i) {
+    const TPoint& p = P[i];
+    const TPoint& q = P[(i + 1) % Count];
+    a += Int64(p.X) * q.Y - Int64(q.X) * p.Y;
+  }
+  return a;
+}
+}  // namespace
+
+// A slice is a closed solid: every face (the two covers, the two radial sides, each
+// segment of the outer and inner curved sides) is drawn only when it faces the viewer,
+// so that nothing stands outside the slice's outline whatever the view.
 void TJovCanvas3D::DrawPie3D(int XCenter, int YCenter, int XRadius, int YRadius, int Z0, int Z1,
                              double StartAngle, double EndAngle, bool DarkSides, bool DrawSides,
                              int DonutPercent) {
   TFaceColor face(this);
+  if (EndAngle < StartAngle) std::swap(StartAngle, EndAngle);
   const int n = int(std::min<Int64>(Round(std::fabs(EndAngle - StartAngle) * 180 / M_PI / 10), 30)) + 2;
   const double step = (EndAngle - StartAngle) / (n - 1);
   std::vector<TPoint> front(n), back(n), innerFront(n), innerBack(n);
@@ -233,42 +252,52 @@ void TJovCanvas3D::DrawPie3D(int XCenter, int YCenter, int XRadius, int YRadius,
   }
   std::vector<TPoint> poly;
   poly.reserve(2 * n + 2);
-  if (donut) {
-    for (int k = n - 1; k >= 0; --k) poly.push_back(innerFront[k]);
-    for (int k = 0; k < n; ++k) poly.push_back(innerBack[k]);
-    face.Darken(DarkSides, 32);
-    FCanvas->Polygon(poly.data(), int(poly.size()));
-  }
-  if (DrawSides) {
-    auto side = [&](int k) {
-      const TPoint q[4] = {innerFront[k], front[k], back[k], innerBack[k]};
-      face.Darken(DarkSides, 32);
-      FCanvas->Polygon(q, 4);
+  // The curved side between two arcs, one band polygon per run of segments that face
+  // the viewer (one polygon keeps the outline off the joints between segments).
+  auto curvedSide = [&](const std::vector<TPoint>& A, const std::vector<TPoint>& B, bool Outer) {
+    auto faces = [&](int k) {
+      const TPoint q[4] = {A[k], B[k], B[k + 1], A[k + 1]};
+      const Int64 area = FaceArea(q, 4);
+      return Outer ? area < 0 : area > 0;
     };
-    if (front[n - 1].X < FScreenX) side(n - 1);
-    if (front[0].X > FScreenX) side(0);
+    int k = 0;
+    while (k < n - 1) {
+      if (!faces(k)) {
+        ++k;
+        continue;
+      }
+      const int s = k;
+      while (k < n - 1 && faces(k)) ++k;
+      poly.clear();
+      for (int i = s; i <= k; ++i) poly.push_back(A[i]);
+      for (int i = k; i >= s; --i) poly.push_back(B[i]);
+      face.Darken(DarkSides, 32);
+      FCanvas->Polygon(poly.data(), int(poly.size()));
+    }
+  };
+  if (donut) curvedSide(innerFront, innerBack, false);
+  if (DrawSides) {
+    const TPoint endSide[4] = {innerFront[n - 1], front[n - 1], back[n - 1], innerBack[n - 1]};
+    const TPoint startSide[4] = {innerFront[0], innerBack[0], back[0], front[0]};
+    for (const auto* q : {&endSide, &startSide})
+      if (FaceArea(*q, 4) < 0) {
+        face.Darken(DarkSides, 32);
+        FCanvas->Polygon(*q, 4);
+      }
   }
   face.Restore();
-  poly.clear();
-  poly.push_back(innerFront[0]);
-  for (int k = 0; k < n; ++k) poly.push_back(front[k]);
-  if (donut)
-    for (int k = n - 1; k >= 0; --k) poly.push_back(innerFront[k]);
-  FCanvas->Polygon(poly.data(), int(poly.size()));
-  // The outer side wherever the front arc runs to the right.
-  int i = 1;
-  while (i < n) {
-    while (i < n && front[i].X <= front[i - 1].X) ++i;
-    if (i >= n) break;
-    const int s = i - 1;
-    while (i < n && front[i].X >= front[i - 1].X) ++i;
-    const int e = i - 1;
+  // The cover nearer to the viewer: the front one unless the view looks at the back.
+  auto cover = [&](const std::vector<TPoint>& Outer, const std::vector<TPoint>& Inner) {
     poly.clear();
-    for (int k = s; k <= e; ++k) poly.push_back(front[k]);
-    for (int k = e; k >= s; --k) poly.push_back(back[k]);
-    face.Darken(DarkSides, 32);
-    FCanvas->Polygon(poly.data(), int(poly.size()));
-  }
+    poly.push_back(Inner[0]);
+    for (int k = 0; k < n; ++k) poly.push_back(Outer[k]);
+    if (donut)
+      for (int k = n - 1; k >= 0; --k) poly.push_back(Inner[k]);
+  };
+  cover(back, innerBack);
+  if (FaceArea(poly.data(), int(poly.size())) <= 0) cover(front, innerFront);
+  FCanvas->Polygon(poly.data(), int(poly.size()));
+  curvedSide(front, back, true);
   face.Restore();
 }
 

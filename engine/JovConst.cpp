@@ -275,7 +275,7 @@ QString MsgAlias;
 QString MsgConnection;
 
 void LoadDefaultMessages() {
-  MsgLegalNotice = QStringLiteral("Copyright (c) 1995-2024 by the Plotvane authors. All Rights Reserved.");
+  MsgLegalNotice = QStringLiteral("Copyright (c) 1995-2024 by the Plotvane authors.");
   MsgTest = QStringLiteral("Test...");
   MsgFirstLegendValueInvalid = QStringLiteral("First Legend Value must be > 0");
   MsgLegendColorWidthInvalid = QStringLiteral("Legend Color Width must be > 0%");

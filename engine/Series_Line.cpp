@@ -11,8 +11,19 @@
 
 namespace {
 
-// The value axis' far end for a vertical series is its bottom: EndPixel.
-int AxisEnd(const TChartAxis* Axis) { return Axis ? Axis->EndPixel : 0; }
+// The pixel where the value axis starts (its smallest values): the bottom of a vertical
+// axis, the left of a horizontal one, the other end when inverted.
+int ValueStart(const TChartAxis* Axis) {
+  if (!Axis) return 0;
+  return Axis->Horizontal() != Axis->Inverted() ? Axis->StartPixel : Axis->EndPixel;
+}
+
+// A pixel kept from going past the value axis' start, away from the plot.
+int NotBeforeValueStart(const TChartAxis* Axis, int Pixel) {
+  if (!Axis) return Pixel;
+  const int start = ValueStart(Axis), end = start == Axis->StartPixel ? Axis->EndPixel : Axis->StartPixel;
+  return start > end ? std::min(start, Pixel) : std::max(start, Pixel);
+}
 
 TCustomChart* ChartOf(const TChartSeries* Series) {
   return qobject_cast<TCustomChart*>(Series->ParentChart());
@@ -87,9 +98,9 @@ int TCustomSeries::StackedPos(int ValueIndex, double Value) const {
   const double below = SumStackedValues(ValueIndex, false);
   if (FStacked == cssStack100) {
     const double total = SumStackedValues(ValueIndex, true);
-    return total == 0 ? AxisEnd(axis) : MainValueToScreen((below + Value) * 100.0 / total);
+    return total == 0 ? ValueStart(axis) : MainValueToScreen((below + Value) * 100.0 / total);
   }
-  return std::min(AxisEnd(axis), MainValueToScreen(below + Value));
+  return NotBeforeValueStart(axis, MainValueToScreen(below + Value));
 }
 
 int TCustomSeries::XScreenPos(int ValueIndex) const {
@@ -104,12 +115,7 @@ int TCustomSeries::YScreenPos(int ValueIndex) const {
 
 int TCustomSeries::BaselinePos(int ValueIndex) {
   if (IsStacked()) return StackedPos(ValueIndex, 0);
-  if (Vertical()) {
-    const TChartAxis* axis = GetVertAxis();
-    return axis ? (axis->Inverted() ? axis->StartPixel : axis->EndPixel) : 0;
-  }
-  const TChartAxis* axis = GetHorizAxis();
-  return axis ? (axis->Inverted() ? axis->EndPixel : axis->StartPixel) : 0;
+  return ValueStart(Vertical() ? GetVertAxis() : GetHorizAxis());
 }
 
 // ---- Ranges ----
@@ -377,7 +383,17 @@ void TCustomSeries::DrawSegment(int ValueIndex, int X, int Y, TColor Color, bool
           }
         }
         if (chart->Monochrome()) canvas->Brush()->SetColor(clWhite);
+        // A ribbon turned edge-on (a segment along the depth direction) is thinner than its
+        // outline: it shows in its own colour, as the 2D line does, not as a black line.
+        const TPoint a0 = canvas->ProjectPoint(a.X, a.Y, z0), b0 = canvas->ProjectPoint(b.X, b.Y, z0);
+        const TPoint a1 = canvas->ProjectPoint(a.X, a.Y, z1);
+        const double along = std::hypot(double(b0.X - a0.X), double(b0.Y - a0.Y));
+        const double area = std::fabs(double(b0.X - a0.X) * (a1.Y - a0.Y) - double(b0.Y - a0.Y) * (a1.X - a0.X));
+        const bool edgeOn = canvas->Pen()->Style() != psClear && along > 0 && area < 2 * along;
+        const TColor outline = canvas->Pen()->Color();
+        if (edgeOn) canvas->Pen()->SetColor(canvas->Brush()->Color());
         canvas->DrawPlane3D(b, a, z0, z1);
+        if (edgeOn) canvas->Pen()->SetColor(outline);
         canvas->Brush()->SetColor(fill);
       }
     }

@@ -607,10 +607,21 @@ void TPieSeries::DrawVisiblePoints() {
     else
       for (int k = slices - 1; k >= 0; --k) DrawPoint(FDrawOrder[size_t(k)]);
   } else {
-    // The back of an elevated pie (near a quarter of the total angle) first.
+    // A slice's sides reach where the depth runs on screen and cover the slices lying
+    // that way, which are drawn after it. With the depth running down (an elevated pie)
+    // this is the back (near a quarter of the total angle) first.
+    const TPoint near = canvas->ProjectPoint(CircleXCenter, CircleYCenter, StartZ());
+    const TPoint far = canvas->ProjectPoint(CircleXCenter, CircleYCenter, EndZ());
+    const int ox = far.X - near.X, oy = far.Y - near.Y;
+    const double rho = RotationRadians();
+    auto key = [&](int i) {
+      if (ox == 0 && oy >= 0) return SortKey(i);
+      const double m = FAngles[size_t(i)].MidAngle + rho;
+      return std::cos(m) * ox - std::sin(m) * oy;
+    };
     for (int k = 0; k < slices; ++k) FDrawOrder[size_t(k)] = k;
-    std::sort(FDrawOrder.begin(), FDrawOrder.end(), [this](int A, int B) {
-      const double ka = SortKey(A), kb = SortKey(B);
+    std::sort(FDrawOrder.begin(), FDrawOrder.end(), [&](int A, int B) {
+      const double ka = key(A), kb = key(B);
       return ka != kb ? ka < kb : A < B;
     });
     for (int i : FDrawOrder) DrawPoint(i);

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -21,7 +22,58 @@
 
 // ---- Exceptions escaping event handlers --------------------------------------------
 
-TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+// The platform's widget metrics where they differ from the default style's: tabs as
+// narrow as the page controls the forms were laid out with.
+class TFormsStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric Metric, const QStyleOption* Option, const QWidget* Widget) const override {
+    if (Metric == PM_TabBarTabHSpace) return 12;
+    return QProxyStyle::pixelMetric(Metric, Option, Widget);
+  }
+};
+}  // namespace
+
+// The widgets' palette from the system colours, so that a control painted by the style
+// and a part painted in clBtnFace (page strips, charts) have one face colour; disabled
+// texts take clGrayText, readable on that face.
+QPalette SystemColorsPalette() {
+  QPalette P;
+  const auto set = [&P](QPalette::ColorRole Role, TColor Color) { P.setColor(Role, ColorToQColor(Color)); };
+  set(QPalette::Window, clBtnFace);
+  set(QPalette::Button, clBtnFace);
+  set(QPalette::WindowText, clWindowText);
+  set(QPalette::ButtonText, clBtnText);
+  set(QPalette::Base, clWindow);
+  set(QPalette::AlternateBase, clBtnFace);
+  set(QPalette::Text, clWindowText);
+  set(QPalette::BrightText, clHighlightText);
+  set(QPalette::Light, clBtnHighlight);
+  set(QPalette::Midlight, cl3DLight);
+  set(QPalette::Mid, clBtnShadow);
+  set(QPalette::Dark, clBtnShadow);
+  set(QPalette::Shadow, cl3DDkShadow);
+  set(QPalette::Highlight, clHighlight);
+  set(QPalette::HighlightedText, clHighlightText);
+  set(QPalette::ToolTipBase, clInfoBk);
+  set(QPalette::ToolTipText, clInfoText);
+  set(QPalette::Link, clHotLight);
+  set(QPalette::PlaceholderText, clGrayText);
+  for (QPalette::ColorRole Role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    P.setColor(QPalette::Disabled, Role, ColorToQColor(clGrayText));
+  P.setColor(QPalette::Disabled, QPalette::Light, ColorToQColor(clBtnHighlight));
+  return P;
+}
+
+// Every form and control takes the forms' default font (a TFont as created: the 8-point
+// dialog face), whose sizes the forms' layouts were made for.
+TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setStyle(new TFormsStyle);
+  setPalette(SystemColorsPalette());
+  QFont F = TFont().ToQFont();
+  F.setStyleStrategy(QFont::PreferDefault);
+  setFont(F);
+}
 
 bool TQtApplication::notify(QObject* Receiver, QEvent* Event) {
   return NotifyShowingExceptions(Receiver, Event, [&] { return QApplication::notify(Receiver, Event); });

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPalette>
 #include <QCursor>
 #include <QFlags>
 #include <QMap>
@@ -57,6 +58,9 @@ template <class F>
 auto GuardedSlot(TObject* Sender, F Handler) {
   return [Sender, Handler = std::move(Handler)] { ShowingExceptions(Sender, Handler); };
 }
+
+// The palette that TQtApplication gives every widget: the classic system colours.
+QPalette SystemColorsPalette();
 
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
 

@@ -164,8 +164,9 @@ QString MapFontFamily(const QString& Name) {
       {QStringLiteral("courier"), QStringLiteral("Liberation Mono")},
       {QStringLiteral("lucida console"), QStringLiteral("DejaVu Sans Mono")},
       {QStringLiteral("arial black"), QStringLiteral("DejaVu Sans")},
-      {QStringLiteral("ms sans serif"), QStringLiteral("DejaVu Sans")},
-      {QStringLiteral("microsoft sans serif"), QStringLiteral("DejaVu Sans")},
+      // The small sans-serif face of dialogs: Arial's metrics are the closest to it.
+      {QStringLiteral("ms sans serif"), QStringLiteral("Liberation Sans")},
+      {QStringLiteral("microsoft sans serif"), QStringLiteral("Liberation Sans")},
       {QStringLiteral("verdana"), QStringLiteral("DejaVu Sans")},
       {QStringLiteral("tahoma"), QStringLiteral("DejaVu Sans")},
   };

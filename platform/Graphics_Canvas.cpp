@@ -216,6 +216,15 @@ void TCanvas::ApplyRasterOp(QPainter* P, bool Fill) {
   }
 }
 
+// Sets the painter's clip. After setClipping(false) the raster engine refills its
+// disabled clip object for a region of several rectangles without enabling it again,
+// and the new clip would be ignored: switching clipping off and on enables it.
+static void SetPainterClip(QPainter* P, const QRegion& Clip) {
+  P->setClipRegion(Clip);
+  P->setClipping(false);
+  P->setClipping(true);
+}
+
 QPainter* TCanvas::Prepare(int Use) {
   Changing();
   if ((Use & uRop) && FPen->Mode() == pmNop) return nullptr;
@@ -231,7 +240,7 @@ QPainter* TCanvas::Prepare(int Use) {
   }
   if (FAppliedClip != FClipSerial) {
     if (FHasClip)
-      P->setClipRegion(FClip.ToQRegion());
+      SetPainterClip(P, FClip.ToQRegion());
     else
       P->setClipping(false);
     FAppliedClip = FClipSerial;
@@ -415,12 +424,12 @@ void TCanvas::DrawShape(const QRect& Bounds, const std::function<void(QPainter*)
   QRegion Stroke(QBitmap::fromImage(Mask.createAlphaMask()));
   Stroke.translate(Box.topLeft());
   QRegion FillArea = FHasClip ? FClip.ToQRegion().intersected(Box) : QRegion(Box);
-  P->setClipRegion(FillArea.subtracted(Stroke));
+  SetPainterClip(P, FillArea.subtracted(Stroke));
   P->setPen(Qt::NoPen);
   Draw(P);
   FAppliedClip = -1;
   if (FHasClip)
-    P->setClipRegion(FClip.ToQRegion());
+    SetPainterClip(P, FClip.ToQRegion());
   else
     P->setClipping(false);
   FAppliedClip = FClipSerial;

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QPointer>
 #include <QSplitter>
 #include <QTest>
@@ -83,3 +85,41 @@ TEST_F(BaseForm, ControlsLineUpOnTheStripFromLeftToRight) {
 }
 
 }  // namespace
+
+// The explanation is paragraphs that the memo wraps at its own width: the lines it is
+// given break only where a paragraph or the example starts.
+TEST_F(BaseForm, ExplanationReadsAsParagraphs) {
+  const struct {
+    QStringList Lines;
+    const char* Text;
+  } cases[] = {
+      {{"Line series can be stacked", "one on top of the other.", "Example:  Series1->SetStacked(cssStack);"},
+       "Line series can be stacked one on top of the other.\nExample:  Series1->SetStacked(cssStack);"},
+      {{"First paragraph", "goes on.", "", "Second one.", "", ""}, "First paragraph goes on.\n\nSecond one."},
+      {{"", "  Leading and trailing blanks  ", "go."}, "Leading and trailing blanks go."},
+  };
+  for (const auto& c : cases) {
+    Form->SetExplanation(c.Lines);
+    EXPECT_EQ(Form->Memo1->toPlainText(), QString::fromLatin1(c.Text));
+  }
+}
+
+// However narrow the memo, its scroll bar reaches the last line, shown whole.
+TEST_F(BaseForm, MemoScrollsToItsLastLine) {
+  QStringList lines;
+  for (int i = 0; i < 6; ++i) lines << QStringLiteral("A sentence of some length that the memo wraps, number %1.").arg(i);
+  lines << QStringLiteral("Example:  the last line");
+  Form->SetExplanation(lines);
+  for (int width : {487, 300, 200}) {
+    Form->resize(width, 364);
+    Show();
+    QTest::qWait(20);
+    QPlainTextEdit* memo = Form->Memo1;
+    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    const QRect last = memo->cursorRect(end);
+    EXPECT_GE(last.top(), 0) << width;
+    EXPECT_LE(last.bottom(), memo->viewport()->height()) << width;
+  }
+}

@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,6 +156,54 @@ TEST_F(MainForm, NodeImagesFollowFoldersAndTrees) {
   EXPECT_EQ(folder->icon(0).cacheKey(), Form->Images.at(1).cacheKey());
   EXPECT_EQ(Form->TreeView1GetImageIndex(Find(Form->TreeView1, "Shadow")), 2);
   EXPECT_EQ(Form->TreeView1GetImageIndex(Find(Form->TreeView2, "Semi-pie")), 3);
+}
+
+// Nodes opened by code show the open folder as those opened by a click: the welcome node
+// at the start, and the folders that showing a node opens.
+TEST_F(MainForm, NodesOpenedByCodeShowTheOpenFolder) {
+  Show();
+  QTreeWidgetItem* welcome = Form->TreeView1->topLevelItem(0);
+  ASSERT_TRUE(welcome->isExpanded());
+  EXPECT_EQ(welcome->icon(0).cacheKey(), Form->Images.at(1).cacheKey());
+  // Next walks into folders that were closed.
+  int opened = 0;
+  for (int i = 0; i < 6; ++i) {
+    QTest::mouseClick(Form->BNext, Qt::LeftButton);
+    for (QTreeWidgetItem* p = Form->TreeView1->currentItem()->parent(); p; p = p->parent()) ++opened;
+  }
+  EXPECT_GT(opened, 0);
+  for (QTreeWidgetItemIterator it(Form->TreeView1); *it; ++it)
+    if ((*it)->childCount() > 0)
+      EXPECT_EQ((*it)->icon(0).cacheKey(), Form->Images.at((*it)->isExpanded() ? 1 : 0).cacheKey())
+          << (*it)->text(0).toStdString();
+}
+
+// At the default size the three tabs of the left page control show whole, and every
+// caption of the trees can be scrolled into view whole.
+TEST_F(MainForm, TabsAndTreeCaptionsShowWhole) {
+  Show();
+  EXPECT_EQ(Form->size(), QSize(687, 425));
+  EXPECT_EQ(Form->PageControl1->width(), 213);
+  QTabBar* bar = Form->PageControl1->tabBar();
+  for (int i = 0; i < bar->count(); ++i) {
+    const QRect r = bar->tabRect(i);
+    EXPECT_GE(r.left(), 0) << i;
+    EXPECT_LE(r.right(), Form->PageControl1->width()) << i;
+    EXPECT_GE(r.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i))) << i;
+  }
+  for (QTreeWidget* tree : {Form->TreeView1, Form->TreeView2}) {
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+      int depth = 0;
+      for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++depth;
+      widest = std::max(widest, (depth + 1) * tree->indentation() + tree->iconSize().width() +
+                                    tree->fontMetrics().horizontalAdvance((*it)->text(0)));
+    }
+    tree->expandAll();
+    QTest::qWait(10);
+    EXPECT_GE(tree->columnWidth(0), widest) << tree->objectName().toStdString();
+    EXPECT_EQ(tree->textElideMode(), Qt::ElideNone);
+  }
 }
 
 TEST_F(MainForm, StartsOnTheWelcomePage) {

@@ -3,6 +3,8 @@
 // titles and foot titles laid out, aligned, drawn and hit-tested on an off-screen chart.
 #include <gtest/gtest.h>
 
+#include <QPolygon>
+
 #include <QImage>
 #include <memory>
 
@@ -335,4 +337,59 @@ TEST_F(TChartWallsTest, CustomPositionKeepsThePlaceAndTheRoom) {
   EXPECT_GE(ink.Left, 10);
   EXPECT_GE(ink.Top, 150);
   EXPECT_LT(ink.Bottom, 150 + 30);
+}
+
+// In a rotated 3D view the back wall's gradient fills the wall's projected quadrilateral,
+// in every frame: the rest of its bounding box keeps what was there.
+TEST_F(TChartWallsTest, BackWallGradientFillsTheProjectedWallOnly) {
+  Chart->SetView3D(true);
+  Chart->View3DOptions()->SetOrthogonal(false);
+  Chart->View3DOptions()->SetRotation(330);
+  Chart->View3DOptions()->SetElevation(315);
+  Chart->View3DOptions()->SetPerspective(0);
+  auto* wall = Chart->BackWall();
+  wall->SetTransparent(false);
+  wall->SetSize(0);
+  wall->Pen()->SetVisible(false);
+  wall->Gradient()->SetStartColor(clBlue);
+  wall->Gradient()->SetEndColor(clFuchsia);
+  wall->Gradient()->SetVisible(true);
+  auto gradient = [](TColor C) {
+    const QColor q = ColorToQColor(C);
+    return q.green() < 40 && q.blue() > 200;
+  };
+  for (int frame = 0; frame < 3; ++frame) {
+    const TRect cr = Draw();
+    TPoint p[4];
+    Chart->Canvas()->ProjectRectCorners(cr, Chart->ProjectionDepth(), p);
+    const TRect box = PolygonBounds(p, 4);
+    QPolygon quad;
+    for (const TPoint& q : p) quad << QPoint(q.X, q.Y);
+    // Whether every pixel within Margin of (X, Y) lies in the quad.
+    auto inside = [&](int X, int Y, int Margin) {
+      for (int dy = -Margin; dy <= Margin; ++dy)
+        for (int dx = -Margin; dx <= Margin; ++dx)
+          if (!quad.containsPoint(QPoint(X + dx, Y + dy), Qt::OddEvenFill)) return false;
+      return true;
+    };
+    int outside = 0, in = 0, filled = 0;
+    for (int y = std::max(box.Top, 0); y < std::min(box.Bottom, H); ++y)
+      for (int x = std::max(box.Left, 0); x < std::min(box.Right, W); ++x) {
+        if (quad.containsPoint(QPoint(x, y), Qt::OddEvenFill)) {
+          if (inside(x, y, 3)) {
+            ++in;
+            filled += gradient(Px(x, y));
+          }
+        } else if (gradient(Px(x, y))) {
+          bool nearEdge = false;
+          for (int dy = -3; dy <= 3 && !nearEdge; ++dy)
+            for (int dx = -3; dx <= 3 && !nearEdge; ++dx)
+              nearEdge = quad.containsPoint(QPoint(x + dx, y + dy), Qt::OddEvenFill);
+          if (!nearEdge) ++outside;
+        }
+      }
+    EXPECT_GT(in, 1000) << frame;
+    EXPECT_EQ(filled, in) << frame;
+    EXPECT_EQ(outside, 0) << frame;
+  }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,10 +20,11 @@ constexpr int kSide = 128;
 constexpr int kTop = 64;
 const TColor kBase = RGB(200, 150, 250);
 
-enum TView { v2D, vOrtho45, vOrtho135, vRotated, vPie };
+enum TView { v2D, vOrtho45, vOrtho135, vRotated, vPie, vWelcome };
 
 const char* ViewName(TView V) {
-  static const char* names[] = {"2D", "ortho 45", "ortho 135", "rotated 345/345", "pie view 0/45"};
+  static const char* names[] = {"2D", "ortho 45", "ortho 135", "rotated 345/345", "pie view 0/45",
+                              "welcome view 360/315"};
   return names[V];
 }
 
@@ -41,8 +43,8 @@ struct Scene {
     InitializeJoCanvas();
     O.SetOrthogonal(V == vOrtho45 || V == vOrtho135);
     O.SetOrthoAngle(V == vOrtho135 ? 135 : 45);
-    O.SetRotation(V == vPie ? 0 : 345);
-    O.SetElevation(V == vPie ? 45 : 345);
+    O.SetRotation(V == vPie ? 0 : V == vWelcome ? 360 : 345);
+    O.SetElevation(V == vPie ? 45 : V == vWelcome ? 315 : 345);
     O.SetPerspective(0);
     R = C.SetupWindow(nullptr, &O, clWhite, V != v2D, TRect(0, 0, 240, 240));
     C.CalcProjection(40, R, R);
@@ -358,6 +360,78 @@ TEST(JoCanvasSolids3D, PieSlicesSidesCoverAndOuterSide) {
                         ", " + ViewName(c.View));
       EXPECT_EQ(s.C.Brush()->Color().Value, kBase.Value);
     }
+}
+
+namespace {
+// The convex hull of points (counter-clockwise in Y-down coordinates), and the distance
+// of a pixel centre inside it (negative outside).
+std::vector<std::array<double, 2>> Hull(std::vector<std::array<double, 2>> P) {
+  std::sort(P.begin(), P.end());
+  auto cross = [](const auto& O, const auto& A, const auto& B) {
+    return (A[0] - O[0]) * (B[1] - O[1]) - (A[1] - O[1]) * (B[0] - O[0]);
+  };
+  std::vector<std::array<double, 2>> H(2 * P.size());
+  size_t k = 0;
+  for (size_t i = 0; i < P.size(); ++i) {
+    while (k >= 2 && cross(H[k - 2], H[k - 1], P[i]) <= 0) --k;
+    H[k++] = P[i];
+  }
+  for (size_t i = P.size() - 1, t = k + 1; i-- > 0;) {
+    while (k >= t && cross(H[k - 2], H[k - 1], P[i]) <= 0) --k;
+    H[k++] = P[i];
+  }
+  H.resize(k - 1);
+  return H;
+}
+
+double InsideBy(const std::vector<std::array<double, 2>>& H, double X, double Y) {
+  double d = 1e9;
+  for (size_t i = 0; i < H.size(); ++i) {
+    const auto& a = H[i];
+    const auto& b = H[(i + 1) % H.size()];
+    const double ex = b[0] - a[0], ey = b[1] - a[1], len = std::hypot(ex, ey);
+    if (len == 0) continue;
+    d = std::min(d, (ex * (Y - a[1]) - ey * (X - a[0])) / len);
+  }
+  return d;
+}
+}  // namespace
+
+// A slice is a closed solid: seen from any view its pixels fill the outline of the solid
+// (the hull of its two projected covers, for a slice under 180 degrees) and stay inside.
+TEST(JoCanvasSolids3D, PieSliceFillsItsOutlineInEveryView) {
+  for (TView v : {vPie, vWelcome, vRotated, vOrtho45, vOrtho135})
+    for (const auto& a : {std::array<double, 2>{60, 120}, {240, 300}, {150, 210}, {-30, 30}, {100, 250},
+                          {10, 170}})
+      for (int donut : {0, 40}) {
+        if (a[1] - a[0] > 180 && donut) continue;
+        Scene s(v);
+        s.C.DrawPie3D(120, 120, 80, 60, 0, 30, a[0] * M_PI / 180, a[1] * M_PI / 180, true, true, donut);
+        std::vector<std::array<double, 2>> pts;
+        const auto add = [&](double X, double Y) {
+          for (int z : {0, 30}) {
+            const TPoint p = s.C.ProjectPoint(int(Round(X)), int(Round(Y)), z);
+            pts.push_back({double(p.X), double(p.Y)});
+          }
+        };
+        add(120, 120);
+        for (double t = a[0]; t <= a[1] + 1e-9; t += 1)
+          add(120 + 80 * std::cos(t * M_PI / 180), 120 - 60 * std::sin(t * M_PI / 180));
+        const auto hull = Hull(pts);
+        int holes = 0, strays = 0;
+        for (int y = 0; y < 240; ++y)
+          for (int x = 0; x < 240; ++x) {
+            const double d = InsideBy(hull, x + 0.5, y + 0.5);
+            const bool ink = s.Px(x, y) != ColorToRGB(clWhite).Value;
+            if (ink && d < -1.5) ++strays;
+            // A donut's hole may show the background; a whole slice may not.
+            if (!ink && d > 2.5 && !donut) ++holes;
+          }
+        const std::string what = std::string(ViewName(v)) + ", slice " + std::to_string(int(a[0])) + ".." +
+                                 std::to_string(int(a[1])) + ", donut " + std::to_string(donut);
+        EXPECT_EQ(strays, 0) << what;
+        if (a[1] - a[0] <= 180) EXPECT_EQ(holes, 0) << what;
+      }
 }
 
 TEST(JoCanvasSolids3D, ArrowAtADepth) {

@@ -455,6 +455,27 @@ TEST(JoCanvasText, NegativeShadowMovesTheText) {
   EXPECT_EQ(s.C.MeasureTextWidth(QStringLiteral("Chart")), plain + 4);
 }
 
+// A font gradient fills the letters, not their rectangle, also after the canvas drew
+// without a clip (as the banner does in every frame after the first).
+TEST(JoCanvasText, GradientFillsTheLettersOnly) {
+  Surface s(300, 80);
+  TJovFont f;
+  f.SetSize(26);
+  f.SetStyle(TFontStyles(fsBold));
+  f.Gradient()->SetStartColor(clBlue);
+  f.Gradient()->SetEndColor(clRed);
+  f.Gradient()->SetVisible(true);
+  for (int frame = 0; frame < 3; ++frame) {
+    s.Clear(clWhite);  // unclipped
+    SelectTextFont(s, f, TA_LEFT);
+    s.C.OutputText(10, 10, QStringLiteral("Plotvane Qen"));
+    const TInk ink = FindInk(s, [](int R, int G, int B) { return !(R > 240 && G > 240 && B > 240); });
+    ASSERT_GT(ink.Count, 0) << frame;
+    const int box = (ink.MaxX - ink.MinX + 1) * (ink.MaxY - ink.MinY + 1);
+    EXPECT_LT(ink.Count, box * 6 / 10) << frame;  // letters, with white between them
+  }
+}
+
 // ---- Raster ops, clipping, blending -------------------------------------------------
 
 TEST(JoCanvasClip, XorTwiceRestoresThePicture) {

@@ -83,6 +83,10 @@ TEST(JovAbout, GivenCaptionAndVersionReplaceThem) {
 TEST(JovAbout, FormTextsPaintAndLinks) {
   TJovAboutForm f;
   EXPECT_EQ(f.Label1->text(), QStringLiteral("All Rights Reserved."));
+  // The notice says it once: the copyright line above it does not repeat it.
+  int times = 0;
+  for (const QLabel* l : f.findChildren<QLabel*>()) times += l->text().count(QStringLiteral("Rights Reserved"));
+  EXPECT_EQ(times, 1);
   EXPECT_EQ(f.Label2->text(), QStringLiteral("Quorin Software"));
   EXPECT_EQ(f.BClose->text(), QStringLiteral("Close"));
   EXPECT_EQ(f.Labelwww->cursor().shape(), Qt::PointingHandCursor);

@@ -242,6 +242,57 @@ TEST_F(SeriesLine, StackedPositionsAndRanges) {
   EXPECT_EQ(a->Stacked(), cssNone);
 }
 
+// The first layer of a stack starts at the value axis' start when the axis begins above
+// zero: for horizontal areas (the left) and inverted axes too, the plot stays in the chart.
+TEST_F(SeriesLine, StackedAreasStartAtTheValueAxisStart) {
+  struct {
+    bool Horizontal, Inverted;
+  } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+  for (const auto& c : cases)
+    for (bool view3D : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "horizontal " << c.Horizontal << ", inverted " << c.Inverted << ", 3D "
+                                      << view3D);
+      Chart->FreeAllSeries(nullptr);
+      Chart->SetView3D(view3D);
+      TChartAxis* values = c.Horizontal ? Chart->BottomAxis() : Chart->LeftAxis();
+      TChartAxis* positions = c.Horizontal ? Chart->LeftAxis() : Chart->BottomAxis();
+      Chart->BottomAxis()->SetInverted(false);
+      Chart->LeftAxis()->SetInverted(false);
+      values->SetRange(5, 10);  // zero lies outside, before the axis' start
+      values->SetInverted(c.Inverted);
+      positions->SetRange(0, 10);
+      TAreaSeries* a;
+      TAreaSeries* b;
+      if (c.Horizontal) {
+        a = Add<THorizAreaSeries>(clBlue, {});
+        b = Add<THorizAreaSeries>(clRed, {});
+        for (TAreaSeries* s : {a, b})
+          for (double y : {0.0, 10.0}) s->AddXY(3, y);
+      } else {
+        a = Add<TAreaSeries>(clBlue, {{0, 3}, {10, 3}});
+        b = Add<TAreaSeries>(clRed, {{0, 3}, {10, 3}});
+      }
+      a->SetMultiArea(maStacked);
+      Draw();
+      const int start = c.Horizontal != c.Inverted ? values->StartPixel : values->EndPixel;
+      const int end = start == values->StartPixel ? values->EndPixel : values->StartPixel;
+      EXPECT_EQ(a->BaselinePos(0), start);
+      EXPECT_EQ(b->BaselinePos(0), start);  // 3 lies before the start too
+      EXPECT_EQ(c.Horizontal ? b->XScreenPos(0) : b->YScreenPos(0), values->ValueToPixel(6));
+      if (view3D) continue;
+      int beyond = 0;  // blue pixels beyond the value axis' start
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+          if (Px(x, y) != clBlue) continue;
+          const int v = c.Horizontal ? x : y;
+          if (start < end ? v < start - 1 : v > start + 1) ++beyond;
+        }
+      EXPECT_EQ(beyond, 0);
+    }
+  Chart->BottomAxis()->SetInverted(false);
+  Chart->LeftAxis()->SetInverted(false);
+}
+
 TEST_F(SeriesLine, StackedAreasPaintEachLayer) {
   Chart->LeftAxis()->SetRange(0, 10);
   auto* a = Add<TAreaSeries>(clBlue, {{0, 3}, {10, 3}});
@@ -276,6 +327,62 @@ TEST_F(SeriesLine, Line3DRibbonAndArea3D) {
   EXPECT_EQ(Px(Project(X(5), Y(2), a->StartZ())), clBlue);
   EXPECT_EQ(Px(Project(X(5), Y(5), a->MiddleZ())), clBlue);  // the top plane
   EXPECT_NE(Px(Project(X(5), Y(8), a->StartZ())), clBlue);
+}
+
+// A segment running along the depth direction turns its ribbon edge-on: it still shows
+// in the series colour (darkened where the underside shows), not as its black outline.
+TEST_F(SeriesLine, EdgeOnRibbonShowsItsColour) {
+  Chart->SetView3D(true);
+  auto* s = Add<TLineSeries>(clRed, {{0, 1}, {10, 1}});
+  Draw();
+  const TPoint d0 = Project(100, 100, s->StartZ()), d1 = Project(100, 100, s->EndZ());
+  const int dx = d1.X - d0.X, dy = d1.Y - d0.Y;
+  ASSERT_NE(dx, 0);
+  // Values whose pixels lie 3 depth steps apart along the depth direction.
+  auto valueX = [&](int Px) { return 10.0 * (Px - X(0)) / (X(10) - X(0)); };
+  auto valueY = [&](int Py) { return 10.0 * (Py - Y(0)) / (Y(10) - Y(0)); };
+  const TPoint p(X(2), Y(2)), q(p.X + 3 * dx, p.Y + 3 * dy);
+  s->Clear();
+  s->AddXY(valueX(p.X), valueY(p.Y));
+  s->AddXY(valueX(q.X), valueY(q.Y));
+  Draw();
+  ASSERT_EQ(TPoint(s->XScreenPos(1), s->YScreenPos(1)), q);
+  int red = 0, black = 0;
+  for (int k = 1; k < 3 * std::abs(dx); ++k) {
+    const TPoint m = Project(p.X + (q.X - p.X) * k / (3 * std::abs(dx)), p.Y + (q.Y - p.Y) * k / (3 * std::abs(dx)),
+                             s->MiddleZ());
+    const int r = GetRValue(Px(m)), g = GetGValue(Px(m)), b = GetBValue(Px(m));
+    red += r > 100 && g < 60 && b < 60;
+    black += r < 60 && g < 60 && b < 60;
+  }
+  EXPECT_GT(red, 0);
+  EXPECT_EQ(black, 0);
+}
+
+// In 3D a null point leaves a gap in the ribbon as it does in the 2D line: nothing of the
+// ribbon (fill or outline) stands between the points on its two sides.
+TEST_F(SeriesLine, NullPointLeavesAGapIn3D) {
+  Chart->SetView3D(true);
+  auto* s = Add<TLineSeries>(clRed, {{0, 2}, {2, 8}, {4, 3}, {6, 7}, {8, 2}, {10, 6}});
+  s->SetNull(3);
+  for (int frame = 0; frame < 2; ++frame) {
+    Draw();
+    // The gap between the points on both sides of the null (x 4 and 8), at every depth.
+    const TPoint a0 = Project(X(4), 0, s->StartZ()), a1 = Project(X(4), 0, s->EndZ());
+    const TPoint b0 = Project(X(8), 0, s->StartZ()), b1 = Project(X(8), 0, s->EndZ());
+    const int from = std::max(a0.X, a1.X) + 2, to = std::min(b0.X, b1.X) - 2;
+    ASSERT_LT(from, to);
+    // Rows the ribbon could reach there (the chart's frame lies outside them).
+    const int top = Project(0, Y(8), s->EndZ()).Y - 2, bottom = Project(0, Y(2), s->StartZ()).Y + 2;
+    int ink = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = from; x < to; ++x) {
+        const TColor c = Px(x, y);
+        const bool grey = GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c) && GetRValue(c) > 100;
+        if (!grey) ++ink;  // the panel and the grid are white and greys
+      }
+    EXPECT_EQ(ink, 0) << frame;
+  }
 }
 
 TEST_F(SeriesLine, LineEntersFromTheEdgeAtTheInterpolatedHeight) {

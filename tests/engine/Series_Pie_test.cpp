@@ -245,24 +245,37 @@ TEST_F(TPieTest, ExplodeBiggest) {
   EXPECT_EQ(ry, int(Round(p->YRadius * 0.8)));
 }
 
-// With an exploded slice a 3D pie is painted from the back (top of the screen) to the front.
-TEST_F(TPieTest, ExplodedPie3DPaintsBackToFront) {
+// With an exploded slice a 3D pie is painted so that the sides of a slice, which reach
+// where the depth runs on screen, are covered by the slices lying that way: with the
+// depth running down (an elevated pie) from the top of the screen to the bottom, with
+// the depth running up (the default view, which shows the tops of solids) the reverse.
+TEST_F(TPieTest, ExplodedPie3DPaintsTowardsTheDepthLast) {
   Chart->SetView3D(true);
   TPieSeries* p = AddPie({10, 10, 10, 10, 10, 10});
   p->ExplodedSlices()->SetAmount(0, 20);
-  Draw();
-  ASSERT_EQ(Canvas->Slices.size(), 6u);
-  std::vector<int> order;
-  for (const auto& s : Canvas->Slices)
-    for (int i = 0; i < 6; ++i)
-      if (std::abs(s.Start - p->Angles()[i].StartAngle) < 1e-9) order.push_back(i);
-  // Middles at 30, 90, 150, 210, 270, 330 degrees: 90 is the back, 270 the front.
-  ASSERT_EQ(order.size(), 6u);
-  EXPECT_EQ(order.front(), 1);
-  EXPECT_EQ(order.back(), 4);
-  auto pos = [&](int i) { return std::find(order.begin(), order.end(), i) - order.begin(); };
-  for (int back : {0, 2})
-    for (int front : {3, 5}) EXPECT_LT(pos(back), pos(front));
+  // Middles at 30, 90, 150, 210, 270, 330 degrees: 90 on top, 270 at the bottom.
+  struct {
+    int Elevation;
+    int First, Last;
+    std::vector<int> Earlier, Later;
+  } cases[] = {{45, 1, 4, {0, 2}, {3, 5}}, {345, 4, 1, {3, 5}, {0, 2}}};
+  for (const auto& c : cases) {
+    Chart->View3DOptions()->SetRotation(360);
+    Chart->View3DOptions()->SetElevation(c.Elevation);
+    Canvas->Slices.clear();
+    Draw();
+    ASSERT_EQ(Canvas->Slices.size(), 6u);
+    std::vector<int> order;
+    for (const auto& s : Canvas->Slices)
+      for (int i = 0; i < 6; ++i)
+        if (std::abs(s.Start - p->Angles()[i].StartAngle) < 1e-9) order.push_back(i);
+    ASSERT_EQ(order.size(), 6u);
+    EXPECT_EQ(order.front(), c.First) << c.Elevation;
+    EXPECT_EQ(order.back(), c.Last) << c.Elevation;
+    auto pos = [&](int i) { return std::find(order.begin(), order.end(), i) - order.begin(); };
+    for (int a : c.Earlier)
+      for (int b : c.Later) EXPECT_LT(pos(a), pos(b)) << c.Elevation;
+  }
 }
 
 // The 5, 10, 50, 35 pie below 15 %: the first two form the other slice, in third place,

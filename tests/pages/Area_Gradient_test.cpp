@@ -75,3 +75,34 @@ TEST_F(PageTest, AreaGradientPageEditGradientButton) {
   EXPECT_FALSE(s->Gradient()->Visible());
   ModalDialogHook = nullptr;
 }
+
+// The gradient fills the area under each segment, repainted after a change too: at 100%
+// transparency nothing of it stands above the first segment (nor anywhere else).
+TEST_F(PageTest, AreaGradientStaysUnderTheLineAfterAChange) {
+  ASSERT_TRUE(Open(QStringLiteral("Area Gradient")));
+  auto* s = Component<TAreaSeries>("Series1");
+  auto* bar = Control<QScrollBar>("ScrollBar1");
+  auto gradientInk = [](QRgb c) {
+    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+    return (b > 150 && r < 100 && g < 100) || (g > 90 && r < 60 && b < 60);
+  };
+  for (int step : {0, 1}) {
+    if (step == 1) {
+      bar->setFocus();
+      QTest::keyClick(bar, Qt::Key_End);
+      ASSERT_EQ(s->Transparency(), 100);
+    }
+    const QImage img = Page->Chart1->Widget()->grab().toImage();
+    const TRect r = Page->Chart1->ChartRect();
+    const int x0 = s->XScreenPos(0), x1 = s->XScreenPos(1);
+    const int yLine = std::min(s->YScreenPos(0), s->YScreenPos(1));
+    int above = 0, under = 0;
+    for (int x = x0 + 2; x < x1 - 1; ++x) {
+      for (int y = r.Top + 2; y < yLine - 2; ++y) above += gradientInk(img.pixel(x, y));
+      for (int y = yLine + 4; y < r.Bottom - 2; ++y) under += gradientInk(img.pixel(x, y));
+    }
+    EXPECT_EQ(above, 0) << "transparency " << s->Transparency();
+    if (step == 0) EXPECT_GT(under, 0);
+    if (step == 1) EXPECT_EQ(under, 0);
+  }
+}

@@ -1,5 +1,6 @@
 // The colour-each-line page: the point box enables the line box.
 #include <QCheckBox>
+#include <QStyle>
 
 #include "PageTest.h"
 #include "Series.h"
@@ -28,4 +29,26 @@ TEST_F(PageTest, LineColorEachLinePageBoxes) {
   EXPECT_TRUE(lines->isEnabled());
   Click(lines);
   EXPECT_FALSE(s->ColorEachLine());
+}
+
+// The line box disabled still reads: its caption stands out from the strip's face, which
+// is the face colour of the whole window.
+TEST_F(PageTest, LineColorEachLineDisabledCaptionReads) {
+  ASSERT_TRUE(Open(QStringLiteral("Color Each Line")));
+  auto* lines = Control<QCheckBox>("CheckBox1");
+  Click(Control<QCheckBox>("CheckBox2"));
+  ASSERT_FALSE(lines->isEnabled());
+  const QColor face = ColorToQColor(clBtnFace);
+  EXPECT_EQ(Page->Panel1->palette().color(QPalette::Window), face);
+  EXPECT_EQ(Main->palette().color(QPalette::Window), face);
+  EXPECT_EQ(Main->palette().color(QPalette::Button), face);
+  const QImage img = lines->grab().toImage();
+  // The caption lies right of the indicator box.
+  const int from = lines->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, lines) +
+                   lines->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, lines) + 2;
+  int ink = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = std::max(from, 0); x < img.width(); ++x)
+      if (qGray(img.pixel(x, y)) < qGray(face.rgb()) - 50) ++ink;
+  EXPECT_GT(ink, 20);
 }

@@ -124,3 +124,36 @@ TEST_F(PageHosting, FreeingTheMainWindowFreesItsPage) {
 }
 
 }  // namespace
+
+// At the main window's default size every page fits its tab in every layout its strip
+// offers: the strip's controls show whole, and the chart's plot stays inside the chart.
+TEST_F(PageHosting, EveryPageFitsItsTabInEveryLayout) {
+  for (const PageRow& row : LinePages) {
+    SCOPED_TRACE(row.Caption);
+    ASSERT_TRUE(Open(QString::fromLatin1(row.Caption)));
+    QWidget* tab = Main->TabExample;
+    auto check = [&](const QString& Layout) {
+      SCOPED_TRACE(Layout.toStdString());
+      QWidget* chart = Page->Chart1->Widget();
+      chart->grab();
+      EXPECT_TRUE(tab->rect().contains(QRect(Page->mapTo(tab, QPoint(0, 0)), Page->size())));
+      EXPECT_LE(Page->Panel1->minimumSizeHint().width(), Page->Panel1->width());
+      for (QWidget* c : Page->Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!c->isVisible()) continue;
+        EXPECT_TRUE(Page->Panel1->rect().contains(c->geometry())) << c->objectName().toStdString();
+        EXPECT_GE(c->width(), c->minimumSizeHint().width()) << c->objectName().toStdString();
+      }
+      const TRect r = Page->Chart1->ChartRect();
+      EXPECT_GE(r.Left, 0);
+      EXPECT_GE(r.Top, 0);
+      EXPECT_LE(r.Right, chart->width());
+      EXPECT_LE(r.Bottom, chart->height());
+    };
+    check(QStringLiteral("as opened"));
+    for (QComboBox* combo : Page->Panel1->findChildren<QComboBox*>())
+      for (int i = 0; i < combo->count(); ++i) {
+        Choose(combo, i);
+        check(combo->itemText(i));
+      }
+  }
+}

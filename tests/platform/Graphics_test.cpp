@@ -113,7 +113,7 @@ TEST(Fonts, WindowsNamesMapToInstalledFamilies) {
                {"Times New Roman", "Liberation Serif"},
                {"Courier New", "Liberation Mono"},
                {"Arial Black", "DejaVu Sans"},
-               {"MS Sans Serif", "DejaVu Sans"},
+               {"MS Sans Serif", "Liberation Sans"},
                {"Verdana", "DejaVu Sans"},
                {"Tahoma", "DejaVu Sans"},
                {"No Such Face", "DejaVu Sans"},
@@ -571,6 +571,27 @@ TEST_F(CanvasTest, DisjointClipsDrawNothingAndRemoveClipRestores) {
   Canvas->ExcludeClip(Rect(0, 0, 30, 40));
   Canvas->FillRect(Rect(0, 0, 60, 40));
   EXPECT_EQ(InkBox(Pixels()), QRect(30, 0, 30, 40));
+}
+
+// A clip set again after the canvas drew without one still holds: a gradient clipped to
+// a shape fills the shape, not its bounding box, in every frame after the first.
+TEST_F(CanvasTest, ShapeClipHoldsAgainAfterDrawingUnclipped) {
+  const TPoint Triangle[3] = {TPoint(0, 0), TPoint(40, 0), TPoint(0, 30)};
+  for (int Frame = 0; Frame < 3; ++Frame) {
+    Canvas->SetClipRegion(TRegion::FromPolygon(Triangle, 3));
+    Canvas->Brush()->SetColor(clBlue);
+    Canvas->FillRect(Rect(0, 0, 60, 40));
+    Canvas->RemoveClip();
+    Canvas->Brush()->SetColor(clWhite);
+    Canvas->FillRect(Rect(0, 0, 60, 40));
+    Canvas->IntersectClip(TRegion::FromPolygon(Triangle, 3));
+    Canvas->Brush()->SetColor(clRed);
+    Canvas->FillRect(Rect(0, 0, 60, 40));
+    EXPECT_EQ(Img.pixel(5, 5), Red) << Frame;
+    EXPECT_EQ(Img.pixel(35, 25), White) << Frame;  // inside the box, outside the shape
+    EXPECT_EQ(Img.pixel(50, 35), White) << Frame;
+    Canvas->RemoveClip();
+  }
 }
 
 TEST_F(CanvasTest, SaveDCAndRestoreDCKeepTheWholeState) {
