@@ -2,6 +2,24 @@
 // dependency order and their finalizers in reverse.
 #include "SeriesInit.h"
 
-void InitializeSeriesLayer() {}
+#include "JovAxisLabelTool.h"
+#include "JovDragPoint.h"
+#include "JovExtraLegendTool.h"
+#include "JovPageNumTool.h"
+#include "JovTools.h"
 
-void FinalizeSeriesLayer() {}
+void InitializeSeriesLayer() {
+  InitializeJovTools();
+  InitializeJovPageNumTool();
+  InitializeJovDragPoint();
+  InitializeJovAxisLabelTool();
+  InitializeJovExtraLegendTool();
+}
+
+void FinalizeSeriesLayer() {
+  FinalizeJovExtraLegendTool();
+  FinalizeJovAxisLabelTool();
+  FinalizeJovDragPoint();
+  FinalizeJovPageNumTool();
+  FinalizeJovTools();
+}
