@@ -1,6 +1,7 @@
 // The chart tools driven by real mouse events on a shown chart: what each changes, the
 // XOR feedback drawn into the off-screen buffer, and the tools gallery's registry.
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <QToolTip>
 #include <cmath>
@@ -372,6 +373,14 @@ TEST_F(DragMarksTool, HiddenMarksShowNoHandCursor) {
 
 using MarksTipTool = ToolChart;
 
+// The text of the application's hint window while it is shown.
+QString ShownTip() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
+      if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+  return QString();
+}
+
 TEST_F(MarksTipTool, TheHoveredPointsLabelBecomesTheHint) {
   Series->SetLabel(1, QStringLiteral("middle"));
   const TSeriesMarksStyle style = Series->Marks()->Style();
@@ -385,12 +394,14 @@ TEST_F(MarksTipTool, TheHoveredPointsLabelBecomesTheHint) {
   Move(PointOf(1) + QPoint(1, 1));
   EXPECT_EQ(Chart->Hint(), "middle!");
   EXPECT_TRUE(Chart->ShowHint());
+  EXPECT_EQ(ShownTip(), "middle!");  // the hint window at the mouse
   EXPECT_EQ(Series->Marks()->Style(), style);  // the series keeps its own style
   EXPECT_TRUE(Chart->AutoRepaint());
   Move(PointOf(1) + QPoint(-1, 0));
   EXPECT_EQ(Chart->Hint(), "middle!");
   Move(At(3, 90));
   EXPECT_EQ(Chart->Hint(), "");
+  EXPECT_TRUE(QTest::qWaitFor([] { return ShownTip().isEmpty(); }, 3000));  // it fades out
   t->SetStyle(smsValue);
   Move(PointOf(2));
   EXPECT_EQ(Chart->Hint(), "80!");
