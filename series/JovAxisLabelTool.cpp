@@ -25,17 +25,9 @@ void TAxisLabelTool::GetAxisLabel(TChartAxis* Sender, TChartSeries*, int, QStrin
 }
 
 namespace {
-bool AxisLabelRegistered = false;
+TToolUnitRegistration Unit{&TAxisLabelTool::staticMetaObject};
 }
 
-void InitializeJovAxisLabelTool() {
-  if (AxisLabelRegistered) return;
-  AxisLabelRegistered = true;
-  RegisterToolTypes({&TAxisLabelTool::staticMetaObject});
-}
+void InitializeJovAxisLabelTool() { Unit.Initialize(); }
 
-void FinalizeJovAxisLabelTool() {
-  if (!AxisLabelRegistered) return;
-  AxisLabelRegistered = false;
-  UnregisterToolTypes({&TAxisLabelTool::staticMetaObject});
-}
+void FinalizeJovAxisLabelTool() { Unit.Finalize(); }

@@ -60,17 +60,9 @@ void TDragPointTool::ChartMouseEvent(TChartMouseKind Kind, TMouseButton, TShiftS
 }
 
 namespace {
-bool DragPointRegistered = false;
+TToolUnitRegistration Unit{&TDragPointTool::staticMetaObject};
 }
 
-void InitializeJovDragPoint() {
-  if (DragPointRegistered) return;
-  DragPointRegistered = true;
-  RegisterToolTypes({&TDragPointTool::staticMetaObject});
-}
+void InitializeJovDragPoint() { Unit.Initialize(); }
 
-void FinalizeJovDragPoint() {
-  if (!DragPointRegistered) return;
-  DragPointRegistered = false;
-  UnregisterToolTypes({&TDragPointTool::staticMetaObject});
-}
+void FinalizeJovDragPoint() { Unit.Finalize(); }

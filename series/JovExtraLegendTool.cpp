@@ -48,17 +48,9 @@ void TExtraLegendTool::ChartEvent(TToolDrawStage Stage) {
 }
 
 namespace {
-bool ExtraLegendRegistered = false;
+TToolUnitRegistration Unit{&TExtraLegendTool::staticMetaObject};
 }
 
-void InitializeJovExtraLegendTool() {
-  if (ExtraLegendRegistered) return;
-  ExtraLegendRegistered = true;
-  RegisterToolTypes({&TExtraLegendTool::staticMetaObject});
-}
+void InitializeJovExtraLegendTool() { Unit.Initialize(); }
 
-void FinalizeJovExtraLegendTool() {
-  if (!ExtraLegendRegistered) return;
-  ExtraLegendRegistered = false;
-  UnregisterToolTypes({&TExtraLegendTool::staticMetaObject});
-}
+void FinalizeJovExtraLegendTool() { Unit.Finalize(); }

@@ -49,14 +49,16 @@ void TPageNumTool::GetAnnotationText(QString& Text) {
   }
 }
 
+namespace {
+TToolUnitRegistration Unit{&TPageNumTool::staticMetaObject};
+}
+
 void InitializeJovPageNumTool() {
-  if (PageNumToolClass) return;
+  Unit.Initialize();
   PageNumToolClass = &TPageNumTool::staticMetaObject;
-  RegisterToolTypes({&TPageNumTool::staticMetaObject});
 }
 
 void FinalizeJovPageNumTool() {
-  if (!PageNumToolClass) return;
-  UnregisterToolTypes({&TPageNumTool::staticMetaObject});
+  Unit.Finalize();
   PageNumToolClass = nullptr;
 }

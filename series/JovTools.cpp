@@ -532,30 +532,28 @@ void TMarksTipTool::ChartMouseEvent(TChartMouseKind Kind, TMouseButton Button, T
 
 // ==== Registration ==================================================================
 
+void TToolUnitRegistration::Initialize() {
+  if (FRegistered) return;
+  FRegistered = true;
+  for (const QMetaObject* c : FClasses) RegisterToolTypes({c});
+}
+
+void TToolUnitRegistration::Finalize() {
+  if (!FRegistered) return;
+  FRegistered = false;
+  for (const QMetaObject* c : FClasses) UnregisterToolTypes({c});
+}
+
 namespace {
-bool ToolsRegistered = false;
-}
+TToolUnitRegistration ToolsUnit{&TCursorTool::staticMetaObject,       &TDragMarksTool::staticMetaObject,
+                                &TAxisArrowTool::staticMetaObject,    &TDrawLineTool::staticMetaObject,
+                                &TNearestTool::staticMetaObject,      &TColorBandTool::staticMetaObject,
+                                &TColorLineTool::staticMetaObject,    &TRotateTool::staticMetaObject,
+                                &TChartImageTool::staticMetaObject,   &TMarksTipTool::staticMetaObject,
+                                &TAnnotationTool::staticMetaObject,   &TSeriesAnimationTool::staticMetaObject,
+                                &TGridBandTool::staticMetaObject};
+}  // namespace
 
-void InitializeJovTools() {
-  if (ToolsRegistered) return;
-  ToolsRegistered = true;
-  RegisterToolTypes({&TCursorTool::staticMetaObject, &TDragMarksTool::staticMetaObject,
-                     &TAxisArrowTool::staticMetaObject, &TDrawLineTool::staticMetaObject,
-                     &TNearestTool::staticMetaObject, &TColorBandTool::staticMetaObject,
-                     &TColorLineTool::staticMetaObject, &TRotateTool::staticMetaObject,
-                     &TChartImageTool::staticMetaObject, &TMarksTipTool::staticMetaObject,
-                     &TAnnotationTool::staticMetaObject, &TSeriesAnimationTool::staticMetaObject,
-                     &TGridBandTool::staticMetaObject});
-}
+void InitializeJovTools() { ToolsUnit.Initialize(); }
 
-void FinalizeJovTools() {
-  if (!ToolsRegistered) return;
-  ToolsRegistered = false;
-  UnregisterToolTypes({&TCursorTool::staticMetaObject, &TDragMarksTool::staticMetaObject,
-                       &TAxisArrowTool::staticMetaObject, &TDrawLineTool::staticMetaObject,
-                       &TNearestTool::staticMetaObject, &TColorBandTool::staticMetaObject,
-                       &TColorLineTool::staticMetaObject, &TRotateTool::staticMetaObject,
-                       &TChartImageTool::staticMetaObject, &TMarksTipTool::staticMetaObject,
-                       &TAnnotationTool::staticMetaObject, &TSeriesAnimationTool::staticMetaObject,
-                       &TGridBandTool::staticMetaObject});
-}
+void FinalizeJovTools() { ToolsUnit.Finalize(); }

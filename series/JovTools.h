@@ -798,5 +798,19 @@ class TSeriesAnimationTool : public TJovCustomToolSeries {
   bool FStopped = true;
 };
 
+// The tool classes one unit registers in the tools gallery, in their order: registered
+// once however often the unit starts, removed when it ends.
+class TToolUnitRegistration {
+ public:
+  TToolUnitRegistration(std::initializer_list<const QMetaObject*> Classes) : FClasses(Classes) {}
+  void Initialize();
+  void Finalize();
+  bool Registered() const { return FRegistered; }
+
+ private:
+  std::vector<const QMetaObject*> FClasses;
+  bool FRegistered = false;
+};
+
 void InitializeJovTools();
 void FinalizeJovTools();
