@@ -25,7 +25,7 @@ void TAxisLabelTool::GetAxisLabel(TChartAxis* Sender, TChartSeries*, int, QStrin
 }
 
 namespace {
-TToolUnitRegistration Unit{&TAxisLabelTool::staticMetaObject};
+TToolUnitRegistration Unit{{&TAxisLabelTool::staticMetaObject, &TAxisLabelTool::ToolDescription}};
 }
 
 void InitializeJovAxisLabelTool() { Unit.Initialize(); }

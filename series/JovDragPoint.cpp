@@ -60,7 +60,7 @@ void TDragPointTool::ChartMouseEvent(TChartMouseKind Kind, TMouseButton, TShiftS
 }
 
 namespace {
-TToolUnitRegistration Unit{&TDragPointTool::staticMetaObject};
+TToolUnitRegistration Unit{{&TDragPointTool::staticMetaObject, &TDragPointTool::ToolDescription}};
 }
 
 void InitializeJovDragPoint() { Unit.Initialize(); }

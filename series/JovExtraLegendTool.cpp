@@ -48,7 +48,7 @@ void TExtraLegendTool::ChartEvent(TToolDrawStage Stage) {
 }
 
 namespace {
-TToolUnitRegistration Unit{&TExtraLegendTool::staticMetaObject};
+TToolUnitRegistration Unit{{&TExtraLegendTool::staticMetaObject, &TExtraLegendTool::ToolDescription}};
 }
 
 void InitializeJovExtraLegendTool() { Unit.Initialize(); }

@@ -50,7 +50,7 @@ void TPageNumTool::GetAnnotationText(QString& Text) {
 }
 
 namespace {
-TToolUnitRegistration Unit{&TPageNumTool::staticMetaObject};
+TToolUnitRegistration Unit{{&TPageNumTool::staticMetaObject, &TPageNumTool::ToolDescription}};
 }
 
 void InitializeJovPageNumTool() {

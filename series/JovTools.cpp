@@ -532,26 +532,53 @@ void TMarksTipTool::ChartMouseEvent(TChartMouseKind Kind, TMouseButton Button, T
 
 // ==== Registration ==================================================================
 
+namespace {
+// The gallery texts of the registered tool classes.
+std::vector<TToolUnitRegistration::TEntry>& RegisteredDescriptions() {
+  static std::vector<TToolUnitRegistration::TEntry> entries;
+  return entries;
+}
+}  // namespace
+
 void TToolUnitRegistration::Initialize() {
   if (FRegistered) return;
   FRegistered = true;
-  for (const QMetaObject* c : FClasses) RegisterToolTypes({c});
+  for (const TEntry& e : FEntries) {
+    RegisterToolTypes({e.ToolClass});
+    RegisteredDescriptions().push_back(e);
+  }
 }
 
 void TToolUnitRegistration::Finalize() {
   if (!FRegistered) return;
   FRegistered = false;
-  for (const QMetaObject* c : FClasses) UnregisterToolTypes({c});
+  auto& all = RegisteredDescriptions();
+  for (const TEntry& e : FEntries) {
+    UnregisterToolTypes({e.ToolClass});
+    all.erase(std::remove_if(all.begin(), all.end(), [&](const TEntry& x) { return x.ToolClass == e.ToolClass; }),
+              all.end());
+  }
+}
+
+QString ToolTypeDescription(const QMetaObject* ToolClass) {
+  for (const TToolUnitRegistration::TEntry& e : RegisteredDescriptions())
+    if (e.ToolClass == ToolClass) return e.Description();
+  return ToolClass ? QString::fromLatin1(ToolClass->className()) : QString();
 }
 
 namespace {
-TToolUnitRegistration ToolsUnit{&TCursorTool::staticMetaObject,       &TDragMarksTool::staticMetaObject,
-                                &TAxisArrowTool::staticMetaObject,    &TDrawLineTool::staticMetaObject,
-                                &TNearestTool::staticMetaObject,      &TColorBandTool::staticMetaObject,
-                                &TColorLineTool::staticMetaObject,    &TRotateTool::staticMetaObject,
-                                &TChartImageTool::staticMetaObject,   &TMarksTipTool::staticMetaObject,
-                                &TAnnotationTool::staticMetaObject,   &TSeriesAnimationTool::staticMetaObject,
-                                &TGridBandTool::staticMetaObject};
+template <class T>
+constexpr TToolUnitRegistration::TEntry ToolEntry() {
+  return {&T::staticMetaObject, &T::ToolDescription};
+}
+
+TToolUnitRegistration ToolsUnit{ToolEntry<TCursorTool>(),      ToolEntry<TDragMarksTool>(),
+                                ToolEntry<TAxisArrowTool>(),   ToolEntry<TDrawLineTool>(),
+                                ToolEntry<TNearestTool>(),     ToolEntry<TColorBandTool>(),
+                                ToolEntry<TColorLineTool>(),   ToolEntry<TRotateTool>(),
+                                ToolEntry<TChartImageTool>(),  ToolEntry<TMarksTipTool>(),
+                                ToolEntry<TAnnotationTool>(),  ToolEntry<TSeriesAnimationTool>(),
+                                ToolEntry<TGridBandTool>()};
 }  // namespace
 
 void InitializeJovTools() { ToolsUnit.Initialize(); }

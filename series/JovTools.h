@@ -798,19 +798,26 @@ class TSeriesAnimationTool : public TJovCustomToolSeries {
   bool FStopped = true;
 };
 
-// The tool classes one unit registers in the tools gallery, in their order: registered
-// once however often the unit starts, removed when it ends.
+// The tool classes one unit registers in the tools gallery, in their order, each with
+// its gallery text: registered once however often the unit starts, removed when it ends.
 class TToolUnitRegistration {
  public:
-  TToolUnitRegistration(std::initializer_list<const QMetaObject*> Classes) : FClasses(Classes) {}
+  struct TEntry {
+    const QMetaObject* ToolClass;
+    QString (*Description)();  // the class' ToolDescription
+  };
+  TToolUnitRegistration(std::initializer_list<TEntry> Entries) : FEntries(Entries) {}
   void Initialize();
   void Finalize();
-  bool Registered() const { return FRegistered; }
 
  private:
-  std::vector<const QMetaObject*> FClasses;
+  std::vector<TEntry> FEntries;
   bool FRegistered = false;
 };
+
+// The gallery text of a registered tool class (its ToolDescription, in the language
+// active now); the class name for a class no tool unit registered.
+QString ToolTypeDescription(const QMetaObject* ToolClass);
 
 void InitializeJovTools();
 void FinalizeJovTools();

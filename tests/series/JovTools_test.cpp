@@ -9,6 +9,7 @@
 #include "Forms.h"
 #include "JovConst.h"
 #include "JovQenCo.h"
+#include "JovAxisLabelTool.h"
 #include "JovDragPoint.h"
 #include "JovTools.h"
 #include "ToolChart.h"
@@ -50,10 +51,18 @@ TEST(JovToolsRegistry, GalleryTextsComeFromTheMessageTexts) {
   EXPECT_EQ(TRotateTool::ToolDescription(), "Rotate");
   EXPECT_EQ(TChartImageTool::ToolDescription(), "Image");
   EXPECT_EQ(TSeriesAnimationTool::ToolDescription(), "Series Animation");
+  // The gallery finds them by class, in the language active when it asks.
+  EXPECT_EQ(ToolTypeDescription(&TDragPointTool::staticMetaObject), "Drag Point");
+  EXPECT_EQ(ToolTypeDescription(&TAxisLabelTool::staticMetaObject), "Axis Label");
+  EXPECT_EQ(ToolTypeDescription(&TChart::staticMetaObject), "TChart");
   const QString saved = MsgToolCursor;
   MsgToolCursor = QStringLiteral("Curseur");
-  EXPECT_EQ(TCursorTool::ToolDescription(), "Curseur");
+  EXPECT_EQ(ToolTypeDescription(&TCursorTool::staticMetaObject), "Curseur");
   MsgToolCursor = saved;
+  for (int i = 0; i < RegisteredToolTypes->Count(); ++i) {
+    const auto* c = static_cast<const QMetaObject*>(RegisteredToolTypes->Items(i));
+    EXPECT_NE(ToolTypeDescription(c), QString::fromLatin1(c->className()));
+  }
 }
 
 // ---- Cursor ----
