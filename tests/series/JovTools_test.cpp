@@ -95,10 +95,12 @@ TEST_F(CursorTool, FollowMouseMovesTheLinesWithoutRepaintingTheChart) {
   t->Pen()->SetColor(clRed);
   Chart->SetColor(clWhite);
   Chart->BackWall()->SetColor(clWhite);
+  const QImage plain = LayOut();
   Chart->Tools()->AddTool(t);
   LayOut();
   ASSERT_TRUE(BufferClean());
   const int draws = Draws;
+  const int x0 = t->CursorX();
   const QPoint p = At(3.5, 37.5);  // off the grid lines
   Move(p);
   EXPECT_EQ(t->CursorX(), p.x());
@@ -114,6 +116,8 @@ TEST_F(CursorTool, FollowMouseMovesTheLinesWithoutRepaintingTheChart) {
   // colour, shows the pen's own colour.
   EXPECT_EQ(shown.pixel(p.x(), At(0, 87.5).y()), QRgbOf(clRed));
   EXPECT_EQ(shown.pixel(At(8.5, 0).x(), p.y()), QRgbOf(clRed));
+  // Erased where the first drawing put them.
+  EXPECT_EQ(shown.pixel(x0, At(0, 87.5).y()), plain.pixel(x0, At(0, 87.5).y()));
   // Outside the cursor area the lines stay where they were.
   Move(QPoint(2, 2));
   EXPECT_EQ(t->CursorX(), p.x());
@@ -130,6 +134,27 @@ TEST_F(CursorTool, DrawingTwiceLeavesTheBufferAsItWas) {
   DrawToolFeedback(Chart, [t] { t->RedrawCursor(); });
   EXPECT_EQ(Buffer(), before);
   EXPECT_TRUE(BufferClean());
+}
+
+TEST_F(CursorTool, In3DTheLinesStandAtTheFrontAndEraseThemselves) {
+  Chart->SetView3D(true);
+  auto* t = new TCursorTool(nullptr);
+  t->SetFollowMouse(true);
+  Chart->Tools()->AddTool(t);
+  LayOut();
+  const QImage before = Buffer();
+  const int draws = Draws;
+  Move(At(4.5, 45));
+  Move(At(6.5, 65));
+  EXPECT_EQ(t->CursorX(), At(6.5, 65).x());
+  const QImage moved = Buffer();
+  EXPECT_NE(moved, before);
+  DrawToolFeedback(Chart, [t] { t->RedrawCursor(); });  // the lines at the last place
+  EXPECT_NE(Buffer(), moved);
+  DrawToolFeedback(Chart, [t] { t->RedrawCursor(); });
+  EXPECT_EQ(Buffer(), moved);
+  Shown();
+  EXPECT_EQ(Draws, draws);
 }
 
 TEST_F(CursorTool, DraggingAPartMovesOnlyThatPart) {
