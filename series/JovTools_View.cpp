@@ -186,6 +186,7 @@ void TSeriesAnimationTool::Animate() {
   const QPointer<TChartSeries> series(Series());
   TChartValueList* list = series->MandatoryValueList();
   const int count = series->Count();
+  if (count == 0) return;  // nothing to grow
   const std::vector<double> copy(list->Value.begin(), list->Value.begin() + count);
   const int steps = std::max(1, FSteps);  // no steps at all is one step
   const int every = FDrawEvery > 0 ? FDrawEvery : count;

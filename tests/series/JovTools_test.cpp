@@ -1094,6 +1094,11 @@ TEST_F(SeriesAnimationTool, GrowsTheValuesAndLeavesThemAsTheyWere) {
   EXPECT_EQ(Series->YValues()->Value[2], 80);
   EXPECT_EQ(Series->BatchCount(), 0);
   EXPECT_FALSE(t->Running());
+  // An empty series has nothing to animate.
+  Series->Clear();
+  steps.clear();
+  t->Animate();
+  EXPECT_TRUE(steps.empty());
 }
 
 TEST_F(SeriesAnimationTool, GroupsZeroStepsAndASecondAnimateDuringARun) {
