@@ -32,7 +32,8 @@ void TDrawLine::Assign(TPersistent* Source) {
 }
 
 TDrawLineTool* TDrawLine::Tool() const {
-  auto* lines = static_cast<TDrawLines*>(Collection());
+  // Not while the collection is being destroyed: it frees its items as a plain collection.
+  auto* lines = qobject_cast<TDrawLines*>(Collection());
   return lines ? lines->Tool() : nullptr;
 }
 
