@@ -585,6 +585,22 @@ TEST_F(DrawLineTool, SelectThenDragWholeOrByOneEnd) {
   EXPECT_EQ(t->Selected(), nullptr);
 }
 
+TEST_F(DrawLineTool, WithASeriesLinesAreInItsAxesUnits) {
+  Series->SetVertAxis(aRightAxis);
+  Chart->RightAxis()->SetRange(1000, 2000);
+  auto* t = new TDrawLineTool(nullptr);
+  t->SetSeries(Series);
+  Chart->Tools()->AddTool(t);
+  LayOut();
+  TChartAxis* r = Chart->RightAxis();
+  const QPoint a(At(2, 0).x(), r->ValueToPixel(1200)), b(At(6, 0).x(), r->ValueToPixel(1800));
+  Drag(a, b);
+  ASSERT_EQ(t->Lines()->Count(), 1);
+  EXPECT_DOUBLE_EQ(t->Lines()->Items(0)->Y0(), r->PixelToValue(a.y()));
+  EXPECT_DOUBLE_EQ(t->Lines()->Items(0)->Y1(), r->PixelToValue(b.y()));
+  EXPECT_GT(t->Lines()->Items(0)->Y0(), 1000);
+}
+
 TEST_F(DrawLineTool, ParallelLinesAreHitOnTheirSegmentsOnly) {
   auto* t = new TDrawLineTool(nullptr);
   Chart->Tools()->AddTool(t);
@@ -977,6 +993,15 @@ TEST(RotateToolCalc, RotationAndElevationStayInTheGdiRanges) {
   for (const auto& c : cases) {
     EXPECT_EQ(TRotateTool::CalcRotation(false, c.Angle, c.Delta), c.Rotation) << c.Angle << " " << c.Delta;
     EXPECT_EQ(TRotateTool::CalcElevation(false, c.Angle, c.Delta), c.Elevation) << c.Angle << " " << c.Delta;
+  }
+  // Any run of steps keeps the GDI view within its ranges.
+  int rotation = 345, elevation = 345;
+  for (int i = 0; i < 2000; ++i) {
+    const int delta = (i * 7919) % 61 - 30;
+    rotation = TRotateTool::CalcRotation(false, rotation, delta);
+    elevation = TRotateTool::CalcElevation(false, elevation, -delta);
+    ASSERT_TRUE((rotation >= 270 && rotation <= 360) || (rotation >= 0 && rotation <= 90)) << rotation;
+    ASSERT_TRUE(elevation >= 270 && elevation <= 360) << elevation;
   }
   EXPECT_EQ(TRotateTool::CalcRotation(true, 10, -20), 0);
   EXPECT_EQ(TRotateTool::CalcElevation(true, 10, -20), 0);
