@@ -62,6 +62,16 @@ int LowerBound(const TChartValueList* List, int First, int Last, double V) {
 
 }  // namespace
 
+TNearestToolPen::TNearestToolPen(TNotifyEvent OnChangeEvent, QObject* parent) : TChartPen(OnChangeEvent, parent) {
+  InitDefaults(clWhite, 1, psDot, true);
+}
+
+TRotateToolPen::TRotateToolPen(TNotifyEvent OnChangeEvent, QObject* parent) : TChartPen(nullptr, parent) {
+  InitDefaults(clWhite, 1, psSolid, false);
+  SetMode(pmXor);
+  OnChange = std::move(OnChangeEvent);
+}
+
 // ==== Cursor ========================================================================
 
 TCursorTool::TCursorTool(TComponent* AOwner) : TJovCustomToolSeries(AOwner) {}
@@ -271,8 +281,7 @@ void TCursorTool::SetYValue(double Value) {
 
 TNearestTool::TNearestTool(TComponent* AOwner) : TJovCustomToolSeries(AOwner) {
   Brush()->SetStyle(bsClear);
-  Pen()->SetStyle(psDot);
-  Pen()->SetColor(clWhite);
+  ReplacePen(new TNearestToolPen([this](TObject* Sender) { CanvasChanged(Sender); }, this));
 }
 
 QString TNearestTool::ToolDescription() { return MsgToolNearestPoint; }

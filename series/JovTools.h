@@ -41,6 +41,26 @@ bool GetVisibleRange(TChartSeries* Series, int& First, int& Last);
 // at the end of that drawing.
 void DrawToolFeedback(TCustomAxisPanel* Chart, const std::function<void()>& Draw);
 
+// The pens of tools that start otherwise than a chart pen: only changes from that start
+// are stored.
+class TNearestToolPen : public TChartPen {
+  Q_OBJECT
+  Q_CLASSINFO("default:Color", "clWhite")
+  Q_CLASSINFO("default:Style", "psDot")
+ public:
+  explicit TNearestToolPen(TNotifyEvent OnChangeEvent = nullptr, QObject* parent = nullptr);
+};
+
+class TRotateToolPen : public TChartPen {
+  Q_OBJECT
+  Q_CLASSINFO("default:Color", "clWhite")
+  Q_CLASSINFO("default:Mode", "pmXor")
+  Q_CLASSINFO("default:Visible", "false")
+ public:
+  explicit TRotateToolPen(TNotifyEvent OnChangeEvent = nullptr, QObject* parent = nullptr);
+  Q_INVOKABLE bool IsModeStored() const { return Mode() != pmXor; }
+};
+
 // ==== Cursor ========================================================================
 
 class TCursorTool;

@@ -11,9 +11,7 @@
 // ==== Rotate ========================================================================
 
 TRotateTool::TRotateTool(TComponent* AOwner) : TJovCustomTool(AOwner) {
-  Pen()->SetVisible(false);
-  Pen()->SetColor(clWhite);
-  Pen()->SetMode(pmXor);
+  ReplacePen(new TRotateToolPen([this](TObject* Sender) { CanvasChanged(Sender); }, this));
 }
 
 QString TRotateTool::ToolDescription() { return MsgToolRotate; }

@@ -473,6 +473,9 @@ TEST_F(JovStore, ChartToolsReadBackWithTheirSettings) {
   add(nearest, "Nearest1");
   nearest->SetSize(7);
   nearest->SetStyle(hsDiamond);
+  // Back to the plain pen from the tool's own start (dotted white): still stored.
+  nearest->Pen()->SetStyle(psSolid);
+  nearest->Pen()->SetColor(clBlack);
   auto* lines = new TDrawLineTool(c);
   add(lines, "Lines1");
   auto* l = static_cast<TDrawLine*>(lines->Lines()->Add());
@@ -514,6 +517,8 @@ TEST_F(JovStore, ChartToolsReadBackWithTheirSettings) {
   auto* rotate = new TRotateTool(c);
   add(rotate, "Rotate1");
   rotate->SetButton(mbRight);
+  rotate->Pen()->SetVisible(true);
+  rotate->Pen()->SetMode(pmCopy);
   auto* tips = new TMarksTipTool(c);
   add(tips, "Tips1");
   tips->SetStyle(smsValue);
@@ -554,6 +559,10 @@ TEST_F(JovStore, ChartToolsReadBackWithTheirSettings) {
     ASSERT_NE(gt, nullptr);
     EXPECT_EQ(gt->Axis(), Target->RightAxis());
     EXPECT_TRUE(bool(Target->RightAxis()->BeforeDrawGrid));
+    auto* nt = qobject_cast<TNearestTool*>(tool("Nearest1"));
+    ASSERT_NE(nt, nullptr);
+    EXPECT_EQ(nt->Pen()->Style(), psSolid);
+    EXPECT_EQ(nt->Pen()->Color(), clBlack);
     auto* pt = qobject_cast<TPageNumTool*>(tool("Page1"));
     ASSERT_NE(pt, nullptr);
     EXPECT_EQ(pt->Format(), "%d / %d");

@@ -65,6 +65,30 @@ TEST(JovToolsRegistry, GalleryTextsComeFromTheMessageTexts) {
   }
 }
 
+// Pens that start otherwise than a chart pen store only the changes from that start.
+TEST(JovToolsPens, ToolPensStoreWhatDiffersFromTheirOwnStart) {
+  TNearestTool nearest(nullptr);
+  TRotateTool rotate(nullptr);
+  EXPECT_EQ(nearest.Pen()->Color(), clWhite);
+  EXPECT_EQ(nearest.Pen()->Style(), psDot);
+  EXPECT_FALSE(rotate.Pen()->Visible());
+  EXPECT_EQ(rotate.Pen()->Mode(), pmXor);
+  for (const char* p : {"Color", "Style", "Visible", "Mode"}) {
+    EXPECT_FALSE(IsPropertyStored(nearest.Pen(), p)) << p;
+    EXPECT_FALSE(IsPropertyStored(rotate.Pen(), p)) << p;
+  }
+  nearest.Pen()->SetColor(clBlack);
+  nearest.Pen()->SetStyle(psSolid);
+  rotate.Pen()->SetVisible(true);
+  rotate.Pen()->SetMode(pmCopy);
+  EXPECT_TRUE(IsPropertyStored(nearest.Pen(), "Color"));
+  EXPECT_TRUE(IsPropertyStored(nearest.Pen(), "Style"));
+  EXPECT_TRUE(IsPropertyStored(rotate.Pen(), "Visible"));
+  EXPECT_TRUE(IsPropertyStored(rotate.Pen(), "Mode"));
+  // The tool still repaints when its pen changes.
+  EXPECT_EQ(rotate.Pen()->parent(), &rotate);
+}
+
 // ---- Cursor ----
 
 using CursorTool = ToolChart;
