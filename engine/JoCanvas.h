@@ -834,9 +834,11 @@ class TJovCanvas3D : public TCanvas3D {
   double DY() const { return FDY; }
   bool HasPerspective() const { return FIsPerspective; }
   double PerspectiveFactor() const { return FPerspectiveFactor; }
+  // The rotation terms and perspective from the 3D options (the rotate tool's wire box
+  // follows the view between paints).
+  void CalcRotationTerms();
 
  protected:
-  void CalcRotationTerms();
   // Projects four points at their depths into the stored quad.
   void StoreQuad(const TPoint3D& P0, const TPoint3D& P1, const TPoint3D& P2, const TPoint3D& P3);
   TRect TextRect(int X, int Y, const QString& Text);

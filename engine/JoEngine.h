@@ -291,6 +291,9 @@ class TCustomChartElement : public TComponent {
   void ChangeInteger(int& Field, int Value);
   void ChangeString(QString& Field, const QString& Value);
   TChartPen* CreateDefaultPen();
+  // A subclass whose pen starts otherwise takes a pen of its own kind (its defaults
+  // decide what is stored); the first pen is freed.
+  void ReplacePen(TChartPen* Value);
   void CanvasChanged(TObject* Sender) {
     Q_UNUSED(Sender)
     Repaint();

@@ -19,6 +19,12 @@ TChartPen* TCustomChartElement::CreateDefaultPen() {
   return new TChartPen([this](TObject* Sender) { CanvasChanged(Sender); }, this);
 }
 
+void TCustomChartElement::ReplacePen(TChartPen* Value) {
+  if (!Value || Value == FPen) return;
+  delete FPen;
+  FPen = Value;
+}
+
 TCustomChartElement::~TCustomChartElement() {
   // The series level has detached already; this covers other elements.
   if (FParentChart) TCustomChartElement::SetParentChart(nullptr);

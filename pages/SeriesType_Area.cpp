@@ -11,7 +11,8 @@ TAreaSeriesForm::TAreaSeriesForm(TComponent* AOwner, const QMetaObject* AreaClas
   SetExplanation({
       QStringLiteral("Area series fill the space below their lines. Several areas can be drawn in 3D,"),
       QStringLiteral("overlapped, stacked or stacked to 100%; areas can also be drawn as stairs, with"),
-      QStringLiteral("transparency, gradients and their own origin."),
+      QStringLiteral("transparency, gradients and their own origin. A marks-tip tool shows the value of"),
+      QStringLiteral("the point under the mouse."),
       QStringLiteral("Example:  Series1->SetMultiArea(maStacked);"),
   });
   Chart1->SetView3D(true);
@@ -25,6 +26,11 @@ TAreaSeriesForm::TAreaSeriesForm(TComponent* AOwner, const QMetaObject* AreaClas
     series->Marks()->SetVisible(true);
     series->Pointer()->SetVisible(false);
   }
+  // The value of the point under the mouse shows as the chart's hint.
+  ChartTool1 = new TMarksTipTool(Self());
+  ChartTool1->SetName(QStringLiteral("ChartTool1"));
+  ChartTool1->SetStyle(smsValue);
+  Chart1->Tools()->AddTool(ChartTool1);
 
   Label1 = AddLabel(QStringLiteral("Label1"), QStringLiteral("&Layout:"));
   ComboBox1 = AddComboBox(QStringLiteral("ComboBox1"),

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "Base.h"
+#include "JovTools.h"
 #include "Series.h"
 
 namespace Pages {
@@ -19,6 +20,7 @@ class TAreaSeriesForm : public TBaseForm {
   TAreaSeries* Series3;
   TAreaSeries* Series2;
   TAreaSeries* Series1;
+  TMarksTipTool* ChartTool1;
   QLabel* Label1;
   QComboBox* ComboBox1;
   QCheckBox* CheckBox1;

@@ -10,9 +10,14 @@
 #include "Funnel.h"
 #include "Histogram.h"
 #include "ImageBar.h"
+#include "JovAxisLabelTool.h"
 #include "JovCurvFit.h"
+#include "JovDragPoint.h"
+#include "JovExtraLegendTool.h"
 #include "JovFunci.h"
+#include "JovPageNumTool.h"
 #include "JovSpline.h"
+#include "JovTools.h"
 #include "MyPoint.h"
 #include "Pyramid.h"
 
@@ -30,9 +35,19 @@ void InitializeSeriesLayer() {
   InitializeMyPoint();
   InitializeBezier();
   InitializeImageBar();
+  InitializeJovTools();
+  InitializeJovPageNumTool();
+  InitializeJovDragPoint();
+  InitializeJovAxisLabelTool();
+  InitializeJovExtraLegendTool();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeJovExtraLegendTool();
+  FinalizeJovAxisLabelTool();
+  FinalizeJovDragPoint();
+  FinalizeJovPageNumTool();
+  FinalizeJovTools();
   FinalizeImageBar();
   FinalizeBezier();
   FinalizeMyPoint();

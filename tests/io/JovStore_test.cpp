@@ -18,6 +18,9 @@
 #include "JovCurvFit.h"
 #include "JovFunci.h"
 #include "JovSpline.h"
+#include "JovDragPoint.h"
+#include "JovPageNumTool.h"
+#include "JovTools.h"
 #include "Series.h"
 #include "TestUtil.h"
 // The statistical and picture series of the series layer.
@@ -603,6 +606,121 @@ TEST_F(JovStore, FuzzSeeds) {
     QFile f(QDir(out).filePath(QString::fromLatin1(name)));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
+  }
+}
+
+// The chart tools of the series layer are stored with the chart and read back with
+// their settings, the series and axes they name, and the lines they hold.
+TEST_F(JovStore, ChartToolsReadBackWithTheirSettings) {
+  TChart* c = Source.get();
+  TChartSeries* bar = c->Series(1);
+  auto add = [c](TJovCustomTool* Tool, const char* Name) {
+    Tool->SetName(QString::fromLatin1(Name));
+    Tool->SetParentChart(c);
+  };
+  auto* cursor = new TCursorTool(c);
+  add(cursor, "Cursor1");
+  cursor->SetSeries(bar);
+  cursor->SetStyle(cssVertical);
+  cursor->SetSnap(true);
+  cursor->Pen()->SetColor(clRed);
+  auto* nearest = new TNearestTool(c);
+  add(nearest, "Nearest1");
+  nearest->SetSize(7);
+  nearest->SetStyle(hsDiamond);
+  // Back to the plain pen from the tool's own start (dotted white): still stored.
+  nearest->Pen()->SetStyle(psSolid);
+  nearest->Pen()->SetColor(clBlack);
+  auto* lines = new TDrawLineTool(c);
+  add(lines, "Lines1");
+  auto* l = static_cast<TDrawLine*>(lines->Lines()->Add());
+  l->SetX0(1.25);
+  l->SetY1(-3);
+  l->SetStyle(dlVertParallel);
+  lines->Lines()->Add();
+  auto* note = new TAnnotationTool(c);
+  add(note, "Note1");
+  note->SetText(QStringLiteral("two") + QChar(13) + QStringLiteral("lines"));
+  note->SetPosition(ppRightBottom);
+  note->Callout()->SetXPosition(40);
+  note->Callout()->SetVisible(true);
+  note->Shape()->SetColor(clYellow);
+  auto* page = new TPageNumTool(c);
+  add(page, "Page1");
+  page->SetFormat(QStringLiteral("%d / %d"));
+  auto* band = new TColorBandTool(c);
+  band->SetName(QStringLiteral("Band1"));
+  band->SetAxis(c->LeftAxis());
+  band->SetStartValue(10);
+  band->SetEndValue(20.5);
+  band->SetTransparency(40);
+  band->Gradient()->SetVisible(true);
+  auto* cline = new TColorLineTool(c);
+  cline->SetName(QStringLiteral("Line1Tool"));
+  cline->SetAxis(c->BottomAxis());
+  cline->SetValue(3.5);
+  cline->SetDrawBehind(true);
+  auto* grid = new TGridBandTool(c);
+  grid->SetName(QStringLiteral("Grid1"));
+  grid->SetAxis(c->RightAxis());
+  grid->Band1()->SetColor(clSilver);
+  grid->Band2()->SetTransparency(30);
+  auto* arrows = new TAxisArrowTool(c);
+  arrows->SetName(QStringLiteral("Arrows1"));
+  arrows->SetAxis(c->TopAxis());
+  arrows->SetScrollPercent(25);
+  auto* rotate = new TRotateTool(c);
+  add(rotate, "Rotate1");
+  rotate->SetButton(mbRight);
+  rotate->Pen()->SetVisible(true);
+  rotate->Pen()->SetMode(pmCopy);
+  auto* tips = new TMarksTipTool(c);
+  add(tips, "Tips1");
+  tips->SetStyle(smsValue);
+  tips->SetMouseAction(mtmClick);
+  auto* anim = new TSeriesAnimationTool(c);
+  add(anim, "Anim1");
+  anim->SetSteps(12);
+  anim->SetSeries(bar);
+  auto* drag = new TDragPointTool(c);
+  add(drag, "Drag1");
+  drag->SetDragStyle(dsY);
+
+  for (bool text : {false, true}) {
+    SCOPED_TRACE(text ? "text" : "binary");
+    Read(Write(true, text));
+    ASSERT_EQ(Target->Tools()->Count(), Source->Tools()->Count());
+    for (int i = 0; i < Source->Tools()->Count(); ++i) {
+      TJovCustomTool* a = Source->Tools()->Items(i);
+      TJovCustomTool* b = Target->Tools()->Items(i);
+      EXPECT_EQ(b->Name(), a->Name());
+      EXPECT_EQ(b->ParentChart(), Target.get());
+      ExpectSameProperties(a, b, a->Name());
+    }
+    auto tool = [this](const char* Name) -> TJovCustomTool* {
+      for (int i = 0; i < Target->Tools()->Count(); ++i)
+        if (Target->Tools()->Items(i)->Name() == QLatin1String(Name)) return Target->Tools()->Items(i);
+      return nullptr;
+    };
+    auto* lt = qobject_cast<TDrawLineTool*>(tool("Lines1"));
+    ASSERT_NE(lt, nullptr);
+    ASSERT_EQ(lt->Lines()->Count(), 2);
+    EXPECT_EQ(lt->Lines()->Items(0)->X0(), 1.25);
+    EXPECT_EQ(lt->Lines()->Items(0)->Style(), dlVertParallel);
+    auto* ct = qobject_cast<TCursorTool*>(tool("Cursor1"));
+    ASSERT_NE(ct, nullptr);
+    EXPECT_EQ(ct->Series(), Target->Series(1));
+    auto* gt = qobject_cast<TGridBandTool*>(tool("Grid1"));
+    ASSERT_NE(gt, nullptr);
+    EXPECT_EQ(gt->Axis(), Target->RightAxis());
+    EXPECT_TRUE(bool(Target->RightAxis()->BeforeDrawGrid));
+    auto* nt = qobject_cast<TNearestTool*>(tool("Nearest1"));
+    ASSERT_NE(nt, nullptr);
+    EXPECT_EQ(nt->Pen()->Style(), psSolid);
+    EXPECT_EQ(nt->Pen()->Color(), clBlack);
+    auto* pt = qobject_cast<TPageNumTool*>(tool("Page1"));
+    ASSERT_NE(pt, nullptr);
+    EXPECT_EQ(pt->Format(), "%d / %d");
   }
 }
 

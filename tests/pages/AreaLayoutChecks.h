@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include "JovTools.h"
 #include "PageTest.h"
 #include "Series.h"
+#include "SysUtils.h"
 
 template <class TSeries>
 void CheckAreaLayoutPage(TBaseForm* Page) {
@@ -57,4 +59,15 @@ void CheckAreaLayoutPage(TBaseForm* Page) {
   EXPECT_TRUE(view->isChecked());
   PageTest::Click(view);
   EXPECT_FALSE(chart->View3D());
+
+  // The marks-tip tool shows the value of the point under the mouse as the hint.
+  auto* tips = qobject_cast<TMarksTipTool*>(Page->FindComponent(QStringLiteral("ChartTool1")));
+  ASSERT_NE(tips, nullptr);
+  EXPECT_EQ(tips->Style(), smsValue);
+  EXPECT_EQ(chart->Tools()->IndexOf(tips), 0);
+  chart->Widget()->grab();
+  TSeries* first = s[0];  // asked first: the series list's order
+  const QPoint p(first->XScreenPos(2), first->YScreenPos(2));
+  QTest::mouseMove(chart->Widget(), p);
+  EXPECT_EQ(chart->Hint(), FormatFloat(first->ValueFormat(), first->MandatoryValueList()->Value[2]));
 }
