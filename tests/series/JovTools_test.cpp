@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <cmath>
+#include <memory>
 
 #include "Forms.h"
 #include "JovConst.h"
@@ -1154,7 +1155,8 @@ TEST_F(SeriesAnimationTool, GroupsZeroStepsAndASecondAnimateDuringARun) {
   for (int i = 0; i < 9; ++i) Series->AddXYPoint(10 + i, 1.0 / 3 + i);
   const std::vector<double> before(Series->YValues()->Value.begin(),
                                    Series->YValues()->Value.begin() + Series->Count());
-  auto* t = new TSeriesAnimationTool(nullptr);
+  auto owned = std::make_unique<TSeriesAnimationTool>(nullptr);
+  TSeriesAnimationTool* t = owned.get();
   t->SetSeries(Series);
   t->SetDrawEvery(5);
   t->SetSteps(3);
