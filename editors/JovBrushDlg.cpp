@@ -234,15 +234,15 @@ TBrushDialog::TBrushDialog(TComponent* AOwner) : TForm(AOwner) {
   main->addWidget(LStyle, 1);
   main->addLayout(right);
 
-  connect(LStyle, &QListWidget::itemClicked, this, [this] { LStyleClick(); });
-  connect(LStyle, &QListWidget::itemActivated, this, [this] { LStyleClick(); });
+  connect(LStyle, &QListWidget::itemClicked, this, GuardedSlot(this, [this] { LStyleClick(); }));
+  connect(LStyle, &QListWidget::itemActivated, this, GuardedSlot(this, [this] { LStyleClick(); }));
   // The keyboard moves the selection as a click does.
   connect(LStyle, &QListWidget::currentRowChanged, this, [this] {
     if (LStyle->hasFocus()) LStyleClick();
   });
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { CloseModalForm(this, mrOk); });
-  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+  connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, [this] { Button1Click(); }));
+  connect(Button2, &QPushButton::clicked, this, GuardedSlot(this, [this] { CloseModalForm(this, mrOk); }));
+  connect(Button3, &QPushButton::clicked, this, GuardedSlot(this, [this] { Button3Click(); }));
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
 }
 

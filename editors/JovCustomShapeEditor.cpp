@@ -60,12 +60,12 @@ TFormJovShape::TFormJovShape(TComponent* AOwner) : TForm(AOwner) {
   main->setContentsMargins(0, 0, 0, 0);
   main->addWidget(PC1);
 
-  connect(CBRound, &QCheckBox::toggled, this, [this] { CBRoundClick(); });
-  connect(CBTransparent, &QCheckBox::toggled, this, [this] { CBTransparentClick(); });
-  connect(CBBevel, &QComboBox::activated, this, [this] { CBBevelChange(); });
-  connect(UDBevW, &QSpinBox::valueChanged, this, [this] { EBevWidthChange(); });
-  connect(UDShadowTransp, &QSpinBox::valueChanged, this, [this] { EShadowTranspChange(); });
-  connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+  connect(CBRound, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CBRoundClick(); }));
+  connect(CBTransparent, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CBTransparentClick(); }));
+  connect(CBBevel, &QComboBox::activated, this, GuardedSlot(this, [this] { CBBevelChange(); }));
+  connect(UDBevW, &QSpinBox::valueChanged, this, GuardedSlot(this, [this] { EBevWidthChange(); }));
+  connect(UDShadowTransp, &QSpinBox::valueChanged, this, GuardedSlot(this, [this] { EShadowTranspChange(); }));
+  connect(Button6, &QPushButton::clicked, this, GuardedSlot(this, [this] { Button6Click(); }));
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
 }

@@ -46,12 +46,12 @@ TJovFontEditor::TJovFontEditor(TComponent* AOwner) : TForm(AOwner) {
   grid->setRowStretch(4, 1);
   grid->setColumnStretch(2, 1);
 
-  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-  connect(UDInter, &QSpinBox::valueChanged, this, [this] { Edit2Change(); });
-  connect(BGradient, &QPushButton::clicked, this, [this] { BGradientClick(); });
-  connect(BOutline, &QPushButton::clicked, this, [this] { BOutlineClick(); });
-  connect(BShadow, &QPushButton::clicked, this, [this] { BShadowClick(); });
-  connect(CBOutGrad, &QCheckBox::toggled, this, [this] { CBOutGradClick(); });
+  connect(Button3, &QPushButton::clicked, this, GuardedSlot(this, [this] { Button3Click(); }));
+  connect(UDInter, &QSpinBox::valueChanged, this, GuardedSlot(this, [this] { Edit2Change(); }));
+  connect(BGradient, &QPushButton::clicked, this, GuardedSlot(this, [this] { BGradientClick(); }));
+  connect(BOutline, &QPushButton::clicked, this, GuardedSlot(this, [this] { BOutlineClick(); }));
+  connect(BShadow, &QPushButton::clicked, this, GuardedSlot(this, [this] { BShadowClick(); }));
+  connect(CBOutGrad, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CBOutGradClick(); }));
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
 }
 

@@ -117,18 +117,18 @@ TJovGradientEditor::TJovGradientEditor(TComponent* AOwner) : TForm(AOwner) {
   main->addWidget(PageControl1, 1);
   main->addLayout(buttons);
 
-  connect(CBVisible, &QCheckBox::toggled, this, [this] { CBVisibleClick(); });
-  connect(CBDirection, &QComboBox::activated, this, [this] { CBDirectionChange(); });
-  connect(BSwap, &QPushButton::clicked, this, [this] { BSwapClick(); });
-  connect(CBMid, &QCheckBox::toggled, this, [this] { CBMidClick(); });
-  connect(BMid, &QPushButton::clicked, this, [this] { BMidClick(); });
-  connect(BStart, &QPushButton::clicked, this, [this] { FModified = true; });
-  connect(BEnd, &QPushButton::clicked, this, [this] { FModified = true; });
-  connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
-  connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
-  connect(SBBalance, &QScrollBar::valueChanged, this, [this] { SBBalanceChange(); });
-  connect(BOk, &QPushButton::clicked, this, [this] { CloseModalForm(this, mrOk); });
-  connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });
+  connect(CBVisible, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CBVisibleClick(); }));
+  connect(CBDirection, &QComboBox::activated, this, GuardedSlot(this, [this] { CBDirectionChange(); }));
+  connect(BSwap, &QPushButton::clicked, this, GuardedSlot(this, [this] { BSwapClick(); }));
+  connect(CBMid, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CBMidClick(); }));
+  connect(BMid, &QPushButton::clicked, this, GuardedSlot(this, [this] { BMidClick(); }));
+  connect(BStart, &QPushButton::clicked, this, GuardedSlot(this, [this] { FModified = true; }));
+  connect(BEnd, &QPushButton::clicked, this, GuardedSlot(this, [this] { FModified = true; }));
+  connect(TrackBar1, &QSlider::valueChanged, this, GuardedSlot(this, [this] { TrackBar1Change(); }));
+  connect(TrackBar2, &QSlider::valueChanged, this, GuardedSlot(this, [this] { TrackBar2Change(); }));
+  connect(SBBalance, &QScrollBar::valueChanged, this, GuardedSlot(this, [this] { SBBalanceChange(); }));
+  connect(BOk, &QPushButton::clicked, this, GuardedSlot(this, [this] { CloseModalForm(this, mrOk); }));
+  connect(BCancel, &QPushButton::clicked, this, GuardedSlot(this, [this] { BCancelClick(); }));
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
 }
 

@@ -240,7 +240,7 @@ TJovUpDown::TJovUpDown(QWidget* Parent, const QString& UpDownName, const QString
   // A typed value counts once it is complete: when the edit is left or Enter is pressed.
   setKeyboardTracking(false);
   // Shown after the spin box has put the value back, once per refusal.
-  connect(this, &QAbstractSpinBox::editingFinished, this, [this] { ShowRefusal(); });
+  connect(this, &QAbstractSpinBox::editingFinished, this, GuardedSlot(this, [this] { ShowRefusal(); }));
 }
 
 QValidator::State TJovUpDown::validate(QString& Input, int& Pos) const {
@@ -404,16 +404,16 @@ TPenDialog::TPenDialog(TComponent* AOwner) : TForm(AOwner) {
   main->addSpacing(8);
   main->addLayout(buttons);
 
-  connect(UDWidth, &QSpinBox::valueChanged, this, [this] { SEWidthChange(); });
-  connect(CBStyle, &QComboBox::activated, this, [this] { CBStyleChange(); });
-  connect(CBEndStyle, &QComboBox::activated, this, [this] { CBEndStyleChange(); });
-  connect(CBVisible, &QCheckBox::toggled, this, [this] { CBVisibleClick(); });
+  connect(UDWidth, &QSpinBox::valueChanged, this, GuardedSlot(this, [this] { SEWidthChange(); }));
+  connect(CBStyle, &QComboBox::activated, this, GuardedSlot(this, [this] { CBStyleChange(); }));
+  connect(CBEndStyle, &QComboBox::activated, this, GuardedSlot(this, [this] { CBEndStyleChange(); }));
+  connect(CBVisible, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CBVisibleClick(); }));
   connect(BColor, &QPushButton::clicked, this, [this] {
     FModified = true;
     UpdateStyleIcons();
   });
-  connect(BOk, &QPushButton::clicked, this, [this] { CloseModalForm(this, mrOk); });
-  connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });
+  connect(BOk, &QPushButton::clicked, this, GuardedSlot(this, [this] { CloseModalForm(this, mrOk); }));
+  connect(BCancel, &QPushButton::clicked, this, GuardedSlot(this, [this] { BCancelClick(); }));
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
 }
 

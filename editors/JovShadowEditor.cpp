@@ -38,10 +38,10 @@ TJovShadowEditor::TJovShadowEditor(TComponent* AOwner) : TForm(AOwner) {
   grid->addWidget(BOK, 4, 1, Qt::AlignRight);
   grid->setRowStretch(5, 1);
 
-  connect(UDShadowSize, &QSpinBox::valueChanged, this, [this] { Edit1Change(); });
-  connect(UDShaVert, &QSpinBox::valueChanged, this, [this] { EVertSizeChange(); });
-  connect(UDShadowTransp, &QSpinBox::valueChanged, this, [this] { EShadowTranspChange(); });
-  connect(BOK, &QPushButton::clicked, this, [this] { CloseModalForm(this, mrOk); });
+  connect(UDShadowSize, &QSpinBox::valueChanged, this, GuardedSlot(this, [this] { Edit1Change(); }));
+  connect(UDShaVert, &QSpinBox::valueChanged, this, GuardedSlot(this, [this] { EVertSizeChange(); }));
+  connect(UDShadowTransp, &QSpinBox::valueChanged, this, GuardedSlot(this, [this] { EShadowTranspChange(); }));
+  connect(BOK, &QPushButton::clicked, this, GuardedSlot(this, [this] { CloseModalForm(this, mrOk); }));
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
 }
 
