@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include "../io/ExportTestUtil.h"
+#include "Clipbrd.h"
 #include "EditorTest.h"
 #include "JoExport.h"
 #include "JovConst.h"
@@ -347,6 +350,24 @@ TEST_F(ExportDialog, SavesDataInTheKindOfTheChosenEntry) {
   ASSERT_EQ(R.ExitCode, 0) << R.Err.toStdString();
   EXPECT_TRUE(R.Out.contains("north")) << R.Out.toStdString();
   EXPECT_TRUE(R.Out.contains("9.0")) << R.Out.toStdString();
+}
+
+TEST_F(ExportDialog, CopiesDataChartTextAndPictures) {
+  RunDialog(Chart.get(), [](TJovExportForm* F) {
+    ChooseTab(F->PageControl1, F->TabData);
+    ClickOn(F->BCopy);
+    EXPECT_TRUE(Clipboard()->AsText().contains(QStringLiteral("north\t3"))) << Clipboard()->AsText().toStdString();
+    ChooseTab(F->PageControl1, F->TabNative);
+    ChooseItem(F->CBNativeFormat, 1);
+    ClickOn(F->BCopy);
+    EXPECT_TRUE(Clipboard()->AsText().startsWith(QStringLiteral("object"))) << Clipboard()->AsText().toStdString();
+    ChooseTab(F->PageControl1, F->TabPicture);
+    ChooseFormat(F, QStringLiteral("Bitmap"));
+    TypeInto(F->EWidth, QStringLiteral("80"));
+    ClickOn(F->BCopy);
+    const QImage I = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(I.size(), QSize(80, 50));
+  });
 }
 
 // Custom delimiter: the custom delimited entry is preselected (not XML) and the file is
