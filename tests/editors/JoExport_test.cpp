@@ -77,6 +77,9 @@ class ExportDialog : public ::testing::Test {
       }
       D->show();
       EXPECT_TRUE(QTest::qWaitForWindowExposed(D));
+      // Typed text counts when the edit is left: the window needs the keyboard focus.
+      D->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(D));
       auto* Form = D->findChild<TJovExportForm*>();
       EXPECT_NE(Form, nullptr);
       if (Form) {
