@@ -201,7 +201,6 @@ TJovExportFormBase::TJovExportFormBase(TComponent* AOwner) : TForm(AOwner), FFor
 
   TObject* S = Self();
   connect(PageControl1, &QTabWidget::currentChanged, this, GuardedSlot(S, [this] { EnableButtons(); }));
-  connect(LBFormat, &QListWidget::itemClicked, this, GuardedSlot(S, [this] { RGFormatClick(); }));
   connect(LBFormat, &QListWidget::currentRowChanged, this, GuardedSlot(S, [this] {
             if (!FUpdating) RGFormatClick();
           }));
@@ -422,7 +421,10 @@ void TJovExportFormBase::BSaveClick() {
 void TJovExportFormBase::BSendClick() {
   // A folder of our own (mode 0700) under the system's temporary folder: the file is
   // never put where another user could read, replace or pre-create it.
-  QTemporaryDir Folder(QDir::temp().filePath(QStringLiteral("plotvane-mail-XXXXXX")));
+  // A missing TMPDIR gives an empty path, which would mean the current folder.
+  const QString Temp = QDir::tempPath();
+  if (Temp.isEmpty() || !QFileInfo(Temp).isDir()) throw Exception(MsgTempFolderNotFound);
+  QTemporaryDir Folder(QDir(Temp).filePath(QStringLiteral("plotvane-mail-XXXXXX")));
   if (!Folder.isValid()) throw Exception(MsgTempFolderNotFound);
   QString FileName = Folder.filePath(MailName);
   QWidget* Tab = PageControl1->currentWidget();

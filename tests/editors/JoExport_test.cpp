@@ -435,9 +435,7 @@ class ExportDialogMail : public ExportDialog {
   // Records its arguments, whether the attachment exists, its folder's mode, and a copy.
   void InstallMailer(int Code) {
     const QString Script = Dir.filePath(QStringLiteral("xdg-email"));
-    QFile F(Script);
-    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
-    F.write(QStringLiteral("#!/bin/sh\n"
+    ASSERT_TRUE(WriteTestFile(Script, QStringLiteral("#!/bin/sh\n"
                            "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\n"
                            "for a in \"$@\"; do f=\"$a\"; done\n"
                            "if [ -f \"$f\" ]; then echo exists >> '%1'; cp \"$f\" '%2'; fi\n"
@@ -445,9 +443,8 @@ class ExportDialogMail : public ExportDialog {
                            "exit %3\n")
                 .arg(Log, Kept)
                 .arg(Code)
-                .toUtf8());
-    F.close();
-    F.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                .toUtf8()));
+    QFile::setPermissions(Script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     SetMailProgram(QStringLiteral("xdg-email"));  // found again on the new PATH
   }
   QStringList LogLines() const {
@@ -521,6 +518,24 @@ TEST_F(ExportDialogMail, AFailedHandOverKeepsTheFileAndSaysWhy) {
   EXPECT_TRUE(QFileInfo::exists(L.at(4)));
   QFile::remove(L.at(4));
   QDir().rmdir(QFileInfo(L.at(4)).absolutePath());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExportDialogMail, NoTemporaryFolderMailsNothing) {
+  InstallMailer(0);
+  const QByteArray OldTmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", Dir.filePath(QStringLiteral("no-such-folder")).toUtf8());
+  MessageAnswer Messages;
+  RunDialog(Chart.get(), [](TJovExportForm* F) { ClickOn(F->BSend); });
+  if (OldTmp.isNull())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", OldTmp);
+  EXPECT_EQ(Messages.Texts, QStringList{QStringLiteral("Can not find Temp folder.")});
+  EXPECT_FALSE(QFile::exists(Log)) << "the mail program was not run";
 }
 
 }  // namespace

@@ -134,10 +134,7 @@ TEST(ChartImage, LoadingReplacesSeriesAndDamagedFilesAreRefused) {
   Image.LoadFromFile(Name);
   EXPECT_EQ(Image.GetChart()->SeriesCount(), 2);
   const QString Bad = Dir.filePath(QStringLiteral("bad.jov"));
-  QFile F(Bad);
-  ASSERT_TRUE(F.open(QIODevice::WriteOnly));
-  F.write("not a chart at all");
-  F.close();
+  ASSERT_TRUE(WriteTestFile(Bad, "not a chart at all"));
   TPicture Picture;
   EXPECT_THROW(Picture.LoadFromFile(Bad), Exception);
   EXPECT_TRUE(Picture.Empty());
