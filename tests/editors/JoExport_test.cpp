@@ -64,7 +64,7 @@ class ExportDialog : public ::testing::Test {
 
   // Runs the dialog on Panel: Drive works the form while it is on screen, each file
   // dialog is answered by Answer (which sees the dialog's filters), and Close ends it.
-  void RunDialog(TCustomJovPanel* Panel, const std::function<void(TJovExportForm*)>& Drive) {
+  void RunDialog(TCustomJovPanel* Panel, const std::function<void(TJovExportFormBase*)>& Drive, bool Base = false) {
     ModalDialogHook = [this, Drive](QDialog* D) {
       if (auto* FD = qobject_cast<QFileDialog*>(D)) {
         Filters = FD->nameFilters();
@@ -80,7 +80,7 @@ class ExportDialog : public ::testing::Test {
       // Typed text counts when the edit is left: the window needs the keyboard focus.
       D->activateWindow();
       EXPECT_TRUE(QTest::qWaitForWindowActive(D));
-      auto* Form = D->findChild<TJovExportForm*>();
+      auto* Form = D->findChild<TJovExportFormBase*>();
       EXPECT_NE(Form, nullptr);
       if (Form) {
         Drive(Form);
@@ -90,11 +90,19 @@ class ExportDialog : public ::testing::Test {
       D->hide();
       return Result;
     };
-    ShowExportDialog(nullptr, Panel);
+    if (Base) {
+      // A host that hands the panel over in the form's Tag.
+      auto* Form = CreateDialogForm<TJovExportFormBase>(nullptr);
+      TFormFreer Freer{Form};
+      SetFormTag(Form, Panel);
+      ShowModalForm(Form, Form->BClose);
+    } else {
+      ShowExportDialog(nullptr, Panel);
+    }
     ModalDialogHook = nullptr;
   }
 
-  static void ChooseFormat(TJovExportForm* F, const QString& Caption) {
+  static void ChooseFormat(TJovExportFormBase* F, const QString& Caption) {
     const QList<QListWidgetItem*> Items = F->LBFormat->findItems(Caption, Qt::MatchContains);
     ASSERT_FALSE(Items.isEmpty()) << Caption.toStdString();
     QListWidget* L = F->LBFormat;
@@ -117,7 +125,7 @@ class ExportDialog : public ::testing::Test {
 };
 
 TEST_F(ExportDialog, LayoutOfEveryTabAndFormatOptions) {
-  RunDialog(Chart.get(), [](TJovExportForm* F) {
+  RunDialog(Chart.get(), [](TJovExportFormBase* F) {
     EXPECT_EQ(F->Caption(), QStringLiteral("Export Dialog"));
     for (int i = 0; i < F->LBFormat->count(); ++i) {
       F->LBFormat->setCurrentRow(i);
@@ -134,7 +142,7 @@ TEST_F(ExportDialog, ListsTheRegisteredFormatsInOrderWithTheFirstSelected) {
     Expected << F->Description().remove(QLatin1Char('&'));
   }
   ASSERT_GE(Expected.size(), 5);
-  RunDialog(Chart.get(), [&](TJovExportForm* F) {
+  RunDialog(Chart.get(), [&](TJovExportFormBase* F) {
     QStringList Shown;
     for (int i = 0; i < F->LBFormat->count(); ++i) Shown << F->LBFormat->item(i)->text();
     EXPECT_EQ(Shown, Expected);
@@ -161,7 +169,7 @@ TEST_F(ExportDialog, ListsTheRegisteredFormatsInOrderWithTheFirstSelected) {
 }
 
 TEST_F(ExportDialog, KeepAspectRatioFollowsTypedSizes) {
-  RunDialog(Chart.get(), [](TJovExportForm* F) {
+  RunDialog(Chart.get(), [](TJovExportFormBase* F) {
     F->PageOptions->setCurrentWidget(F->TabSize);
     EXPECT_EQ(F->UDWidth->value(), 400);
     EXPECT_EQ(F->UDHeight->value(), 250);
@@ -182,7 +190,7 @@ TEST_F(ExportDialog, KeepAspectRatioFollowsTypedSizes) {
 
 TEST_F(ExportDialog, ButtonsEachTabAllows) {
   SetMailProgram(QStringLiteral("/bin/true"));
-  RunDialog(Chart.get(), [this](TJovExportForm* F) {
+  RunDialog(Chart.get(), [this](TJovExportFormBase* F) {
     auto State = [F] {
       return QString::fromLatin1("%1%2%3")
           .arg(F->BCopy->isEnabled() ? 'C' : '-')
@@ -205,7 +213,7 @@ TEST_F(ExportDialog, ButtonsEachTabAllows) {
   });
   // No series: nothing to export on the Data tab.
   Chart->FreeAllSeries();
-  RunDialog(Chart.get(), [](TJovExportForm* F) {
+  RunDialog(Chart.get(), [](TJovExportFormBase* F) {
     ChooseTab(F->PageControl1, F->TabData);
     EXPECT_FALSE(F->BCopy->isEnabled());
     EXPECT_FALSE(F->BSave->isEnabled());
@@ -213,7 +221,7 @@ TEST_F(ExportDialog, ButtonsEachTabAllows) {
   });
   // No mail program: Send is off everywhere.
   SetMailProgram(Dir.filePath(QStringLiteral("no-mailer")));
-  RunDialog(Chart.get(), [](TJovExportForm* F) {
+  RunDialog(Chart.get(), [](TJovExportFormBase* F) {
     for (QWidget* Tab : {F->TabPicture, F->TabNative, F->TabData}) {
       ChooseTab(F->PageControl1, Tab);
       EXPECT_FALSE(F->BSend->isEnabled());
@@ -256,7 +264,7 @@ TEST_F(ExportDialog, SavesPicturesAtTheChosenSize) {
     SCOPED_TRACE(C.Format);
     Answer = {Dir.filePath(QStringLiteral("picture-%1").arg(QLatin1String(C.Ext))), -1};
     bool Listed = true;
-    RunDialog(Chart.get(), [&](TJovExportForm* F) {
+    RunDialog(Chart.get(), [&](TJovExportFormBase* F) {
       if (F->LBFormat->findItems(QLatin1String(C.Format), Qt::MatchContains).isEmpty()) {
         Listed = false;  // PNG only where libpng is found
         EXPECT_EQ(QLatin1String(C.Format), QLatin1String("PNG"));
@@ -284,7 +292,7 @@ TEST_F(ExportDialog, SavesChartFilesAsBinaryOrTextWithOrWithoutData) {
       const QString Name = Dir.filePath(QStringLiteral("chart-%1-%2.txt").arg(Text).arg(Data));
       Answer = {Name, -1};
       QString Shown;
-      RunDialog(Chart.get(), [&](TJovExportForm* F) {
+      RunDialog(Chart.get(), [&](TJovExportFormBase* F) {
         ChooseTab(F->PageControl1, F->TabNative);
         if (Text) ChooseItem(F->CBNativeFormat, 1);
         if (!Data) ClickOn(F->CBNativeData);
@@ -311,7 +319,7 @@ TEST_F(ExportDialog, SavesChartFilesAsBinaryOrTextWithOrWithoutData) {
 TEST_F(ExportDialog, SavesDataInTheKindOfTheChosenEntry) {
   // The Comma entry chosen while the delimiter is Tab: still tab-delimited text.
   Answer = {Dir.filePath(QStringLiteral("comma.csv")), 2};
-  RunDialog(Chart.get(), [](TJovExportForm* F) {
+  RunDialog(Chart.get(), [](TJovExportFormBase* F) {
     ChooseTab(F->PageControl1, F->TabData);
     EXPECT_EQ(F->CBDelim->currentText(), QStringLiteral("Tab"));
     ClickOn(F->BSave);
@@ -323,7 +331,7 @@ TEST_F(ExportDialog, SavesDataInTheKindOfTheChosenEntry) {
 
   // The XML entry switches to XML; one series chosen exports that series alone.
   Answer = {Dir.filePath(QStringLiteral("one.xml")), 4};
-  RunDialog(Chart.get(), [](TJovExportForm* F) {
+  RunDialog(Chart.get(), [](TJovExportFormBase* F) {
     ChooseTab(F->PageControl1, F->TabData);
     ASSERT_EQ(F->CBSeries->count(), 3);
     EXPECT_EQ(F->CBSeries->currentText(), QStringLiteral("(all)"));
@@ -340,7 +348,7 @@ TEST_F(ExportDialog, SavesDataInTheKindOfTheChosenEntry) {
 
   // The spreadsheet entry: records read by xlrd, every series.
   Answer = {Dir.filePath(QStringLiteral("all.xls")), 6};
-  RunDialog(Chart.get(), [](TJovExportForm* F) {
+  RunDialog(Chart.get(), [](TJovExportFormBase* F) {
     ChooseTab(F->PageControl1, F->TabData);
     ClickOn(F->BSave);
     EXPECT_EQ(F->RGText->ItemIndex(), 3);
@@ -356,7 +364,7 @@ TEST_F(ExportDialog, SavesDataInTheKindOfTheChosenEntry) {
 }
 
 TEST_F(ExportDialog, CopiesDataChartTextAndPictures) {
-  RunDialog(Chart.get(), [](TJovExportForm* F) {
+  RunDialog(Chart.get(), [](TJovExportFormBase* F) {
     ChooseTab(F->PageControl1, F->TabData);
     ClickOn(F->BCopy);
     EXPECT_TRUE(Clipboard()->AsText().contains(QStringLiteral("north\t3"))) << Clipboard()->AsText().toStdString();
@@ -373,11 +381,27 @@ TEST_F(ExportDialog, CopiesDataChartTextAndPictures) {
   });
 }
 
+// The base form knows pictures and the panel's own component stream only.
+TEST_F(ExportDialog, BaseFormSavesThePanelAsOneComponent) {
+  Answer = {Dir.filePath(QStringLiteral("panel.bin")), -1};
+  RunDialog(
+      Chart.get(),
+      [](TJovExportFormBase* F) {
+        EXPECT_FALSE(F->PageControl1->isTabVisible(F->PageControl1->indexOf(F->TabData)));
+        EXPECT_EQ(F->UDWidth->value(), 400);
+        ChooseTab(F->PageControl1, F->TabNative);
+        EXPECT_FALSE(F->CBNativeData->isVisible());
+        ClickOn(F->BSave);
+      },
+      true);
+  EXPECT_TRUE(FileBytes(Dir.filePath(QStringLiteral("panel.jov"))).startsWith("TPF0"));
+}
+
 // Custom delimiter: the custom delimited entry is preselected (not XML) and the file is
 // text with the typed delimiter.
 TEST_F(ExportDialog, CustomDelimiterPreselectsTheCustomTextEntry) {
   Answer = {Dir.filePath(QStringLiteral("custom.txt")), -1};
-  RunDialog(Chart.get(), [](TJovExportForm* F) {
+  RunDialog(Chart.get(), [](TJovExportFormBase* F) {
     ChooseTab(F->PageControl1, F->TabData);
     EXPECT_FALSE(F->ECustom->isEnabled());
     ChooseItem(F->CBDelim, 4);
@@ -456,7 +480,7 @@ class ExportDialogMail : public ExportDialog {
 
 TEST_F(ExportDialogMail, PictureGoesFromAPrivateFolderAndIsDeletedAfterwards) {
   InstallMailer(0);
-  RunDialog(Chart.get(), [](TJovExportForm* F) {
+  RunDialog(Chart.get(), [](TJovExportFormBase* F) {
     ChooseFormat(F, QStringLiteral("Bitmap"));
     ASSERT_TRUE(F->BSend->isEnabled());
     ClickOn(F->BSend);
@@ -487,7 +511,7 @@ TEST_F(ExportDialogMail, EachTabMailsItsKindWithItsExtension) {
   };
   for (const Case& C : std::vector<Case>{{-1, "Plotvane.jov"}, {2, "Plotvane.csv"}, {4, "Plotvane.txt"}}) {
     QFile::remove(Log);
-    RunDialog(Chart.get(), [&](TJovExportForm* F) {
+    RunDialog(Chart.get(), [&](TJovExportFormBase* F) {
       if (C.Delim < 0) {
         ChooseTab(F->PageControl1, F->TabNative);
       } else {
@@ -510,7 +534,7 @@ TEST_F(ExportDialogMail, EachTabMailsItsKindWithItsExtension) {
 TEST_F(ExportDialogMail, AFailedHandOverKeepsTheFileAndSaysWhy) {
   InstallMailer(3);
   MessageAnswer Messages;
-  RunDialog(Chart.get(), [](TJovExportForm* F) { ClickOn(F->BSend); });
+  RunDialog(Chart.get(), [](TJovExportFormBase* F) { ClickOn(F->BSend); });
   EXPECT_EQ(Messages.Texts, QStringList{QStringLiteral("Can not email Plotvane. Mapi Error: 3.")})
       << Messages.Texts.join('\n').toStdString();
   const QStringList L = LogLines();
@@ -529,7 +553,7 @@ TEST_F(ExportDialogMail, NoTemporaryFolderMailsNothing) {
   const QByteArray OldTmp = qgetenv("TMPDIR");
   qputenv("TMPDIR", Dir.filePath(QStringLiteral("no-such-folder")).toUtf8());
   MessageAnswer Messages;
-  RunDialog(Chart.get(), [](TJovExportForm* F) { ClickOn(F->BSend); });
+  RunDialog(Chart.get(), [](TJovExportFormBase* F) { ClickOn(F->BSend); });
   if (OldTmp.isNull())
     qunsetenv("TMPDIR");
   else
