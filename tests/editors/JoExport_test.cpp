@@ -165,6 +165,10 @@ TEST_F(ExportDialog, ListsTheRegisteredFormatsInOrderWithTheFirstSelected) {
     ChooseFormat(F, QStringLiteral("JPEG"));
     EXPECT_TRUE(Gray->isVisible());
     EXPECT_NE(Gray->isChecked(), Was);
+    // Escape is the Close button.
+    QWidget* Window = F->window();
+    QTest::keyClick(F->LBFormat, Qt::Key_Escape);
+    EXPECT_FALSE(Window->isVisible());
   });
 }
 
