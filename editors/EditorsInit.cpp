@@ -2,6 +2,7 @@
 // reverse: each registers its form classes in the class registry.
 #include "EditorsInit.h"
 
+#include "JoExport.h"
 #include "JovBrushDlg.h"
 #include "JovCustomShapeEditor.h"
 #include "JovEdiLege.h"
@@ -20,9 +21,11 @@ void InitializeEditors() {
   InitializeJovCustomShapeEditor();
   InitializeJovEdiLege();
   InitializeJovGalleryPanel();
+  InitializeJoExport();
 }
 
 void FinalizeEditors() {
+  FinalizeJoExport();
   FinalizeJovGalleryPanel();
   FinalizeJovEdiLege();
   FinalizeJovCustomShapeEditor();

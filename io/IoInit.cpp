@@ -2,6 +2,7 @@
 #include "IoInit.h"
 
 #include "JovBmpOptions.h"
+#include "JovEditZaz.h"
 #include "JovEmfOptions.h"
 #include "JovExport.h"
 #include "JovGIF.h"
@@ -20,9 +21,11 @@ void InitializeIo() {
   InitializeJovPNG();
   InitializeJovGIF();
   InitializeJovPCX();
+  InitializeJovEditZaz();
 }
 
 void FinalizeIo() {
+  FinalizeJovEditZaz();
   FinalizeJovPCX();
   FinalizeJovGIF();
   FinalizeJovPNG();
