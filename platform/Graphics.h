@@ -501,6 +501,7 @@ class TCanvas : public TPersistent {
   QBrush FQBrush;
   QFont FQFont;
   std::unique_ptr<QFontMetrics> FMetrics;
+  std::shared_ptr<class TCanvasAdvances> FAdvances;  // per-character widths of FQFont
   TColor FLastFontColor = clBlack;
   std::vector<QPoint> FPoints;  // scratch for polylines, kept between calls
 };
