@@ -316,6 +316,38 @@ TEST_F(TFastLineTest, ColumnOfPointsLeavesFromItsLast) {
   }
 }
 
+// Ordered X lets the line find each pixel column's points by a search from the width
+// of the column before; unevenly spaced points (clusters, gaps, repeated X) give the
+// line that looking at every point gives.
+TEST_F(TFastLineTest, ColumnsOfUnevenPointsAsEveryPointGives) {
+  Record();
+  Range(0, 1000, -1100, 1100);
+  RandSeed = 3;
+  double x = 0, y = 0;
+  for (int i = 0; i < 60000; ++i) {
+    const int r = Random(100);
+    x += r < 60 ? 0.001 * Random(20) : r < 95 ? 0.05 * Random(10) : 2.0 * Random(10);
+    y = std::clamp(y + Random(61) - 30, -1000.0, 1000.0);
+    Series->AddXY(x, y);
+  }
+  Range(0, x, -1100, 1100);
+  for (bool inverted : {false, true}) {
+    SCOPED_TRACE(inverted);
+    Chart->BottomAxis()->SetInverted(inverted);
+    auto drawn = [&](TChartListOrder Order) {
+      Series->XValues()->SetOrder(Order);
+      Rec->Clear();
+      Draw();
+      return Vertices();
+    };
+    const std::vector<TPoint> searched = drawn(loAscending);
+    const std::vector<TPoint> every = drawn(loNone);
+    EXPECT_GT(searched.size(), 500u);
+    EXPECT_EQ(searched, every);
+  }
+  Chart->BottomAxis()->SetInverted(false);
+}
+
 // Fast calculation rounds the distance from the axis end before subtracting it; on an
 // inverted horizontal axis with one pixel per unit, halves show the order when the end
 // pixel is odd (a few chart sizes give either parity).
