@@ -750,8 +750,14 @@ class TCanvasAdvances {
   explicit TCanvasAdvances(const QFont& F) : Font(F), FMetrics(F) {
     std::fill(std::begin(FAdvance), std::end(FAdvance), Unknown);
     std::fill(&FPair[0][0], &FPair[0][0] + sizeof FPair, Byte(0));
+    const QFontMetrics whole(F);
+    Height = whole.height();
+    Ascent = whole.ascent();
+    Descent = whole.descent();
   }
   const QFont Font;
+  // The font's own, asked once.
+  int Height, Ascent, Descent;
 
   // False when the text needs shaping.
   bool Width(const QString& Text, int& W) {
@@ -835,10 +841,9 @@ const QFontMetrics& TCanvas::CurrentMetrics() {
 // Offsets from the reference point to the start of the baseline, in the text's own
 // (unrotated) frame, for the current alignment.
 void TCanvas::TextLayout(const QString& Text, int& DX, int& DY, int& W, int& Ascent, int& Descent) {
-  const QFontMetrics& FM = CurrentMetrics();
   W = TextWidth(Text);
-  Ascent = FM.ascent();
-  Descent = FM.descent();
+  Ascent = TextAscent();
+  Descent = TextDescent();
   const int H = FTextAlign & TA_CENTER;
   DX = H == TA_CENTER ? -(W / 2) : H == TA_RIGHT ? -W : 0;
   const int V = FTextAlign & TA_BASELINE;
@@ -888,26 +893,28 @@ void TCanvas::TextRect(const TRect& R, int X, int Y, const QString& Text) {
     RemoveClip();
 }
 
-int TCanvas::TextWidth(const QString& Text) {
+TCanvasAdvances& TCanvas::CurrentAdvances() {
   const QFont& F = CurrentQFont();
-  if (FCharExtra == 0) {
-    if (!FAdvances) FAdvances = AdvancesOf(F);
-    int W;
-    if (FAdvances->Width(Text, W)) return W;
-  }
+  if (!FAdvances) FAdvances = AdvancesOf(F);
+  return *FAdvances;
+}
+
+int TCanvas::TextWidth(const QString& Text) {
+  int W;
+  if (FCharExtra == 0 && CurrentAdvances().Width(Text, W)) return W;
   return CurrentMetrics().horizontalAdvance(Text);
 }
 
 int TCanvas::TextHeight(const QString& Text) {
   Q_UNUSED(Text);
-  return CurrentMetrics().height();
+  return CurrentAdvances().Height;
 }
 
-QSize TCanvas::TextExtent(const QString& Text) { return QSize(TextWidth(Text), CurrentMetrics().height()); }
+QSize TCanvas::TextExtent(const QString& Text) { return QSize(TextWidth(Text), TextHeight(Text)); }
 
-int TCanvas::TextAscent() { return CurrentMetrics().ascent(); }
+int TCanvas::TextAscent() { return CurrentAdvances().Ascent; }
 
-int TCanvas::TextDescent() { return CurrentMetrics().descent(); }
+int TCanvas::TextDescent() { return CurrentAdvances().Descent; }
 
 // ---------------------------------------------------------------------------------------
 // Pixels and pictures

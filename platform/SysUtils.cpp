@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -356,7 +357,9 @@ TDecimal ToDecimal(double V, int Precision) {
   // 17 digits hold the double exactly enough; the rounding to Precision is then
   // decimal, halves away from zero (1234.5 at 4 digits gives 1235)
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.16e", a);
+  // what "%.16e" prints, without the cost of printf
+  const auto end = std::to_chars(buf, buf + sizeof buf - 1, a, std::chars_format::scientific, 16).ptr;
+  *end = 0;
   const char* p = buf;
   for (; *p && *p != 'e'; ++p)
     if (*p >= '0' && *p <= '9') r.Digits += *p;
