@@ -805,9 +805,10 @@ class TCanvasAdvances {
 
 namespace {
 
-// The tables of the fonts measured last, the latest first.
+// The tables of the fonts measured last, the latest first. Never freed: fonts must not
+// outlive the application's font database, which goes before static destructors run.
 std::shared_ptr<TCanvasAdvances> AdvancesOf(const QFont& F) {
-  thread_local std::vector<std::shared_ptr<TCanvasAdvances>> tables;
+  thread_local auto& tables = *new std::vector<std::shared_ptr<TCanvasAdvances>>;
   for (size_t i = 0; i < tables.size(); ++i)
     if (tables[i]->Font == F) {
       if (i > 0)
