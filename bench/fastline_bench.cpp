@@ -116,13 +116,14 @@ void BM_FastLine(benchmark::State& State) {
   Measure(State, "fast" + std::to_string(n), true, [&] { c.Draw(); });
   State.SetItemsProcessed(State.iterations() * n);
 }
-BENCHMARK(BM_FastLine)
-    ->Arg(10)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Arg(10000000)
-    ->Unit(benchmark::kMillisecond);
+// The sizes every line contender is drawn at: the fixed cost, then ten thousand to ten
+// million points.
+void LineSizes(benchmark::internal::Benchmark* B) {
+  for (int n : {10, 10000, 100000, 1000000, 10000000}) B->Arg(n);
+  B->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_FastLine)->Apply(LineSizes);
 
 void BM_FastLineOneSegmentPerColumn(benchmark::State& State) {
   const int n = int(State.range(0));
@@ -168,13 +169,7 @@ void BM_QCustomPlotLine(benchmark::State& State) {
   });
   State.SetItemsProcessed(State.iterations() * n);
 }
-BENCHMARK(BM_QCustomPlotLine)
-    ->Arg(10)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Arg(10000000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QCustomPlotLine)->Apply(LineSizes);
 #endif
 
 // ---- Qt Charts ----

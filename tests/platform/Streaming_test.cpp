@@ -332,6 +332,30 @@ TComponent* ReadBinary(const QByteArray& Binary, TComponent* Root,
   return r.ReadRootComponent(Root);
 }
 
+// The message of the EReadError that reading Binary into a new node raises without an
+// error hook; empty when it raises none.
+QString FaultWithoutHook(const QByteArray& Binary) {
+  try {
+    TNode n(nullptr);
+    ReadBinary(Binary, &n);
+  } catch (const EReadError& E) {
+    return E.Message();
+  }
+  return QString();
+}
+
+// Reads Binary into Root with an error hook that skips every fault; the faults' messages.
+QStringList ReadSkippingFaults(const QByteArray& Binary, TComponent* Root) {
+  QStringList messages;
+  ReadBinary(Binary, Root, [&](TReader& R) {
+    R.OnError = [&](TReader*, const QString& M, bool& H) {
+      messages << M;
+      H = true;
+    };
+  });
+  return messages;
+}
+
 // Published properties of A and B, sub-objects, collections and lines compared;
 // references compared by name.
 void ExpectSame(QObject* A, QObject* B, const QString& Path) {
@@ -706,22 +730,10 @@ TEST(Streaming, OnlyAllowedClassesAreCreated) {
   QByteArray bin = WriteBinary(src.get());
   const QByteArray text = ToText(bin).replace("object C: TNode", "object C: TUnknownThing");
   bin = ToBinary(text);
-  try {
-    TNode root(nullptr);
-    ReadBinary(bin, &root);
-    ADD_FAILURE();
-  } catch (const EReadError& E) {
-    EXPECT_EQ(E.Message(), "Class TUnknownThing not found");
-  }
+  EXPECT_EQ(FaultWithoutHook(bin), "Class TUnknownThing not found");
   // handled: the unknown component is skipped whole and reading goes on
-  QStringList messages;
   TNode root(nullptr);
-  ReadBinary(bin, &root, [&](TReader& R) {
-    R.OnError = [&](TReader*, const QString& M, bool& H) {
-      messages << M;
-      H = true;
-    };
-  });
+  const QStringList messages = ReadSkippingFaults(bin, &root);
   EXPECT_EQ(messages, QStringList{"Class TUnknownThing not found"});
   ASSERT_EQ(root.FKids.size(), 2);
   EXPECT_TRUE(root.FKids[1]->FKids.isEmpty());
@@ -752,21 +764,9 @@ TEST(Streaming, UnknownPropertiesAndBadValues) {
       "  Text = 'kept'\r\n"
       "  Options = 5\r\n"
       "end\r\n");
-  try {
-    TNode n(nullptr);
-    ReadBinary(bin, &n);
-    ADD_FAILURE();
-  } catch (const EReadError& E) {
-    EXPECT_EQ(E.Message(), "Error reading N.Bogus: Property Bogus does not exist");
-  }
-  QStringList messages;
+  EXPECT_EQ(FaultWithoutHook(bin), "Error reading N.Bogus: Property Bogus does not exist");
   TNode n(nullptr);
-  ReadBinary(bin, &n, [&](TReader& R) {
-    R.OnError = [&](TReader*, const QString& M, bool& H) {
-      messages << M;
-      H = true;
-    };
-  });
+  const QStringList messages = ReadSkippingFaults(bin, &n);
   EXPECT_EQ(messages, (QStringList{"Property Bogus does not exist", "Invalid property value",
                                    "Invalid property value", "Invalid property value", "Invalid property value",
                                    "Property Sub.Nothing does not exist"}));
@@ -850,21 +850,9 @@ TEST(Streaming, UnresolvedReferenceGoesToTheErrorHook) {
       "    Buddy = Kid\r\n"
       "  end\r\n"
       "end\r\n");
-  try {
-    TNode n(nullptr);
-    ReadBinary(bin, &n);
-    ADD_FAILURE();
-  } catch (const EReadError& E) {
-    EXPECT_EQ(E.Message(), "Error reading Kid.Buddy: Reference to Nobody cannot be resolved");
-  }
-  QStringList messages;
+  EXPECT_EQ(FaultWithoutHook(bin), "Error reading Kid.Buddy: Reference to Nobody cannot be resolved");
   TNode n(nullptr);
-  ReadBinary(bin, &n, [&](TReader& R) {
-    R.OnError = [&](TReader*, const QString& M, bool& H) {
-      messages << M;
-      H = true;
-    };
-  });
+  const QStringList messages = ReadSkippingFaults(bin, &n);
   EXPECT_EQ(messages, QStringList{"Reference to Nobody cannot be resolved"});
   ASSERT_EQ(n.FKids.size(), 2);
   EXPECT_EQ(n.FKids[0]->Buddy(), nullptr);
