@@ -755,7 +755,8 @@ class TCanvasAdvances {
     Ascent = whole.ascent();
     Descent = whole.descent();
   }
-  const QFont Font;
+  // The font measured, kept as the copy last asked for: the next one compares quickest.
+  QFont Font;
   // The font's own, asked once.
   int Height, Ascent, Descent;
 
@@ -813,6 +814,7 @@ std::shared_ptr<TCanvasAdvances> AdvancesOf(const QFont& F) {
     if (tables[i]->Font == F) {
       if (i > 0)
         std::rotate(tables.begin(), tables.begin() + qsizetype(i), tables.begin() + qsizetype(i) + 1);
+      tables.front()->Font = F;
       return tables.front();
     }
   if (tables.size() >= 8) tables.pop_back();
