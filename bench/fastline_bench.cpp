@@ -1,4 +1,4 @@
-// The fast line at one and ten million points, and the line series with pointers at a
+// The fast line at ten thousand to ten million points, and the line series with pointers at a
 // hundred thousand, each drawn whole into a 1000 x 600 picture; beside them, when they
 // are installed, QCustomPlot and Qt Charts drawing the same data into the same size in
 // the same run. A peer's "x_plotvane" counter is its time over ours (above 1: we are
@@ -116,7 +116,14 @@ void BM_FastLine(benchmark::State& State) {
   Measure(State, "fast" + std::to_string(n), true, [&] { c.Draw(); });
   State.SetItemsProcessed(State.iterations() * n);
 }
-BENCHMARK(BM_FastLine)->Arg(10)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+// The sizes every line contender is drawn at: the fixed cost, then ten thousand to ten
+// million points.
+void LineSizes(benchmark::internal::Benchmark* B) {
+  for (int n : {10, 10000, 100000, 1000000, 10000000}) B->Arg(n);
+  B->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_FastLine)->Apply(LineSizes);
 
 void BM_FastLineOneSegmentPerColumn(benchmark::State& State) {
   const int n = int(State.range(0));
@@ -162,7 +169,7 @@ void BM_QCustomPlotLine(benchmark::State& State) {
   });
   State.SetItemsProcessed(State.iterations() * n);
 }
-BENCHMARK(BM_QCustomPlotLine)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QCustomPlotLine)->Apply(LineSizes);
 #endif
 
 // ---- Qt Charts ----

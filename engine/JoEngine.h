@@ -233,6 +233,8 @@ class TLabelsList {
   int Count() const { return int(FItems.size()); }
   // Empty at or beyond the end.
   QString GetLabel(int Index) const;
+  // The same without a copy.
+  const QString& LabelAt(int Index) const;
   // Pads with empty labels up to Index and repaints the series.
   void SetLabel(int Index, const QString& Text);
   QString operator[](int Index) const { return GetLabel(Index); }

@@ -269,19 +269,60 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
   const int fontHeight = c->GetFontHeight();
   const bool widthAlong =
       FHorizontal ? (FLabelsAngle != 90 && FLabelsAngle != 270) : (FLabelsAngle == 90 || FLabelsAngle == 270);
+  // One series on ordered values, with no handler to see each label nor ticks for
+  // every point: pixels run one way with the index, so the labels that overlap the one
+  // drawn last form a run, passed over by a search rather than one by one.
+  TChartValueList* along = nullptr;
+  if (list.size() == 1 && !event && FTickOnLabelsOnly && FLabelsSeparation != 0 && Labels()) {
+    TChartValueList* v = FHorizontal ? list[0].Series->XValues() : list[0].Series->YValues();
+    if (v->Order() != loNone && list[0].First >= 0) along = v;
+  }
+  const double* alongValues = along ? along->Value.data() : nullptr;
+  // Pixels grow with the index (or shrink) between the visible ends.
+  const bool rising = along && ValueToPixel(alongValues[first]) <= ValueToPixel(alongValues[last]);
+  auto pastOverlap = [&](int From) {
+    // The first index from From whose pixel is clear of the last label's span.
+    int lo = From, hi = last + 1;
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      const int p = ValueToPixel(alongValues[mid]);
+      if (rising ? p < FPrevLabelPos + FPrevLabelSize : p > FPrevLabelPos - FPrevLabelSize)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    return lo;
+  };
+  bool justDrawn = false;
   for (int index = first; index <= last; ++index) {
+    if (justDrawn) {
+      justDrawn = false;
+      index = pastOverlap(index);
+      if (index > last) break;
+    }
     TChartSeries* source = nullptr;
-    QString text;
-    for (const TSeriesRange& range : list) {
-      if (range.First == -1 || index < range.First || index > range.Last) continue;
-      text = SeriesPointText(range.Series, index, Style);
-      if (!text.isEmpty()) {
-        source = range.Series;
-        break;
+    QString fetched;
+    const QString* label = &fetched;
+    if (along && Style == talText) {
+      // the stored label itself: most of them are only measured
+      const QString& stored = list[0].Series->Labels()->LabelAt(index);
+      if (!stored.isEmpty()) {
+        source = list[0].Series;
+        label = &stored;
+      }
+    } else {
+      for (const TSeriesRange& range : list) {
+        if (range.First == -1 || index < range.First || index > range.Last) continue;
+        fetched = SeriesPointText(range.Series, index, Style);
+        if (!fetched.isEmpty()) {
+          source = range.Series;
+          break;
+        }
       }
     }
     if (!source) continue;
-    if (event) event(this, source, index, text);
+    if (event) event(this, source, index, fetched);
+    const QString& text = *label;
     const double value =
         FHorizontal ? source->XValues()->Value[size_t(index)] : source->YValues()->Value[size_t(index)];
     if (value < WorkMinimum || value > WorkMaximum) continue;
@@ -295,8 +336,11 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
     int size = 0;
     int numLines = 1;
     if (widthAlong) {
-      for (const QString& line : text.split(JovLineSeparator))
-        size = std::max(size, c->MeasureTextWidth(line));
+      if (!text.contains(JovLineSeparator))
+        size = c->MeasureTextWidth(text);
+      else
+        for (const QString& line : text.split(JovLineSeparator))
+          size = std::max(size, c->MeasureTextWidth(line));
     } else {
       numLines = int(text.count(JovLineSeparator)) + 1;
       size = fontHeight * numLines;
@@ -315,6 +359,7 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
     FPrevLabelPos = pixel;
     FPrevLabelSize = size;
     FHasPrevLabel = true;
+    justDrawn = along != nullptr;
   }
 }
 

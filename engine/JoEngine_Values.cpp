@@ -246,6 +246,11 @@ QString TLabelsList::GetLabel(int Index) const {
   return Index >= 0 && Index < int(FItems.size()) ? FItems[size_t(Index)] : QString();
 }
 
+const QString& TLabelsList::LabelAt(int Index) const {
+  static const QString none;
+  return Index >= 0 && Index < int(FItems.size()) ? FItems[size_t(Index)] : none;
+}
+
 void TLabelsList::SetLabel(int Index, const QString& Text) {
   if (Index < 0) throw EListError(Format(QStringLiteral("List index out of bounds (%d)"), {Index}));
   if (Index >= int(FItems.size())) FItems.resize(size_t(Index) + 1);

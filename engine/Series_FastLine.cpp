@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #if defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 #include "JovConst.h"
@@ -18,6 +19,41 @@ namespace {
 
 // Points per polyline handed to the canvas; the buffer never grows beyond it.
 constexpr size_t PolylineBatch = 4096;
+
+// The lowest and highest of Count (> 0) values; false when one is not a number (then
+// the extremes mean nothing). A column of a dense line holds thousands of points.
+bool ColumnExtremes(const double* Y, int Count, double& Low, double& High) {
+  int k = 0;
+  double low = Y[0], high = Y[0];
+  bool numbers = true;
+#if defined(__SSE2__)
+  if (Count >= 8) {
+    __m128d lo0 = _mm_set1_pd(Y[0]), lo1 = lo0, hi0 = lo0, hi1 = lo0;
+    __m128d bad = _mm_setzero_pd();
+    for (; k + 4 <= Count; k += 4) {
+      const __m128d a = _mm_loadu_pd(Y + k), b = _mm_loadu_pd(Y + k + 2);
+      lo0 = _mm_min_pd(lo0, a);
+      lo1 = _mm_min_pd(lo1, b);
+      hi0 = _mm_max_pd(hi0, a);
+      hi1 = _mm_max_pd(hi1, b);
+      bad = _mm_or_pd(bad, _mm_or_pd(_mm_cmpunord_pd(a, a), _mm_cmpunord_pd(b, b)));
+    }
+    const __m128d lo = _mm_min_pd(lo0, lo1), hi = _mm_max_pd(hi0, hi1);
+    low = std::min(_mm_cvtsd_f64(lo), _mm_cvtsd_f64(_mm_unpackhi_pd(lo, lo)));
+    high = std::max(_mm_cvtsd_f64(hi), _mm_cvtsd_f64(_mm_unpackhi_pd(hi, hi)));
+    numbers = _mm_movemask_pd(bad) == 0;
+  }
+#endif
+  for (; k < Count; ++k) {
+    const double y = Y[k];
+    low = y < low ? y : low;
+    high = y > high ? y : high;
+    numbers &= y == y;
+  }
+  Low = low;
+  High = high;
+  return numbers;
+}
 
 // An axis' mapping for the drawing loop: its fields read once, and the clamped linear
 // one inline; any other mapping goes through the axis.
@@ -191,14 +227,34 @@ void TFastLineSeries::DrawVisiblePoints() {
   // (none at all without DrawAllPoints).
   const bool byColumn = XValues()->Order() != loNone && (!FDrawAllPoints || (compress && !checkNulls));
   const bool yRising = v.Rising();
+  // The search starts where the last column's width predicts the end, so that evenly
+  // spaced points cost a probe or two near it (fetched ahead while the column before is
+  // scanned) instead of probes across memory.
+  int predicted = 0;
   auto columnEnd = [&](int k, int x) {
-    int lo = k, hi = k + 1, stride = 1;
-    while (hi <= last && h(xs[hi]) == x) {
-      lo = hi;
-      stride *= 2;
-      hi = lo + stride;
+    // k lies in column x; the result is the last index that does.
+    int lo = k, hi;
+    const int guess = std::min(last, k - 1 + predicted);
+    if (guess > k && h(xs[guess]) != x) {
+      // past the column: back towards k
+      hi = guess;
+      int stride = 1;
+      while (hi - stride > k && h(xs[hi - stride]) != x) {
+        hi -= stride;
+        stride *= 2;
+      }
+      lo = std::max(k, hi - stride);
+    } else {
+      lo = std::max(k, guess);
+      hi = lo + 1;
+      int stride = 1;
+      while (hi <= last && h(xs[hi]) == x) {
+        lo = hi;
+        stride *= 2;
+        hi = lo + stride;
+      }
+      hi = std::min(hi, last + 1);
     }
-    hi = std::min(hi, last + 1);
     while (hi - lo > 1) {
       const int mid = lo + (hi - lo) / 2;
       if (h(xs[mid]) == x)
@@ -206,6 +262,10 @@ void TFastLineSeries::DrawVisiblePoints() {
       else
         hi = mid;
     }
+    predicted = lo - k + 2;
+#if defined(__GNUC__)
+    __builtin_prefetch(xs + std::min(last, lo + predicted));
+#endif
     return lo;
   };
 
@@ -220,15 +280,8 @@ void TFastLineSeries::DrawVisiblePoints() {
     const int end = columnEnd(i + 1, x);
     if (FDrawAllPoints || x != lastX) step(i, x, v(ys[i]));
     if (FDrawAllPoints) {
-      double low = ys[i + 1], high = low;
-      bool nan = false;
-      for (int k = i + 1; k <= end; ++k) {
-        const double y = ys[k];
-        low = y < low ? y : low;
-        high = y > high ? y : high;
-        nan |= y != y;
-      }
-      if (nan) {
+      double low, high;
+      if (!ColumnExtremes(ys + i + 1, end - i, low, high)) {
         for (int k = i + 1; k <= end; ++k) step(k, x, v(ys[k]));
       } else {
         const int a = v(low), b = v(high);

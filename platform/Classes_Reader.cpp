@@ -72,6 +72,7 @@ const QString SUnknownProperty = QStringLiteral("Property %1 does not exist");
 const QString SReadOnlyProperty = QStringLiteral("Property is read-only");
 const QString SClassNotFound = QStringLiteral("Class %1 not found");
 const QString SPropertyException = QStringLiteral("Error reading %1.%2: %3");
+const QString SUnresolvedReference = QStringLiteral("Reference to %1 cannot be resolved");
 
 bool IsIntValue(TValueType T) { return T == vaInt8 || T == vaInt16 || T == vaInt32 || T == vaInt64; }
 bool IsStringValue(TValueType T) {
@@ -869,6 +870,7 @@ TComponent* TReader::FindReference(const QString& Name) const {
     if (FRoot && SameText(FRoot->Name(), N)) return FRoot;
     if (FRoot)
       if (TComponent* c = FRoot->FindComponent(N)) return c;
+    if (FRoot && SameText(N, QStringLiteral("Owner"))) return FRoot;
     for (const QPointer<TComponent>& c : FLoaded)
       if (c && SameText(c->Name(), N)) return c;
     if (FRoot && FRoot->Owner()) {
@@ -888,12 +890,14 @@ void TReader::DoFixupReferences() {
   for (const TFixup& f : fixups) {
     if (!f.Instance) continue;
     TComponent* target = FindReference(f.Name);
-    if (!target) continue;  // a name that the stream does not hold stays unset
     const QMetaObject* cls = f.Prop.metaType().metaObject();
     FCurrent = f.Component;
     FPropPath = f.Path;
-    if (!cls || !target->metaObject()->inherits(cls) ||
-        !f.Prop.write(f.Instance, QVariant(f.Prop.metaType(), &target)))
+    // A name found nowhere leaves the property unset, told to the error hook.
+    if (!target)
+      PropertyError(SUnresolvedReference.arg(f.Name));
+    else if (!cls || !target->metaObject()->inherits(cls) ||
+             !f.Prop.write(f.Instance, QVariant(f.Prop.metaType(), &target)))
       PropertyError(SInvalidPropertyValue);
   }
   FCurrent = nullptr;

@@ -461,7 +461,9 @@ void TWriter::WritePropValue(QObject* Instance, const QMetaProperty& Prop) {
 
 QString TWriter::ReferenceName(TComponent* Component) const {
   const TComponent* lookup = FLookupRoot ? FLookupRoot : FRoot;
-  if (Component == lookup || Component->Owner() == lookup) return Component->Name();
+  if (Component->Owner() == lookup) return Component->Name();
+  // The root by the word readers take for it, whatever its name (often none).
+  if (Component == lookup) return QStringLiteral("Owner");
   if (Component->Owner() && !Component->Owner()->Name().isEmpty() && !Component->Name().isEmpty())
     return Component->Owner()->Name() + QLatin1Char('.') + Component->Name();
   return Component->Name();

@@ -462,6 +462,7 @@ class TCanvas : public TPersistent {
   void TextLayout(const QString& Text, int& DX, int& DY, int& W, int& Ascent, int& Descent);
   const QFont& CurrentQFont();
   const QFontMetrics& CurrentMetrics();  // of CurrentQFont, kept until the font changes
+  class TCanvasAdvances& CurrentAdvances();  // the same, and widths from character advances
   QRegion DeviceRegion() const;
   void ClipChanged() { ++FClipSerial; }
   void ArcPath(QPainterPath& Path, int Kind, int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4);
@@ -501,6 +502,7 @@ class TCanvas : public TPersistent {
   QBrush FQBrush;
   QFont FQFont;
   std::unique_ptr<QFontMetrics> FMetrics;
+  std::shared_ptr<class TCanvasAdvances> FAdvances;  // metrics and character widths of FQFont
   TColor FLastFontColor = clBlack;
   std::vector<QPoint> FPoints;  // scratch for polylines, kept between calls
 };

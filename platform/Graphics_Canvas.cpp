@@ -6,7 +6,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "Graphics.h"
 
@@ -746,12 +749,97 @@ void TCanvas::FrameRect(const TRect& R) {
 // ---------------------------------------------------------------------------------------
 // Text
 
+// Widths of short printable-ASCII texts as sums of per-character advances, where the
+// font gives whole-pixel advances and no two neighbouring characters of the text kern
+// or join (each pair checked once against the shaped pair): then the sum is what
+// shaping the whole text gives, at a fraction of its cost. Labels of many points are
+// measured by the thousand.
+class TCanvasAdvances {
+ public:
+  explicit TCanvasAdvances(const QFont& F) : Font(F), FMetrics(F) {
+    std::fill(std::begin(FAdvance), std::end(FAdvance), Unknown);
+    std::fill(&FPair[0][0], &FPair[0][0] + sizeof FPair, Byte(0));
+    const QFontMetrics whole(F);
+    Height = whole.height();
+    Ascent = whole.ascent();
+    Descent = whole.descent();
+  }
+  // The font measured, kept as the copy last asked for: the next one compares quickest.
+  QFont Font;
+  // The font's own, asked once.
+  int Height, Ascent, Descent;
+
+  // False when the text needs shaping.
+  bool Width(const QString& Text, int& W) {
+    const qsizetype n = Text.size();
+    if (n == 0 || n > 256) return false;
+    const QChar* c = Text.constData();
+    int sum = 0;
+    char16_t prev = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+      const char16_t u = c[i].unicode();
+      if (u < 32 || u > 126) return false;
+      const int a = Advance(u);
+      if (a < 0) return false;
+      if (i > 0 && !PlainPair(prev, u)) return false;
+      sum += a;
+      prev = u;
+    }
+    W = sum;
+    return true;
+  }
+
+ private:
+  static constexpr int Unknown = -2, Unusable = -1;
+  QFontMetricsF FMetrics;
+  int FAdvance[127];
+  Byte FPair[127][127];  // 0 not checked yet, 1 plain, 2 kerned or joined
+
+  int Advance(char16_t U) {
+    int& a = FAdvance[U];
+    if (a == Unknown) {
+      const qreal r = FMetrics.horizontalAdvance(QChar(U));
+      a = r >= 0 && r == std::floor(r) && r < 1e6 ? int(r) : Unusable;
+    }
+    return a;
+  }
+  bool PlainPair(char16_t A, char16_t B) {
+    Byte& p = FPair[A][B];
+    if (p == 0) {
+      const QChar pair[2] = {QChar(A), QChar(B)};
+      p = FMetrics.horizontalAdvance(QString(pair, 2)) == qreal(FAdvance[A] + FAdvance[B]) ? 1 : 2;
+    }
+    return p == 1;
+  }
+};
+
+namespace {
+
+// The tables of the fonts measured last, the latest first. Never freed: fonts must not
+// outlive the application's font database, which goes before static destructors run.
+std::shared_ptr<TCanvasAdvances> AdvancesOf(const QFont& F) {
+  thread_local auto& tables = *new std::vector<std::shared_ptr<TCanvasAdvances>>;
+  for (size_t i = 0; i < tables.size(); ++i)
+    if (tables[i]->Font == F) {
+      if (i > 0)
+        std::rotate(tables.begin(), tables.begin() + qsizetype(i), tables.begin() + qsizetype(i) + 1);
+      tables.front()->Font = F;
+      return tables.front();
+    }
+  if (tables.size() >= 8) tables.pop_back();
+  tables.insert(tables.begin(), std::make_shared<TCanvasAdvances>(F));
+  return tables.front();
+}
+
+}  // namespace
+
 const QFont& TCanvas::CurrentQFont() {
   if (FFontDirty) {
     FQFont = FFont->ToQFont();
     if (FCharExtra != 0) FQFont.setLetterSpacing(QFont::AbsoluteSpacing, FCharExtra);
     FFontDirty = false;
     FMetrics.reset();
+    FAdvances.reset();
   }
   return FQFont;
 }
@@ -765,10 +853,9 @@ const QFontMetrics& TCanvas::CurrentMetrics() {
 // Offsets from the reference point to the start of the baseline, in the text's own
 // (unrotated) frame, for the current alignment.
 void TCanvas::TextLayout(const QString& Text, int& DX, int& DY, int& W, int& Ascent, int& Descent) {
-  const QFontMetrics FM(CurrentQFont());
-  W = FM.horizontalAdvance(Text);
-  Ascent = FM.ascent();
-  Descent = FM.descent();
+  W = TextWidth(Text);
+  Ascent = TextAscent();
+  Descent = TextDescent();
   const int H = FTextAlign & TA_CENTER;
   DX = H == TA_CENTER ? -(W / 2) : H == TA_RIGHT ? -W : 0;
   const int V = FTextAlign & TA_BASELINE;
@@ -818,21 +905,28 @@ void TCanvas::TextRect(const TRect& R, int X, int Y, const QString& Text) {
     RemoveClip();
 }
 
-int TCanvas::TextWidth(const QString& Text) { return CurrentMetrics().horizontalAdvance(Text); }
+TCanvasAdvances& TCanvas::CurrentAdvances() {
+  const QFont& F = CurrentQFont();
+  if (!FAdvances) FAdvances = AdvancesOf(F);
+  return *FAdvances;
+}
+
+int TCanvas::TextWidth(const QString& Text) {
+  int W;
+  if (FCharExtra == 0 && CurrentAdvances().Width(Text, W)) return W;
+  return CurrentMetrics().horizontalAdvance(Text);
+}
 
 int TCanvas::TextHeight(const QString& Text) {
   Q_UNUSED(Text);
-  return CurrentMetrics().height();
+  return CurrentAdvances().Height;
 }
 
-QSize TCanvas::TextExtent(const QString& Text) {
-  const QFontMetrics& FM = CurrentMetrics();
-  return QSize(FM.horizontalAdvance(Text), FM.height());
-}
+QSize TCanvas::TextExtent(const QString& Text) { return QSize(TextWidth(Text), TextHeight(Text)); }
 
-int TCanvas::TextAscent() { return CurrentMetrics().ascent(); }
+int TCanvas::TextAscent() { return CurrentAdvances().Ascent; }
 
-int TCanvas::TextDescent() { return CurrentMetrics().descent(); }
+int TCanvas::TextDescent() { return CurrentAdvances().Descent; }
 
 // ---------------------------------------------------------------------------------------
 // Pixels and pictures

@@ -637,10 +637,12 @@ QString ApplySection(const QString& Section, double Value, bool& Zero) {
     const int rest = nInt - 1 - k;
     if (thousands && rest > 0 && rest % 3 == 0) out += FormatSettings.ThousandSeparator;
   };
+  // Integer digits not yet written; with no placeholder before the point all of them
+  // (".00" still shows 1234.57).
   auto flushInt = [&]() {
     if (intDone) return;
     intDone = true;
-    for (int k = qMax(0, intIdx + extra); k < nInt; ++k) emitInt(k);
+    for (int k = intIdx == 0 ? 0 : qMax(0, intIdx + extra); k < nInt; ++k) emitInt(k);
   };
   for (const TPatternToken& t : toks) {
     switch (t.Kind) {
@@ -686,6 +688,8 @@ QString FormatFloat(const QString& Format, double Value) {
     sec = 2;
   else if (Value < 0 && sections.size() >= 2 && !sections[1].isEmpty())
     sec = 1;
+  // An empty positive section (the others fall back to it) means the general format.
+  if (sections[sec].isEmpty()) return FloatToStr(Value);
   if (TDecimal big = ToDecimal(Value, 15);
       big.Exponent > 18 && !sections[sec].contains('E', Qt::CaseInsensitive))
     return FloatToStr(Value);
@@ -711,11 +715,18 @@ bool TryStrToFloat(const QString& S, double& Value) {
   QString norm;
   if (i < n && (t[i] == '+' || t[i] == '-')) norm += t[i++];
   int digits = 0;
-  while (i < n && t[i] >= '0' && t[i] <= '9') norm += t[i++], ++digits;
+  bool nonZero = false;
+  auto mantissa = [&] {
+    while (i < n && t[i] >= '0' && t[i] <= '9') {
+      nonZero |= t[i] != '0';
+      norm += t[i++], ++digits;
+    }
+  };
+  mantissa();
   if (i < n && t[i] == FormatSettings.DecimalSeparator) {
     norm += '.';
     ++i;
-    while (i < n && t[i] >= '0' && t[i] <= '9') norm += t[i++], ++digits;
+    mantissa();
   }
   if (digits == 0) return false;
   if (i < n && (t[i] == 'e' || t[i] == 'E')) {
@@ -730,6 +741,8 @@ bool TryStrToFloat(const QString& S, double& Value) {
   bool ok = false;
   const double v = QLocale::c().toDouble(norm, &ok);
   if (!ok || !std::isfinite(v)) return false;
+  // Too small for a double: an error like too large, not a silent zero.
+  if (v == 0 && nonZero) return false;
   Value = v;
   return true;
 }

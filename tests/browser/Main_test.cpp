@@ -147,6 +147,55 @@ TEST_F(MainForm, SampleLinesAndTheOmittedOnesSitWhereTheyBelong) {
   EXPECT_EQ(FormInfo(Form->TreeView1->topLevelItem(0)).FormClass, &TWelcomeForm::staticMetaObject);
 }
 
+// A few lines of our own: each node under the last node one level up, also after
+// climbing back two levels at once; pages and folders alike.
+TEST_F(MainForm, LinesNestUnderTheLastNodeOfTheLevelAbove) {
+  Form->Memo2->setPlainText(
+      "Top,TWelcomeForm,Main\n"
+      " Folder A\n"
+      "  Page 1,TPage1,Unit_1\n"
+      "  Sub\n"
+      "   Deep,TDeep,Unit_Deep\n"
+      "    Deeper,TDeeper\n"
+      "  Page 2,TPage2,Unit_2\n"
+      " Folder B\n"
+      "  Page 3,TPage3,Unit_3\n"
+      "Second\n"
+      " Page 4,TPage4,Unit_4\n");
+  Form->LoadDemoTree(Form->TreeView2, Form->Memo2);
+  struct Case {
+    const char* Caption;
+    const char* Parent;  // empty: a top-level node
+    int Index;           // among its parent's children
+  } cases[] = {{"Top", "", 0},
+               {"Folder A", "Top", 0},
+               {"Page 1", "Folder A", 0},
+               {"Sub", "Folder A", 1},
+               {"Deep", "Sub", 0},
+               {"Deeper", "Deep", 0},
+               {"Page 2", "Folder A", 2},
+               {"Folder B", "Top", 1},
+               {"Page 3", "Folder B", 0},
+               {"Second", "", 1},
+               {"Page 4", "Second", 0}};
+  ASSERT_EQ(NodeCount(Form->TreeView2), 11);
+  ASSERT_EQ(Form->TreeView2->topLevelItemCount(), 2);
+  for (int i = 0; i < 11; ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.Caption);
+    QTreeWidgetItem* node = NodeAt(Form->TreeView2, i);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(0), c.Caption);
+    QTreeWidgetItem* parent = node->parent();
+    EXPECT_EQ(parent ? parent->text(0) : QString(), QString::fromUtf8(c.Parent));
+    EXPECT_EQ(parent ? parent->indexOfChild(node) : Form->TreeView2->indexOfTopLevelItem(node), c.Index);
+  }
+  EXPECT_EQ(FormInfo(Find(Form->TreeView2, "Deeper")).ClassName, "TDeeper");
+  EXPECT_TRUE(FormInfo(Find(Form->TreeView2, "Deeper")).UnitName.isEmpty());
+  EXPECT_EQ(FormInfo(Find(Form->TreeView2, "Page 2")).UnitName, "Unit_2");
+  EXPECT_FALSE(HasFormInfo(Find(Form->TreeView2, "Sub")));
+}
+
 TEST_F(MainForm, NodeImagesFollowFoldersAndTrees) {
   QTreeWidgetItem* folder = Find(Form->TreeView1, "Chart");
   folder->setExpanded(false);

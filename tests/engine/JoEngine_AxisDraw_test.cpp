@@ -306,6 +306,42 @@ TEST_F(TAxisDrawTest, PointLabelsSkipWhenTheyWouldOverlap) {
             (std::vector<int>{100, 100 + first + second}));
 }
 
+// Many labels of mixed widths on ordered X: the labels passed over by position are
+// the ones the overlap rule leaves out, so the same labels stand as when every point is
+// looked at (unordered X), on a plain and an inverted axis.
+TEST_F(TAxisDrawTest, PointLabelsOfManyPointsAreThoseOfTheRule) {
+  TChartSeries* s = AddSeries();
+  const char* words[] = {"i", "WWWWWW", "P12", "", "M", "ab c", "1,000.5", "Keyboards"};
+  RandSeed = 11;
+  for (int i = 0; i < 5000; ++i) s->AddXY(i * 0.1, 1, QString::fromLatin1(words[Random(8)]));
+  TChartAxis* A = Chart->BottomAxis();
+  A->SetRange(0, 499.9);
+  for (bool inverted : {false, true}) {
+    SCOPED_TRACE(inverted);
+    A->SetInverted(inverted);
+    auto drawn = [&](TChartListOrder Order) {
+      s->XValues()->SetOrder(Order);
+      Place(A);
+      const QStringList texts = DrawTexts(A);
+      return std::pair(texts, Collect("OutputText3D", 0, [](const TCanvasCall&) { return true; }));
+    };
+    const auto ordered = drawn(loAscending);
+    const auto every = drawn(loNone);
+    EXPECT_GT(ordered.first.size(), 10);
+    EXPECT_EQ(ordered.first, every.first);
+    EXPECT_EQ(ordered.second, every.second);
+    // a handler sees every label: nothing is passed over
+    int seen = 0;
+    Chart->OnGetAxisLabel = [&](TChartAxis*, TChartSeries*, int, QString&) { ++seen; };
+    s->XValues()->SetOrder(loAscending);
+    Place(A);
+    EXPECT_EQ(DrawTexts(A), every.first);
+    EXPECT_GE(seen, 4000);
+    Chart->OnGetAxisLabel = nullptr;
+  }
+  A->SetInverted(false);
+}
+
 TEST_F(TAxisDrawTest, ChartEventsSupplyAndChangeLabels) {
   TChartAxis* A = Prepare(Chart->LeftAxis(), 0, 100, 50);
   Chart->OnGetAxisLabel = [](TChartAxis*, TChartSeries* Series, int Index, QString& Text) {

@@ -79,7 +79,25 @@ struct TFastLineTest : ::testing::Test {
     return result;
   }
   QImage BufferImage() const { return *static_cast<TJovCanvas3D*>(Chart->Canvas())->Buffer(); }
+  // All vertices the series' polylines received, in order.
+  std::vector<TPoint> Vertices() const {
+    std::vector<TPoint> v;
+    for (const std::vector<int>& line : Polylines())
+      for (size_t k = 0; k + 1 < line.size(); k += 2)
+        if (v.empty() || v.back() != TPoint(line[k], line[k + 1])) v.push_back(TPoint(line[k], line[k + 1]));
+    return v;
+  }
 };
+
+// A pixel worked out from an axis' ends and working limits alone, not through its
+// mapping: the clamped one rounds the pixel, the fast one the distance from the end.
+int HandPixel(const TChartAxis* A, double Value, bool Fast = false) {
+  const double ppu = A->AxisLength / (A->WorkMaximum - A->WorkMinimum);
+  const double p = (Value - A->WorkMinimum) * ppu;
+  const bool fromStart = A->Horizontal() != A->Inverted();
+  if (Fast) return fromStart ? A->StartPixel + int(std::nearbyint(p)) : A->EndPixel - int(std::nearbyint(p));
+  return int(std::nearbyint(fromStart ? A->StartPixel + p : A->EndPixel - p));
+}
 
 }  // namespace
 
@@ -225,6 +243,155 @@ TEST_F(TFastLineTest, PixelsComeFromTheAxes) {
     EXPECT_EQ(drawn, expected);
   }
   Chart->LeftAxis()->SetLogarithmic(false);
+  Chart->Axes()->SetFastCalculation(false);
+}
+
+// Zoomed in or scrolled, the line starts at the point before the first visible one, so
+// that it enters the chart from the left edge, and runs on to the first point beyond it.
+TEST_F(TFastLineTest, ZoomedLineEntersFromThePointBefore) {
+  Record();
+  const double ys[] = {10, 90, 20, 80, 30, 70, 40, 60, 50, 15, 85};
+  for (int i = 0; i < 11; ++i) Series->AddXY(i, ys[i]);
+  struct TCase {
+    const char* Name;
+    double Scroll;
+    int Before, Beyond;
+  };
+  for (const TCase c : {TCase{"zoomed", 0, 3, 8}, TCase{"scrolled", 2, 5, 10}}) {
+    SCOPED_TRACE(c.Name);
+    Range(3.5, 7.5, 0, 100);
+    if (c.Scroll != 0) Chart->BottomAxis()->ShiftScale(c.Scroll, false);
+    Rec->Clear();
+    Draw();
+    const TChartAxis* h = Chart->BottomAxis();
+    const TChartAxis* v = Chart->LeftAxis();
+    EXPECT_EQ(Series->FirstVisibleIndex(), c.Before + 1);
+    std::vector<TPoint> expected;
+    for (int i = c.Before; i <= c.Beyond; ++i)
+      expected.push_back(TPoint(HandPixel(h, i), HandPixel(v, ys[i])));
+    EXPECT_LT(expected.front().X, h->StartPixel);  // from outside the chart
+    EXPECT_EQ(Vertices(), expected);
+  }
+}
+
+// Three and more points on one pixel column: the line covers the column between their
+// extremes and leaves it from the last point, which is no extreme here, on ordered and
+// on unordered X.
+TEST_F(TFastLineTest, ColumnOfPointsLeavesFromItsLast) {
+  Record(true);
+  Range(0, 20, 0, 100);
+  const double pts[][2] = {{0, 50}, {10, 50}, {10.001, 10}, {10.002, 90}, {10.003, 40}, {20, 60}};
+  for (TChartListOrder order : {loAscending, loNone}) {
+    SCOPED_TRACE(int(order));
+    Series->Clear();
+    Series->XValues()->SetOrder(order);
+    for (const auto& p : pts) Series->AddXY(p[0], p[1]);
+    Rec->Clear();
+    Draw();
+    const TChartAxis* h = Chart->BottomAxis();
+    const TChartAxis* v = Chart->LeftAxis();
+    const int column = HandPixel(h, 10);
+    for (int k = 2; k <= 4; ++k) ASSERT_EQ(HandPixel(h, pts[k][0]), column);
+    const std::vector<TPoint> got = Vertices();
+    ASSERT_GE(got.size(), 4u);
+    EXPECT_EQ(got.front(), TPoint(HandPixel(h, 0), HandPixel(v, 50)));
+    EXPECT_EQ(got.back(), TPoint(HandPixel(h, 20), HandPixel(v, 60)));
+    // the vertices between are the column's, entered at the first point, left at the last
+    std::vector<int> columnYs;
+    for (size_t k = 1; k + 1 < got.size(); ++k) {
+      EXPECT_EQ(got[k].X, column) << k;
+      columnYs.push_back(got[k].Y);
+    }
+    EXPECT_EQ(columnYs.front(), HandPixel(v, 50));
+    EXPECT_EQ(columnYs.back(), HandPixel(v, 40));
+    EXPECT_EQ(*std::min_element(columnYs.begin(), columnYs.end()), HandPixel(v, 90));
+    EXPECT_EQ(*std::max_element(columnYs.begin(), columnYs.end()), HandPixel(v, 10));
+    // on pixels: the whole column span, and the segment out of it starts at 40
+    EXPECT_TRUE(RedNear(TPoint(column, HandPixel(v, 90))));
+    EXPECT_TRUE(RedNear(TPoint(column, HandPixel(v, 10))));
+    EXPECT_FALSE(IsRed(Image, column, HandPixel(v, 10) + 3));
+    const TPoint from(column, HandPixel(v, 40)), to(HandPixel(h, 20), HandPixel(v, 60));
+    for (double t : {0.25, 0.5, 0.75})
+      EXPECT_TRUE(RedNear(TPoint(from.X + int((to.X - from.X) * t), from.Y + int((to.Y - from.Y) * t)))) << t;
+  }
+}
+
+// Ordered X lets the line find each pixel column's points by a search from the width
+// of the column before; unevenly spaced points (clusters, gaps, repeated X) give the
+// line that looking at every point gives.
+TEST_F(TFastLineTest, ColumnsOfUnevenPointsAsEveryPointGives) {
+  Record();
+  Range(0, 1000, -1100, 1100);
+  RandSeed = 3;
+  double x = 0, y = 0;
+  for (int i = 0; i < 60000; ++i) {
+    const int r = Random(100);
+    x += r < 60 ? 0.001 * Random(20) : r < 95 ? 0.05 * Random(10) : 2.0 * Random(10);
+    y = std::clamp(y + Random(61) - 30, -1000.0, 1000.0);
+    Series->AddXY(x, y);
+  }
+  Range(0, x, -1100, 1100);
+  for (bool inverted : {false, true}) {
+    SCOPED_TRACE(inverted);
+    Chart->BottomAxis()->SetInverted(inverted);
+    auto drawn = [&](TChartListOrder Order) {
+      Series->XValues()->SetOrder(Order);
+      Rec->Clear();
+      Draw();
+      return Vertices();
+    };
+    const std::vector<TPoint> searched = drawn(loAscending);
+    const std::vector<TPoint> every = drawn(loNone);
+    EXPECT_GT(searched.size(), 500u);
+    EXPECT_EQ(searched, every);
+  }
+  Chart->BottomAxis()->SetInverted(false);
+}
+
+// Fast calculation rounds the distance from the axis end before subtracting it; on an
+// inverted horizontal axis with one pixel per unit, halves show the order when the end
+// pixel is odd (a few chart sizes give either parity).
+TEST_F(TFastLineTest, FastCalculationOnAnInvertedAxis) {
+  Record();
+  Chart->Axes()->SetFastCalculation(true);
+  Chart->BottomAxis()->SetInverted(true);
+  const double pts[][2] = {{2.5, 3.5}, {3.5, 40.25}, {10.25, 2.5}, {50.75, 100.5}, {120.5, 7.75}};
+  for (const auto& p : pts) Series->AddXY(p[0], p[1]);
+  const TChartAxis* h = Chart->BottomAxis();
+  const TChartAxis* v = Chart->LeftAxis();
+  auto ppu = [](const TChartAxis* A) { return A->AxisLength / (A->WorkMaximum - A->WorkMinimum); };
+  int halves = 0;
+  for (int grow = 0; grow < 8; ++grow) {
+    SCOPED_TRACE(grow);
+    auto draw = [&] { Chart->DrawToCanvas(Bitmap.Canvas(), TRect(0, 0, W - grow, H - grow)); };
+    // One unit per pixel on both axes: the range that the pen's pixel margins widen
+    // to the axis length.
+    double rh = 400, rv = 200;
+    for (int k = 0; k < 6; ++k) {
+      Range(0, rh, 0, rv);
+      draw();
+      if (ppu(h) == 1 && ppu(v) == 1) break;
+      rh = std::round(rh * ppu(h));
+      rv = std::round(rv * ppu(v));
+    }
+    Rec->Clear();
+    draw();
+    ASSERT_EQ(ppu(h), 1);
+    ASSERT_EQ(ppu(v), 1);
+    ASSERT_EQ(h->WorkMinimum, std::trunc(h->WorkMinimum));
+    ASSERT_EQ(v->WorkMinimum, std::trunc(v->WorkMinimum));
+    std::vector<TPoint> expected;
+    for (const auto& p : pts) {
+      // distances in pixels, halves to even: E - Round(d), not Round(E - d)
+      const double dx = p[0] - h->WorkMinimum, dy = p[1] - v->WorkMinimum;
+      const TPoint q(h->EndPixel - int(std::nearbyint(dx)), v->EndPixel - int(std::nearbyint(dy)));
+      halves += q.X != int(std::nearbyint(h->EndPixel - dx)) || q.Y != int(std::nearbyint(v->EndPixel - dy));
+      EXPECT_EQ(q, TPoint(HandPixel(h, p[0], true), HandPixel(v, p[1], true)));
+      expected.push_back(q);
+    }
+    EXPECT_EQ(Vertices(), expected);
+  }
+  EXPECT_GT(halves, 0);  // some points told the two orders apart
   Chart->Axes()->SetFastCalculation(false);
 }
 

@@ -180,6 +180,44 @@ TEST_F(TPieTest, SlicesOnPixels2D) {
   EXPECT_EQ(p->Angles()[3].EndAngle, std::numbers::pi);
 }
 
+// A slice's angle follows the absolute value: 10, -20, 30, -40 span 36, 72, 108 and 144
+// degrees as 10, 20, 30, 40 do, in 2D and 3D; the biggest slice is the largest value.
+TEST_F(TPieTest, NegativeValuesTakeTheirAbsoluteSize) {
+  const double spans[] = {36, 72, 108, 144};
+  const double mids[] = {18, 72, 162, 288};
+  const TColor colors[] = {clRed, clGreen, clBlue, clYellow};
+  for (bool is3D : {false, true}) {
+    SCOPED_TRACE(is3D ? "3D" : "2D");
+    Chart->FreeAllSeries(nullptr);
+    Chart->SetView3D(is3D);
+    TPieSeries* p = AddPie({10, -20, 30, -40});
+    Draw();
+    ASSERT_EQ(p->Angles().size(), 4u);
+    double start = 0;
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(p->Angles()[i].StartAngle, start * Deg, 1e-9) << i;
+      start += spans[i];
+      EXPECT_NEAR(p->Angles()[i].EndAngle, start * Deg, 1e-9) << i;
+    }
+    EXPECT_EQ(p->Angles()[3].EndAngle, 2 * std::numbers::pi);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(is3D ? At3D(p, mids[i]) : At(p, mids[i]), colors[i]) << i;
+    if (is3D) {
+      ASSERT_EQ(Canvas->Slices.size(), 4u);
+      EXPECT_NEAR(Canvas->Slices[3].End - Canvas->Slices[3].Start, 144 * Deg, 1e-9);
+    } else {
+      int x, y;
+      p->AngleToPoint(288 * Deg, p->XRadius / 2, p->YRadius / 2, x, y);
+      EXPECT_EQ(p->Clicked(x, y), 3);
+    }
+  }
+  Chart->SetView3D(false);
+  Chart->FreeAllSeries(nullptr);
+  TPieSeries* p = AddPie({10, -20, 30, -40});
+  p->SetExplodeBiggest(25);
+  EXPECT_EQ(p->ExplodedSlices()->GetAmount(2), 25);
+  EXPECT_EQ(p->ExplodedSlices()->GetAmount(3), 0);
+}
+
 TEST_F(TPieTest, AllZeroIsOneDiscInTheFirstColour) {
   TPieSeries* p = AddPie({0, 0, 0});
   Draw();

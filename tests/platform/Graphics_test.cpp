@@ -480,6 +480,41 @@ TEST_F(CanvasTest, CharacterExtraAddsAfterEachCharacter) {
   EXPECT_EQ(Canvas->TextWidth(QStringLiteral("XXX")), Plain + 12);
 }
 
+// Widths come from sums of character advances only where those equal the shaped
+// text's: kerning pairs, joined letters, other scripts, tabs and letter spacing all
+// measure as Qt shapes them.
+TEST_F(CanvasTest, TextWidthsAreTheShapedWidths) {
+  const QStringList texts = {"P123456",  "1,234.567", "-0.25E+03",     "AV",           "To",
+                             "WAVE",     "fi",        "office",        "Yo!",          "r.",
+                             "L'T",      "a b",       "\u00E9t\u00E9", "\u4E2D\u6587", "a\tb",
+                             "x",        " ",         "Jan 2003",      "Cars",         "Keyboards",
+                             "11:45:30", "ff",        "(12)",          "[y]",          "AVAVAVAVAVAV"};
+  struct Face {
+    const char* Name;
+    int Height;
+    bool Italic;
+  } faces[] = {{"Arial", -11, false},       {"Times New Roman", -30, false},
+               {"DejaVu Sans", -13, true},  {"Liberation Serif", -40, false},
+               {"Courier New", -12, false}, {"Verdana", -9, false}};
+  for (const Face& f : faces) {
+    for (int extra : {0, 3}) {
+      SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(f.Name).arg(f.Height).arg(extra).toStdString());
+      Canvas->Font()->SetName(QString::fromLatin1(f.Name));
+      Canvas->Font()->SetHeight(f.Height);
+      Canvas->Font()->SetStyle(f.Italic ? TFontStyles(fsItalic) : TFontStyles());
+      Canvas->SetTextCharacterExtra(extra);
+      QFont q = Canvas->Font()->ToQFont();
+      if (extra != 0) q.setLetterSpacing(QFont::AbsoluteSpacing, extra);
+      const QFontMetrics fm(q);
+      for (int round = 0; round < 2; ++round)  // measured afresh, then from what was learnt
+        for (const QString& t : texts)
+          EXPECT_EQ(Canvas->TextWidth(t), fm.horizontalAdvance(t)) << t.toStdString();
+      EXPECT_EQ(Canvas->TextExtent(QStringLiteral("AV")).width(), fm.horizontalAdvance(QStringLiteral("AV")));
+    }
+  }
+  Canvas->SetTextCharacterExtra(0);
+}
+
 // ---------------------------------------------------------------------------------------
 // Raster ops, clipping, saved states, paths
 

@@ -203,6 +203,43 @@ class TNodeAgain : public TNode {
   Q_INVOKABLE explicit TNodeAgain(TComponent* AOwner) : TNode(AOwner) {}
 };
 
+// One integral property of each width and signedness.
+class TRanges : public TComponent {
+  Q_OBJECT
+  Q_PROPERTY(uchar U8 MEMBER U8)
+  Q_PROPERTY(short S16 MEMBER S16)
+  Q_PROPERTY(ushort U16 MEMBER U16)
+  Q_PROPERTY(int S32 MEMBER S32)
+  Q_PROPERTY(uint U32 MEMBER U32)
+  Q_PROPERTY(qint64 S64 MEMBER S64)
+ public:
+  Q_INVOKABLE explicit TRanges(TComponent* AOwner) : TComponent(AOwner) {}
+  uchar U8 = 0;
+  short S16 = 0;
+  ushort U16 = 0;
+  int S32 = 0;
+  uint U32 = 0;
+  qint64 S64 = 0;
+};
+
+// A chain of components, each the one child of the one before.
+class TLink : public TComponent {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TLink(TComponent* AOwner) : TComponent(AOwner) {}
+  TLink* Next = nullptr;
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override {
+    Q_UNUSED(Root)
+    if (Next) Proc(Next);
+  }
+  bool HasParent() const override { return Owner() != nullptr; }
+
+ protected:
+  void SetParentComponent(TComponent* Value) override {
+    if (auto* p = qobject_cast<TLink*>(Value)) p->Next = this;
+  }
+};
+
 }  // namespace StreamTest
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(StreamTest::TNode::TOptions)
@@ -293,6 +330,30 @@ TComponent* ReadBinary(const QByteArray& Binary, TComponent* Root,
   TReader r(&in);
   if (Setup) Setup(r);
   return r.ReadRootComponent(Root);
+}
+
+// The message of the EReadError that reading Binary into a new node raises without an
+// error hook; empty when it raises none.
+QString FaultWithoutHook(const QByteArray& Binary) {
+  try {
+    TNode n(nullptr);
+    ReadBinary(Binary, &n);
+  } catch (const EReadError& E) {
+    return E.Message();
+  }
+  return QString();
+}
+
+// Reads Binary into Root with an error hook that skips every fault; the faults' messages.
+QStringList ReadSkippingFaults(const QByteArray& Binary, TComponent* Root) {
+  QStringList messages;
+  ReadBinary(Binary, Root, [&](TReader& R) {
+    R.OnError = [&](TReader*, const QString& M, bool& H) {
+      messages << M;
+      H = true;
+    };
+  });
+  return messages;
 }
 
 // Published properties of A and B, sub-objects, collections and lines compared;
@@ -669,22 +730,10 @@ TEST(Streaming, OnlyAllowedClassesAreCreated) {
   QByteArray bin = WriteBinary(src.get());
   const QByteArray text = ToText(bin).replace("object C: TNode", "object C: TUnknownThing");
   bin = ToBinary(text);
-  try {
-    TNode root(nullptr);
-    ReadBinary(bin, &root);
-    ADD_FAILURE();
-  } catch (const EReadError& E) {
-    EXPECT_EQ(E.Message(), "Class TUnknownThing not found");
-  }
+  EXPECT_EQ(FaultWithoutHook(bin), "Class TUnknownThing not found");
   // handled: the unknown component is skipped whole and reading goes on
-  QStringList messages;
   TNode root(nullptr);
-  ReadBinary(bin, &root, [&](TReader& R) {
-    R.OnError = [&](TReader*, const QString& M, bool& H) {
-      messages << M;
-      H = true;
-    };
-  });
+  const QStringList messages = ReadSkippingFaults(bin, &root);
   EXPECT_EQ(messages, QStringList{"Class TUnknownThing not found"});
   ASSERT_EQ(root.FKids.size(), 2);
   EXPECT_TRUE(root.FKids[1]->FKids.isEmpty());
@@ -715,21 +764,9 @@ TEST(Streaming, UnknownPropertiesAndBadValues) {
       "  Text = 'kept'\r\n"
       "  Options = 5\r\n"
       "end\r\n");
-  try {
-    TNode n(nullptr);
-    ReadBinary(bin, &n);
-    ADD_FAILURE();
-  } catch (const EReadError& E) {
-    EXPECT_EQ(E.Message(), "Error reading N.Bogus: Property Bogus does not exist");
-  }
-  QStringList messages;
+  EXPECT_EQ(FaultWithoutHook(bin), "Error reading N.Bogus: Property Bogus does not exist");
   TNode n(nullptr);
-  ReadBinary(bin, &n, [&](TReader& R) {
-    R.OnError = [&](TReader*, const QString& M, bool& H) {
-      messages << M;
-      H = true;
-    };
-  });
+  const QStringList messages = ReadSkippingFaults(bin, &n);
   EXPECT_EQ(messages, (QStringList{"Property Bogus does not exist", "Invalid property value",
                                    "Invalid property value", "Invalid property value", "Invalid property value",
                                    "Property Sub.Nothing does not exist"}));
@@ -765,6 +802,142 @@ TEST(Streaming, DeepNestingIsRefused) {
   QByteArray objects;
   for (int i = 0; i < 1000; ++i) objects += "object TNode\r\n";
   EXPECT_THROW(ToBinary(objects), EParserError);
+}
+
+TEST(Streaming, ReferenceToTheRootIsWrittenAsOwner) {
+  static Registered once;
+  for (const char* rootName : {"Root", ""}) {
+    TNode root(nullptr);
+    root.SetName(rootName);
+    auto* kid = new TNode(&root);
+    kid->SetName("Kid");
+    kid->SetBuddy(&root);
+    root.AddKid(kid);
+    const QByteArray bin = WriteBinary(&root);
+    EXPECT_TRUE(ToText(bin).contains("    Buddy = Owner\r\n")) << ToText(bin).toStdString();
+    // read into a root of another name, and into one created from the stream
+    TNode other(nullptr);
+    other.SetName("Other");
+    ReadBinary(bin, &other);
+    ASSERT_EQ(other.FKids.size(), 1);
+    EXPECT_EQ(other.FKids[0]->Buddy(), &other) << rootName;
+    std::unique_ptr<TComponent> made(ReadBinary(bin, nullptr));
+    auto* copy = qobject_cast<TNode*>(made.get());
+    ASSERT_TRUE(copy && copy->FKids.size() == 1);
+    EXPECT_EQ(copy->FKids[0]->Buddy(), copy) << rootName;
+  }
+  // streams that name the root by its name still read
+  TNode n(nullptr);
+  ReadBinary(ToBinary("object Chart1: TNode\r\n"
+                      "  object Kid: TNode\r\n"
+                      "    Buddy = Chart1\r\n"
+                      "  end\r\n"
+                      "end\r\n"),
+             &n);
+  ASSERT_EQ(n.FKids.size(), 1);
+  EXPECT_EQ(n.FKids[0]->Buddy(), &n);
+}
+
+TEST(Streaming, UnresolvedReferenceGoesToTheErrorHook) {
+  static Registered once;
+  const QByteArray bin = ToBinary(
+      "object N: TNode\r\n"
+      "  object Kid: TNode\r\n"
+      "    Buddy = Nobody\r\n"
+      "    Text = 'kept'\r\n"
+      "  end\r\n"
+      "  object Kid2: TNode\r\n"
+      "    Buddy = Kid\r\n"
+      "  end\r\n"
+      "end\r\n");
+  EXPECT_EQ(FaultWithoutHook(bin), "Error reading Kid.Buddy: Reference to Nobody cannot be resolved");
+  TNode n(nullptr);
+  const QStringList messages = ReadSkippingFaults(bin, &n);
+  EXPECT_EQ(messages, QStringList{"Reference to Nobody cannot be resolved"});
+  ASSERT_EQ(n.FKids.size(), 2);
+  EXPECT_EQ(n.FKids[0]->Buddy(), nullptr);
+  EXPECT_EQ(n.FKids[0]->Text(), "kept");
+  EXPECT_EQ(n.FKids[1]->Buddy(), n.FKids[0]);
+  for (TNode* k : n.FKids) EXPECT_EQ(k->LoadedCalls, 1) << k->Name();
+}
+
+TEST(Streaming, IntegersAtTheEndsOfTheirTypes) {
+  struct Case {
+    const char* Prop;
+    Int64 Min, Max;
+  } cases[] = {{"U8", 0, 255},
+               {"S16", -32768, 32767},
+               {"U16", 0, 65535},
+               {"S32", -2147483648LL, 2147483647},
+               {"U32", 0, 4294967295LL},
+               {"S64", std::numeric_limits<Int64>::min(), std::numeric_limits<Int64>::max()}};
+  for (const Case& c : cases) {
+    for (Int64 v : {c.Min, c.Max}) {
+      TRanges src(nullptr);
+      src.setProperty(c.Prop, QVariant::fromValue(v));
+      ASSERT_EQ(src.property(c.Prop).toLongLong(), v) << c.Prop;
+      const QByteArray bin = WriteBinary(&src);
+      const QByteArray text = ToText(bin);
+      EXPECT_TRUE(text.contains(QByteArray("  ") + c.Prop + " = " + QByteArray::number(v) + "\r\n"))
+          << text.toStdString();
+      EXPECT_EQ(ToBinary(text), bin) << c.Prop;
+      TRanges back(nullptr);
+      ReadBinary(bin, &back);
+      EXPECT_EQ(back.property(c.Prop).toLongLong(), v) << c.Prop;
+    }
+  }
+  // one past the end is no value of the type
+  const Case& top = cases[3];
+  for (Int64 v : {top.Min - 1, top.Max + 1}) {
+    TRanges back(nullptr);
+    back.S32 = 5;
+    EXPECT_THROW(
+        ReadBinary(ToBinary("object R: TRanges\r\n  S32 = " + QByteArray::number(v) + "\r\nend\r\n"), &back),
+        EReadError)
+        << v;
+    EXPECT_EQ(back.S32, 5);
+  }
+}
+
+TEST(Streaming, NestingAtTheDepthLimit) {
+  RegisterClass(&TLink::staticMetaObject);
+  // Levels components nested in each other, as the writer lays them out.
+  auto chain = [](int Levels) {
+    QByteArray b("TPF0");
+    for (int i = 0; i < Levels; ++i) b += QByteArray("\x05TLink\x00\x00", 8);
+    return b + QByteArray(Levels, '\0');
+  };
+  auto depthOf = [](TLink* L) {
+    int n = 0;
+    for (; L; L = L->Next) ++n;
+    return n;
+  };
+  const int limit = TReader::MaxDepth;
+  const QByteArray atLimit = chain(limit);
+  std::unique_ptr<TComponent> made(ReadBinary(atLimit, nullptr));
+  auto* root = qobject_cast<TLink*>(made.get());
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(depthOf(root), limit);
+  EXPECT_EQ(WriteBinary(root), atLimit);
+  const QByteArray text = ToText(atLimit);
+  EXPECT_EQ(text.count("object TLink"), limit);
+  EXPECT_EQ(ToBinary(text), atLimit);
+
+  const QByteArray past = chain(limit + 1);
+  EXPECT_THROW(delete ReadBinary(past, nullptr), EReadError);
+  TLink into(nullptr);
+  EXPECT_THROW(ReadBinary(past, &into), EReadError);
+  EXPECT_EQ(into.ComponentCount(), 0);  // what was created is gone again
+  EXPECT_THROW(ToText(past), EReadError);
+  QByteArray pastText;
+  for (int i = 0; i <= limit; ++i) pastText += "object TLink\r\n";
+  for (int i = 0; i <= limit; ++i) pastText += "end\r\n";
+  EXPECT_THROW(ToBinary(pastText), EParserError);
+  // the writer refuses what the reader would
+  TLink* deepest = root;
+  while (deepest->Next) deepest = deepest->Next;
+  deepest->Next = new TLink(root);
+  EXPECT_THROW(WriteBinary(root), EWriteError);
 }
 
 TEST(Streaming, TextErrors) {

@@ -48,6 +48,10 @@ TEST_F(SysUtilsTest, FormatFloatPatterns) {
       {"0.#", 3, "3"},
       {"#", 0, ""},
       {"#.00", 0.5, ".50"},
+      {".00", 0.5, ".50"},
+      {".00", 1234.5678, "1234.57"},  // no placeholder before the point: the digits stay
+      {".00", -999.9996, "-1000.00"},
+      {",.0", 1234567.25, "1,234,567.3"},
       {"000", 7, "007"},
       {"#.0 \"x10\" E+0", 1234, "1.2 x10 E+3"},
       {"0.0E+00", 1000, "1.0E+03"},
@@ -61,6 +65,11 @@ TEST_F(SysUtilsTest, FormatFloatPatterns) {
       {"#,##0.00;;\"zero\"", 0, "zero"},
       {"0;-0;\"zero\"", 0.0001, "zero"},  // rounds to zero: the zero section
       {"0;;", -4, "-4"},                  // empty negative section: the positive one with a sign
+      {";;", 1234.5678, "1234.5678"},     // empty positive section: the general format
+      {";;", -0.25, "-0.25"},
+      {";;", 0, "0"},
+      {";;\"zero\"", 0, "zero"},
+      {";;\"zero\"", 2.5, "2.5"},
       {"'$'#,##0", 1234, "$1,234"},
       {"0.00", 1e20, "1E20"},
       {"", 0.5, "0.5"},
@@ -115,7 +124,11 @@ TEST_F(SysUtilsTest, StrToFloat) {
   EXPECT_EQ(StrToFloat("-1e3"), -1000);
   EXPECT_EQ(StrToFloat("+.5"), 0.5);
   EXPECT_EQ(StrToFloat("5."), 5);
-  for (const char* bad : {"abc", "", "  ", "1.2.3", "1,5", "1e", "1e+", "--1", "1 2", "INF", "1e999"}) {
+  EXPECT_EQ(StrToFloat("0e-400"), 0);
+  EXPECT_EQ(StrToFloat("-0.000"), 0);
+  EXPECT_EQ(StrToFloat("1e-310"), 1e-310);  // below the normal range, still a double
+  for (const char* bad :
+       {"abc", "", "  ", "1.2.3", "1,5", "1e", "1e+", "--1", "1 2", "INF", "1e999", "1e-400", "-0.5e-330"}) {
     const QString s = QString::fromUtf8(bad);
     EXPECT_EQ(ErrorOf([&] { StrToFloat(s); }),
               QStringLiteral("'%1' is not a valid floating point value").arg(s));
