@@ -2,6 +2,7 @@
 // dependency order and their finalizers in reverse.
 #include "SeriesInit.h"
 
+#include "JovCandle.h"
 #include "JovCurvFit.h"
 #include "JovFunci.h"
 #include "JovSpline.h"
@@ -10,9 +11,11 @@ void InitializeSeriesLayer() {
   InitializeJovFunci();
   InitializeJovSpline();
   InitializeJovCurvFit();
+  InitializeJovCandle();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeJovCandle();
   FinalizeJovCurvFit();
   FinalizeJovSpline();
   FinalizeJovFunci();

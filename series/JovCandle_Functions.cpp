@@ -1,0 +1,238 @@
+// The ADX with its two directional lines and the RSI over a moving window, both read
+// from the named price lists of an OHLC source; and the registration of the unit.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "JovCandle.h"
+#include "JovConst.h"
+#include "JovQenCo.h"
+
+TChartValueList* NamedValueList(TChartSeries* Series, const QString& Name) {
+  for (TChartValueList* list : *Series->ValuesList())
+    if (list->Name().compare(Name, Qt::CaseInsensitive) == 0) return list;
+  return nullptr;
+}
+
+void PrepareInternalSeries(TChartSeries* Internal, TChartSeries* Parent) {
+  Internal->SetParentChart(Parent->ParentChart());
+  Internal->SetCustomVertAxis(Parent->CustomVertAxis());
+  Internal->SetVertAxis(Parent->VertAxis());
+  Internal->XValues()->SetDateTime(Parent->XValues()->DateTime());
+  Internal->AfterDrawValues = Parent->AfterDrawValues;
+  Internal->BeforeDrawValues = Parent->BeforeDrawValues;
+}
+
+namespace {
+
+TFastLineSeries* NewInternalLine(TColor Color) {
+  auto* s = new TFastLineSeries(nullptr);
+  s->SetSeriesColor(Color);
+  s->SetShowInLegend(false);
+  s->SetUsedInternally(true);
+  return s;
+}
+
+// The price list of the name, else the Y list.
+TChartValueList* PriceList(TChartSeries* Source, const QString& Name) {
+  TChartValueList* list = NamedValueList(Source, Name);
+  return list ? list : Source->YValues();
+}
+
+}  // namespace
+
+// ==== TADXFunction ====
+
+TADXFunction::TADXFunction(TComponent* AOwner) : TJovFunction(AOwner) {
+  InitPeriod(14);
+  SetSingleSource(true);
+  SetHideValueSource(true);
+  FDown = NewInternalLine(clRed);
+  FUp = NewInternalLine(clGreen);
+}
+
+TADXFunction::~TADXFunction() {
+  delete FUp;
+  delete FDown;
+}
+
+bool TADXFunction::AcceptsSource(TChartSeries* Series) const { return qobject_cast<TOHLCSeries*>(Series); }
+
+TChartPen* TADXFunction::UpLinePen() const { return FUp->Pen(); }
+void TADXFunction::SetUpLinePen(TChartPen* Value) { FUp->Pen()->Assign(Value); }
+TChartPen* TADXFunction::DownLinePen() const { return FDown->Pen(); }
+void TADXFunction::SetDownLinePen(TChartPen* Value) { FDown->Pen()->Assign(Value); }
+
+void TADXFunction::CalculateFromSource(TChartSeries* Source) {
+  TChartSeries* parent = ParentSeries();
+  const double P = Period();
+  if (!parent || !Source || RecalcSuspended() || P < 2) return;
+  parent->Clear();
+  FUp->Clear();
+  FDown->Clear();
+  PrepareInternalSeries(FUp, parent);
+  PrepareInternalSeries(FDown, parent);
+  const int n = Source->Count();
+  if (2 * P > n) return;
+  const int p = int(Round(P));
+  const double* h = PriceList(Source, QStringLiteral("HIGH"))->Value.data();
+  const double* l = PriceList(Source, QStringLiteral("LOW"))->Value.data();
+  const double* c = PriceList(Source, QStringLiteral("CLOSE"))->Value.data();
+  const double* x = Source->XValues()->Value.data();
+  std::vector<double> tr(size_t(n), 0.0), plus(size_t(n), 0.0), minus(size_t(n), 0.0);
+  for (int i = 1; i < n; ++i) {
+    tr[size_t(i)] = std::max({h[i] - l[i], std::fabs(h[i] - c[i - 1]), std::fabs(l[i] - c[i - 1])});
+    const double up = h[i] - h[i - 1], down = l[i - 1] - l[i];
+    plus[size_t(i)] = down >= up ? 0 : std::max(up, 0.0);
+    minus[size_t(i)] = up >= down ? 0 : std::max(down, 0.0);
+  }
+  // Smoothed sums from index p on; a range of 0 (flat prices) shows no direction.
+  const size_t lines = size_t(n - p);
+  std::vector<double> ups(lines), downs(lines), dx(lines);
+  double trSum = 0, plusSum = 0, minusSum = 0;
+  for (int i = 1; i <= p; ++i) {
+    trSum += tr[size_t(i)];
+    plusSum += plus[size_t(i)];
+    minusSum += minus[size_t(i)];
+  }
+  for (int i = p; i < n; ++i) {
+    if (i > p) {
+      trSum = trSum - trSum / P + tr[size_t(i)];
+      plusSum = plusSum - plusSum / P + plus[size_t(i)];
+      minusSum = minusSum - minusSum / P + minus[size_t(i)];
+    }
+    const size_t k = size_t(i - p);
+    ups[k] = trSum != 0 ? plusSum / trSum * 100 : 0;
+    downs[k] = trSum != 0 ? minusSum / trSum * 100 : 0;
+    const double both = ups[k] + downs[k];
+    dx[k] = both != 0 ? std::fabs(ups[k] - downs[k]) * 100 / both : 0;
+  }
+  FUp->AddXYPoints(x + p, ups.data(), int(lines));
+  FDown->AddXYPoints(x + p, downs.data(), int(lines));
+  const int q = int(Round(2 * P - 2));
+  if (q >= n || q < p) return;
+  std::vector<double> adx(size_t(n - q));
+  double sum = 0;
+  for (int k = p; k <= q; ++k) sum += dx[size_t(k - p)];
+  double value = sum / (P - 1);
+  adx[0] = value;
+  for (int j = q + 1; j < n; ++j) {
+    value = (dx[size_t(j - p)] + (P - 1) * value) / P;
+    adx[size_t(j - q)] = value;
+  }
+  parent->AddXYPoints(x + q, adx.data(), n - q);
+}
+
+// ==== TRSIFunction ====
+
+bool TRSIFunction::AcceptsSource(TChartSeries* Series) const { return qobject_cast<TOHLCSeries*>(Series); }
+
+void TRSIFunction::SetStyle(TRSIStyle Value) {
+  if (FStyle == Value) return;
+  FStyle = Value;
+  Recompute();
+}
+
+void TRSIFunction::FindLists(TChartSeries* Source) {
+  if (Source == FSource && FClose && FOpen) return;
+  FSource = Source;
+  FClose = Source->FindValueList(QStringLiteral("CLOSE"));
+  FOpen = Source->FindValueList(QStringLiteral("OPEN"));
+}
+
+namespace {
+
+// From the average gains and losses of a window; a window without losses is all
+// strength, and averages that are not numbers give 0.
+double RelativeStrength(double Up, double Down) {
+  if (Down == 0) return 100;
+  const double r = 100 - 100 / (std::fabs(Up / Down) + 1);
+  if (!std::isfinite(r)) return 0;
+  return std::clamp(r, 0.0, 100.0);
+}
+
+}  // namespace
+
+double TRSIFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
+  FindLists(Source);
+  if (FirstIndex < 0) {
+    FirstIndex = 0;
+    LastIndex = Source->Count() - 1;
+  }
+  const double* close = FClose->Value.data();
+  const double* open = FOpen->Value.data();
+  double up = 0, down = 0;
+  if (FStyle == rsiOpenClose) {
+    // The close itself counts, as gain or loss by the bar's direction.
+    for (int k = FirstIndex; k <= LastIndex; ++k) (open[k] > close[k] ? down : up) += close[k];
+  } else {
+    for (int k = FirstIndex + 1; k <= LastIndex; ++k) {
+      const double diff = close[k] - close[k - 1];
+      if (diff < 0)
+        down -= diff;
+      else
+        up += diff;
+    }
+  }
+  // Both styles divide by the window's points, even where fewer differences were summed.
+  const int w = LastIndex - FirstIndex + 1;
+  return RelativeStrength(up / w, down / w);
+}
+
+void TRSIFunction::CalculateSeries(TChartSeries* Source, TChartValueList* PositionList) {
+  // The window slides: each step adds the point entering it and takes off the one
+  // leaving, so the time does not grow with the period.
+  const int n = int(Round(Period()));
+  const int count = Source->Count();
+  if (n < 1 || count < n) return;
+  FindLists(Source);
+  const double* close = FClose->Value.data();
+  const double* open = FOpen->Value.data();
+  const auto gain = [&](int k) {
+    if (FStyle == rsiOpenClose) return open[k] > close[k] ? 0.0 : close[k];
+    return k > 0 ? std::max(close[k] - close[k - 1], 0.0) : 0.0;
+  };
+  const auto loss = [&](int k) {
+    if (FStyle == rsiOpenClose) return open[k] > close[k] ? close[k] : 0.0;
+    return k > 0 ? std::max(close[k - 1] - close[k], 0.0) : 0.0;
+  };
+  // In rsiClose the window's first point brings no difference of its own.
+  const int skip = FStyle == rsiClose ? 1 : 0;
+  // The losses in the window are counted too: a window without any has a loss sum of
+  // exactly 0, whatever rounding the sliding left behind.
+  double up = 0, down = 0;
+  int losses = 0;
+  for (int k = skip; k < n; ++k) {
+    up += gain(k);
+    down += loss(k);
+    losses += loss(k) != 0;
+  }
+  std::vector<double> values(size_t(count - n + 1));
+  values[0] = RelativeStrength(up / n, losses > 0 ? down / n : 0);
+  for (int i = n; i < count; ++i) {
+    const int leaving = i - n + skip;
+    if (n > skip) {
+      up += gain(i) - gain(leaving);
+      down += loss(i) - loss(leaving);
+      losses += int(loss(i) != 0) - int(loss(leaving) != 0);
+    }
+    values[size_t(i - n + 1)] = RelativeStrength(up / n, losses > 0 ? down / n : 0);
+  }
+  AddResultPoints(Source, PositionList->Value.data() + (n - 1), values.data(), int(values.size()));
+}
+
+// ==== Registration ====
+
+void InitializeJovCandle() {
+  RegisterSeriesType(&TCandleSeries::staticMetaObject, &MsgGalleryCandle, &MsgGalleryPageFinancial, 1);
+  RegisterSeriesType(&TVolumeSeries::staticMetaObject, &MsgGalleryVolume, &MsgGalleryPageFinancial, 1);
+  RegisterSeriesType(&TBigCandleSeries::staticMetaObject, &MsgGalleryBigCandle, &MsgGalleryPageOther, 1);
+  RegisterFunctionType(&TADXFunction::staticMetaObject, &MsgFunctionADX, &MsgGalleryPageFinancial, 1);
+  RegisterFunctionType(&TRSIFunction::staticMetaObject, &MsgFunctionRSI, &MsgGalleryPageFinancial, 1);
+}
+
+void FinalizeJovCandle() {
+  UnregisterFunctionTypes({&TADXFunction::staticMetaObject, &TRSIFunction::staticMetaObject});
+  UnregisterSeriesTypes({&TCandleSeries::staticMetaObject, &TVolumeSeries::staticMetaObject,
+                         &TBigCandleSeries::staticMetaObject});
+}
