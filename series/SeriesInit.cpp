@@ -6,15 +6,18 @@
 #include "JovCurvFit.h"
 #include "JovFunci.h"
 #include "JovSpline.h"
+#include "JovStatFunc.h"
 
 void InitializeSeriesLayer() {
   InitializeJovFunci();
   InitializeJovSpline();
   InitializeJovCurvFit();
   InitializeJovCandle();
+  InitializeJovStatFunc();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeJovStatFunc();
   FinalizeJovCandle();
   FinalizeJovCurvFit();
   FinalizeJovSpline();
