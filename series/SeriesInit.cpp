@@ -2,9 +2,13 @@
 // dependency order and their finalizers in reverse.
 #include "SeriesInit.h"
 
+#include "JovCCI.h"
+#include "JovCLV.h"
 #include "JovCandle.h"
 #include "JovCurvFit.h"
 #include "JovFunci.h"
+#include "JovOBV.h"
+#include "JovPVO.h"
 #include "JovSpline.h"
 #include "JovStatFunc.h"
 
@@ -14,9 +18,17 @@ void InitializeSeriesLayer() {
   InitializeJovCurvFit();
   InitializeJovCandle();
   InitializeJovStatFunc();
+  InitializeJovCLV();
+  InitializeJovOBV();
+  InitializeJovCCI();
+  InitializeJovPVO();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeJovPVO();
+  FinalizeJovCCI();
+  FinalizeJovOBV();
+  FinalizeJovCLV();
   FinalizeJovStatFunc();
   FinalizeJovCandle();
   FinalizeJovCurvFit();
