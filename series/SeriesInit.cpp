@@ -5,6 +5,7 @@
 #include "JovCCI.h"
 #include "JovCLV.h"
 #include "JovCandle.h"
+#include "JovCompress.h"
 #include "JovCurvFit.h"
 #include "JovFunci.h"
 #include "JovOBV.h"
@@ -22,9 +23,11 @@ void InitializeSeriesLayer() {
   InitializeJovOBV();
   InitializeJovCCI();
   InitializeJovPVO();
+  InitializeJovCompress();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeJovCompress();
   FinalizeJovPVO();
   FinalizeJovCCI();
   FinalizeJovOBV();
