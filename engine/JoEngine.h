@@ -476,6 +476,8 @@ class TChartSeries : public TCustomChartSeries {
   virtual int AddXYPoints(const double* X, const double* Y, int Count);
   virtual bool BelongsToAxis(TChartAxis* Axis) const;
   virtual void Clear();
+  // Clear, keeping the lists' storage for the points that come next (a recalculation).
+  void ClearKeepingStorage();
   virtual int LegendItemCount() const { return Count(); }
   // An index outside 0..Count-1 raises ChartException (MsgSeriesDeleteOutOfBounds).
   virtual void Delete(int ValueIndex);

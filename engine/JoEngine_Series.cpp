@@ -495,19 +495,22 @@ void TChartSeries::AddSourcePoint(TChartSeries* Source, int SourceIndex) {
   ValueAdded(index);
 }
 
+void TChartSeries::ClearKeepingStorage() {
+  std::vector<TChartValues> storage;
+  for (TChartValueList* list : FValuesList) storage.push_back(std::move(list->Value));
+  Clear();
+  for (int i = 0; i < FValuesList.Count() && i < int(storage.size()); ++i)
+    if (FValuesList[i]->Count == 0) FValuesList[i]->Value = std::move(storage[size_t(i)]);
+}
+
 void TChartSeries::FillFromSeries(TChartSeries* Source) {
   BeginBatch();
   try {
-    if (FFunction) {
-      // A recalculation fills the storage the old results had, with no new memory.
-      std::vector<TChartValues> storage;
-      for (TChartValueList* list : FValuesList) storage.push_back(std::move(list->Value));
+    // A recalculation fills the storage the old results had, with no new memory.
+    if (FFunction)
+      ClearKeepingStorage();
+    else
       Clear();
-      for (int i = 0; i < FValuesList.Count() && i < int(storage.size()); ++i)
-        if (FValuesList[i]->Count == 0) FValuesList[i]->Value = std::move(storage[size_t(i)]);
-    } else {
-      Clear();
-    }
     if (FFunction) {
       FXValues->SetDateTime(Source->FXValues->DateTime());
       FYValues->SetDateTime(Source->FYValues->DateTime());

@@ -26,7 +26,7 @@ void TCCIFunction::SetConstant(double Value) {
 void TCCIFunction::CalculateFromSource(TChartSeries* Source) {
   TChartSeries* parent = ParentSeries();
   if (!parent || !Source || RecalcSuspended()) return;
-  parent->Clear();
+  parent->ClearKeepingStorage();
   const int p = int(Round(Period()));
   const int n = Source->Count();
   if (p < 1 || n <= p) return;
@@ -37,7 +37,8 @@ void TCCIFunction::CalculateFromSource(TChartSeries* Source) {
   std::vector<double> typical(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) typical[size_t(i)] = (c[i] + h[i] + l[i]) / 3;
   // Each window holds the p + 1 points from i - p to i.
-  const std::vector<double> average = MovingMeans(typical.data(), n, p + 1);
+  std::vector<double> average;
+  MovingMeans(typical.data(), n, p + 1, average);
   std::vector<double> values(static_cast<size_t>(n - p));
   for (int i = p; i < n; ++i) {
     const double a = average[size_t(i - p)];

@@ -46,7 +46,7 @@ void TCLVFunction::Notification(TComponent* AComponent, TOperation Operation) {
 void TCLVFunction::CalculateFromSource(TChartSeries* Source) {
   TChartSeries* parent = ParentSeries();
   if (!parent || !Source || RecalcSuspended()) return;
-  parent->Clear();
+  parent->ClearKeepingStorage();
   const int n = Source->Count();
   const double* h = PriceValues(Source, "HIGH");
   const double* l = PriceValues(Source, "LOW");

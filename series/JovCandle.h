@@ -4,6 +4,8 @@
 // the ADX and RSI indicators computed from a price series.
 #pragma once
 
+#include <vector>
+
 #include "Chart.h"
 #include "JoEngine.h"
 #include "Series.h"
@@ -252,6 +254,7 @@ class TRSIFunction : public TJovMovingFunction {
   TChartSeries* FSource = nullptr;
   TChartValueList* FClose = nullptr;
   TChartValueList* FOpen = nullptr;
+  std::vector<double> FValues;  // kept for the next calculation
 };
 
 // An internal line of a function: drawn in the parent's chart on the parent's axes,

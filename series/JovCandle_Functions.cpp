@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "JovCandle.h"
 #include "JovConst.h"
 #include "JovQenCo.h"
@@ -67,9 +71,9 @@ void TADXFunction::CalculateFromSource(TChartSeries* Source) {
   TChartSeries* parent = ParentSeries();
   const double P = Period();
   if (!parent || !Source || RecalcSuspended() || P < 2) return;
-  parent->Clear();
-  FUp->Clear();
-  FDown->Clear();
+  parent->ClearKeepingStorage();
+  FUp->ClearKeepingStorage();
+  FDown->ClearKeepingStorage();
   PrepareInternalSeries(FUp, parent);
   PrepareInternalSeries(FDown, parent);
   const int n = Source->Count();
@@ -142,13 +146,67 @@ void TRSIFunction::FindLists(TChartSeries* Source) {
 
 namespace {
 
-// From the average gains and losses of a window; a window without losses is all
-// strength, and averages that are not numbers give 0.
+// From the gains and losses of a window (sums or averages alike): a window without
+// losses is all strength, and sums that are not numbers give 0. 100 - 100 / (|u / d| + 1)
+// is 100 |u| / (|u| + |d|), one division, and within 0..100 by itself.
 double RelativeStrength(double Up, double Down) {
   if (Down == 0) return 100;
-  const double r = 100 - 100 / (std::fabs(Up / Down) + 1);
-  if (!std::isfinite(r)) return 0;
-  return std::clamp(r, 0.0, 100.0);
+  const double u = std::fabs(Up), r = 100 * u / (u + std::fabs(Down));
+  return std::isfinite(r) ? r : 0;
+}
+
+// Value as a loss where From > To, else as a gain, without a branch or an integer to
+// double conversion (whose false dependency would chain the iterations): prices move
+// up as often as down, and a mispredicted branch costs more than the arithmetic.
+inline int SplitByDirection(double From, double To, double Value, double& Gain, double& Loss) {
+#if defined(__SSE2__)
+  const __m128d down = _mm_cmpgt_sd(_mm_set_sd(From), _mm_set_sd(To));
+  const __m128d v = _mm_set_sd(Value);
+  Loss = _mm_cvtsd_f64(_mm_and_pd(down, v));
+  Gain = _mm_cvtsd_f64(_mm_andnot_pd(down, v));
+#else
+  Loss = From > To ? Value : 0;
+  Gain = From > To ? 0 : Value;
+#endif
+  return From > To;
+}
+
+// The gain and the loss point K (from 1 on in rsiClose) brings to a window, and
+// whether it counts as a loss.
+template <TRSIStyle Style>
+inline int GainAndLoss(const double* Open, const double* Close, int K, double& Gain, double& Loss) {
+  if constexpr (Style == rsiOpenClose)
+    return SplitByDirection(Open[K], Close[K], Close[K], Gain, Loss);
+  else
+    return SplitByDirection(Close[K - 1], Close[K], std::fabs(Close[K] - Close[K - 1]), Gain, Loss);
+}
+
+// Slides the window of N points over Count points: each step adds the point entering
+// and takes off the one leaving, so the time does not grow with the period. The
+// losses in the window are counted too: a window without any has a loss sum of exactly
+// 0, whatever rounding the sliding left behind.
+template <TRSIStyle Style>
+void SlideRSI(const double* Open, const double* Close, int Count, int N, double* Out) {
+  // In rsiClose the window's first point brings no difference of its own.
+  const int skip = Style == rsiClose ? 1 : 0;
+  double up = 0, down = 0, g, l;
+  int losses = 0;
+  for (int k = skip; k < N; ++k) {
+    losses += GainAndLoss<Style>(Open, Close, k, g, l);
+    up += g;
+    down += l;
+  }
+  Out[0] = RelativeStrength(up, losses > 0 ? down : 0);
+  for (int i = N; i < Count; ++i) {
+    if (N > skip) {
+      double g0, l0;
+      losses += GainAndLoss<Style>(Open, Close, i, g, l);
+      losses -= GainAndLoss<Style>(Open, Close, i - N + skip, g0, l0);
+      up += g - g0;
+      down += l - l0;
+    }
+    Out[i - N + 1] = RelativeStrength(up, losses > 0 ? down : 0);
+  }
 }
 
 }  // namespace
@@ -180,45 +238,17 @@ double TRSIFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int Last
 }
 
 void TRSIFunction::CalculateSeries(TChartSeries* Source, TChartValueList* PositionList) {
-  // The window slides: each step adds the point entering it and takes off the one
-  // leaving, so the time does not grow with the period.
   const int n = int(Round(Period()));
   const int count = Source->Count();
   if (n < 1 || count < n) return;
   FindLists(Source);
-  const double* close = FClose->Value.data();
-  const double* open = FOpen->Value.data();
-  const auto gain = [&](int k) {
-    if (FStyle == rsiOpenClose) return open[k] > close[k] ? 0.0 : close[k];
-    return k > 0 ? std::max(close[k] - close[k - 1], 0.0) : 0.0;
-  };
-  const auto loss = [&](int k) {
-    if (FStyle == rsiOpenClose) return open[k] > close[k] ? close[k] : 0.0;
-    return k > 0 ? std::max(close[k - 1] - close[k], 0.0) : 0.0;
-  };
-  // In rsiClose the window's first point brings no difference of its own.
-  const int skip = FStyle == rsiClose ? 1 : 0;
-  // The losses in the window are counted too: a window without any has a loss sum of
-  // exactly 0, whatever rounding the sliding left behind.
-  double up = 0, down = 0;
-  int losses = 0;
-  for (int k = skip; k < n; ++k) {
-    up += gain(k);
-    down += loss(k);
-    losses += loss(k) != 0;
-  }
-  std::vector<double> values(size_t(count - n + 1));
-  values[0] = RelativeStrength(up / n, losses > 0 ? down / n : 0);
-  for (int i = n; i < count; ++i) {
-    const int leaving = i - n + skip;
-    if (n > skip) {
-      up += gain(i) - gain(leaving);
-      down += loss(i) - loss(leaving);
-      losses += int(loss(i) != 0) - int(loss(leaving) != 0);
-    }
-    values[size_t(i - n + 1)] = RelativeStrength(up / n, losses > 0 ? down / n : 0);
-  }
-  AddResultPoints(Source, PositionList->Value.data() + (n - 1), values.data(), int(values.size()));
+  FValues.resize(size_t(count - n + 1));
+  // The averages' common divisor cancels in the ratio: the sums serve.
+  if (FStyle == rsiOpenClose)
+    SlideRSI<rsiOpenClose>(FOpen->Value.data(), FClose->Value.data(), count, n, FValues.data());
+  else
+    SlideRSI<rsiClose>(FOpen->Value.data(), FClose->Value.data(), count, n, FValues.data());
+  AddResultPoints(Source, PositionList->Value.data() + (n - 1), FValues.data(), int(FValues.size()));
 }
 
 // ==== Registration ====

@@ -47,7 +47,7 @@ qint64 TCompressFunction::GroupKey(TCompressionPeriod Compress, TDateTime Date) 
 void TCompressFunction::CalculateFromSource(TChartSeries* Source) {
   auto* parent = qobject_cast<TOHLCSeries*>(ParentSeries());
   if (!parent || !Source || RecalcSuspended()) return;
-  parent->Clear();
+  parent->ClearKeepingStorage();
   const int n = Source->Count();
   if (n == 0) return;
   auto* ohlc = qobject_cast<TOHLCSeries*>(Source);

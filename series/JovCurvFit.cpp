@@ -23,7 +23,7 @@ TCustomFittingFunction::TCustomFittingFunction(TComponent* AOwner) : TJovFunctio
 void TCustomFittingFunction::CalculateFromSource(TChartSeries* Source) {
   TChartSeries* parent = ParentSeries();
   if (!parent || RecalcSuspended()) return;
-  parent->Clear();
+  parent->ClearKeepingStorage();
   if (!Source || Source->Count() < FPolyDegree) return;
   const int n = Source->Count();
   TChartValueList* xs = Source->NotMandatoryValueList();

@@ -157,7 +157,7 @@ void TCustomJovFunction::CalculateFromSource(TChartSeries* Source) {
   Q_UNUSED(Source)
   TChartSeries* parent = ParentSeries();
   if (!OnCalculate || !parent || RecalcSuspended()) return;
-  parent->Clear();
+  parent->ClearKeepingStorage();
   const bool horizontal = parent->MandatoryValueList() == parent->XValues();
   std::vector<double> xs, ys;
   xs.reserve(size_t(std::max(0, FNumPoints)));

@@ -29,7 +29,7 @@ void TOBVFunction::Notification(TComponent* AComponent, TOperation Operation) {
 void TOBVFunction::CalculateFromSource(TChartSeries* Source) {
   TChartSeries* parent = ParentSeries();
   if (!parent || !Source || RecalcSuspended()) return;
-  parent->Clear();
+  parent->ClearKeepingStorage();
   if (!FVolume) return;
   const int n = std::min(Source->Count(), FVolume->Count());
   if (n <= 0) return;

@@ -25,12 +25,13 @@ void TPVOFunction::SetPeriod2(int Value) {
 void TPVOFunction::CalculateFromSource(TChartSeries* Source) {
   TChartSeries* parent = ParentSeries();
   if (!parent || !Source || RecalcSuspended()) return;
-  parent->Clear();
+  parent->ClearKeepingStorage();
   if (Period() <= 0) return;
   const int n = Source->Count();
   const double* v = Source->MandatoryValueList()->Value.data();
-  const std::vector<double> fast = ExpMovingAverage(v, n, Period());
-  const std::vector<double> slow = ExpMovingAverage(v, n, FSlowPeriod);
+  std::vector<double> fast, slow;
+  ExpMovingAverage(v, n, Period(), fast);
+  ExpMovingAverage(v, n, FSlowPeriod, slow);
   if (fast.empty() || slow.empty()) return;
   std::vector<double> values(static_cast<size_t>(n));
   for (size_t i = 0; i < size_t(n); ++i) {

@@ -150,7 +150,7 @@ TSmoothingFunction::TSmoothingFunction(TComponent* AOwner) : TJovFunction(AOwner
 void TSmoothingFunction::CalculateFromSource(TChartSeries* Source) {
   TChartSeries* parent = ParentSeries();
   if (!parent || !Source || RecalcSuspended()) return;
-  parent->Clear();
+  parent->ClearKeepingStorage();
   const int n = Source->Count();
   if (n == 0) return;
   TBSpline spline;

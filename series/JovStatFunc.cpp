@@ -26,8 +26,9 @@ template <class F>
 void SlidingSums(const double* V, int N, int W, F&& Emit) {
   if (W < 1 || N < W) return;
   double sum = 0, squares = 0;
-  for (int i = W - 1; i < N; ++i) {
-    if ((i - (W - 1)) % W == 0) {
+  for (int i = W - 1, fresh = 0; i < N; ++i, --fresh) {
+    if (fresh == 0) {
+      fresh = W;
       sum = squares = 0;
       for (int k = i - W + 1; k <= i; ++k) {
         sum += V[k];
@@ -52,26 +53,25 @@ TFastLineSeries* NewInternalLine(TComponent* Owner, TColor Color) {
 
 }  // namespace
 
-std::vector<double> ExpMovingAverage(const double* V, int N, double Period) {
-  std::vector<double> result;
-  if (Period <= 0 || N < 2) return result;
-  result.resize(size_t(N));
+void ExpMovingAverage(const double* V, int N, double Period, std::vector<double>& Out) {
+  Out.clear();
+  if (Period <= 0 || N < 2) return;
+  Out.resize(size_t(N));
   const double k = 2 / (Period + 1);
   double ema = V[0];
-  result[0] = ema;
+  Out[0] = ema;
   for (int i = 1; i < N; ++i) {
     ema = V[i] * k + (1 - k) * ema;
-    result[size_t(i)] = ema;
+    Out[size_t(i)] = ema;
   }
-  return result;
 }
 
-std::vector<double> MovingMeans(const double* V, int N, int W) {
-  std::vector<double> result;
-  if (W < 1 || N < W) return result;
-  result.resize(size_t(N - W + 1));
-  SlidingSums(V, N, W, [&](int i, double Sum, double) { result[size_t(i - W + 1)] = Sum / W; });
-  return result;
+void MovingMeans(const double* V, int N, int W, std::vector<double>& Out) {
+  Out.clear();
+  if (W < 1 || N < W) return;
+  Out.resize(size_t(N - W + 1));
+  double* out = Out.data();
+  SlidingSums(V, N, W, [&](int i, double Sum, double) { out[i - W + 1] = Sum / W; });
 }
 
 // ==== Moving average ====
@@ -100,14 +100,16 @@ void TMovingAverageFunction::CalculateSeries(TChartSeries* Source, TChartValueLi
   if (n < w) return;
   const double* v = ValuesOf(this, Source);
   const double* x = PositionList->Value.data();
-  std::vector<double> results(size_t(n - w + 1));
+  std::vector<double>& results = FResults;
+  results.resize(size_t(n - w + 1));
   if (!FWeighted && !FWeightedIndex) {
-    results = MovingMeans(v, n, w);
+    MovingMeans(v, n, w, results);
   } else if (FWeighted) {
     // Sums of v x X and of X slide like the plain sums, restarting every w steps.
     double sum = 0, weights = 0;
-    for (int i = w - 1; i < n; ++i) {
-      if ((i - (w - 1)) % w == 0) {
+    for (int i = w - 1, fresh = 0; i < n; ++i, --fresh) {
+      if (fresh == 0) {
+        fresh = w;
         sum = weights = 0;
         for (int k = i - w + 1; k <= i; ++k) {
           sum += v[k] * x[k];
@@ -124,8 +126,9 @@ void TMovingAverageFunction::CalculateSeries(TChartSeries* Source, TChartValueLi
     // the weighted one and adds the entering value w times.
     const double weights = double(w) * (w + 1) / 2;
     double plain = 0, weighted = 0;
-    for (int i = w - 1; i < n; ++i) {
-      if ((i - (w - 1)) % w == 0) {
+    for (int i = w - 1, fresh = 0; i < n; ++i, --fresh) {
+      if (fresh == 0) {
+        fresh = w;
         plain = weighted = 0;
         for (int k = i - w + 1; k <= i; ++k) {
           plain += v[k];
@@ -193,11 +196,11 @@ TExpMovAveFunction::TExpMovAveFunction(TComponent* AOwner) : TJovFunction(AOwner
 void TExpMovAveFunction::CalculateFromSource(TChartSeries* Source) {
   TChartSeries* parent = ParentSeries();
   if (!parent || !Source || RecalcSuspended()) return;
-  parent->Clear();
+  parent->ClearKeepingStorage();
   const int n = Source->Count();
-  const std::vector<double> ema = ExpMovingAverage(ValuesOf(this, Source), n, Period());
-  if (ema.empty()) return;
-  AddResultPoints(Source, Source->NotMandatoryValueList()->Value.data(), ema.data(), n);
+  ExpMovingAverage(ValuesOf(this, Source), n, Period(), FResults);
+  if (FResults.empty()) return;
+  AddResultPoints(Source, Source->NotMandatoryValueList()->Value.data(), FResults.data(), n);
 }
 
 // ==== Momentum and performance ====
@@ -329,16 +332,15 @@ void TMACDFunction::SetHistogramPen(TChartPen* Value) { FHistogram->Pen()->Assig
 void TMACDFunction::CalculateFromSource(TChartSeries* Source) {
   TChartSeries* parent = ParentSeries();
   if (!parent || !Source || RecalcSuspended()) return;
-  parent->Clear();
+  parent->ClearKeepingStorage();
   const int n = Source->Count();
   if (n > 1) {
     const double* v = ValuesOf(this, Source);
-    const std::vector<double> fast = ExpMovingAverage(v, n, FFastPeriod);
-    const std::vector<double> slow = ExpMovingAverage(v, n, Period());
-    if (!fast.empty() && !slow.empty()) {
-      std::vector<double> macd(static_cast<size_t>(n));
-      for (size_t i = 0; i < size_t(n); ++i) macd[i] = fast[i] - slow[i];
-      AddResultPoints(Source, Source->NotMandatoryValueList()->Value.data(), macd.data(), n);
+    ExpMovingAverage(v, n, FFastPeriod, FFast);
+    ExpMovingAverage(v, n, Period(), FSlow);
+    if (!FFast.empty() && !FSlow.empty()) {
+      for (size_t i = 0; i < size_t(n); ++i) FFast[i] -= FSlow[i];
+      AddResultPoints(Source, Source->NotMandatoryValueList()->Value.data(), FFast.data(), n);
     }
   }
   if (FSignal->Active()) {
@@ -350,13 +352,13 @@ void TMACDFunction::CalculateFromSource(TChartSeries* Source) {
   if (FHistogram->Active()) {
     PrepareInternalSeries(FHistogram, parent);
     FHistogram->BeginBatch();
-    FHistogram->Clear();
+    FHistogram->ClearKeepingStorage();
     const int m = std::min(FSignal->Count(), parent->Count());
-    std::vector<double> diff(size_t(std::max(0, m)));
+    FDiff.resize(size_t(std::max(0, m)));
     const double* macd = parent->YValues()->Value.data();
     const double* signal = FSignal->YValues()->Value.data();
-    for (int i = 0; i < m; ++i) diff[size_t(i)] = macd[i] - signal[i];
-    FHistogram->AddXYPoints(FSignal->XValues()->Value.data(), diff.data(), m);
+    for (int i = 0; i < m; ++i) FDiff[size_t(i)] = macd[i] - signal[i];
+    FHistogram->AddXYPoints(FSignal->XValues()->Value.data(), FDiff.data(), m);
     FHistogram->EndBatch();
   }
 }
@@ -440,8 +442,8 @@ void TBollingerFunction::CalculateFromSource(TChartSeries* Source) {
   PrepareInternalSeries(FLowBand, parent);
   FLowBand->SetSeriesColor(parent->SeriesColor());
   if (parent->metaObject() == FLowBand->metaObject()) FLowBand->Pen()->Assign(parent->Pen());
-  parent->Clear();
-  FLowBand->Clear();
+  parent->ClearKeepingStorage();
+  FLowBand->ClearKeepingStorage();
   if (Period() <= 0) return;
   const int p = int(Round(Period()));
   const int n = Source->Count();
@@ -450,20 +452,28 @@ void TBollingerFunction::CalculateFromSource(TChartSeries* Source) {
   const double* x = Source->NotMandatoryValueList()->Value.data();
   // One average serves both bands: the exponential one has a value per point, the
   // simple one starts at the window's last point.
-  const std::vector<double> average = FExponential ? ExpMovingAverage(v, n, Period()) : MovingMeans(v, n, p);
+  std::vector<double>& average = FAverage;
+  if (FExponential)
+    ExpMovingAverage(v, n, Period(), average);
+  else
+    MovingMeans(v, n, p, average);
   const int offset = FExponential ? 0 : p - 1;
   if (average.empty()) return;
-  std::vector<double> upper, lower;
-  upper.reserve(size_t(n - p + 1));
-  lower.reserve(size_t(n - p + 1));
+  std::vector<double>& upper = FUpper;
+  std::vector<double>& lower = FLower;
+  upper.resize(size_t(n - p + 1));
+  lower.resize(size_t(n - p + 1));
+  double* up = upper.data();
+  double* low = lower.data();
+  const double* avg = average.data();
   // The deviation divides by the period as given, not by the window's point count.
   const double period = Period();
   SlidingSums(v, n, p, [&](int k, double Sum, double SumSquares) {
     const double q = (period * SumSquares - Sum * Sum) / (period * period);
     const double sd = q > 0 ? std::sqrt(q) : 0;
-    const double a = average[size_t(k - offset)];
-    upper.push_back(a + FDeviation * sd);
-    lower.push_back(a - FDeviation * sd);
+    const double a = avg[k - offset];
+    up[k - p + 1] = a + FDeviation * sd;
+    low[k - p + 1] = a - FDeviation * sd;
   });
   AddResultPoints(Source, x + (p - 1), upper.data(), int(upper.size()));
   FLowBand->AddXYPoints(x + (p - 1), lower.data(), int(lower.size()));
@@ -481,7 +491,7 @@ void TCrossPointsFunction::CalculateFromSource(TChartSeries* Source) {
   if (sources.size() < 2) return;
   TChartSeries* a = sources[0];
   TChartSeries* b = sources[1];
-  parent->Clear();
+  parent->ClearKeepingStorage();
   const int na = a->Count(), nb = b->Count();
   if (na < 2 || nb < 2) return;
   const double* ay = ValuesOf(this, a);

@@ -35,6 +35,7 @@ class TMovingAverageFunction : public TJovMovingFunction {
  private:
   bool FWeighted = false;
   bool FWeightedIndex = false;
+  std::vector<double> FResults;  // kept for the next calculation
 };
 
 class TExpAverageFunction : public TJovMovingFunction {
@@ -64,6 +65,9 @@ class TExpMovAveFunction : public TJovFunction {
   Q_INVOKABLE explicit TExpMovAveFunction(TComponent* AOwner);
   void CalculateFromSource(TChartSeries* Source) override;
   Q_INVOKABLE bool IsPeriodStored() const { return Period() != 10; }
+
+ private:
+  std::vector<double> FResults;
 };
 
 class TMomentumFunction : public TJovMovingFunction {
@@ -156,6 +160,7 @@ class TMACDFunction : public TJovMovingFunction {
   double FFastPeriod = 12;
   TFastLineSeries* FSignal;
   TVolumeSeries* FHistogram;
+  std::vector<double> FFast, FSlow, FDiff;
 };
 
 // Where the close lies in the window's range from the lowest low to the highest high.
@@ -201,6 +206,7 @@ class TBollingerFunction : public TJovFunction {
   double FDeviation = 2;
   bool FExponential = true;
   TFastLineSeries* FLowBand;
+  std::vector<double> FAverage, FUpper, FLower;
 };
 
 // The points where the first two sources' lines cross.
@@ -214,12 +220,12 @@ class TCrossPointsFunction : public TJovFunction {
   void CalculateFromSource(TChartSeries* Source) override;
 };
 
-// The exponential moving average of V[0..N-1] with length Period: N values, the first
-// being V[0]; empty when Period <= 0 or N < 2.
-std::vector<double> ExpMovingAverage(const double* V, int N, double Period);
-// The plain means of the windows of W points ending at W-1 .. N-1 (N - W + 1 values),
-// sliding in O(N) whatever W is.
-std::vector<double> MovingMeans(const double* V, int N, int W);
+// The exponential moving average of V[0..N-1] with length Period into Out: N values,
+// the first being V[0]; none when Period <= 0 or N < 2. Out's storage is reused.
+void ExpMovingAverage(const double* V, int N, double Period, std::vector<double>& Out);
+// The plain means of the windows of W points ending at W-1 .. N-1 (N - W + 1 values)
+// into Out, sliding in O(N) whatever W is.
+void MovingMeans(const double* V, int N, int W, std::vector<double>& Out);
 
 void InitializeJovStatFunc();
 void FinalizeJovStatFunc();
