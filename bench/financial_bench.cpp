@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "Chart.h"
+#include "common/FunctionTiming.h"
 #include "JovCandle.h"
 #include "JovStatFunc.h"
 
@@ -79,38 +80,8 @@ TSetup& Setup() {
   return s;
 }
 
-double Seconds(std::chrono::steady_clock::time_point Start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-}
-
-double PlainSum(TChartSeries* Source) {
-  const double* v = Source->YValues()->Value.data();
-  const int n = Source->Count();
-  double sum = 0;
-  for (int i = 0; i < n; ++i) sum += v[i];
-  return sum;
-}
-
 void Run(benchmark::State& State, TJovFunction* F) {
-  TSetup& s = Setup();
-  s.Result->SetFunctionType(F);
-  s.Result->SetDataSource(s.Source);  // calculates once before timing
-  double function = 0, plain = 0;
-  for (auto _ : State) {
-    auto start = std::chrono::steady_clock::now();
-    s.Result->ReloadData();
-    const double t = Seconds(start);
-    State.SetIterationTime(t);
-    function += t;
-    start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(PlainSum(s.Source));
-    plain += Seconds(start);
-  }
-  State.counters["ratio"] = plain > 0 ? function / plain : 0;
-  State.counters["results"] = s.Result->Count();
-  State.SetItemsProcessed(State.iterations() * NumPoints);
-  s.Result->SetDataSource(nullptr);
-  s.Result->SetFunctionType(nullptr);
+  TimeFunction(State, Setup().Source, Setup().Result, F);
 }
 
 template <class F>
@@ -174,7 +145,7 @@ void BM_CandleDraw(benchmark::State& State) {
     const auto start = std::chrono::steady_clock::now();
     chart->DrawToCanvas(bitmap.Canvas(), TRect(0, 0, W, H));
     bitmap.Canvas()->EndPaint();
-    total += Seconds(start);
+    total += SecondsSince(start);
   }
   OurDrawTime() = total / double(State.iterations());
   State.SetItemsProcessed(State.iterations() * DrawPoints);
@@ -204,7 +175,7 @@ void BM_QCustomPlotFinancial(benchmark::State& State) {
     image.fill(Qt::white);
     QCPPainter painter(&image);
     plot.toPainter(&painter, W, H);
-    total += Seconds(start);
+    total += SecondsSince(start);
   }
   const double each = total / double(State.iterations());
   if (OurDrawTime() > 0) State.counters["x_plotvane"] = each / OurDrawTime();

@@ -22,6 +22,8 @@ void TCompressFunction::SetCompress(TCompressionPeriod Value) {
 }
 
 qint64 TCompressFunction::GroupKey(TCompressionPeriod Compress, TDateTime Date) {
+  // Dates beyond any calendar (not a number, out of range) fall in one group.
+  if (!(std::fabs(Date) < 1e15)) return 0;
   const qint64 day = qint64(std::floor(Date));
   if (Compress == ocDay) return day;
   if (Compress == ocWeek) {
