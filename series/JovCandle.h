@@ -4,6 +4,7 @@
 // the ADX and RSI indicators computed from a price series.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Chart.h"
@@ -204,6 +205,43 @@ class TVolumeSeries : public TCustomSeries {
   TColor FLastColor = clNone;
 };
 
+// An internal series of a function: made on first use, freed with the function, and
+// forgotten when the chart it is drawn in frees it first (a chart frees every series of
+// its list), to be made anew at the next use.
+template <class T>
+class TInternalSeries {
+ public:
+  TInternalSeries(TComponent* Function, std::function<T*()> Make) : FFunction(Function), FMake(std::move(Make)) {}
+  ~TInternalSeries() { Free(); }
+  TInternalSeries(const TInternalSeries&) = delete;
+  TInternalSeries& operator=(const TInternalSeries&) = delete;
+  T* Get() const {
+    if (!FSeries) {
+      FSeries = FMake();
+      FSeries->FreeNotification(FFunction);
+    }
+    return FSeries;
+  }
+  T* operator->() const { return Get(); }
+  // From the function's Notification.
+  void Forget(TComponent* Component) {
+    if (Component == FSeries) FSeries = nullptr;
+  }
+  void Free() {
+    T* s = FSeries;
+    FSeries = nullptr;
+    delete s;
+  }
+
+ private:
+  TComponent* FFunction;
+  std::function<T*()> FMake;
+  mutable T* FSeries = nullptr;
+};
+
+// A fast line for a function's own use: hidden from the legend, in the colour.
+TFastLineSeries* NewInternalLine(TColor Color);
+
 // Average directional index of an OHLC source, with its up and down directional lines
 // in two internal fast lines.
 class TADXFunction : public TJovFunction {
@@ -220,16 +258,19 @@ class TADXFunction : public TJovFunction {
   void CalculateFromSource(TChartSeries* Source) override;
   Q_INVOKABLE bool IsPeriodStored() const { return Period() != 14; }
 
-  TFastLineSeries* UpLine() const { return FUp; }
-  TFastLineSeries* DownLine() const { return FDown; }
+  TFastLineSeries* UpLine() const { return FUp.Get(); }
+  TFastLineSeries* DownLine() const { return FDown.Get(); }
   TChartPen* UpLinePen() const;
   void SetUpLinePen(TChartPen* Value);
   TChartPen* DownLinePen() const;
   void SetDownLinePen(TChartPen* Value);
 
+ protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
  private:
-  TFastLineSeries* FUp;
-  TFastLineSeries* FDown;
+  TInternalSeries<TFastLineSeries> FUp;
+  TInternalSeries<TFastLineSeries> FDown;
 };
 
 // Relative strength index of an OHLC source over a moving window.

@@ -27,8 +27,6 @@ void PrepareInternalSeries(TChartSeries* Internal, TChartSeries* Parent) {
   Internal->BeforeDrawValues = Parent->BeforeDrawValues;
 }
 
-namespace {
-
 TFastLineSeries* NewInternalLine(TColor Color) {
   auto* s = new TFastLineSeries(nullptr);
   s->SetSeriesColor(Color);
@@ -36,6 +34,8 @@ TFastLineSeries* NewInternalLine(TColor Color) {
   s->SetUsedInternally(true);
   return s;
 }
+
+namespace {
 
 // The price list of the name, else the Y list.
 TChartValueList* PriceList(TChartSeries* Source, const QString& Name) {
@@ -47,17 +47,27 @@ TChartValueList* PriceList(TChartSeries* Source, const QString& Name) {
 
 // ==== TADXFunction ====
 
-TADXFunction::TADXFunction(TComponent* AOwner) : TJovFunction(AOwner) {
+TADXFunction::TADXFunction(TComponent* AOwner)
+    : TJovFunction(AOwner),
+      FUp(this, [] { return NewInternalLine(clGreen); }),
+      FDown(this, [] { return NewInternalLine(clRed); }) {
   InitPeriod(14);
   SetSingleSource(true);
   SetHideValueSource(true);
-  FDown = NewInternalLine(clRed);
-  FUp = NewInternalLine(clGreen);
+  FDown.Get();
+  FUp.Get();
 }
 
 TADXFunction::~TADXFunction() {
-  delete FUp;
-  delete FDown;
+  FUp.Free();
+  FDown.Free();
+}
+
+void TADXFunction::Notification(TComponent* AComponent, TOperation Operation) {
+  TJovFunction::Notification(AComponent, Operation);
+  if (Operation != opRemove) return;
+  FUp.Forget(AComponent);
+  FDown.Forget(AComponent);
 }
 
 bool TADXFunction::AcceptsSource(TChartSeries* Series) const { return qobject_cast<TOHLCSeries*>(Series); }
@@ -74,8 +84,8 @@ void TADXFunction::CalculateFromSource(TChartSeries* Source) {
   parent->ClearKeepingStorage();
   FUp->ClearKeepingStorage();
   FDown->ClearKeepingStorage();
-  PrepareInternalSeries(FUp, parent);
-  PrepareInternalSeries(FDown, parent);
+  PrepareInternalSeries(FUp.Get(), parent);
+  PrepareInternalSeries(FDown.Get(), parent);
   const int n = Source->Count();
   if (2 * P > n) return;
   const int p = int(Round(P));

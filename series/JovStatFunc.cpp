@@ -43,14 +43,6 @@ void SlidingSums(const double* V, int N, int W, F&& Emit) {
   }
 }
 
-TFastLineSeries* NewInternalLine(TComponent* Owner, TColor Color) {
-  auto* s = new TFastLineSeries(Owner);
-  s->SetSeriesColor(Color);
-  s->SetShowInLegend(false);
-  s->SetUsedInternally(true);
-  return s;
-}
-
 }  // namespace
 
 void ExpMovingAverage(const double* V, int N, double Period, std::vector<double>& Out) {
@@ -288,24 +280,41 @@ void TStdDeviationFunction::Assign(TPersistent* Source) {
 
 // ==== MACD ====
 
-TMACDFunction::TMACDFunction(TComponent* AOwner) : TJovMovingFunction(AOwner) {
+TMACDFunction::TMACDFunction(TComponent* AOwner)
+    : TJovMovingFunction(AOwner),
+      FSignal(this,
+              [this] {
+                TFastLineSeries* s = NewInternalLine(clGreen);
+                auto* signal = new TExpMovAveFunction(s);
+                signal->InitPeriod(FSignalPeriod);
+                s->SetFunctionType(signal);
+                return s;
+              }),
+      FHistogram(this, [] {
+        auto* h = new TVolumeSeries(nullptr);
+        h->SetSeriesColor(clRed);
+        h->SetUseYOrigin(true);
+        h->SetYOrigin(0);
+        h->SetShowInLegend(false);
+        h->SetUsedInternally(true);
+        return h;
+      }) {
   InitPeriod(26);
-  FSignal = NewInternalLine(this, clGreen);
-  auto* signal = new TExpMovAveFunction(FSignal);
-  signal->InitPeriod(9);
-  FSignal->SetFunctionType(signal);
-  FHistogram = new TVolumeSeries(this);
-  FHistogram->SetSeriesColor(clRed);
-  FHistogram->SetUseYOrigin(true);
-  FHistogram->SetYOrigin(0);
-  FHistogram->SetShowInLegend(false);
-  FHistogram->SetUsedInternally(true);
+  FSignal.Get();
+  FHistogram.Get();
 }
 
 TMACDFunction::~TMACDFunction() {
   // The lines go before the function's own teardown, which would reach the parent.
-  delete FSignal;
-  delete FHistogram;
+  FSignal.Free();
+  FHistogram.Free();
+}
+
+void TMACDFunction::Notification(TComponent* AComponent, TOperation Operation) {
+  TJovMovingFunction::Notification(AComponent, Operation);
+  if (Operation != opRemove) return;
+  FSignal.Forget(AComponent);
+  FHistogram.Forget(AComponent);
 }
 
 void TMACDFunction::SetPeriod2(double Value) {
@@ -316,9 +325,12 @@ void TMACDFunction::SetPeriod2(double Value) {
   Recompute();
 }
 
-int TMACDFunction::Period3() const { return int(Round(FSignal->FunctionType()->Period())); }
+int TMACDFunction::Period3() const { return FSignalPeriod; }
 
-void TMACDFunction::SetPeriod3(int Value) { FSignal->FunctionType()->SetPeriod(Value); }
+void TMACDFunction::SetPeriod3(int Value) {
+  FSignal->FunctionType()->SetPeriod(Value);  // raises on a negative period, keeping the old one
+  FSignalPeriod = Value;
+}
 
 TChartPen* TMACDFunction::MACDPen() const { return ParentSeries() ? ParentSeries()->Pen() : nullptr; }
 void TMACDFunction::SetMACDPen(TChartPen* Value) {
@@ -344,13 +356,13 @@ void TMACDFunction::CalculateFromSource(TChartSeries* Source) {
     }
   }
   if (FSignal->Active()) {
-    PrepareInternalSeries(FSignal, parent);
+    PrepareInternalSeries(FSignal.Get(), parent);
     if (parent->SeriesColor() == clWhite) parent->SetSeriesColor(clBlue);
     FSignal->SetDataSource(nullptr);
     FSignal->SetDataSource(parent);
   }
   if (FHistogram->Active()) {
-    PrepareInternalSeries(FHistogram, parent);
+    PrepareInternalSeries(FHistogram.Get(), parent);
     FHistogram->BeginBatch();
     FHistogram->ClearKeepingStorage();
     const int m = std::min(FSignal->Count(), parent->Count());
@@ -409,13 +421,19 @@ void TStochasticFunction::CalculateSeries(TChartSeries* Source, TChartValueList*
 
 // ==== Bollinger ====
 
-TBollingerFunction::TBollingerFunction(TComponent* AOwner) : TJovFunction(AOwner) {
+TBollingerFunction::TBollingerFunction(TComponent* AOwner)
+    : TJovFunction(AOwner), FLowBand(this, [] { return NewInternalLine(clDefault); }) {
   InitPeriod(10);
   SetSingleSource(true);
-  FLowBand = NewInternalLine(nullptr, clDefault);
+  FLowBand.Get();
 }
 
-TBollingerFunction::~TBollingerFunction() { delete FLowBand; }
+TBollingerFunction::~TBollingerFunction() { FLowBand.Free(); }
+
+void TBollingerFunction::Notification(TComponent* AComponent, TOperation Operation) {
+  TJovFunction::Notification(AComponent, Operation);
+  if (Operation == opRemove) FLowBand.Forget(AComponent);
+}
 
 void TBollingerFunction::SetDeviation(double Value) {
   if (FDeviation == Value) return;
@@ -439,7 +457,7 @@ void TBollingerFunction::SetLowBandPen(TChartPen* Value) { FLowBand->Pen()->Assi
 void TBollingerFunction::CalculateFromSource(TChartSeries* Source) {
   TChartSeries* parent = ParentSeries();
   if (!parent || !Source || RecalcSuspended()) return;
-  PrepareInternalSeries(FLowBand, parent);
+  PrepareInternalSeries(FLowBand.Get(), parent);
   FLowBand->SetSeriesColor(parent->SeriesColor());
   if (parent->metaObject() == FLowBand->metaObject()) FLowBand->Pen()->Assign(parent->Pen());
   parent->ClearKeepingStorage();

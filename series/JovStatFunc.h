@@ -9,6 +9,7 @@
 
 #include "Chart.h"
 #include "JoEngine.h"
+#include "JovCandle.h"
 
 class TFastLineSeries;
 class TVolumeSeries;
@@ -147,8 +148,8 @@ class TMACDFunction : public TJovMovingFunction {
   // The signal line's average length.
   int Period3() const;
   void SetPeriod3(int Value);
-  TFastLineSeries* SignalLine() const { return FSignal; }
-  TVolumeSeries* Histogram() const { return FHistogram; }
+  TFastLineSeries* SignalLine() const { return FSignal.Get(); }
+  TVolumeSeries* Histogram() const { return FHistogram.Get(); }
   TChartPen* MACDPen() const;
   void SetMACDPen(TChartPen* Value);
   TChartPen* MACDExpPen() const;
@@ -156,10 +157,14 @@ class TMACDFunction : public TJovMovingFunction {
   TChartPen* HistogramPen() const;
   void SetHistogramPen(TChartPen* Value);
 
+ protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
  private:
   double FFastPeriod = 12;
-  TFastLineSeries* FSignal;
-  TVolumeSeries* FHistogram;
+  int FSignalPeriod = 9;
+  TInternalSeries<TFastLineSeries> FSignal;
+  TInternalSeries<TVolumeSeries> FHistogram;
   std::vector<double> FFast, FSlow, FDiff;
 };
 
@@ -196,16 +201,19 @@ class TBollingerFunction : public TJovFunction {
   void SetDeviation(double Value);
   bool Exponential() const { return FExponential; }
   void SetExponential(bool Value);
-  TFastLineSeries* LowBand() const { return FLowBand; }
+  TFastLineSeries* LowBand() const { return FLowBand.Get(); }
   TChartPen* UpperBandPen() const;
   void SetUpperBandPen(TChartPen* Value);
   TChartPen* LowBandPen() const;
   void SetLowBandPen(TChartPen* Value);
 
+ protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
  private:
   double FDeviation = 2;
   bool FExponential = true;
-  TFastLineSeries* FLowBand;
+  TInternalSeries<TFastLineSeries> FLowBand;
   std::vector<double> FAverage, FUpper, FLower;
 };
 

@@ -394,6 +394,22 @@ TEST_F(TFinancialFunctions, ADXCountsAndFlatPrices) {
   EXPECT_TRUE(adx->AcceptsSource(src));
 }
 
+// A chart frees every series of its list, the functions' own lines too: the function
+// forgets them, makes them anew when it next calculates, and frees nothing twice.
+TEST_F(TFinancialFunctions, InternalLinesFreedByTheChartAreMadeAnew) {
+  auto* src = NewSeries<TCandleSeries>();
+  src->SetManualData(true);
+  for (int i = 0; i < 28; ++i) src->AddOHLC(i, 10, 11 + i % 3, 9, 10.5);
+  auto [target, adx] = Calculated<TADXFunction, TLineSeries>({src});
+  ASSERT_EQ(adx->UpLine()->Count(), 14);
+  delete adx->UpLine();
+  target->ReloadData();
+  EXPECT_EQ(adx->UpLine()->Count(), 14);
+  EXPECT_EQ(adx->UpLine()->ParentChart(), Chart);
+  Chart->FreeAllSeries();
+  EXPECT_EQ(Chart->SeriesCount(), 0);
+}
+
 TEST_F(TFinancialFunctions, RSIFromItsFormulas) {
   auto* src = NewSeries<TCandleSeries>();
   src->SetManualData(true);
