@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Chart.h"
+#include "common/FunctionTiming.h"
 #include "JovCurvFit.h"
 #include "JovFunci.h"
 
@@ -43,40 +44,8 @@ TSetup& Setup() {
   return s;
 }
 
-double Seconds(std::chrono::steady_clock::time_point Start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-}
-
-// The plain pass: the values summed once.
-double PlainSum(TChartSeries* Source) {
-  const double* v = Source->YValues()->Value.data();
-  const int n = Source->Count();
-  double sum = 0;
-  for (int i = 0; i < n; ++i) sum += v[i];
-  return sum;
-}
-
 void Run(benchmark::State& State, TJovFunction* F) {
-  TSetup& s = Setup();
-  s.Result->SetFunctionType(F);  // calculates once before timing
-  s.Result->SetDataSource(s.Source);
-  double function = 0, plain = 0;
-  for (auto _ : State) {
-    auto start = std::chrono::steady_clock::now();
-    s.Result->ReloadData();
-    const double t = Seconds(start);
-    State.SetIterationTime(t);
-    function += t;
-    start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(PlainSum(s.Source));
-    plain += Seconds(start);
-    benchmark::DoNotOptimize(s.Result->Count());
-  }
-  State.counters["ratio"] = plain > 0 ? function / plain : 0;
-  State.counters["results"] = s.Result->Count();
-  State.SetItemsProcessed(State.iterations() * NumPoints);
-  s.Result->SetDataSource(nullptr);
-  s.Result->SetFunctionType(nullptr);
+  TimeFunction(State, Setup().Source, Setup().Result, F);
 }
 
 void BM_Average(benchmark::State& State) {

@@ -473,8 +473,16 @@ class TChartSeries : public TCustomChartSeries {
   virtual int AddNullXYPoint(double X, double Y, const QString& Label = QString());
   // Inserts where XValues' order puts X; -1 when OnBeforeAdd refuses.
   virtual int AddXYPoint(double X, double Y, const QString& Label = QString(), TColor Color = clDefault);
+  // Appends Count points (X[i], Y[i]) in one go: room made once, the values copied, one
+  // notification at the end (none inside a batch); extra lists take their pending
+  // values. Goes point by point through AddXYPoint where that does more (OnBeforeAdd or
+  // OnAfterAdd handlers, labels, X values out of the X order). A series type that
+  // overrides AddXYPoint overrides this too. The number added.
+  virtual int AddXYPoints(const double* X, const double* Y, int Count);
   virtual bool BelongsToAxis(TChartAxis* Axis) const;
   virtual void Clear();
+  // Clear, keeping the lists' storage for the points that come next (a recalculation).
+  void ClearKeepingStorage();
   virtual int LegendItemCount() const { return Count(); }
   // An index outside 0..Count-1 raises ChartException (MsgSeriesDeleteOutOfBounds).
   virtual void Delete(int ValueIndex);
@@ -1296,6 +1304,8 @@ class TJovFunction : public TComponent {
 
   // Vertical source: (Position, Value); horizontal source: (Value, Position).
   void AddResultPoint(TChartSeries* Source, double Position, double Value);
+  // Many results at once, in one bulk append to the parent.
+  void AddResultPoints(TChartSeries* Source, const double* Positions, const double* Values, int Count);
   // The list the formulas read: the parent's ValueSource of Source, else its main list.
   TChartValueList* SourceValues(TChartSeries* Source) const;
 

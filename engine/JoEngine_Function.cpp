@@ -35,6 +35,15 @@ void TJovFunction::AddResultPoint(TChartSeries* Source, double Position, double 
     FParent->AddXYPoint(Value, Position);
 }
 
+void TJovFunction::AddResultPoints(TChartSeries* Source, const double* Positions, const double* Values,
+                                   int Count) {
+  if (!FParent) return;
+  if (Source->Vertical())
+    FParent->AddXYPoints(Positions, Values, Count);
+  else
+    FParent->AddXYPoints(Values, Positions, Count);
+}
+
 TChartValueList* TJovFunction::SourceValues(TChartSeries* Source) const {
   const QString name = FParent ? FParent->MandatoryValueList()->ValueSource() : QString();
   return name.isEmpty() ? Source->MandatoryValueList() : Source->FindValueList(name);
@@ -219,8 +228,11 @@ void TJovMovingFunction::CalculateSeries(TChartSeries* Source, TChartValueList* 
   const int n = int(Round(Period()));
   // A window of no points would read before the first one.
   if (n < 1) throw ChartException(MsgFunctionPeriodTooSmall);
-  for (int i = n - 1; i < Source->Count(); ++i)
-    AddResultPoint(Source, PositionList->GetValue(i), ComputeValue(Source, i - n + 1, i));
+  const int count = Source->Count();
+  if (count < n) return;
+  std::vector<double> values(static_cast<size_t>(count - n + 1));
+  for (int i = n - 1; i < count; ++i) values[size_t(i - n + 1)] = ComputeValue(Source, i - n + 1, i);
+  AddResultPoints(Source, PositionList->Value.data() + (n - 1), values.data(), int(values.size()));
 }
 
 // ---- TChartSeries: owning a function ----

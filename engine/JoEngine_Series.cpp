@@ -3,6 +3,7 @@
 // TChartSeries (adding in X order, inserting, deleting, colours, nulls, labels,
 // sorting, batches and the notices to dependent series).
 #include <algorithm>
+#include <limits>
 
 #include "JoEngine.h"
 #include "JovConst.h"
@@ -187,6 +188,45 @@ int TChartSeries::AddXYPoint(double X, double Y, const QString& Label, TColor Co
   if (!Label.isEmpty() || FLabels->Count() > 0) FLabels->InsertLabel(index, Label);
   if (FBatchCount == 0) ValueAdded(index);
   return index;
+}
+
+int TChartSeries::AddXYPoints(const double* X, const double* Y, int Count) {
+  if (Count <= 0) return 0;
+  const int n = this->Count();
+  bool plain = !OnBeforeAdd && !OnAfterAdd && FLabels->Count() == 0 && FYValues->Order() == loNone &&
+               FXValues->Order() != loDescending && Count <= std::numeric_limits<int>::max() - n;
+  for (int i = 2; plain && i < FValuesList.Count(); ++i) plain = FValuesList[i]->Order() == loNone;
+  if (plain && FXValues->Order() == loAscending) {
+    // Appending keeps the order only when the new X values do not fall back.
+    double previous = n > 0 ? FXValues->Value[size_t(n - 1)] : X[0];
+    for (int i = 0; plain && i < Count; ++i) {
+      plain = !(X[i] < previous);
+      previous = X[i];
+    }
+  }
+  if (!plain) {
+    int added = 0;
+    for (int i = 0; i < Count; ++i)
+      if (AddXYPoint(X[i], Y[i]) >= 0) ++added;
+    return added;
+  }
+  const size_t total = size_t(n) + size_t(Count);
+  for (int l = 0; l < FValuesList.Count(); ++l) {
+    TChartValueList* list = FValuesList[l];
+    if (list->Value.size() < total) list->Value.resize(std::max(total, list->Value.size() * 2));
+    double* to = list->Value.data() + n;
+    if (list == FXValues)
+      std::copy(X, X + Count, to);
+    else if (list == FYValues)
+      std::copy(Y, Y + Count, to);
+    else
+      std::fill(to, to + Count, list->TempValue);
+    list->Count = int(total);
+    list->Modified = true;
+  }
+  if (FHasColors) FColors.resize(total, clDefault);
+  if (FBatchCount == 0) NotifyDataChanged();
+  return Count;
 }
 
 int TChartSeries::Add(double Value, const QString& Label, TColor Color) {
@@ -461,10 +501,22 @@ void TChartSeries::AddSourcePoint(TChartSeries* Source, int SourceIndex) {
   ValueAdded(index);
 }
 
+void TChartSeries::ClearKeepingStorage() {
+  std::vector<TChartValues> storage;
+  for (TChartValueList* list : FValuesList) storage.push_back(std::move(list->Value));
+  Clear();
+  for (int i = 0; i < FValuesList.Count() && i < int(storage.size()); ++i)
+    if (FValuesList[i]->Count == 0) FValuesList[i]->Value = std::move(storage[size_t(i)]);
+}
+
 void TChartSeries::FillFromSeries(TChartSeries* Source) {
   BeginBatch();
   try {
-    Clear();
+    // A recalculation fills the storage the old results had, with no new memory.
+    if (FFunction)
+      ClearKeepingStorage();
+    else
+      Clear();
     if (FFunction) {
       FXValues->SetDateTime(Source->FXValues->DateTime());
       FYValues->SetDateTime(Source->FYValues->DateTime());

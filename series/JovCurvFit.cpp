@@ -23,7 +23,7 @@ TCustomFittingFunction::TCustomFittingFunction(TComponent* AOwner) : TJovFunctio
 void TCustomFittingFunction::CalculateFromSource(TChartSeries* Source) {
   TChartSeries* parent = ParentSeries();
   if (!parent || RecalcSuspended()) return;
-  parent->Clear();
+  parent->ClearKeepingStorage();
   if (!Source || Source->Count() < FPolyDegree) return;
   const int n = Source->Count();
   TChartValueList* xs = Source->NotMandatoryValueList();
@@ -50,15 +50,20 @@ void TCustomFittingFunction::AddFittedPoints(TChartSeries* Source) {
   const int from = within(FFirstPoint, 0), to = within(FLastPoint, n - 1);
   FFactor = std::max(1, FFactor);
   const double* x = xs->Value.data();
-  if (ParentSeries()) ReserveResultPoints(ParentSeries(), qint64(to - from) * FFactor + 1);
+  std::vector<double> positions, values;
+  const size_t count = size_t(std::max(0, to - from)) * size_t(FFactor) + 1;
+  positions.reserve(count);
+  values.reserve(count);
   const auto add = [&](double X) {
-    AddResultPoint(Source, X, double(PolyValue(FPolyDegree, FAnswer, X - x0) + y0));
+    positions.push_back(X);
+    values.push_back(double(PolyValue(FPolyDegree, FAnswer, X - x0) + y0));
   };
   for (int k = from; k < to; ++k) {
     const double step = (x[k + 1] - x[k]) / FFactor;
     for (int s = 0; s < FFactor; ++s) add(x[k] + step * s);
   }
   add(x[to]);
+  AddResultPoints(Source, positions.data(), values.data(), int(positions.size()));
 }
 
 double TCustomFittingFunction::AnswerVector(int Index) const {

@@ -157,20 +157,24 @@ void TCustomJovFunction::CalculateFromSource(TChartSeries* Source) {
   Q_UNUSED(Source)
   TChartSeries* parent = ParentSeries();
   if (!OnCalculate || !parent || RecalcSuspended()) return;
-  parent->Clear();
-  ReserveResultPoints(parent, FNumPoints);
+  parent->ClearKeepingStorage();
   const bool horizontal = parent->MandatoryValueList() == parent->XValues();
+  std::vector<double> xs, ys;
+  xs.reserve(size_t(std::max(0, FNumPoints)));
+  ys.reserve(size_t(std::max(0, FNumPoints)));
   double x = FStartX;
   for (int i = 0; i < FNumPoints; ++i) {
     FX = x;
     double y = 0;
     OnCalculate(this, x, y);
-    if (horizontal)
-      parent->AddXYPoint(y, x);
-    else
-      parent->AddXYPoint(x, y);
+    xs.push_back(x);
+    ys.push_back(y);
     x += Period();
   }
+  if (horizontal)
+    parent->AddXYPoints(ys.data(), xs.data(), int(xs.size()));
+  else
+    parent->AddXYPoints(xs.data(), ys.data(), int(xs.size()));
 }
 
 void TCustomJovFunction::SetNumPoints(int Value) {
@@ -212,10 +216,23 @@ double TCountJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Source
 TCumulative::TCumulative(TComponent* AOwner) : TJovFunction(AOwner) { InitPeriod(1); }
 
 void TCumulative::CalculateSeries(TChartSeries* Source, TChartValueList* PositionList) {
-  // One result per source point at the usual period of 1.
-  if (ParentSeries() && PeriodStyle() == psNumPoints && Period() == 1)
-    ReserveResultPoints(ParentSeries(), Source->Count());
-  TJovFunction::CalculateSeries(Source, PositionList);
+  // At the usual period of 1 each result sits at its own point's X: the running sums
+  // go to the parent in one append.
+  TChartSeries* parent = ParentSeries();
+  if (!parent || PeriodStyle() != psNumPoints || Period() != 1) {
+    TJovFunction::CalculateSeries(Source, PositionList);
+    return;
+  }
+  const int n = Source->Count();
+  const TChartValueList* running = parent->MandatoryValueList();
+  double sum = running->Count > 0 ? running->Value[size_t(running->Count - 1)] : 0;
+  const double* v = ValuesOf(this, Source);
+  std::vector<double> sums(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    sum = i > 0 ? sum + v[i] : v[i];
+    sums[size_t(i)] = sum;
+  }
+  AddResultPoints(Source, PositionList->Value.data(), sums.data(), n);
 }
 
 double TCumulative::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
@@ -235,15 +252,6 @@ double TCumulative::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int
   for (TChartSeries* s : Sources)
     if (HasValueAt(s, ValueIndex)) result += ValueAt(this, s, ValueIndex);
   return result;
-}
-
-void ReserveResultPoints(TChartSeries* Series, qint64 Count) {
-  // Beyond what a list can index, the points could not be added anyway.
-  if (!Series || Count <= 0 || Count > std::numeric_limits<int>::max()) return;
-  for (TChartValueList* list : *Series->ValuesList()) {
-    const size_t need = size_t(list->Count) + size_t(Count);
-    if (list->Value.size() < need) list->Value.resize(need);
-  }
 }
 
 // ---- Registration ----

@@ -140,9 +140,5 @@ class TCumulative : public TJovFunction {
   Q_INVOKABLE bool IsPeriodStored() const { return Period() != 1; }
 };
 
-// Makes room in every value list of Series for Count points in all, so that adding
-// results one by one does not grow the lists again and again.
-void ReserveResultPoints(TChartSeries* Series, qint64 Count);
-
 void InitializeJovFunci();
 void FinalizeJovFunci();

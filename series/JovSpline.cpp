@@ -150,7 +150,7 @@ TSmoothingFunction::TSmoothingFunction(TComponent* AOwner) : TJovFunction(AOwner
 void TSmoothingFunction::CalculateFromSource(TChartSeries* Source) {
   TChartSeries* parent = ParentSeries();
   if (!parent || !Source || RecalcSuspended()) return;
-  parent->Clear();
+  parent->ClearKeepingStorage();
   const int n = Source->Count();
   if (n == 0) return;
   TBSpline spline;
@@ -161,13 +161,16 @@ void TSmoothingFunction::CalculateFromSource(TChartSeries* Source) {
   spline.SetFragments(int(std::min<qint64>(qint64(n) * FFactor, TBSpline::MaxFragments)));
   const bool horizontal = parent->MandatoryValueList() == parent->XValues();
   const int fragments = spline.Fragments();
+  std::vector<double> xs(size_t(fragments) + 1), ys(size_t(fragments) + 1);
   for (int k = 0; k <= fragments; ++k) {
     const TBSplinePoint p = spline.Value(fragments > 0 ? double(k) / fragments : 0);
-    if (horizontal)
-      parent->AddXYPoint(p.Y, p.X);
-    else
-      parent->AddXYPoint(p.X, p.Y);
+    xs[size_t(k)] = p.X;
+    ys[size_t(k)] = p.Y;
   }
+  if (horizontal)
+    parent->AddXYPoints(ys.data(), xs.data(), fragments + 1);
+  else
+    parent->AddXYPoints(xs.data(), ys.data(), fragments + 1);
 }
 
 void TSmoothingFunction::SetFactor(int Value) {

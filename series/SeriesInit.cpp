@@ -11,12 +11,19 @@
 #include "Histogram.h"
 #include "ImageBar.h"
 #include "JovAxisLabelTool.h"
+#include "JovCCI.h"
+#include "JovCLV.h"
+#include "JovCandle.h"
+#include "JovCompress.h"
 #include "JovCurvFit.h"
 #include "JovDragPoint.h"
 #include "JovExtraLegendTool.h"
 #include "JovFunci.h"
+#include "JovOBV.h"
+#include "JovPVO.h"
 #include "JovPageNumTool.h"
 #include "JovSpline.h"
+#include "JovStatFunc.h"
 #include "JovTools.h"
 #include "MyPoint.h"
 #include "Pyramid.h"
@@ -40,9 +47,23 @@ void InitializeSeriesLayer() {
   InitializeJovDragPoint();
   InitializeJovAxisLabelTool();
   InitializeJovExtraLegendTool();
+  InitializeJovCandle();
+  InitializeJovStatFunc();
+  InitializeJovCLV();
+  InitializeJovOBV();
+  InitializeJovCCI();
+  InitializeJovPVO();
+  InitializeJovCompress();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeJovCompress();
+  FinalizeJovPVO();
+  FinalizeJovCCI();
+  FinalizeJovOBV();
+  FinalizeJovCLV();
+  FinalizeJovStatFunc();
+  FinalizeJovCandle();
   FinalizeJovExtraLegendTool();
   FinalizeJovAxisLabelTool();
   FinalizeJovDragPoint();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -84,6 +85,73 @@ TEST(Series, ArrayAndBeforeAdd) {
   s.OnAfterAdd = [&](TChartSeries*, int i) { added.push_back(i); };
   s.AddXY(0.5, 1);  // between X 0 and 1
   EXPECT_EQ(added, (std::vector<int>{1}));
+}
+
+// The bulk append gives what adding point by point gives, with one notice to the
+// dependents; where a point-by-point add does more (handlers, labels, X order), it
+// takes that path.
+TEST(Series, BulkAppendMatchesPointByPoint) {
+  const double x[] = {3, 4, 4, 6}, y[] = {30, 40, 41, 60};
+  struct TCase {
+    const char* Name;
+    std::function<void(TChartSeries&)> Prepare;
+  };
+  const std::vector<TCase> cases = {
+      {"plain", [](TChartSeries&) {}},
+      {"colours", [](TChartSeries& s) { s.SetValueColor(0, clRed); }},
+      {"labels", [](TChartSeries& s) { s.SetLabel(0, "a"); }},
+      {"falls back in X", [](TChartSeries& s) { s.AddXY(5, 50); }},
+      {"extra list",
+       [](TChartSeries& s) {
+         auto* z = new TChartValueList(&s, "Z");
+         z->InsertValue(0, 1);
+         z->TempValue = 7;
+       }},
+      {"unordered", [](TChartSeries& s) { s.XValues()->SetOrder(loNone); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TChartSeries bulk(nullptr), single(nullptr);
+    for (TChartSeries* s : {&bulk, &single}) {
+      s->AddXY(1, 10);
+      c.Prepare(*s);
+    }
+    EXPECT_EQ(bulk.AddXYPoints(x, y, 4), 4);
+    for (int i = 0; i < 4; ++i) single.AddXY(x[i], y[i]);
+    EXPECT_EQ(Xs(bulk), Xs(single));
+    EXPECT_EQ(Ys(bulk), Ys(single));
+    EXPECT_EQ(LabelsOf(bulk), LabelsOf(single));
+    for (int i = 0; i < bulk.Count(); ++i) EXPECT_EQ(bulk.ValueColor(i), single.ValueColor(i));
+    for (int l = 2; l < bulk.ValuesList()->Count(); ++l)
+      for (int i = 0; i < bulk.Count(); ++i)
+        EXPECT_EQ((*bulk.ValuesList())[l]->GetValue(i), (*single.ValuesList())[l]->GetValue(i));
+  }
+  TChartSeries s(nullptr);
+  int refused = 0;
+  s.OnBeforeAdd = [&](TChartSeries* Sender) { return Sender->XValues()->TempValue != 4 || ++refused > 1; };
+  EXPECT_EQ(s.AddXYPoints(x, y, 4), 3);  // each point asked: the first X 4 refused
+  EXPECT_EQ(Ys(s), (std::vector<double>{30, 41, 60}));
+  std::vector<int> added;
+  s.OnBeforeAdd = nullptr;
+  s.OnAfterAdd = [&](TChartSeries*, int i) { added.push_back(i); };
+  s.AddXYPoints(x + 3, y + 3, 1);
+  EXPECT_EQ(added, (std::vector<int>{3}));
+  EXPECT_EQ(s.AddXYPoints(x, y, 0), 0);
+}
+
+TEST(Series, BulkAppendNotifiesDependentsOnce) {
+  TChartSeries source(nullptr);
+  TNoticeSeries dependent;
+  source.AddDependent(&dependent);
+  const double x[] = {0, 1, 2}, y[] = {5, 6, 7};
+  source.AddXYPoints(x, y, 3);
+  EXPECT_EQ(dependent.Codes, (std::vector<int>{cnkReload}));
+  dependent.Codes.clear();
+  source.BeginBatch();
+  source.AddXYPoints(x, y, 3);
+  EXPECT_TRUE(dependent.Codes.empty());  // inside a batch: the batch's end tells
+  source.EndBatch();
+  source.RemoveDependent(&dependent);
 }
 
 TEST(Series, ColoursAndNulls) {

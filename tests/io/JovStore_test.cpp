@@ -15,7 +15,10 @@
 
 #include "Chart.h"
 #include "JovConst.h"
+#include "JovCandle.h"
+#include "JovCompress.h"
 #include "JovCurvFit.h"
+#include "JovStatFunc.h"
 #include "JovFunci.h"
 #include "JovSpline.h"
 #include "JovDragPoint.h"
@@ -582,6 +585,59 @@ TEST_F(JovStore, StatisticalAndPictureSeriesReadBackEqual) {
     ASSERT_NE(readDelta, nullptr);
     EXPECT_EQ(readDelta->ImageStyle(), disHands);
     EXPECT_EQ(readDelta->GreaterImage()->Bitmap()->ToImage(), delta->GreaterImage()->Bitmap()->ToImage());
+  }
+}
+
+// Candles keep their four prices and their settings; calculated financial series read
+// back with their functions and calculate the same points.
+TEST_F(JovStore, FinancialSeriesReadBackWithPricesAndIndicators) {
+  TChart* c = Source.get();
+  c->FreeAllSeries();
+  auto* candles = AddSeries<TCandleSeries>(c, QStringLiteral("Prices"));
+  for (int i = 0; i < 30; ++i) candles->AddCandle(40000 + i, 10 + i % 4, 15 + i % 3, 8 - i % 2, 11 + i % 5);
+  candles->SetCandleStyle(csCandleBar);
+  candles->SetCandleWidth(7);
+  candles->SetUpCloseColor(clBlue);
+  candles->SetShowOpenTick(false);
+  const auto calculated = [&](TChartSeries* Series, const QMetaObject* Function) {
+    TJovFunction* f = AttachNewFunction(Series, Function);
+    Series->SetDataSource(candles);
+    return f;
+  };
+  static_cast<TRSIFunction*>(calculated(AddSeries<TLineSeries>(c, QStringLiteral("Rsi")),
+                                        &TRSIFunction::staticMetaObject))
+      ->SetStyle(rsiClose);
+  static_cast<TCompressFunction*>(calculated(AddSeries<TCandleSeries>(c, QStringLiteral("Weekly")),
+                                             &TCompressFunction::staticMetaObject))
+      ->SetCompress(ocMonth);
+  static_cast<TBollingerFunction*>(calculated(AddSeries<TLineSeries>(c, QStringLiteral("Bands")),
+                                              &TBollingerFunction::staticMetaObject))
+      ->SetDeviation(1.5);
+  for (bool text : {false, true}) {
+    SCOPED_TRACE(text ? "text" : "binary");
+    Read(Write(true, text));
+    ASSERT_EQ(Target->SeriesCount(), 4);
+    auto* read = qobject_cast<TCandleSeries*>(Target->Series(0));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->CandleStyle(), csCandleBar);
+    EXPECT_EQ(read->CandleWidth(), 7);
+    EXPECT_EQ(read->UpCloseColor(), clBlue);
+    EXPECT_FALSE(read->ShowOpenTick());
+    ASSERT_EQ(read->Count(), 30);
+    for (int i = 0; i < 30; ++i) {
+      EXPECT_EQ(read->OpenValues()->GetValue(i), candles->OpenValues()->GetValue(i));
+      EXPECT_EQ(read->HighValues()->GetValue(i), candles->HighValues()->GetValue(i));
+      EXPECT_EQ(read->LowValues()->GetValue(i), candles->LowValues()->GetValue(i));
+    }
+    for (int i = 1; i < 4; ++i) {
+      TChartSeries* a = Source->Series(i);
+      TChartSeries* b = Target->Series(i);
+      ASSERT_NE(b->FunctionType(), nullptr) << a->Name();
+      EXPECT_EQ(b->FunctionType()->metaObject(), a->FunctionType()->metaObject());
+      ExpectSameProperties(a->FunctionType(), b->FunctionType(), a->Name() + QStringLiteral(".Function"));
+      b->ReloadData();
+      ExpectSamePoints(a, b);
+    }
   }
 }
 

@@ -1,0 +1,278 @@
+// The ADX with its two directional lines and the RSI over a moving window, both read
+// from the named price lists of an OHLC source; and the registration of the unit.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "JovCandle.h"
+#include "JovConst.h"
+#include "JovQenCo.h"
+
+TChartValueList* NamedValueList(TChartSeries* Series, const QString& Name) {
+  for (TChartValueList* list : *Series->ValuesList())
+    if (list->Name().compare(Name, Qt::CaseInsensitive) == 0) return list;
+  return nullptr;
+}
+
+void PrepareInternalSeries(TChartSeries* Internal, TChartSeries* Parent) {
+  Internal->SetParentChart(Parent->ParentChart());
+  Internal->SetCustomVertAxis(Parent->CustomVertAxis());
+  Internal->SetVertAxis(Parent->VertAxis());
+  Internal->XValues()->SetDateTime(Parent->XValues()->DateTime());
+  Internal->AfterDrawValues = Parent->AfterDrawValues;
+  Internal->BeforeDrawValues = Parent->BeforeDrawValues;
+}
+
+TFastLineSeries* NewInternalLine(TColor Color) {
+  auto* s = new TFastLineSeries(nullptr);
+  s->SetSeriesColor(Color);
+  s->SetShowInLegend(false);
+  s->SetUsedInternally(true);
+  return s;
+}
+
+namespace {
+
+// The price list of the name, else the Y list.
+TChartValueList* PriceList(TChartSeries* Source, const QString& Name) {
+  TChartValueList* list = NamedValueList(Source, Name);
+  return list ? list : Source->YValues();
+}
+
+}  // namespace
+
+// ==== TADXFunction ====
+
+TADXFunction::TADXFunction(TComponent* AOwner)
+    : TJovFunction(AOwner),
+      FUp(this, [] { return NewInternalLine(clGreen); }),
+      FDown(this, [] { return NewInternalLine(clRed); }) {
+  InitPeriod(14);
+  SetSingleSource(true);
+  SetHideValueSource(true);
+  FDown.Get();
+  FUp.Get();
+}
+
+TADXFunction::~TADXFunction() {
+  FUp.Free();
+  FDown.Free();
+}
+
+void TADXFunction::Notification(TComponent* AComponent, TOperation Operation) {
+  TJovFunction::Notification(AComponent, Operation);
+  if (Operation != opRemove) return;
+  FUp.Forget(AComponent);
+  FDown.Forget(AComponent);
+}
+
+bool TADXFunction::AcceptsSource(TChartSeries* Series) const { return qobject_cast<TOHLCSeries*>(Series); }
+
+TChartPen* TADXFunction::UpLinePen() const { return FUp->Pen(); }
+void TADXFunction::SetUpLinePen(TChartPen* Value) { FUp->Pen()->Assign(Value); }
+TChartPen* TADXFunction::DownLinePen() const { return FDown->Pen(); }
+void TADXFunction::SetDownLinePen(TChartPen* Value) { FDown->Pen()->Assign(Value); }
+
+void TADXFunction::CalculateFromSource(TChartSeries* Source) {
+  TChartSeries* parent = ParentSeries();
+  const double P = Period();
+  if (!parent || !Source || RecalcSuspended() || P < 2) return;
+  parent->ClearKeepingStorage();
+  FUp->ClearKeepingStorage();
+  FDown->ClearKeepingStorage();
+  PrepareInternalSeries(FUp.Get(), parent);
+  PrepareInternalSeries(FDown.Get(), parent);
+  const int n = Source->Count();
+  if (2 * P > n) return;
+  const int p = int(Round(P));
+  const double* h = PriceList(Source, QStringLiteral("HIGH"))->Value.data();
+  const double* l = PriceList(Source, QStringLiteral("LOW"))->Value.data();
+  const double* c = PriceList(Source, QStringLiteral("CLOSE"))->Value.data();
+  const double* x = Source->XValues()->Value.data();
+  std::vector<double> tr(size_t(n), 0.0), plus(size_t(n), 0.0), minus(size_t(n), 0.0);
+  for (int i = 1; i < n; ++i) {
+    tr[size_t(i)] = std::max({h[i] - l[i], std::fabs(h[i] - c[i - 1]), std::fabs(l[i] - c[i - 1])});
+    const double up = h[i] - h[i - 1], down = l[i - 1] - l[i];
+    plus[size_t(i)] = down >= up ? 0 : std::max(up, 0.0);
+    minus[size_t(i)] = up >= down ? 0 : std::max(down, 0.0);
+  }
+  // Smoothed sums from index p on; a range of 0 (flat prices) shows no direction.
+  const size_t lines = size_t(n - p);
+  std::vector<double> ups(lines), downs(lines), dx(lines);
+  double trSum = 0, plusSum = 0, minusSum = 0;
+  for (int i = 1; i <= p; ++i) {
+    trSum += tr[size_t(i)];
+    plusSum += plus[size_t(i)];
+    minusSum += minus[size_t(i)];
+  }
+  for (int i = p; i < n; ++i) {
+    if (i > p) {
+      trSum = trSum - trSum / P + tr[size_t(i)];
+      plusSum = plusSum - plusSum / P + plus[size_t(i)];
+      minusSum = minusSum - minusSum / P + minus[size_t(i)];
+    }
+    const size_t k = size_t(i - p);
+    ups[k] = trSum != 0 ? plusSum / trSum * 100 : 0;
+    downs[k] = trSum != 0 ? minusSum / trSum * 100 : 0;
+    const double both = ups[k] + downs[k];
+    dx[k] = both != 0 ? std::fabs(ups[k] - downs[k]) * 100 / both : 0;
+  }
+  FUp->AddXYPoints(x + p, ups.data(), int(lines));
+  FDown->AddXYPoints(x + p, downs.data(), int(lines));
+  const int q = int(Round(2 * P - 2));
+  if (q >= n || q < p) return;
+  std::vector<double> adx(size_t(n - q));
+  double sum = 0;
+  for (int k = p; k <= q; ++k) sum += dx[size_t(k - p)];
+  double value = sum / (P - 1);
+  adx[0] = value;
+  for (int j = q + 1; j < n; ++j) {
+    value = (dx[size_t(j - p)] + (P - 1) * value) / P;
+    adx[size_t(j - q)] = value;
+  }
+  parent->AddXYPoints(x + q, adx.data(), n - q);
+}
+
+// ==== TRSIFunction ====
+
+bool TRSIFunction::AcceptsSource(TChartSeries* Series) const { return qobject_cast<TOHLCSeries*>(Series); }
+
+void TRSIFunction::SetStyle(TRSIStyle Value) {
+  if (FStyle == Value) return;
+  FStyle = Value;
+  Recompute();
+}
+
+void TRSIFunction::FindLists(TChartSeries* Source) {
+  if (Source == FSource && FClose && FOpen) return;
+  FSource = Source;
+  FClose = Source->FindValueList(QStringLiteral("CLOSE"));
+  FOpen = Source->FindValueList(QStringLiteral("OPEN"));
+}
+
+namespace {
+
+// From the gains and losses of a window (sums or averages alike): a window without
+// losses is all strength, and sums that are not numbers give 0. 100 - 100 / (|u / d| + 1)
+// is 100 |u| / (|u| + |d|), one division, and within 0..100 by itself.
+double RelativeStrength(double Up, double Down) {
+  if (Down == 0) return 100;
+  const double u = std::fabs(Up), r = 100 * u / (u + std::fabs(Down));
+  return std::isfinite(r) ? r : 0;
+}
+
+// Value as a loss where From > To, else as a gain, without a branch or an integer to
+// double conversion (whose false dependency would chain the iterations): prices move
+// up as often as down, and a mispredicted branch costs more than the arithmetic.
+inline int SplitByDirection(double From, double To, double Value, double& Gain, double& Loss) {
+#if defined(__SSE2__)
+  const __m128d down = _mm_cmpgt_sd(_mm_set_sd(From), _mm_set_sd(To));
+  const __m128d v = _mm_set_sd(Value);
+  Loss = _mm_cvtsd_f64(_mm_and_pd(down, v));
+  Gain = _mm_cvtsd_f64(_mm_andnot_pd(down, v));
+#else
+  Loss = From > To ? Value : 0;
+  Gain = From > To ? 0 : Value;
+#endif
+  return From > To;
+}
+
+// The gain and the loss point K (from 1 on in rsiClose) brings to a window, and
+// whether it counts as a loss.
+template <TRSIStyle Style>
+inline int GainAndLoss(const double* Open, const double* Close, int K, double& Gain, double& Loss) {
+  if constexpr (Style == rsiOpenClose)
+    return SplitByDirection(Open[K], Close[K], Close[K], Gain, Loss);
+  else
+    return SplitByDirection(Close[K - 1], Close[K], std::fabs(Close[K] - Close[K - 1]), Gain, Loss);
+}
+
+// Slides the window of N points over Count points: each step adds the point entering
+// and takes off the one leaving, so the time does not grow with the period. The
+// losses in the window are counted too: a window without any has a loss sum of exactly
+// 0, whatever rounding the sliding left behind.
+template <TRSIStyle Style>
+void SlideRSI(const double* Open, const double* Close, int Count, int N, double* Out) {
+  // In rsiClose the window's first point brings no difference of its own.
+  const int skip = Style == rsiClose ? 1 : 0;
+  double up = 0, down = 0, g, l;
+  int losses = 0;
+  for (int k = skip; k < N; ++k) {
+    losses += GainAndLoss<Style>(Open, Close, k, g, l);
+    up += g;
+    down += l;
+  }
+  Out[0] = RelativeStrength(up, losses > 0 ? down : 0);
+  for (int i = N; i < Count; ++i) {
+    if (N > skip) {
+      double g0, l0;
+      losses += GainAndLoss<Style>(Open, Close, i, g, l);
+      losses -= GainAndLoss<Style>(Open, Close, i - N + skip, g0, l0);
+      up += g - g0;
+      down += l - l0;
+    }
+    Out[i - N + 1] = RelativeStrength(up, losses > 0 ? down : 0);
+  }
+}
+
+}  // namespace
+
+double TRSIFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
+  FindLists(Source);
+  if (FirstIndex < 0) {
+    FirstIndex = 0;
+    LastIndex = Source->Count() - 1;
+  }
+  const double* close = FClose->Value.data();
+  const double* open = FOpen->Value.data();
+  double up = 0, down = 0;
+  if (FStyle == rsiOpenClose) {
+    // The close itself counts, as gain or loss by the bar's direction.
+    for (int k = FirstIndex; k <= LastIndex; ++k) (open[k] > close[k] ? down : up) += close[k];
+  } else {
+    for (int k = FirstIndex + 1; k <= LastIndex; ++k) {
+      const double diff = close[k] - close[k - 1];
+      if (diff < 0)
+        down -= diff;
+      else
+        up += diff;
+    }
+  }
+  // Both styles divide by the window's points, even where fewer differences were summed.
+  const int w = LastIndex - FirstIndex + 1;
+  return RelativeStrength(up / w, down / w);
+}
+
+void TRSIFunction::CalculateSeries(TChartSeries* Source, TChartValueList* PositionList) {
+  const int n = int(Round(Period()));
+  const int count = Source->Count();
+  if (n < 1 || count < n) return;
+  FindLists(Source);
+  FValues.resize(size_t(count - n + 1));
+  // The averages' common divisor cancels in the ratio: the sums serve.
+  if (FStyle == rsiOpenClose)
+    SlideRSI<rsiOpenClose>(FOpen->Value.data(), FClose->Value.data(), count, n, FValues.data());
+  else
+    SlideRSI<rsiClose>(FOpen->Value.data(), FClose->Value.data(), count, n, FValues.data());
+  AddResultPoints(Source, PositionList->Value.data() + (n - 1), FValues.data(), int(FValues.size()));
+}
+
+// ==== Registration ====
+
+void InitializeJovCandle() {
+  RegisterSeriesType(&TCandleSeries::staticMetaObject, &MsgGalleryCandle, &MsgGalleryPageFinancial, 1);
+  RegisterSeriesType(&TVolumeSeries::staticMetaObject, &MsgGalleryVolume, &MsgGalleryPageFinancial, 1);
+  RegisterSeriesType(&TBigCandleSeries::staticMetaObject, &MsgGalleryBigCandle, &MsgGalleryPageOther, 1);
+  RegisterFunctionType(&TADXFunction::staticMetaObject, &MsgFunctionADX, &MsgGalleryPageFinancial, 1);
+  RegisterFunctionType(&TRSIFunction::staticMetaObject, &MsgFunctionRSI, &MsgGalleryPageFinancial, 1);
+}
+
+void FinalizeJovCandle() {
+  UnregisterFunctionTypes({&TADXFunction::staticMetaObject, &TRSIFunction::staticMetaObject});
+  UnregisterSeriesTypes({&TCandleSeries::staticMetaObject, &TVolumeSeries::staticMetaObject,
+                         &TBigCandleSeries::staticMetaObject});
+}
