@@ -17,6 +17,7 @@
 #include "JovFunci.h"
 #include "JovPageNumTool.h"
 #include "JovSpline.h"
+#include "JovSurfa.h"
 #include "JovTools.h"
 #include "MyPoint.h"
 #include "Pyramid.h"
@@ -35,6 +36,7 @@ void InitializeSeriesLayer() {
   InitializeMyPoint();
   InitializeBezier();
   InitializeImageBar();
+  InitializeJovSurfa();
   InitializeJovTools();
   InitializeJovPageNumTool();
   InitializeJovDragPoint();
@@ -48,6 +50,7 @@ void FinalizeSeriesLayer() {
   FinalizeJovDragPoint();
   FinalizeJovPageNumTool();
   FinalizeJovTools();
+  FinalizeJovSurfa();
   FinalizeImageBar();
   FinalizeBezier();
   FinalizeMyPoint();
