@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Chart.h"
 #include "JovConst.h"
@@ -371,7 +372,7 @@ void TCustom3DGridSeries::InitGridIndex(int NX, int NZ) {
   NZ = std::max(NZ, 0);
   // A size read from a file could ask for more than memory holds: such an index stays
   // empty (every node reads as missing) until FillGridIndex sizes it from the points.
-  if (double(NX + 1) * double(NZ + 1) > MaxSpanNodes) NX = NZ = -1;
+  if ((double(NX) + 1) * (double(NZ) + 1) > MaxSpanNodes) NX = NZ = -1;
   FIndexNX = NX;
   FIndexNZ = NZ;
   FGridIndex.assign(size_t(NX + 1) * size_t(NZ + 1), -1);
@@ -490,7 +491,7 @@ void TCustom3DGridSeries::CreateValues(int NumX, int NumZ) {
   FNumXValues = NumX;
   FNumZValues = NumZ;
   const int oldStep = ValueListGrowStep;
-  ValueListGrowStep = std::max(1, NumX * NumZ);
+  ValueListGrowStep = int(std::clamp<int64_t>(int64_t(NumX) * NumZ, 1, 1 << 24));
   try {
     Clear();
     BeginBatch();
@@ -1005,7 +1006,7 @@ void TColorGridSeries::SetBitmap(TBitmap* Value) {
     FNumXValues = image.width();
     FNumZValues = image.height();
     const int oldStep = ValueListGrowStep;
-    ValueListGrowStep = std::max(1, image.width() * image.height());
+    ValueListGrowStep = int(std::clamp<int64_t>(int64_t(image.width()) * image.height(), 1, 1 << 24));
     for (int x = 0; x < image.width(); ++x)
       for (int y = 0; y < image.height(); ++y) {
         const QRgb p = image.pixel(x, y);

@@ -205,7 +205,7 @@ TEST_F(TSurfaTest, AHugeSpanIsIndexedByTheStepsPresent) {
   EXPECT_EQ(s->NumZValues(), 2);
   EXPECT_EQ(s->GridIndex(2, 2), 3);
   Draw();  // and it draws
-  s->SetNumXValues(2000000000);  // a size read from a file
+  s->SetNumXValues(2147483647);  // a size read from a file
   EXPECT_EQ(s->Count(), 0);
   EXPECT_EQ(s->GridIndex(1, 1), -1);
 }
@@ -356,6 +356,21 @@ TEST_F(TSurfaTest, RotatedSurfacePixelsTakeTheirRowColour) {
   EXPECT_TRUE(Near(Px(centre(1, 0)), clBlue));
   EXPECT_TRUE(Near(Px(centre(0, 1)), clGreen));
   EXPECT_TRUE(Near(Px(centre(1, 1)), clGreen));
+}
+
+TEST_F(TSurfaTest, SurfaceClickAnswersTheBaseNodeOfTheCellUnderThePixel) {
+  // Y = Z: each cell's screen quadrilateral is its X-by-Y rectangle.
+  auto* s = Grid<TSurfaceSeries>(3, 3, [](int, int z) { return double(z); });
+  Limits(0, 2, 0, 2);
+  Draw();
+  auto at = [&](int Point) { return std::pair{s->XValues()->Value[size_t(Point)], s->ZValues()->Value[size_t(Point)]}; };
+  int p = s->Clicked(X(0.5), Y(0.5));
+  ASSERT_GE(p, 0);
+  EXPECT_EQ(at(p), (std::pair{1.0, 1.0}));  // cells reach back and left from their base node
+  p = s->Clicked(X(1.5), Y(1.5));
+  ASSERT_GE(p, 0);
+  EXPECT_EQ(at(p), (std::pair{2.0, 2.0}));
+  EXPECT_EQ(s->Clicked(X(2.5), Y(0.5)), -1);
 }
 
 // ---- Colour grid ----
