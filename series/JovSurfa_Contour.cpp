@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
 
 #include "JovConst.h"
 #include "JovProcs.h"
@@ -229,31 +228,81 @@ class TPieceJoiner {
   }
 
  private:
+  // Buckets twice the tolerance wide: a point within the tolerance of P lies in P's
+  // bucket or in the neighbour on P's nearer side, on each axis.
+  static constexpr double Width = 2 * JoinTolerance;
   static int64_t Cell(double V) {
-    const double c = std::floor(V / JoinTolerance);
+    const double c = std::floor(V / Width);
     return c < -1e15 ? int64_t(-1e15) : c > 1e15 ? int64_t(1e15) : int64_t(c);
   }
-  static uint64_t Key(int64_t X, int64_t Z) { return uint64_t(X) * 0x9E3779B97F4A7C15ull ^ uint64_t(Z); }
+  static uint64_t Key(int64_t X, int64_t Z) {
+    uint64_t k = uint64_t(X) * 0x9E3779B97F4A7C15ull + uint64_t(Z);
+    k ^= k >> 31;
+    k *= 0xBF58476D1CE4E5B9ull;
+    k ^= k >> 29;
+    return k;
+  }
+  // Open addressing: each slot holds a key and the head of its list of ends.
+  int& Head(uint64_t K) {
+    if ((FUsed + 1) * 2 > FKeys.size()) Grow();
+    size_t i = size_t(K) & (FKeys.size() - 1);
+    while (FHeads[i] != Empty && FKeys[i] != K) i = (i + 1) & (FKeys.size() - 1);
+    if (FHeads[i] == Empty) {
+      FHeads[i] = -1;
+      FKeys[i] = K;
+      ++FUsed;
+    }
+    return FHeads[i];
+  }
+  int Find(uint64_t K) const {
+    if (FKeys.empty()) return -1;
+    size_t i = size_t(K) & (FKeys.size() - 1);
+    while (FHeads[i] != Empty) {
+      if (FKeys[i] == K) return FHeads[i];
+      i = (i + 1) & (FKeys.size() - 1);
+    }
+    return -1;
+  }
+  void Grow() {
+    std::vector<uint64_t> keys = std::move(FKeys);
+    std::vector<int> heads = std::move(FHeads);
+    const size_t n = std::max<size_t>(1024, keys.size() * 2);
+    FKeys.assign(n, 0);
+    FHeads.assign(n, Empty);
+    FUsed = 0;
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (heads[i] != Empty) Head(keys[i]) = heads[i];
+  }
   template <class F>
   void ForNear(const TContourPoint& P, F&& Visit) {
     const int64_t cx = Cell(P.X), cz = Cell(P.Z);
-    for (int64_t dx = -1; dx <= 1; ++dx)
-      for (int64_t dz = -1; dz <= 1; ++dz) {
-        auto it = FEnds.find(Key(cx + dx, cz + dz));
-        if (it == FEnds.end()) continue;
-        for (int end : it->second) Visit(end);
-      }
+    const int64_t nx = P.X - cx * Width < Width / 2 ? cx - 1 : cx + 1;
+    const int64_t nz = P.Z - cz * Width < Width / 2 ? cz - 1 : cz + 1;
+    for (int64_t x : {cx, nx})
+      for (int64_t z : {cz, nz})
+        for (int n = Find(Key(x, z)); n >= 0; n = FNodes[size_t(n)].Next) Visit(FNodes[size_t(n)].End);
   }
-  void Insert(const TContourPoint& P, int End) { FEnds[Key(Cell(P.X), Cell(P.Z))].push_back(End); }
-  void Remove(const TContourPoint& P, int End) {
-    auto it = FEnds.find(Key(Cell(P.X), Cell(P.Z)));
-    if (it == FEnds.end()) return;
-    std::vector<int>& v = it->second;
-    auto pos = std::find(v.begin(), v.end(), End);
-    if (pos != v.end()) {
-      *pos = v.back();
-      v.pop_back();
+  void Insert(const TContourPoint& P, int End) {
+    int& head = Head(Key(Cell(P.X), Cell(P.Z)));
+    int node;
+    if (FFree >= 0) {
+      node = FFree;
+      FFree = FNodes[size_t(node)].Next;
+      FNodes[size_t(node)] = {End, head};
+    } else {
+      node = int(FNodes.size());
+      FNodes.push_back({End, head});
     }
+    head = node;
+  }
+  void Remove(const TContourPoint& P, int End) {
+    int* link = &Head(Key(Cell(P.X), Cell(P.Z)));
+    while (*link >= 0 && FNodes[size_t(*link)].End != End) link = &FNodes[size_t(*link)].Next;
+    if (*link < 0) return;
+    const int node = *link;
+    *link = FNodes[size_t(node)].Next;
+    FNodes[size_t(node)].Next = FFree;
+    FFree = node;
   }
   // Another polyline that touches the new end of Line is joined into it.
   void MergeAt(int Line, bool AtEnd, const TContourPoint& Q) {
@@ -294,9 +343,18 @@ class TPieceJoiner {
     FAlive[size_t(other)] = 0;
   }
 
+  struct TNode {
+    int End;
+    int Next;
+  };
+  static constexpr int Empty = -2;
   std::vector<std::deque<TContourPoint>> FLines;
   std::vector<char> FAlive;
-  std::unordered_map<uint64_t, std::vector<int>> FEnds;
+  std::vector<uint64_t> FKeys;
+  std::vector<int> FHeads;
+  size_t FUsed = 0;
+  std::vector<TNode> FNodes;
+  int FFree = -1;
 };
 
 // The CONREC case of a triangle from the signs of its vertices (m, centre, m + 1).
