@@ -44,16 +44,19 @@ void BM_Contour500x500At20Levels(benchmark::State& State) {
   FillGrid(&s, n);
   const double lo = s.YValues()->MinValue(), hi = s.YValues()->MaxValue();
   for (int i = 1; i <= 20; ++i) s.Levels()->AddLevel()->SetUpToValue(lo + (hi - lo) * i / 21);
-  size_t points = 0;
+  size_t points = 0, lines = 0;
   for (auto _ : State) {
     s.FillGridIndex();
     s.TraceLevels();
-    points = 0;
-    for (int i = 0; i < s.Levels()->Count(); ++i)
+    points = lines = 0;
+    for (int i = 0; i < s.Levels()->Count(); ++i) {
+      lines += s.Levels()->Items(i)->Segments.size();
       for (const TLevelSegment& seg : s.Levels()->Items(i)->Segments) points += seg.size();
+    }
     benchmark::DoNotOptimize(points);
   }
   State.counters["points"] = double(points);
+  State.counters["lines"] = double(lines);
   State.SetItemsProcessed(State.iterations() * int64_t(n - 1) * (n - 1));
 }
 BENCHMARK(BM_Contour500x500At20Levels)->Unit(benchmark::kMillisecond);

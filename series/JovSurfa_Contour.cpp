@@ -201,6 +201,9 @@ class TPieceJoiner {
       const int line = int(FLines.size());
       FLines.emplace_back(std::deque<TContourPoint>{A, B});
       FAlive.push_back(1);
+      FStartOpen.push_back(1);
+      FEndOpen.push_back(1);
+      FOpen.push_back(line);
       Insert(A, line * 2);
       Insert(B, line * 2 + 1);
       return;
@@ -218,6 +221,29 @@ class TPieceJoiner {
       Insert(q, bestLine * 2);
     }
     MergeAt(bestLine, atEnd, q);
+  }
+
+  // Ends lower than Z can meet no later piece: they leave the table, which so stays
+  // about two rows of the grid in size.
+  void Prune(double Z) {
+    const double limit = Z - 2 * JoinTolerance;
+    size_t k = 0;
+    for (int line : FOpen) {
+      if (!FAlive[size_t(line)]) continue;
+      const std::deque<TContourPoint>& l = FLines[size_t(line)];
+      if (FStartOpen[size_t(line)] && l.front().Z < limit) FStartOpen[size_t(line)] = 0;
+      if (FEndOpen[size_t(line)] && l.back().Z < limit) FEndOpen[size_t(line)] = 0;
+      if (FStartOpen[size_t(line)] || FEndOpen[size_t(line)]) FOpen[k++] = line;
+    }
+    FOpen.resize(k);
+    std::fill(FHeads.begin(), FHeads.end(), Empty);
+    FUsed = 0;
+    FNodes.clear();
+    FFree = -1;
+    for (int line : FOpen) {
+      if (FStartOpen[size_t(line)]) Insert(FLines[size_t(line)].front(), line * 2);
+      if (FEndOpen[size_t(line)]) Insert(FLines[size_t(line)].back(), line * 2 + 1);
+    }
   }
 
   TLevelSegments Take() {
@@ -324,20 +350,24 @@ class TPieceJoiner {
     std::deque<TContourPoint>& o = FLines[size_t(other)];
     Remove(o.front(), other * 2);
     Remove(o.back(), other * 2 + 1);
+    // The far end of the other polyline becomes this one's end, open or not.
+    const bool farOpen = otherAtEnd ? FStartOpen[size_t(other)] : FEndOpen[size_t(other)];
     if (AtEnd) {
       Remove(l.back(), Line * 2 + 1);
       if (otherAtEnd)
         l.insert(l.end(), o.rbegin() + 1, o.rend());
       else
         l.insert(l.end(), o.begin() + 1, o.end());
-      Insert(l.back(), Line * 2 + 1);
+      FEndOpen[size_t(Line)] = farOpen;
+      if (farOpen) Insert(l.back(), Line * 2 + 1);
     } else {
       Remove(l.front(), Line * 2);
       if (otherAtEnd)
         l.insert(l.begin(), o.begin(), o.end() - 1);
       else
         l.insert(l.begin(), o.rbegin(), o.rend() - 1);
-      Insert(l.front(), Line * 2);
+      FStartOpen[size_t(Line)] = farOpen;
+      if (farOpen) Insert(l.front(), Line * 2);
     }
     o.clear();
     FAlive[size_t(other)] = 0;
@@ -350,6 +380,8 @@ class TPieceJoiner {
   static constexpr int Empty = -2;
   std::vector<std::deque<TContourPoint>> FLines;
   std::vector<char> FAlive;
+  std::vector<char> FStartOpen, FEndOpen;
+  std::vector<int> FOpen;  // polylines with an end still in the table
   std::vector<uint64_t> FKeys;
   std::vector<int> FHeads;
   size_t FUsed = 0;
@@ -380,9 +412,20 @@ void TContourSeries::TraceLevels() {
   const double* xs = XValues()->Value.data();
   const double* ys = YValues()->Value.data();
   const double* zs = ZValues()->Value.data();
+  // The smallest Z of the nodes of each row and of every row above it: no piece of a
+  // later row lies lower, so the joiners may forget ends below it.
+  std::vector<double> rowMin(size_t(std::max(FNumZValues, 0)) + 2, HUGE_VAL);
+  for (int row = FNumZValues; row >= 1; --row) {
+    double m = rowMin[size_t(row) + 1];
+    for (int col = 1; col <= FNumXValues; ++col)
+      if (const int p = GridIndex(col, row); p >= 0) m = std::min(m, zs[p]);
+    rowMin[size_t(row)] = m;
+  }
   double h[5], x[5], z[5];
   int sh[5];
-  for (int row = 1; row < FNumZValues; ++row)
+  for (int row = 1; row < FNumZValues; ++row) {
+    if (std::isfinite(rowMin[size_t(row)]))
+      for (TPieceJoiner& j : joiners) j.Prune(rowMin[size_t(row)]);
     for (int col = 1; col < FNumXValues; ++col) {
       if (!GetCellCorners(col, row)) continue;
       const double h1 = ys[P0], h2 = ys[P1], h3 = ys[P2], h4 = ys[P3];
@@ -424,6 +467,7 @@ void TContourSeries::TraceLevels() {
         }
       }
     }
+  }
   for (int i = 0; i < nLevels; ++i) FLevels->Items(i)->Segments = joiners[size_t(i)].Take();
 }
 
