@@ -62,30 +62,26 @@ void BM_Contour500x500At20Levels(benchmark::State& State) {
 BENCHMARK(BM_Contour500x500At20Levels)->Unit(benchmark::kMillisecond);
 
 // Cells per second must stay flat from 30 x 30 to 300 x 300.
-void BM_SurfaceDraw(benchmark::State& State) {
-  const int n = int(State.range(0)) + 1;
-  TBenchChart c(true);
-  auto* s = new TSurfaceSeries(nullptr);
+// Draws a grid of N x N nodes again and again; Cells is what one drawing covers.
+template <class T>
+void DrawGrid(benchmark::State& State, bool View3D, int N, int64_t Cells) {
+  TBenchChart c(View3D);
+  auto* s = new T(nullptr);
   c.Chart->AddSeries(s);
-  FillGrid(s, n);
+  FillGrid(s, N);
   s->Pen()->SetVisible(false);
   c.Draw();
   for (auto _ : State) c.Draw();
-  State.SetItemsProcessed(State.iterations() * int64_t(n - 1) * (n - 1));
+  State.SetItemsProcessed(State.iterations() * Cells);
+}
+
+void BM_SurfaceDraw(benchmark::State& State) {
+  const int n = int(State.range(0)) + 1;
+  DrawGrid<TSurfaceSeries>(State, true, n, int64_t(n - 1) * (n - 1));
 }
 BENCHMARK(BM_SurfaceDraw)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 
-void BM_ColorGridDraw1000(benchmark::State& State) {
-  const int n = 1000;
-  TBenchChart c(false);
-  auto* s = new TColorGridSeries(nullptr);
-  c.Chart->AddSeries(s);
-  FillGrid(s, n);
-  s->Pen()->SetVisible(false);
-  c.Draw();
-  for (auto _ : State) c.Draw();
-  State.SetItemsProcessed(State.iterations() * int64_t(n) * n);
-}
+void BM_ColorGridDraw1000(benchmark::State& State) { DrawGrid<TColorGridSeries>(State, false, 1000, 1000 * 1000); }
 BENCHMARK(BM_ColorGridDraw1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -538,17 +538,21 @@ void TCustom3DGridSeries::Clear() {
   InitGridIndex(FNumXValues, FNumZValues);
 }
 
-int TCustom3DGridSeries::AddSamplePoints(int NumValues) {
-  if (NumValues <= 0) return 0;
+void TCustom3DGridSeries::CreateSampleValues(int NumX, int NumZ) {
   const bool old = FSampling;
   FSampling = true;
   try {
-    CreateValues(NumValues, NumValues);
+    CreateValues(NumX, NumZ);
   } catch (...) {
     FSampling = old;
     throw;
   }
   FSampling = old;
+}
+
+int TCustom3DGridSeries::AddSamplePoints(int NumValues) {
+  if (NumValues <= 0) return 0;
+  CreateSampleValues(NumValues, NumValues);
   return Count();
 }
 
@@ -823,10 +827,7 @@ int TSurfaceSeries::Clicked(int X, int Y) {
 
 void TSurfaceSeries::SetupForGallery(bool Colored) {
   TCustom3DGridSeries::SetupForGallery(Colored);
-  const bool old = FSampling;
-  FSampling = true;
-  CreateValues(10, 10);
-  FSampling = old;
+  CreateSampleValues(10, 10);
 }
 
 void TSurfaceSeries::ListSubGalleryStyles(const TSubGalleryProc& Proc) {
@@ -1023,10 +1024,7 @@ void TColorGridSeries::SetBitmap(TBitmap* Value) {
 
 void TColorGridSeries::SetupForGallery(bool Colored) {
   TCustom3DGridSeries::SetupForGallery(Colored);
-  const bool old = FSampling;
-  FSampling = true;
-  CreateValues(8, 4);
-  FSampling = old;
+  CreateSampleValues(8, 4);
 }
 
 void TColorGridSeries::SetGallery3D(bool Is3D) {

@@ -222,6 +222,8 @@ class TCustom3DGridSeries : public TCustom3DPaletteSeries {
   int XStep = 1, ZStep = 1;
 
  protected:
+  // CreateValues with the sample switch on.
+  void CreateSampleValues(int NumX, int NumZ);
   bool FSampling = false;
   int FNumXValues = 10;
   int FNumZValues = 10;
