@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 
 #include "JovConst.h"
 #include "JovProcs.h"
@@ -172,6 +171,29 @@ namespace {
 
 constexpr double JoinTolerance = 0.001;
 
+// A polyline that grows at both ends without moving its points: the points before the
+// first one stored, reversed, and the rest in order.
+struct TPolyline {
+  std::vector<TContourPoint> Front, Back;
+  const TContourPoint& front() const { return Front.empty() ? Back.front() : Front.back(); }
+  const TContourPoint& back() const { return Back.empty() ? Front.front() : Back.back(); }
+  size_t size() const { return Front.size() + Back.size(); }
+  const TContourPoint& at(size_t I) const { return I < Front.size() ? Front[Front.size() - 1 - I] : Back[I - Front.size()]; }
+  void push_front(const TContourPoint& P) { Front.push_back(P); }
+  void push_back(const TContourPoint& P) { Back.push_back(P); }
+  void clear() {
+    Front = {};
+    Back = {};
+  }
+  TLevelSegment Take() {
+    TLevelSegment out;
+    out.reserve(size());
+    out.assign(Front.rbegin(), Front.rend());
+    out.insert(out.end(), Back.begin(), Back.end());
+    return out;
+  }
+};
+
 // Joins line pieces into polylines. Ends are found through a hash of 0.001-wide
 // buckets, so that joining costs the same however many polylines a level has.
 class TPieceJoiner {
@@ -199,7 +221,7 @@ class TPieceJoiner {
     consider(B, true);
     if (bestLine < 0) {
       const int line = int(FLines.size());
-      FLines.emplace_back(std::deque<TContourPoint>{A, B});
+      FLines.push_back(TPolyline{{}, {A, B}});
       FAlive.push_back(1);
       FStartOpen.push_back(1);
       FEndOpen.push_back(1);
@@ -208,7 +230,7 @@ class TPieceJoiner {
       Insert(B, line * 2 + 1);
       return;
     }
-    std::deque<TContourPoint>& l = FLines[size_t(bestLine)];
+    TPolyline& l = FLines[size_t(bestLine)];
     const bool atEnd = bestCase >= 2;
     const TContourPoint q = (bestCase & 1) ? A : B;  // the other end of the piece
     if (atEnd) {
@@ -230,7 +252,7 @@ class TPieceJoiner {
     size_t k = 0;
     for (int line : FOpen) {
       if (!FAlive[size_t(line)]) continue;
-      const std::deque<TContourPoint>& l = FLines[size_t(line)];
+      const TPolyline& l = FLines[size_t(line)];
       if (FStartOpen[size_t(line)] && l.front().Z < limit) FStartOpen[size_t(line)] = 0;
       if (FEndOpen[size_t(line)] && l.back().Z < limit) FEndOpen[size_t(line)] = 0;
       if (FStartOpen[size_t(line)] || FEndOpen[size_t(line)]) FOpen[k++] = line;
@@ -249,7 +271,7 @@ class TPieceJoiner {
   TLevelSegments Take() {
     TLevelSegments out;
     for (size_t i = 0; i < FLines.size(); ++i)
-      if (FAlive[i]) out.emplace_back(FLines[i].begin(), FLines[i].end());
+      if (FAlive[i]) out.push_back(FLines[i].Take());
     return out;
   }
 
@@ -258,7 +280,7 @@ class TPieceJoiner {
   // bucket or in the neighbour on P's nearer side, on each axis.
   static constexpr double Width = 2 * JoinTolerance;
   static int64_t Cell(double V) {
-    const double c = std::floor(V / Width);
+    const double c = std::floor(V * (1 / Width));
     return c < -1e15 ? int64_t(-1e15) : c > 1e15 ? int64_t(1e15) : int64_t(c);
   }
   static uint64_t Key(int64_t X, int64_t Z) {
@@ -346,8 +368,9 @@ class TPieceJoiner {
       }
     });
     if (other < 0) return;
-    std::deque<TContourPoint>& l = FLines[size_t(Line)];
-    std::deque<TContourPoint>& o = FLines[size_t(other)];
+    TPolyline& l = FLines[size_t(Line)];
+    TPolyline& o = FLines[size_t(other)];
+    const size_t n = o.size();
     Remove(o.front(), other * 2);
     Remove(o.back(), other * 2 + 1);
     // The far end of the other polyline becomes this one's end, open or not.
@@ -355,17 +378,17 @@ class TPieceJoiner {
     if (AtEnd) {
       Remove(l.back(), Line * 2 + 1);
       if (otherAtEnd)
-        l.insert(l.end(), o.rbegin() + 1, o.rend());
+        for (size_t i = n - 1; i-- > 0;) l.push_back(o.at(i));
       else
-        l.insert(l.end(), o.begin() + 1, o.end());
+        for (size_t i = 1; i < n; ++i) l.push_back(o.at(i));
       FEndOpen[size_t(Line)] = farOpen;
       if (farOpen) Insert(l.back(), Line * 2 + 1);
     } else {
       Remove(l.front(), Line * 2);
       if (otherAtEnd)
-        l.insert(l.begin(), o.begin(), o.end() - 1);
+        for (size_t i = n - 1; i-- > 0;) l.push_front(o.at(i));
       else
-        l.insert(l.begin(), o.rbegin(), o.rend() - 1);
+        for (size_t i = 1; i < n; ++i) l.push_front(o.at(i));
       FStartOpen[size_t(Line)] = farOpen;
       if (farOpen) Insert(l.front(), Line * 2);
     }
@@ -378,7 +401,7 @@ class TPieceJoiner {
     int Next;
   };
   static constexpr int Empty = -2;
-  std::vector<std::deque<TContourPoint>> FLines;
+  std::vector<TPolyline> FLines;
   std::vector<char> FAlive;
   std::vector<char> FStartOpen, FEndOpen;
   std::vector<int> FOpen;  // polylines with an end still in the table
