@@ -261,6 +261,33 @@ TEST_F(TSurfaTest, SurfaceDrawsEveryCellBackToFrontAndSkipsHoles) {
   EXPECT_TRUE(Calls("DrawQuadTwoDepths").isEmpty());
 }
 
+TEST_F(TSurfaTest, SidesDownToTheLowestValueAndTransparentCells) {
+  Rotated3D();
+  auto* s = Grid<TSurfaceSeries>(4, 3, [](int x, int z) { return 1.0 + x + z; });
+  s->SideBrush()->SetStyle(bsSolid);
+  s->SideBrush()->SetColor(clLime);
+  Record();
+  Draw();
+  // Left and right sides two quads each (3 rows), the front side three (4 columns).
+  const QList<TCanvasCall> sides = CallsWithBrush("DrawQuadTwoDepths", clLime);
+  ASSERT_EQ(sides.size(), 7);
+  const int baseline = s->YValueToScreen(1.0);
+  for (const TCanvasCall& c : sides) {
+    EXPECT_EQ(c[3], baseline);
+    EXPECT_EQ(c[5], baseline);
+  }
+  EXPECT_EQ(Calls("DrawQuadTwoDepths").size(), 7 + 6);
+  // Transparent cells are still all drawn, each mixed with what lies under it.
+  s->SideBrush()->SetStyle(bsClear);
+  s->SetTransparency(50);
+  s->SetUseColorRange(false);
+  Draw();
+  EXPECT_EQ(Calls("DrawQuadTwoDepths").size(), 6);
+  const TPoint c = Project(s, 1.5, 1.0 + 1.5 + 0.5, 0.5);
+  EXPECT_FALSE(Near(Px(c), clRed));  // half red, half background
+  EXPECT_FALSE(Near(Px(c), clWhite));
+}
+
 TEST_F(TSurfaTest, FramesSwitchEachOtherOffAndDotsGoToTheCorners) {
   auto* s = Grid<TSurfaceSeries>(2, 2, [](int x, int) { return double(x); });
   s->Pen()->SetVisible(false);
