@@ -646,8 +646,12 @@ TEST_F(TSurfaTest, ContourCaseTable) {
     EXPECT_EQ(l->Segments.size(), c.Segments) << c.Name;
     for (const TLevelSegment& seg : l->Segments)
       for (const TContourPoint& p : seg) {
-        if (c.Level == 1) EXPECT_NEAR(p.X + p.Z, 1.0, 1e-12) << c.Name;  // the diagonal
-        if (c.Level == 5) EXPECT_NEAR(p.Z, 0.5, 1e-12) << c.Name;
+        if (c.Level == 1) {
+          EXPECT_NEAR(p.X + p.Z, 1.0, 1e-12) << c.Name;  // the diagonal
+        }
+        if (c.Level == 5) {
+          EXPECT_NEAR(p.Z, 0.5, 1e-12) << c.Name;
+        }
       }
     Chart->RemoveSeries(s);
     delete s;
