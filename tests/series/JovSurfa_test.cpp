@@ -681,6 +681,46 @@ TEST_F(TSurfaTest, PiecesThatMeetWithinAThousandthJoin) {
   EXPECT_FALSE(s->AutomaticLevels());
 }
 
+TEST_F(TSurfaTest, AContourWithLevelsByHandSurvivesAChartFile) {
+  TContourSeries c(nullptr);
+  c.SetName("Contour1");
+  c.SetManualData(true);  // points entered by hand are stored
+  c.AddXYZ(0, 1, 0);
+  c.AddXYZ(1, 2, 0);
+  c.AddXYZ(0, 3, 1);
+  c.AddXYZ(1, 4, 1);
+  c.SetStartColor(clMaroon);
+  c.SetPaletteStyle(psGrayScale);
+  TContourLevel* a = c.Levels()->AddLevel();
+  a->SetUpToValue(1.5);
+  a->SetColor(clRed);
+  TContourLevel* b = c.Levels()->AddLevel();
+  b->SetUpToValue(2.5);
+  b->Pen()->SetWidth(3);
+  TMemoryStream bin;
+  {
+    TWriter w(&bin);
+    w.WriteRootComponent(&c);
+  }
+  bin.SetPosition(0);
+  TContourSeries r(nullptr);
+  {
+    TReader reader(&bin);
+    reader.ReadRootComponent(&r);
+  }
+  EXPECT_FALSE(r.AutomaticLevels());
+  ASSERT_EQ(r.Levels()->Count(), 2);
+  EXPECT_EQ(r.Levels()->Items(0)->UpToValue(), 1.5);
+  EXPECT_EQ(r.Levels()->Items(0)->Color(), clRed);
+  EXPECT_TRUE(r.Levels()->Items(0)->UsesDefaultPen());
+  ASSERT_FALSE(r.Levels()->Items(1)->UsesDefaultPen());
+  EXPECT_EQ(r.Levels()->Items(1)->OwnPen()->Width(), 3);
+  EXPECT_EQ(r.StartColor(), clMaroon);
+  EXPECT_EQ(r.PaletteStyle(), psGrayScale);
+  ASSERT_EQ(r.Count(), 4);
+  EXPECT_EQ(r.ZValues()->Value[3], 1.0);
+}
+
 // ---- Gallery ----
 
 TEST_F(TSurfaTest, TheGridFamilyIsInTheGalleryWithItsStyles) {
