@@ -24,6 +24,7 @@
 #include "JovPageNumTool.h"
 #include "JovSpline.h"
 #include "JovStatFunc.h"
+#include "JovSurfa.h"
 #include "JovTools.h"
 #include "MyPoint.h"
 #include "Pyramid.h"
@@ -54,9 +55,11 @@ void InitializeSeriesLayer() {
   InitializeJovCCI();
   InitializeJovPVO();
   InitializeJovCompress();
+  InitializeJovSurfa();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeJovSurfa();
   FinalizeJovCompress();
   FinalizeJovPVO();
   FinalizeJovCCI();

@@ -195,6 +195,18 @@ class TRecordingCanvas : public TJovCanvas3D {
     Scope s(this, "DrawQuadAtZ", {P1.X, P1.Y, P2.X, P2.Y, P3.X, P3.Y, P4.X, P4.Y, Z});
     if (DrawThrough) TJovCanvas3D::DrawQuadAtZ(P1, P2, P3, P4, Z);
   }
+  void DrawQuadTwoDepths(const TPoint (&P)[4], int Z0, int Z1) override {
+    Scope s(this, "DrawQuadTwoDepths", {P[0].X, P[0].Y, P[1].X, P[1].Y, P[2].X, P[2].Y, P[3].X, P[3].Y, Z0, Z1});
+    if (DrawThrough) TJovCanvas3D::DrawQuadTwoDepths(P, Z0, Z1);
+  }
+  void SetPixelColor3D(int X, int Y, int Z, TColor Color) override {
+    Scope s(this, "SetPixelColor3D", {X, Y, Z, int(Color)});
+    if (DrawThrough) TJovCanvas3D::SetPixelColor3D(X, Y, Z, Color);
+  }
+  void StretchGraphic(const TRect& R, TGraphic* Graphic) override {
+    Scope s(this, "StretchGraphic", {R.Left, R.Top, R.Right, R.Bottom});
+    if (DrawThrough) TJovCanvas3D::StretchGraphic(R, Graphic);
+  }
   void DrawPolygonAtZ(const TPoint* Points, int HighIndex, int Z) override {
     std::vector<int> ints = PointInts(Points, HighIndex);
     ints.push_back(Z);

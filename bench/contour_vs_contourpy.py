@@ -1,0 +1,47 @@
+#!/usr/bin/python3
+# Contour lines of one 500 x 500 grid at 20 levels, by our contour series (through
+# surface_bench) and by Debian's contourpy, and the ratio of the two times.
+# Usage: bench/contour_vs_contourpy.py [path/to/surface_bench]   (default build/bench/surface_bench)
+import json
+import os
+import subprocess
+import sys
+import timeit
+
+import contourpy
+import numpy as np
+
+here = os.path.dirname(os.path.abspath(__file__))
+bench = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "build", "bench", "surface_bench")
+
+out = subprocess.run(
+    [bench, "--benchmark_filter=BM_Contour500x500At20Levels", "--benchmark_format=json",
+     "--benchmark_min_time=1"],
+    check=True, capture_output=True, text=True).stdout
+run = json.loads(out)["benchmarks"][0]
+ours_ms = run["real_time"] if run["time_unit"] == "ms" else run["real_time"] / 1e6
+ours_points = int(run["points"])
+
+# The same grid as surface_bench: z[row = Z, column = X].
+n = 500
+xs = np.arange(n, dtype=float)
+X, Z = np.meshgrid(xs, xs)
+y = np.sin(X * 0.05) * np.cos(Z * 0.04) + 0.001 * X
+lo, hi = y.min(), y.max()
+levels = [lo + (hi - lo) * i / 21 for i in range(1, 21)]
+
+
+def contourpy_lines():
+    gen = contourpy.contour_generator(X, Z, y)
+    return [gen.lines(v) for v in levels]
+
+
+lines = contourpy_lines()
+peer_points = sum(len(seg) for level in lines for seg in level)
+runs = 10
+peer_ms = min(timeit.repeat(contourpy_lines, number=1, repeat=runs)) * 1000
+
+print(f"grid {n}x{n}, 20 levels")
+print(f"ours      {ours_ms:8.2f} ms  ({ours_points} points)")
+print(f"contourpy {peer_ms:8.2f} ms  ({peer_points} points, contourpy {contourpy.__version__})")
+print(f"ratio ours/contourpy = {ours_ms / peer_ms:.2f}")
