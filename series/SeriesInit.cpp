@@ -2,12 +2,15 @@
 // dependency order and their finalizers in reverse.
 #include "SeriesInit.h"
 
+#include "ArrowCha.h"
 #include "Bar3D.h"
+#include "BubbleCh.h"
 #include "Bezier.h"
 #include "BoxPlot.h"
 #include "Donut.h"
 #include "ErrorBar.h"
 #include "Funnel.h"
+#include "GanttCh.h"
 #include "Histogram.h"
 #include "ImageBar.h"
 #include "JovAxisLabelTool.h"
@@ -15,7 +18,9 @@
 #include "JovDragPoint.h"
 #include "JovExtraLegendTool.h"
 #include "JovFunci.h"
+#include "JovGanttTool.h"
 #include "JovPageNumTool.h"
+#include "JovPieTool.h"
 #include "JovSpline.h"
 #include "JovTools.h"
 #include "MyPoint.h"
@@ -35,19 +40,29 @@ void InitializeSeriesLayer() {
   InitializeMyPoint();
   InitializeBezier();
   InitializeImageBar();
+  InitializeArrowCha();
+  InitializeBubbleCh();
+  InitializeGanttCh();
   InitializeJovTools();
   InitializeJovPageNumTool();
   InitializeJovDragPoint();
   InitializeJovAxisLabelTool();
   InitializeJovExtraLegendTool();
+  InitializeJovGanttTool();
+  InitializeJovPieTool();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeJovPieTool();
+  FinalizeJovGanttTool();
   FinalizeJovExtraLegendTool();
   FinalizeJovAxisLabelTool();
   FinalizeJovDragPoint();
   FinalizeJovPageNumTool();
   FinalizeJovTools();
+  FinalizeGanttCh();
+  FinalizeBubbleCh();
+  FinalizeArrowCha();
   FinalizeImageBar();
   FinalizeBezier();
   FinalizeMyPoint();
