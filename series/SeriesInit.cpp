@@ -21,6 +21,7 @@
 #include "JovGanttTool.h"
 #include "JovPageNumTool.h"
 #include "JovPieTool.h"
+#include "JovShape.h"
 #include "JovSpline.h"
 #include "JovTools.h"
 #include "MyPoint.h"
@@ -43,6 +44,7 @@ void InitializeSeriesLayer() {
   InitializeArrowCha();
   InitializeBubbleCh();
   InitializeGanttCh();
+  InitializeJovShape();
   InitializeJovTools();
   InitializeJovPageNumTool();
   InitializeJovDragPoint();
@@ -60,6 +62,7 @@ void FinalizeSeriesLayer() {
   FinalizeJovDragPoint();
   FinalizeJovPageNumTool();
   FinalizeJovTools();
+  FinalizeJovShape();
   FinalizeGanttCh();
   FinalizeBubbleCh();
   FinalizeArrowCha();
