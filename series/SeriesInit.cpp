@@ -48,17 +48,17 @@ void InitializeSeriesLayer() {
   InitializeJovTools();
   InitializeJovPageNumTool();
   InitializeJovDragPoint();
-  InitializeJovAxisLabelTool();
-  InitializeJovExtraLegendTool();
   InitializeJovGanttTool();
   InitializeJovPieTool();
+  InitializeJovAxisLabelTool();
+  InitializeJovExtraLegendTool();
 }
 
 void FinalizeSeriesLayer() {
-  FinalizeJovPieTool();
-  FinalizeJovGanttTool();
   FinalizeJovExtraLegendTool();
   FinalizeJovAxisLabelTool();
+  FinalizeJovPieTool();
+  FinalizeJovGanttTool();
   FinalizeJovDragPoint();
   FinalizeJovPageNumTool();
   FinalizeJovTools();
