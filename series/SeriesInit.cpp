@@ -22,6 +22,7 @@
 #include "JovPageNumTool.h"
 #include "JovPieTool.h"
 #include "JovShape.h"
+#include "JovSmith.h"
 #include "JovSpline.h"
 #include "JovTools.h"
 #include "MyPoint.h"
@@ -45,6 +46,7 @@ void InitializeSeriesLayer() {
   InitializeBubbleCh();
   InitializeGanttCh();
   InitializeJovShape();
+  InitializeJovSmith();
   InitializeJovTools();
   InitializeJovPageNumTool();
   InitializeJovDragPoint();
@@ -62,6 +64,7 @@ void FinalizeSeriesLayer() {
   FinalizeJovDragPoint();
   FinalizeJovPageNumTool();
   FinalizeJovTools();
+  FinalizeJovSmith();
   FinalizeJovShape();
   FinalizeGanttCh();
   FinalizeBubbleCh();
