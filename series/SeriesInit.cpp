@@ -20,6 +20,7 @@
 #include "JovFunci.h"
 #include "JovGanttTool.h"
 #include "JovPageNumTool.h"
+#include "JovPolar.h"
 #include "JovPieTool.h"
 #include "JovShape.h"
 #include "JovSmith.h"
@@ -47,6 +48,7 @@ void InitializeSeriesLayer() {
   InitializeGanttCh();
   InitializeJovShape();
   InitializeJovSmith();
+  InitializeJovPolar();
   InitializeJovTools();
   InitializeJovPageNumTool();
   InitializeJovDragPoint();
@@ -64,6 +66,7 @@ void FinalizeSeriesLayer() {
   FinalizeJovDragPoint();
   FinalizeJovPageNumTool();
   FinalizeJovTools();
+  FinalizeJovPolar();
   FinalizeJovSmith();
   FinalizeJovShape();
   FinalizeGanttCh();
