@@ -22,6 +22,7 @@
 #include "JovPageNumTool.h"
 #include "JovPolar.h"
 #include "JovPieTool.h"
+#include "JovRose.h"
 #include "JovShape.h"
 #include "JovSmith.h"
 #include "JovSpline.h"
@@ -49,6 +50,7 @@ void InitializeSeriesLayer() {
   InitializeJovShape();
   InitializeJovSmith();
   InitializeJovPolar();
+  InitializeJovRose();
   InitializeJovTools();
   InitializeJovPageNumTool();
   InitializeJovDragPoint();
@@ -66,6 +68,7 @@ void FinalizeSeriesLayer() {
   FinalizeJovDragPoint();
   FinalizeJovPageNumTool();
   FinalizeJovTools();
+  FinalizeJovRose();
   FinalizeJovPolar();
   FinalizeJovSmith();
   FinalizeJovShape();
