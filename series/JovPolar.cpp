@@ -144,6 +144,41 @@ void TCustomPolarSeries::DrawRing(double Value, int Z) {
   DrawCircleOrPolygon(a, b, Z);
 }
 
+void ShrinkForCircleLabels(TCustomAxisPanel* Chart, TJovFont* Font) {
+  TCanvas3D* canvas = Chart->Canvas();
+  canvas->SelectFont(Font);
+  const int h = canvas->GetFontHeight() + 2, w = canvas->MeasureTextWidth(QStringLiteral("360"));
+  TRect r = Chart->ChartRect();
+  r.Top += h;
+  r.Bottom -= h;
+  r.Left += w;
+  r.Right -= w;
+  Chart->SetChartRect(r);
+}
+
+void SelectCircleBackBrush(const TCircledSeries* Series, TCanvas3D* Canvas) {
+  if (Series->HasBackColor()) {
+    Canvas->Brush()->SetStyle(bsSolid);
+    Canvas->Brush()->SetColor(Series->CalcCircleBackColor());
+  } else {
+    Canvas->Brush()->SetStyle(bsClear);
+  }
+}
+
+int PlaceCircleLabel(TCanvas3D* Canvas, double M, bool Inside, TPoint& P) {
+  const int h = Canvas->GetFontHeight();
+  if (M == 0 || M == 180)
+    P.Y -= h / 2;
+  else if (M > 0 && M < 180)
+    P.Y -= h;
+  const int half0 = Canvas->MeasureTextWidth(QStringLiteral("0")) / 2;
+  if (M == 0) P.X += half0;
+  if (M == 180) P.X -= half0;
+  if (M == 90 || M == 270) return TA_CENTER;
+  const bool right = M <= 90 || M >= 270;
+  return right != Inside ? TA_LEFT : TA_RIGHT;
+}
+
 void TCustomPolarSeries::DrawZone(double Value1, double Value2, int Z) {
   Q_UNUSED(Z)
   TCustomAxisPanel* chart = ParentChart();
@@ -177,23 +212,11 @@ void TCustomPolarSeries::DoBeforeDrawValues() {
   TCanvas3D* canvas = chart->Canvas();
   const bool first = IsFirstOfClass();
   if (first && FCircleLabels && !FCircleLabelsInside) {
-    canvas->SelectFont(FCircleLabelsFont);
-    const int h = canvas->GetFontHeight() + 2, w = canvas->MeasureTextWidth(QStringLiteral("360"));
-    TRect r = chart->ChartRect();
-    r.Top += h;
-    r.Bottom -= h;
-    r.Left += w;
-    r.Right -= w;
-    chart->SetChartRect(r);
+    ShrinkForCircleLabels(chart, FCircleLabelsFont);
     TCircledSeries::DoBeforeDrawValues();
   }
   if (!first) return;
-  if (HasBackColor()) {
-    canvas->Brush()->SetStyle(bsSolid);
-    canvas->Brush()->SetColor(CalcCircleBackColor());
-  } else {
-    canvas->Brush()->SetStyle(bsClear);
-  }
+  SelectCircleBackBrush(this, canvas);
   canvas->SelectPen(FCirclePen);
   DrawCircleOrPolygon(CircleWidth / 2, CircleHeight / 2, EndZ());
   if (CircleGradient()->Visible()) {
@@ -313,21 +336,7 @@ void TCustomPolarSeries::DrawAngleLabel(int Index, double Angle) {
     canvas->OutputRotatedText3D(p.X, p.Y, EndZ(), text, rotation);
     return;
   }
-  if (m == 0 || m == 180)
-    p.Y -= h / 2;
-  else if (m > 0 && m < 180)
-    p.Y -= h;
-  int align;
-  if (m == 90 || m == 270)
-    align = TA_CENTER;
-  else if (FCircleLabelsInside)
-    align = (m <= 90 || m >= 270) ? TA_RIGHT : TA_LEFT;
-  else
-    align = (m <= 90 || m >= 270) ? TA_LEFT : TA_RIGHT;
-  const int half0 = canvas->MeasureTextWidth(QStringLiteral("0")) / 2;
-  if (m == 0) p.X += half0;
-  if (m == 180) p.X -= half0;
-  canvas->SetTextAlignment(align | TA_TOP);
+  canvas->SetTextAlignment(PlaceCircleLabel(canvas, m, FCircleLabelsInside, p) | TA_TOP);
   canvas->OutputText3D(p.X, p.Y, EndZ(), text);
 }
 

@@ -149,5 +149,15 @@ class TRadarSeries : public TCustomPolarSeries {
 // Follows every angle label.
 extern QChar PolarDegreeSymbol;
 
+// Shared by the series that label their circle (polar family, Smith).
+// The chart rectangle less room for a line of Font above and below and "360" beside.
+void ShrinkForCircleLabels(TCustomAxisPanel* Chart, TJovFont* Font);
+// The circle's fill: solid in its back colour when it has one, else clear.
+void SelectCircleBackBrush(const TCircledSeries* Series, TCanvas3D* Canvas);
+// Moves P (on the circle, at angle M degrees from the right, counter-clockwise) to
+// where a label of the canvas font starts, and gives its alignment: above the point
+// in the upper half, beside it at 0 and 180, centred at 90 and 270.
+int PlaceCircleLabel(TCanvas3D* Canvas, double M, bool Inside, TPoint& P);
+
 void InitializeJovPolar();
 void FinalizeJovPolar();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "JovConst.h"
+#include "JovPolar.h"
 #include "JovQenCo.h"
 
 TSmithSeries::TSmithSeries(TComponent* AOwner) : TCircledSeries(AOwner) {
@@ -90,27 +91,13 @@ void TSmithSeries::DoBeforeDrawValues() {
   if (!chart || !chart->Canvas()) return;
   TCanvas3D* canvas = chart->Canvas();
   const bool first = IsFirstSmith();
-  if (first && CLabels() && CLabelsFont()) {
-    canvas->SelectFont(CLabelsFont());
-    const int h = canvas->GetFontHeight() + 2, w = canvas->MeasureTextWidth(QStringLiteral("360"));
-    TRect r = chart->ChartRect();
-    r.Top += h;
-    r.Bottom -= h;
-    r.Left += w;
-    r.Right -= w;
-    chart->SetChartRect(r);
-  }
+  if (first && CLabels() && CLabelsFont()) ShrinkForCircleLabels(chart, CLabelsFont());
   TCircledSeries::DoBeforeDrawValues();
   FHasPrevious = false;
   if (!first) return;
   const TRect circle(CircleXCenter - XRadius, CircleYCenter - YRadius, CircleXCenter + XRadius,
                      CircleYCenter + YRadius);
-  if (HasBackColor()) {
-    canvas->Brush()->SetStyle(bsSolid);
-    canvas->Brush()->SetColor(CalcCircleBackColor());
-  } else {
-    canvas->Brush()->SetStyle(bsClear);
-  }
+  SelectCircleBackBrush(this, canvas);
   canvas->SelectPen(FCirclePen);
   canvas->DrawEllipseAtZ(circle.Left, circle.Top, circle.Right, circle.Bottom, EndZ());
   if (CircleGradient()->Visible()) DrawCircleGradient();
@@ -143,25 +130,12 @@ void TSmithSeries::DrawResistanceCircles() {
 void TSmithSeries::ReactanceLabel(double X, const TPoint& P) {
   TCanvas3D* canvas = ParentChart()->Canvas();
   const QString text = FloatToStr(X) + FImagSymbol;
-  const int h = canvas->GetFontHeight();
   double a = std::atan2(double(CircleYCenter - P.Y), double(P.X - CircleXCenter)) * 180 / M_PI;
   if (a < 0) a += 360;
   const int angle = int(Round(a)) % 360;
-  int x = P.X, y = P.Y;
-  const int half0 = canvas->MeasureTextWidth(QStringLiteral("0")) / 2;
-  if (angle == 0 || angle == 180) {
-    y -= h / 2;
-    x += angle == 0 ? half0 : -half0;
-  } else if (angle > 0 && angle < 180) {
-    y -= h;
-  }
-  int align = TA_RIGHT;
-  if (angle == 90 || angle == 270)
-    align = TA_CENTER;
-  else if (angle < 90 || angle >= 270)
-    align = TA_LEFT;
-  canvas->SetTextAlignment(align | TA_TOP);
-  canvas->OutputText3D(x, y, MiddleZ(), text);
+  TPoint p = P;
+  canvas->SetTextAlignment(PlaceCircleLabel(canvas, angle, false, p) | TA_TOP);
+  canvas->OutputText3D(p.X, p.Y, MiddleZ(), text);
 }
 
 void TSmithSeries::DrawReactanceArcs() {
