@@ -256,28 +256,30 @@ void TCustomPolarSeries::DoAfterDrawValues() {
   TCircledSeries::DoAfterDrawValues();
 }
 
+void TCustomPolarSeries::SelectGridStyle(TChartAxis* Axis) {
+  TCanvas3D* canvas = ParentChart()->Canvas();
+  canvas->Brush()->SetStyle(bsClear);
+  canvas->SetBackgroundMode(cbmTransparent);
+  TColor c = Axis->Grid()->Color();
+  if (c == clDefault) c = clGray;
+  canvas->SelectPenColor(Axis->Grid(), c);
+}
+
 void TCustomPolarSeries::DrawGrid() {
   TCustomAxisPanel* chart = ParentChart();
   TCanvas3D* canvas = chart->Canvas();
   TChartAxis* angleAxis = GetHorizAxis();
   TChartAxis* radiusAxis = GetVertAxis();
   if (!angleAxis || !radiusAxis) return;
-  auto gridStyle = [&](TChartAxis* Axis) {
-    canvas->Brush()->SetStyle(bsClear);
-    canvas->SetBackgroundMode(cbmTransparent);
-    TColor c = Axis->Grid()->Color();
-    if (c == clDefault) c = clGray;
-    canvas->SelectPenColor(Axis->Grid(), c);
-  };
   const bool spokes = angleAxis->Grid()->Visible();
   if (spokes || FCircleLabels) {
     const double step = angleAxis->Increment() > 0 ? angleAxis->Increment() : 10;
     int index = 0;
     for (double a = 0; a < 360; a += step, ++index) {
-      gridStyle(angleAxis);
+      SelectGridStyle(angleAxis);
       if (FCircleLabels) {
         DrawAngleLabel(index, a);
-        gridStyle(angleAxis);
+        SelectGridStyle(angleAxis);
       }
       if (spokes) {
         TPoint p;
@@ -287,11 +289,41 @@ void TCustomPolarSeries::DrawGrid() {
       }
     }
   }
-  if (radiusAxis->Grid()->Visible()) {
+  if (radiusAxis->Grid()->Visible()) DrawRings();
+  if (chart->AxisVisible()) DrawRadiusScales();
+}
+
+void TCustomPolarSeries::DrawRadiusScales() {
+  // The chart's side axes as radius scales that start at the centre.
+  TCustomAxisPanel* chart = ParentChart();
+  TChartAxis* radiusAxis = GetVertAxis();
+  const double mn = radiusAxis->Minimum(), mx = radiusAxis->Maximum(), inc = radiusAxis->Increment();
+  const int cx = CircleXCenter, cy = CircleYCenter;
+  auto scale = [&](TChartAxis* Axis, int Sign, int PosAxis, int First, int Last, bool Inverted) {
+    if (!Axis->Visible()) return;
+    Axis->SetLogarithmic(radiusAxis->Logarithmic());
+    if (Inverted) Axis->SetInvertedNoRepaint(true);
+    const int ticks = Axis->TicksExtent();
+    const int labels = PosAxis + Sign * ticks;
+    Axis->DrawAtRange(labels, labels + Sign * Axis->LabelsExtent(), PosAxis, First, Last, false, mn, mx, inc);
+    if (Inverted) Axis->SetInvertedNoRepaint(false);
+  };
+  TChartAxis* right = chart->RightAxis();
+  if (FSides > 0) right->SetInvertedNoRepaint(radiusAxis->Inverted());
+  scale(right, 1, cx, cy - YRadius, cy, false);
+  if (FSides > 0) return;
+  scale(chart->LeftAxis(), -1, cx, cy, cy + YRadius, true);
+  scale(chart->TopAxis(), -1, cy, cx - XRadius, cx, true);
+  scale(chart->BottomAxis(), 1, cy, cx, cx + XRadius, false);
+}
+
+void TCustomPolarSeries::DrawRings() {
+  TChartAxis* radiusAxis = GetVertAxis();
+  {
     const double inc = radiusAxis->LabelsIncrement();
     const double mn = radiusAxis->Minimum(), mx = radiusAxis->Maximum();
     if (!(inc > 0) || std::abs(mx / inc) >= 2147483647.0 || (mx - mn) / inc >= 10000) return;
-    gridStyle(radiusAxis);
+    SelectGridStyle(radiusAxis);
     double v = radiusAxis->RoundFirstLabel() ? std::trunc(mx / inc) * inc : mx;
     if (radiusAxis->LabelsOnAxis()) {
       while (v > mx) v -= inc;

@@ -105,6 +105,9 @@ class TCustomPolarSeries : public TCircledSeries {
   // The circle or polygon of radii (A, B) at depth Z.
   void DrawCircleOrPolygon(int A, int B, int Z);
   void DrawGrid();
+  void DrawRings();
+  void SelectGridStyle(TChartAxis* Axis);
+  void DrawRadiusScales();
   void DrawAngleLabel(int Index, double Angle);
   void DrawSector(const TPoint& P, TColor Color);
   void SelectPointPen(int ValueIndex);

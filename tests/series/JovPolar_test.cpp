@@ -150,6 +150,21 @@ TEST_F(TPolarTest, ZonesFillTheRingBetweenTwoValues) {
   Chart->OnAfterDraw = nullptr;
 }
 
+TEST_F(TPolarTest, TheSideAxesAreRadiusScalesFromTheCentre) {
+  P->AddPolar(0, 50);
+  Chart->RightAxis()->SetVisible(true);
+  Chart->LeftAxis()->SetIncrement(50);
+  Record();
+  Draw();
+  // Each visible side axis labels the radius range; the left one from the centre down.
+  EXPECT_GE(Rec->Texts().count("100"), 2);
+  EXPECT_FALSE(Chart->LeftAxis()->Inverted());
+  EXPECT_FALSE(Chart->TopAxis()->Inverted());
+  Chart->SetAxisVisible(false);
+  Draw();
+  EXPECT_EQ(Rec->Texts().count("100"), 0);
+}
+
 TEST_F(TPolarTest, TwoPolarSeriesDrawOneBackground) {
   auto* second = Add<TPolarSeries>(clBlue);
   second->AddPolar(0, 10);
