@@ -868,6 +868,8 @@ class TPieSeries : public TCircledSeries {
   // Forgets the other slice of the last preparing.
   void RemoveOtherSlice();
   void SetPieView3D();
+  // Where the next flat slice's arc starts: the end of the slice drawn before it.
+  void SetSliceStart(const TPoint& P) { FLastOuter = P; }
   // The slices of the last drawing: the user's points, then the other slice when
   // some were grouped. Indexes above Count() - 1 stand for the other slice.
   int SliceCount() const { return Count() + (HasOther() ? 1 : 0); }

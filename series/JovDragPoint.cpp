@@ -12,9 +12,6 @@ TDragPointTool::TDragPointTool(TComponent* AOwner) : TJovCustomToolSeries(AOwner
 
 QString TDragPointTool::ToolDescription() { return MsgToolDragPoint; }
 
-namespace {
-
-// Value clamped between the neighbours of Index in an ordered list.
 double WithinNeighbours(const TChartValueList* List, int Index, double Value) {
   if (List->Order() == loNone) return Value;
   const bool ascending = List->Order() == loAscending;
@@ -28,8 +25,6 @@ double WithinNeighbours(const TChartValueList* List, int Index, double Value) {
   }
   return Value;
 }
-
-}  // namespace
 
 void TDragPointTool::ChartMouseEvent(TChartMouseKind Kind, TMouseButton, TShiftState, int X, int Y) {
   TChartSeries* s = Series();

@@ -38,5 +38,9 @@ class TDragPointTool : public TJovCustomToolSeries {
   int FIndex = -1;
 };
 
+// Value clamped between the neighbours of Index in an ordered list (unchanged in a
+// list without order), so that a dragged value keeps the list's order.
+double WithinNeighbours(const TChartValueList* List, int Index, double Value);
+
 void InitializeJovDragPoint();
 void FinalizeJovDragPoint();

@@ -2,12 +2,15 @@
 // dependency order and their finalizers in reverse.
 #include "SeriesInit.h"
 
+#include "ArrowCha.h"
 #include "Bar3D.h"
 #include "Bezier.h"
 #include "BoxPlot.h"
+#include "BubbleCh.h"
 #include "Donut.h"
 #include "ErrorBar.h"
 #include "Funnel.h"
+#include "GanttCh.h"
 #include "Histogram.h"
 #include "ImageBar.h"
 #include "JovAxisLabelTool.h"
@@ -19,9 +22,15 @@
 #include "JovDragPoint.h"
 #include "JovExtraLegendTool.h"
 #include "JovFunci.h"
+#include "JovGanttTool.h"
 #include "JovOBV.h"
 #include "JovPVO.h"
 #include "JovPageNumTool.h"
+#include "JovPieTool.h"
+#include "JovPolar.h"
+#include "JovRose.h"
+#include "JovShape.h"
+#include "JovSmith.h"
 #include "JovSpline.h"
 #include "JovStatFunc.h"
 #include "JovSurfa.h"
@@ -56,9 +65,27 @@ void InitializeSeriesLayer() {
   InitializeJovPVO();
   InitializeJovCompress();
   InitializeJovSurfa();
+  InitializeArrowCha();
+  InitializeBubbleCh();
+  InitializeGanttCh();
+  InitializeJovShape();
+  InitializeJovSmith();
+  InitializeJovPolar();
+  InitializeJovRose();
+  InitializeJovGanttTool();
+  InitializeJovPieTool();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeJovPieTool();
+  FinalizeJovGanttTool();
+  FinalizeJovRose();
+  FinalizeJovPolar();
+  FinalizeJovSmith();
+  FinalizeJovShape();
+  FinalizeGanttCh();
+  FinalizeBubbleCh();
+  FinalizeArrowCha();
   FinalizeJovSurfa();
   FinalizeJovCompress();
   FinalizeJovPVO();

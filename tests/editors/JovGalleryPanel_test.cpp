@@ -32,6 +32,7 @@ namespace {
 
 QString PageA = QStringLiteral("Test gallery A");
 QString DescriptionA = QStringLiteral("Test type");
+QString PageAside = QStringLiteral("Test gallery aside");
 
 class GalleryPanelTest : public ::testing::Test {
  protected:
@@ -43,10 +44,24 @@ class GalleryPanelTest : public ::testing::Test {
     Panel->OnChangeChart = [this](TObject*) { ++Changes; };
     Panel->OnSelectedChart = [this](TObject*) { ++Chosen; };
     Panel->OnSubSelected = [this](TObject*) { ++SubChosen; };
+    // The standard page as the engine fills it: the series layer's types that share
+    // the page wait aside.
+    const QList<const QMetaObject*> engine = {
+        &TLineSeries::staticMetaObject,     &TBarSeries::staticMetaObject,       &THorizBarSeries::staticMetaObject,
+        &TAreaSeries::staticMetaObject,     &TPointSeries::staticMetaObject,     &TPieSeries::staticMetaObject,
+        &TFastLineSeries::staticMetaObject, &THorizLineSeries::staticMetaObject, &THorizAreaSeries::staticMetaObject};
+    for (int i = 0; RegisteredSeriesTypes && i < RegisteredSeriesTypes->Count(); ++i) {
+      TJovSeriesType* t = RegisteredSeriesTypes->Items(i);
+      if (t->Page() == MsgGalleryPageStandard && !engine.contains(t->SeriesKind)) {
+        Aside << qMakePair(t, t->PageText);
+        t->PageText = &PageAside;
+      }
+    }
     Host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Host));
   }
   void TearDown() override {
+    for (const auto& a : Aside) a.first->PageText = a.second;
     delete Panel;
     for (TJovSeriesType* t : Added) {
       RegisteredSeriesTypes->Remove(t);
@@ -71,6 +86,7 @@ class GalleryPanelTest : public ::testing::Test {
   QWidget Host;
   TChartGalleryPanel* Panel = nullptr;
   QList<TJovSeriesType*> Added;
+  QList<QPair<TJovSeriesType*, const QString*>> Aside;
   int Changes = 0, Chosen = 0, SubChosen = 0;
 };
 
