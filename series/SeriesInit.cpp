@@ -55,6 +55,8 @@ void InitializeSeriesLayer() {
   InitializeJovTools();
   InitializeJovPageNumTool();
   InitializeJovDragPoint();
+  InitializeJovGanttTool();
+  InitializeJovPieTool();
   InitializeJovAxisLabelTool();
   InitializeJovExtraLegendTool();
   InitializeJovCandle();
@@ -72,13 +74,9 @@ void InitializeSeriesLayer() {
   InitializeJovSmith();
   InitializeJovPolar();
   InitializeJovRose();
-  InitializeJovGanttTool();
-  InitializeJovPieTool();
 }
 
 void FinalizeSeriesLayer() {
-  FinalizeJovPieTool();
-  FinalizeJovGanttTool();
   FinalizeJovRose();
   FinalizeJovPolar();
   FinalizeJovSmith();
@@ -96,6 +94,8 @@ void FinalizeSeriesLayer() {
   FinalizeJovCandle();
   FinalizeJovExtraLegendTool();
   FinalizeJovAxisLabelTool();
+  FinalizeJovPieTool();
+  FinalizeJovGanttTool();
   FinalizeJovDragPoint();
   FinalizeJovPageNumTool();
   FinalizeJovTools();
