@@ -8,6 +8,7 @@
 #include "JovJPEG.h"
 #include "JovPCX.h"
 #include "JovPNG.h"
+#include "JovPDFCanvas.h"
 #include "JovStore.h"
 
 void InitializeIo() {
@@ -20,9 +21,11 @@ void InitializeIo() {
   InitializeJovPNG();
   InitializeJovGIF();
   InitializeJovPCX();
+  InitializeJovPDFCanvas();
 }
 
 void FinalizeIo() {
+  FinalizeJovPDFCanvas();
   FinalizeJovPCX();
   FinalizeJovGIF();
   FinalizeJovPNG();

@@ -1,0 +1,155 @@
+// The PDF canvas and export format: the chart turned into the operators of a one-page,
+// plain-text PDF 1.4 document, one panel pixel per PDF unit.
+#pragma once
+
+#include <QByteArray>
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <memory>
+
+#include "JoCanvas.h"
+#include "JovExport.h"
+
+// A distinct face and style of the page, with the codes its non-Latin texts were given.
+struct TPDFFontEntry {
+  QByteArray BaseName;
+  QByteArray ResourceName;
+  int ObjectNumber = 0;
+  QFont Font;  // at 1000 pixels: widths come straight in thousandths of an em
+  // Characters outside the Windows code page, each on one of the spare codes.
+  QHash<char16_t, int> Extra;
+};
+
+class TPDFCanvas : public TJovCanvas3D {
+ public:
+  // The document goes to Output, filled from SetupWindow to ShowBuffer.
+  explicit TPDFCanvas(QByteArray* Output);
+  ~TPDFCanvas() override;
+
+  TColor GetBackgroundColor() override { return FBackColor; }
+  TCanvasBackMode GetBackgroundMode() override { return FBackMode; }
+  bool GetMonochrome() override { return false; }
+  void SetBackgroundColor(TColor Color) override { FBackColor = Color; }
+  void SetBackgroundMode(TCanvasBackMode Mode) override { FBackMode = Mode; }
+  void SetMonochrome(bool) override {}
+  void SetPixelColor(int X, int Y, TColor Color) override;
+  // Shapes inside a blending are written opaque.
+  TJovBlend* BeginBlending(const TRect&, TJovTransparency) override { return nullptr; }
+  void EndBlending(TJovBlend*) override {}
+
+  void DrawArc(int X0, int Y0, int X1, int Y1, int X2, int Y2, int X3, int Y3) override;
+  void DrawDonutSlice(int XCenter, int YCenter, int XRadius, int YRadius, double StartAngle, double EndAngle,
+                      double DonutPercent) override;
+  void DrawGraphic(int, int, TGraphic*) override {}
+  void DrawEllipse(int X0, int Y0, int X1, int Y1) override { DrawEllipseAtZ(X0, Y0, X1, Y1, 0); }
+  void FillRectangle(const TRect& R) override { WriteRect(R, false); }
+  void DrawBevelFrame(const TRect& R, TColor TopLeftColor, TColor BottomRightColor, int Width) override;
+  void DrawLineTo(int X, int Y) override;
+  void MovePenTo(int X, int Y) override;
+  void DrawPie(int X0, int Y0, int X1, int Y1, int X2, int Y2, int X3, int Y3) override;
+  void DrawRectangle(int X0, int Y0, int X1, int Y1) override { WriteRect(TRect(X0, Y0, X1, Y1), true); }
+  void DrawRoundRect(int X0, int Y0, int X1, int Y1, int, int) override { DrawRectangle(X0, Y0, X1, Y1); }
+  void StretchGraphic(const TRect&, TGraphic*) override {}
+  void OutputText(int X, int Y, const QString& Text) override { OutputRotatedText3D(X, Y, 0, Text, 0); }
+  void ClipToRect(const TRect& R) override;
+  void DrawHorizLine(int X0, int X1, int Y) override;
+  void DrawVertLine(int X, int Y0, int Y1) override;
+  void FillGradient(const TRect& R, TColor StartColor, TColor EndColor, TGradientDirection Direction,
+                    int Balance = 50) override;
+  void DrawLine(int X0, int Y0, int X1, int Y1) override;
+  void DrawPolyline(const TPoint* Points, int HighIndex) override;
+  void DrawPolygon(const TPoint* Points, int HighIndex) override;
+  void OutputRotatedText(int X, int Y, const QString& Text, int Angle) override {
+    OutputRotatedText3D(X, Y, 0, Text, Angle);
+  }
+  void RemoveClipping() override;
+
+  void SetPixelColor3D(int X, int Y, int Z, TColor Color) override;
+  TRect SetupWindow(TCanvas* Canvas, TView3DOptions* View3DOptions, TColor BackColor, bool Is3D,
+                    const TRect& Bounds) override;
+  void ShowBuffer(TCanvas* Destination, TCanvas* Next, const TRect& DestRect) override;
+  void ClipToCube(const TRect&, int, int) override {}
+  void HorizLine3D(int X0, int X1, int Y, int Z) override;
+  void VertLine3D(int X, int Y0, int Y1, int Z) override;
+  void DepthLine3D(int X, int Y, int Z0, int Z1) override;
+  void DrawEllipseAtZ(int X0, int Y0, int X1, int Y1, int Z) override;
+  void DrawLineAtZ(int X0, int Y0, int X1, int Y1, int Z) override;
+  void MovePenTo3D(int X, int Y, int Z) override;
+  void DrawLineTo3D(int X, int Y, int Z) override;
+  void DrawPolygonAtZ(const TPoint* Points, int HighIndex, int Z) override;
+  void DrawPolylineAtZ(const TPoint* Points, int HighIndex, int Z) override;
+  void DrawTriangleAtZ(const TPoint& P1, const TPoint& P2, const TPoint& P3, int Z) override;
+  void DrawTriangle3D(const TPoint3D (&P)[3], const TColor (&Colors)[3]) override;
+  void OutputRotatedText3D(int X, int Y, int Z, const QString& Text, int Angle) override;
+  void OutputText3D(int X, int Y, int Z, const QString& Text) override { OutputRotatedText3D(X, Y, Z, Text, 0); }
+  void DrawStoredQuad() override { DrawPolygon(FQuad, 3); }
+
+  int PageWidth() const { return FPageWidth; }
+  int PageHeight() const { return FPageHeight; }
+  const QList<TPDFFontEntry>& Fonts() const { return FFonts; }
+  // The page's content operators so far.
+  const QByteArray& Content() const { return FContent; }
+
+ private:
+  void WriteRect(const TRect& R, bool Outline);
+  void WritePath(const TPoint* Points, int Count, bool Closed);
+  void PenOperators();
+  void BrushOperator();
+  void FillColor(TColor Color);
+  void CloseStroke();
+  void Num(double V);
+  void Point(double X, double Y);
+  void Line(const char* Text);
+  void ArcPath(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4, bool Pie);
+  void TextPass(double X, double Y, const QByteArray& Codes, int FontIndex, double Size, int Angle,
+                int Spacing, double Ascent, double Width);
+  int FontIndex();
+  QByteArray Encode(const QString& Text, int FontIndex);
+  void BeginObject(QByteArray& To);
+  void EndObject(QByteArray& Object);
+  void WriteFontObjects();
+
+  QByteArray* FOutput;
+  QByteArray FContent;
+  QList<int> FOffsets;
+  QList<TPDFFontEntry> FFonts;
+  TColor FBackColor = clWhite;
+  TCanvasBackMode FBackMode = cbmTransparent;
+  int FPageWidth = 0, FPageHeight = 0;
+  int FObjectCount = 0;
+  double FPenX = 0, FPenY = 0;
+  bool FClipped = false;
+  // An open stroked path that the next segment from its end continues.
+  bool FStrokeOpen = false;
+  double FStrokeX = 0, FStrokeY = 0;
+  // What the graphics state holds, so that repeated settings are written once.
+  QByteArray FLastPen, FLastFill;
+};
+
+class TPDFExportFormat : public TJovExportFormat {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE TPDFExportFormat() = default;
+
+  void DoCopyToClipboard() override;
+  QString Description() override;
+  QString FileExtension() override { return QStringLiteral("pdf"); }
+  QString FileFilter() override;
+  void SaveToStream(TStream* Stream) override;
+  TForm* Options(bool Check = true) override {
+    Q_UNUSED(Check)
+    return nullptr;
+  }
+  // The document of the panel at the export size.
+  QByteArray RenderPDF();
+};
+
+// Lends Panel Canvas for one redraw of Width x Height, then gives the panel its own
+// canvas back, whatever happens; AutoRepaint is off meanwhile. Shared by the document formats.
+void DrawPanelOnCanvas(TCustomJovPanel* Panel, TCanvas3D* Canvas, int Width, int Height);
+// The Windows code page byte of a character, or 0 when it has none.
+unsigned char WindowsCodeOf(char16_t C);
+
+void InitializeJovPDFCanvas();
+void FinalizeJovPDFCanvas();
