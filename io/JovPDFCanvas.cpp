@@ -759,12 +759,14 @@ void TPDFCanvas::ShowBuffer(TCanvas*, TCanvas* Next, const TRect&) {
   if (FClipped) RemoveClipping();
   QByteArray o;
   BeginObject(o);
-  o += "<< /Length 3 0 R >>\r\nstream\r\n";
-  o += FContent;
-  o += "endstream\r\nendobj\r\n";
+  // zlib's stream, without the length Qt puts before it.
+  const QByteArray data = FCompressed ? qCompress(FContent, 6).mid(4) : FContent;
+  o += FCompressed ? "<< /Length 3 0 R /Filter /FlateDecode >>\r\nstream\r\n" : "<< /Length 3 0 R >>\r\nstream\r\n";
+  o += data;
+  o += FCompressed ? "\r\nendstream\r\nendobj\r\n" : "endstream\r\nendobj\r\n";
   EndObject(o);
   BeginObject(o);
-  o += QByteArray::number(FContent.size()) + "\r\nendobj\r\n";
+  o += QByteArray::number(data.size()) + "\r\nendobj\r\n";
   EndObject(o);
   WriteFontObjects();
   const int outlines = FObjectCount + 1, pages = outlines + 1, resources = pages + 1, page = resources + 1,
@@ -823,11 +825,12 @@ void DrawPanelOnCanvas(TCustomJovPanel* Panel, TCanvas3D* Canvas, int Width, int
   Panel->DrawToCanvas(&ref, Rect(0, 0, Width, Height));
 }
 
-QByteArray TPDFExportFormat::RenderPDF() {
+QByteArray TPDFExportFormat::RenderPDF(bool Compressed) {
   CheckSize();
   QByteArray doc;
   auto* canvas = new TPDFCanvas(&doc);
   std::unique_ptr<TPDFCanvas> keep(canvas);
+  canvas->SetCompressed(Compressed);
   DrawPanelOnCanvas(FPanel, canvas, FWidth, FHeight);
   return doc;
 }
@@ -839,7 +842,7 @@ QString TPDFExportFormat::FileFilter() { return MsgPdfFilter; }
 void TPDFExportFormat::DoCopyToClipboard() { Clipboard()->SetAsText(QString::fromLatin1(RenderPDF())); }
 
 void TPDFExportFormat::SaveToStream(TStream* Stream) {
-  const QByteArray doc = RenderPDF();
+  const QByteArray doc = RenderPDF(true);
   Stream->WriteBuffer(doc.constData(), doc.size());
 }
 

@@ -88,6 +88,9 @@ class TPDFCanvas : public TJovCanvas3D {
   int PageWidth() const { return FPageWidth; }
   int PageHeight() const { return FPageHeight; }
   const QList<TPDFFontEntry>& Fonts() const { return FFonts; }
+  // Whether ShowBuffer deflates the content stream (plain text when not).
+  bool Compressed() const { return FCompressed; }
+  void SetCompressed(bool Value) { FCompressed = Value; }
   // The page's content operators so far.
   const QByteArray& Content() const { return FContent; }
 
@@ -120,6 +123,7 @@ class TPDFCanvas : public TJovCanvas3D {
   int FObjectCount = 0;
   double FPenX = 0, FPenY = 0;
   bool FClipped = false;
+  bool FCompressed = false;
   // An open stroked path that the next segment from its end continues.
   bool FStrokeOpen = false;
   double FStrokeX = 0, FStrokeY = 0;
@@ -141,8 +145,9 @@ class TPDFExportFormat : public TJovExportFormat {
     Q_UNUSED(Check)
     return nullptr;
   }
-  // The document of the panel at the export size.
-  QByteArray RenderPDF();
+  // The document of the panel at the export size; files deflate their page content, the
+  // clipboard's text stays plain.
+  QByteArray RenderPDF(bool Compressed = false);
 };
 
 // Lends Panel Canvas for one redraw of Width x Height, then gives the panel its own
