@@ -54,7 +54,8 @@ const char* DashOf(TPenStyle S) {
   }
 }
 
-// Fixed point, always with a point whatever the user's locale.
+}  // namespace
+
 void AppendFixed(QByteArray& To, double V, int Decimals) {
   char buf[48];
   if (!std::isfinite(V)) V = 0;
@@ -72,7 +73,11 @@ void AppendFixed(QByteArray& To, double V, int Decimals) {
   To.append(buf, r.ptr - buf);
 }
 
-QByteArray ColorText(TColor C) {
+namespace {
+
+}  // namespace
+
+QByteArray ColorComponents(TColor C) {
   const TColor c = ColorToRGB(C);
   QByteArray s;
   AppendFixed(s, (c & 0xFF) / 255.0, 2);
@@ -82,6 +87,8 @@ QByteArray ColorText(TColor C) {
   AppendFixed(s, ((c >> 16) & 0xFF) / 255.0, 2);
   return s;
 }
+
+namespace {
 
 QByteArray Offset10(int V) { return QByteArray::number(V).rightJustified(10, '0'); }
 
@@ -101,10 +108,6 @@ unsigned char WindowsCodeOf(char16_t C) {
     if (Cp1252High[i] == C) return (unsigned char)(128 + i);
   return 0;
 }
-
-TPDFCanvas::TPDFCanvas(QByteArray* Output) : FOutput(Output) { SetBufferedDisplay(false); }
-
-TPDFCanvas::~TPDFCanvas() = default;
 
 // ---- Writing ----
 
@@ -128,7 +131,7 @@ void TPDFCanvas::CloseStroke() {
 }
 
 void TPDFCanvas::PenOperators() {
-  QByteArray p = ColorText(FPen->Color());
+  QByteArray p = ColorComponents(FPen->Color());
   p += " RG ";
   p += QByteArray::number(std::max(FPen->Width(), 1));
   p += " w ";
@@ -140,7 +143,7 @@ void TPDFCanvas::PenOperators() {
 }
 
 void TPDFCanvas::FillColor(TColor Color) {
-  QByteArray f = ColorText(Color) + " rg";
+  QByteArray f = ColorComponents(Color) + " rg";
   if (f == FLastFill) return;
   FLastFill = f;
   FContent += f;
@@ -149,7 +152,7 @@ void TPDFCanvas::FillColor(TColor Color) {
 
 void TPDFCanvas::BrushOperator() { FillColor(FBrush->Color()); }
 
-void TPDFCanvas::MovePenTo(int X, int Y) {
+void TDocumentCanvas::MovePenTo(int X, int Y) {
   FPenX = X;
   FPenY = Y;
 }
@@ -157,7 +160,7 @@ void TPDFCanvas::MovePenTo(int X, int Y) {
 void TPDFCanvas::DrawLineTo(int X, int Y) {
   if (FPen->Style() != psClear) {
     // A run of segments, each from the end of the last with the same pen, is one path.
-    QByteArray p = ColorText(FPen->Color());
+    QByteArray p = ColorComponents(FPen->Color());
     p += " RG " + QByteArray::number(std::max(FPen->Width(), 1)) + " w " + DashOf(FPen->Style());
     if (!(FStrokeOpen && p == FLastPen && FStrokeX == FPenX && FStrokeY == FPenY)) {
       CloseStroke();
@@ -175,46 +178,46 @@ void TPDFCanvas::DrawLineTo(int X, int Y) {
   FPenY = Y;
 }
 
-void TPDFCanvas::DrawLine(int X0, int Y0, int X1, int Y1) {
+void TDocumentCanvas::DrawLine(int X0, int Y0, int X1, int Y1) {
   MovePenTo(X0, Y0);
   DrawLineTo(X1, Y1);
 }
 
-void TPDFCanvas::DrawHorizLine(int X0, int X1, int Y) { DrawLine(X0, Y, X1, Y); }
+void TDocumentCanvas::DrawHorizLine(int X0, int X1, int Y) { DrawLine(X0, Y, X1, Y); }
 
-void TPDFCanvas::DrawVertLine(int X, int Y0, int Y1) { DrawLine(X, Y0, X, Y1); }
+void TDocumentCanvas::DrawVertLine(int X, int Y0, int Y1) { DrawLine(X, Y0, X, Y1); }
 
-void TPDFCanvas::MovePenTo3D(int X, int Y, int Z) {
+void TDocumentCanvas::MovePenTo3D(int X, int Y, int Z) {
   const TPoint p = ProjectPoint(X, Y, Z);
   MovePenTo(p.X, p.Y);
 }
 
-void TPDFCanvas::DrawLineTo3D(int X, int Y, int Z) {
+void TDocumentCanvas::DrawLineTo3D(int X, int Y, int Z) {
   const TPoint p = ProjectPoint(X, Y, Z);
   DrawLineTo(p.X, p.Y);
 }
 
-void TPDFCanvas::DrawLineAtZ(int X0, int Y0, int X1, int Y1, int Z) {
+void TDocumentCanvas::DrawLineAtZ(int X0, int Y0, int X1, int Y1, int Z) {
   MovePenTo3D(X0, Y0, Z);
   DrawLineTo3D(X1, Y1, Z);
 }
 
-void TPDFCanvas::HorizLine3D(int X0, int X1, int Y, int Z) { DrawLineAtZ(X0, Y, X1, Y, Z); }
+void TDocumentCanvas::HorizLine3D(int X0, int X1, int Y, int Z) { DrawLineAtZ(X0, Y, X1, Y, Z); }
 
-void TPDFCanvas::VertLine3D(int X, int Y0, int Y1, int Z) { DrawLineAtZ(X, Y0, X, Y1, Z); }
+void TDocumentCanvas::VertLine3D(int X, int Y0, int Y1, int Z) { DrawLineAtZ(X, Y0, X, Y1, Z); }
 
-void TPDFCanvas::DepthLine3D(int X, int Y, int Z0, int Z1) {
+void TDocumentCanvas::DepthLine3D(int X, int Y, int Z0, int Z1) {
   MovePenTo3D(X, Y, Z0);
   DrawLineTo3D(X, Y, Z1);
 }
 
-void TPDFCanvas::SetPixelColor(int X, int Y, TColor Color) {
+void TDocumentCanvas::SetPixelColor(int X, int Y, TColor Color) {
   if (FPen->Style() == psClear) return;
   FPen->SetColor(Color);
   DrawLine(X, Y, X, Y);
 }
 
-void TPDFCanvas::SetPixelColor3D(int X, int Y, int Z, TColor Color) {
+void TDocumentCanvas::SetPixelColor3D(int X, int Y, int Z, TColor Color) {
   const TPoint p = ProjectPoint(X, Y, Z);
   SetPixelColor(p.X, p.Y, Color);
 }
@@ -236,7 +239,7 @@ void TPDFCanvas::WriteRect(const TRect& R, bool Outline) {
   Line(!Outline ? "f" : clearBrush ? "S" : clearPen ? "f" : "B");
 }
 
-void TPDFCanvas::DrawBevelFrame(const TRect& R, TColor TopLeftColor, TColor BottomRightColor, int Width) {
+void TDocumentCanvas::DrawBevelFrame(const TRect& R, TColor TopLeftColor, TColor BottomRightColor, int Width) {
   // The two bevel colours each draw their edges, as on the screen.
   const TPenStyle oldStyle = FPen->Style();
   FPen->SetStyle(psSolid);
@@ -257,6 +260,32 @@ void TPDFCanvas::DrawBevelFrame(const TRect& R, TColor TopLeftColor, TColor Bott
   FPen->SetStyle(oldStyle);
 }
 
+std::vector<TPoint> TDocumentCanvas::ThinPolyline(const TPoint* Points, int Count) {
+  std::vector<TPoint> out;
+  if (Count <= 0) return out;
+  out.reserve(std::min(Count, 4096));
+  out.push_back(Points[0]);
+  int i = 1;
+  while (i < Count) {
+    const int x = Points[i].X;
+    int j = i, lo = i, hi = i;
+    while (j + 1 < Count && Points[j + 1].X == x) {
+      ++j;
+      if (Points[j].Y < Points[lo].Y) lo = j;
+      if (Points[j].Y > Points[hi].Y) hi = j;
+    }
+    const int keep[4] = {i, std::min(lo, hi), std::max(lo, hi), j};
+    int written = -1;
+    for (int k : keep)
+      if (k > written) {
+        out.push_back(Points[k]);
+        written = k;
+      }
+    i = j + 1;
+  }
+  return out;
+}
+
 void TPDFCanvas::WritePath(const TPoint* Points, int Count, bool Closed) {
   const bool clearBrush = FBrush->Style() == bsClear || !Closed, clearPen = FPen->Style() == psClear;
   if (Count <= 0 || (clearBrush && clearPen)) return;
@@ -265,62 +294,64 @@ void TPDFCanvas::WritePath(const TPoint* Points, int Count, bool Closed) {
   if (!clearBrush) BrushOperator();
   Point(Points[0].X, Points[0].Y);
   Line(" m");
-  // A fast line has many points per pixel column: a run of points in one column strokes
-  // the same pixels as its first, lowest, highest and last point.
-  int i = 1;
-  while (i < Count) {
-    const int x = Points[i].X;
-    int j = i, lo = i, hi = i;
-    if (!Closed)
-      while (j + 1 < Count && Points[j + 1].X == x) {
-        ++j;
-        if (Points[j].Y < Points[lo].Y) lo = j;
-        if (Points[j].Y > Points[hi].Y) hi = j;
-      }
-    const int keep[4] = {i, std::min(lo, hi), std::max(lo, hi), j};
-    int written = -1;
-    for (int k : keep) {
-      if (k <= written) continue;
-      Point(Points[k].X, Points[k].Y);
-      Line(" l");
-      written = k;
-    }
-    i = j + 1;
+  for (int i = 1; i < Count; ++i) {
+    Point(Points[i].X, Points[i].Y);
+    Line(" l");
   }
   if (Closed) Line("h");
   Line(clearBrush ? "S" : clearPen ? "f" : "B");
 }
 
-void TPDFCanvas::DrawPolygon(const TPoint* Points, int HighIndex) { WritePath(Points, HighIndex + 1, true); }
+void TDocumentCanvas::DrawPolygon(const TPoint* Points, int HighIndex) { WritePath(Points, HighIndex + 1, true); }
 
-void TPDFCanvas::DrawPolyline(const TPoint* Points, int HighIndex) {
-  WritePath(Points, HighIndex + 1, false);
+void TDocumentCanvas::DrawPolyline(const TPoint* Points, int HighIndex) {
+  const std::vector<TPoint> p = ThinPolyline(Points, HighIndex + 1);
+  WritePath(p.data(), int(p.size()), false);
 }
 
-void TPDFCanvas::DrawPolygonAtZ(const TPoint* Points, int HighIndex, int Z) {
+void TDocumentCanvas::DrawPolygonAtZ(const TPoint* Points, int HighIndex, int Z) {
   if (HighIndex < 0) return;
   std::vector<TPoint> p(HighIndex + 1);
   for (int i = 0; i <= HighIndex; ++i) p[i] = ProjectPoint(Points[i].X, Points[i].Y, Z);
   DrawPolygon(p.data(), HighIndex);
 }
 
-void TPDFCanvas::DrawPolylineAtZ(const TPoint* Points, int HighIndex, int Z) {
+void TDocumentCanvas::DrawPolylineAtZ(const TPoint* Points, int HighIndex, int Z) {
   if (HighIndex < 0) return;
   std::vector<TPoint> p(HighIndex + 1);
   for (int i = 0; i <= HighIndex; ++i) p[i] = ProjectPoint(Points[i].X, Points[i].Y, Z);
   DrawPolyline(p.data(), HighIndex);
 }
 
-void TPDFCanvas::DrawTriangleAtZ(const TPoint& P1, const TPoint& P2, const TPoint& P3, int Z) {
+void TDocumentCanvas::DrawTriangleAtZ(const TPoint& P1, const TPoint& P2, const TPoint& P3, int Z) {
   const TPoint p[3] = {ProjectPoint(P1.X, P1.Y, Z), ProjectPoint(P2.X, P2.Y, Z), ProjectPoint(P3.X, P3.Y, Z)};
   DrawPolygon(p, 2);
 }
 
-void TPDFCanvas::DrawTriangle3D(const TPoint3D (&P)[3], const TColor (&Colors)[3]) {
+void TDocumentCanvas::DrawTriangle3D(const TPoint3D (&P)[3], const TColor (&Colors)[3]) {
   if (FBrush->Style() != bsClear) FBrush->SetColor(Colors[0]);
   const TPoint p[3] = {ProjectPoint(P[0].X, P[0].Y, P[0].Z), ProjectPoint(P[1].X, P[1].Y, P[1].Z),
                        ProjectPoint(P[2].X, P[2].Y, P[2].Z)};
   DrawPolygon(p, 2);
+}
+
+void TPDFCanvas::EllipsePath(double cx, double cy, double rx, double ry) {
+  const double kx = 0.552 * rx, ky = 0.552 * ry;
+  // In panel coordinates (y down); Point flips.
+  const double pts[4][6] = {{cx + rx, cy - ky, cx + kx, cy - ry, cx, cy - ry},
+                            {cx - kx, cy - ry, cx - rx, cy - ky, cx - rx, cy},
+                            {cx - rx, cy + ky, cx - kx, cy + ry, cx, cy + ry},
+                            {cx + kx, cy + ry, cx + rx, cy + ky, cx + rx, cy}};
+  Point(cx + rx, cy);
+  Line(" m");
+  for (const auto& p : pts) {
+    Point(p[0], p[1]);
+    FContent += ' ';
+    Point(p[2], p[3]);
+    FContent += ' ';
+    Point(p[4], p[5]);
+    Line(" c");
+  }
 }
 
 void TPDFCanvas::DrawEllipseAtZ(int X0, int Y0, int X1, int Y1, int Z) {
@@ -330,23 +361,7 @@ void TPDFCanvas::DrawEllipseAtZ(int X0, int Y0, int X1, int Y1, int Z) {
   const TPoint a = ProjectPoint(X0, Y0, Z), b = ProjectPoint(X1, Y1, Z);
   if (!clearBrush) BrushOperator();
   if (!clearPen) PenOperators();
-  const double cx = (a.X + b.X) / 2.0, cy = (a.Y + b.Y) / 2.0, rx = (b.X - a.X) / 2.0, ry = (b.Y - a.Y) / 2.0;
-  const double kx = 0.552 * rx, ky = 0.552 * ry;
-  // In panel coordinates (y down); Point flips.
-  auto curve = [&](double x1, double y1, double x2, double y2, double x3, double y3) {
-    Point(x1, y1);
-    FContent += ' ';
-    Point(x2, y2);
-    FContent += ' ';
-    Point(x3, y3);
-    Line(" c");
-  };
-  Point(cx + rx, cy);
-  Line(" m");
-  curve(cx + rx, cy - ky, cx + kx, cy - ry, cx, cy - ry);
-  curve(cx - kx, cy - ry, cx - rx, cy - ky, cx - rx, cy);
-  curve(cx - rx, cy + ky, cx - kx, cy + ry, cx, cy + ry);
-  curve(cx + kx, cy + ry, cx + rx, cy + ky, cx + rx, cy);
+  EllipsePath((a.X + b.X) / 2.0, (a.Y + b.Y) / 2.0, (b.X - a.X) / 2.0, (b.Y - a.Y) / 2.0);
   Line(clearBrush ? "S" : clearPen ? "f" : "B");
 }
 
@@ -407,7 +422,7 @@ void TPDFCanvas::DrawPie(int X0, int Y0, int X1, int Y1, int X2, int Y2, int X3,
   ArcPath(X0, Y0, X1, Y1, X2, Y2, X3, Y3, true);
 }
 
-void TPDFCanvas::DrawDonutSlice(int XCenter, int YCenter, int XRadius, int YRadius, double StartAngle,
+void TDocumentCanvas::DrawDonutSlice(int XCenter, int YCenter, int XRadius, int YRadius, double StartAngle,
                                 double EndAngle, double DonutPercent) {
   // The outline the screen canvas fills, as one polygon.
   const double ix = XRadius * DonutPercent * 0.01, iy = YRadius * DonutPercent * 0.01;
@@ -424,26 +439,14 @@ void TPDFCanvas::DrawDonutSlice(int XCenter, int YCenter, int XRadius, int YRadi
   DrawPolygon(pts.data(), int(pts.size()) - 1);
 }
 
-void TPDFCanvas::FillGradient(const TRect& ARect, TColor StartColor, TColor EndColor, TGradientDirection Direction,
-                              int Balance) {
+void TDocumentCanvas::FillGradient(const TRect& ARect, TColor StartColor, TColor EndColor,
+                                   TGradientDirection Direction, int Balance) {
   // Bands of solid colour, at most one per pixel and 256 in all.
   const TRect R = NormalizedRect(ARect);
   const int W = R.Width(), H = R.Height();
   if (W <= 0 || H <= 0) return;
   const double b = std::clamp(Balance, 1, 99) / 100.0;
   auto t = [&](double f) { return f < b ? f / b * 0.5 : 0.5 + (f - b) / (1 - b) * 0.5; };
-  CloseStroke();
-  auto band = [&](double L, double T, double Rr, double B, TColor C) {
-    FillColor(C);
-    Num(L);
-    FContent += ' ';
-    Num(FPageHeight - B);
-    FContent += ' ';
-    Num(Rr - L);
-    FContent += ' ';
-    Num(B - T);
-    Line(" re f");
-  };
   switch (Direction) {
     case gdFromCenter:
     case gdRadial: {
@@ -452,32 +455,10 @@ void TPDFCanvas::FillGradient(const TRect& ARect, TColor StartColor, TColor EndC
       for (int i = 0; i < n; ++i) {
         const double f = double(i) / n, dx = W / 2.0 * f, dy = H / 2.0 * f;
         const TColor c = MixColor(EndColor, StartColor, t(f));
-        if (Direction == gdRadial) {
-          FillColor(c);
-          const double cx = R.Left + W / 2.0, cy = R.Top + H / 2.0, rx = W / 2.0 - dx, ry = H / 2.0 - dy;
-          const double kx = 0.552 * rx, ky = 0.552 * ry;
-          if (i == 0) {
-            band(R.Left, R.Top, R.Right, R.Bottom, c);
-            continue;
-          }
-          Point(cx + rx, cy);
-          Line(" m");
-          const double pts[4][6] = {{cx + rx, cy - ky, cx + kx, cy - ry, cx, cy - ry},
-                                    {cx - kx, cy - ry, cx - rx, cy - ky, cx - rx, cy},
-                                    {cx - rx, cy + ky, cx - kx, cy + ry, cx, cy + ry},
-                                    {cx + kx, cy + ry, cx + rx, cy + ky, cx + rx, cy}};
-          for (const auto& p : pts) {
-            Point(p[0], p[1]);
-            FContent += ' ';
-            Point(p[2], p[3]);
-            FContent += ' ';
-            Point(p[4], p[5]);
-            Line(" c");
-          }
-          Line("f");
-        } else {
-          band(R.Left + dx, R.Top + dy, R.Right - dx, R.Bottom - dy, c);
-        }
+        if (Direction == gdRadial && i > 0)
+          FillOval(R.Left + dx, R.Top + dy, R.Right - dx, R.Bottom - dy, c);
+        else
+          FillBand(R.Left + dx, R.Top + dy, R.Right - dx, R.Bottom - dy, c);
       }
       break;
     }
@@ -489,7 +470,7 @@ void TPDFCanvas::FillGradient(const TRect& ARect, TColor StartColor, TColor EndC
         const double f = n > 1 ? double(i) / (n - 1) : 0;
         const TColor c = Direction == gdTopBottom ? MixColor(StartColor, EndColor, t(f))
                                                   : MixColor(EndColor, StartColor, t(f));
-        band(R.Left, R.Top + double(H) * i / n, R.Right, R.Top + double(H) * (i + 1) / n, c);
+        FillBand(R.Left, R.Top + double(H) * i / n, R.Right, R.Top + double(H) * (i + 1) / n, c);
       }
       break;
     }
@@ -499,11 +480,31 @@ void TPDFCanvas::FillGradient(const TRect& ARect, TColor StartColor, TColor EndC
         const double f = n > 1 ? double(i) / (n - 1) : 0;
         const TColor c = Direction == gdLeftRight ? MixColor(StartColor, EndColor, t(f))
                                                   : MixColor(EndColor, StartColor, t(f));
-        band(R.Left + double(W) * i / n, R.Top, R.Left + double(W) * (i + 1) / n, R.Bottom, c);
+        FillBand(R.Left + double(W) * i / n, R.Top, R.Left + double(W) * (i + 1) / n, R.Bottom, c);
       }
       break;
     }
   }
+}
+
+void TPDFCanvas::FillBand(double L, double T, double R, double B, TColor C) {
+  CloseStroke();
+  FillColor(C);
+  Num(L);
+  FContent += ' ';
+  Num(FPageHeight - B);
+  FContent += ' ';
+  Num(R - L);
+  FContent += ' ';
+  Num(B - T);
+  Line(" re f");
+}
+
+void TPDFCanvas::FillOval(double L, double T, double R, double B, TColor C) {
+  CloseStroke();
+  FillColor(C);
+  EllipsePath((L + R) / 2, (T + B) / 2, (R - L) / 2, (B - T) / 2);
+  Line("f");
 }
 
 // ---- Clipping: every "q" has its "Q" ----
@@ -620,38 +621,35 @@ void TPDFCanvas::TextPass(double X, double Y, const QByteArray& Codes, int Index
   Line("ET");
 }
 
-void TPDFCanvas::OutputRotatedText3D(int X, int Y, int Z, const QString& Text, int Angle) {
-  if (!FFont || Text.isEmpty()) return;
-  CloseStroke();
-  const TPoint p = ProjectPoint(X, Y, Z);
-  const int index = FontIndex();
-  const QByteArray codes = Encode(Text, index);
-  QFont qf = FFont->ToQFont();
-  double size = qf.pixelSize() > 0 ? qf.pixelSize() : qf.pointSizeF() * 96 / 72;
-  if (F3D && FZoomText && FZoomFactor != 1) size = std::max(1.0, std::round(FFont->Size() * FZoomFactor)) * 96 / 72;
-  // Widths from the table the document declares, so that alignment matches the page.
-  const QFontMetricsF em(FFonts[index].Font);
-  double w = 0;
-  for (QChar q : Text) w += em.horizontalAdvance(q);
-  w = w / 1000 * size;
-  const int spacing = CurrentFont() ? CurrentFont()->InterCharSize() : 0;
-  w += spacing * Text.size();
+TDocumentCanvas::TTextPlace TDocumentCanvas::PlaceText(const QString& Text, const QFont& Font1000) {
+  TTextPlace r;
+  const QFont qf = FFont->ToQFont();
+  r.Size = qf.pixelSize() > 0 ? qf.pixelSize() : qf.pointSizeF() * 96 / 72;
+  if (F3D && FZoomText && FZoomFactor != 1)
+    r.Size = std::max(1.0, std::round(FFont->Size() * FZoomFactor)) * 96 / 72;
+  // Widths from the em-sized face, so that alignment matches what the document declares.
+  const QFontMetricsF em(Font1000);
+  double w = em.horizontalAdvance(Text) / 1000 * r.Size;
+  if (CurrentFont()) w += CurrentFont()->InterCharSize() * Text.size();
   const int align = GetTextAlignment();
-  double dw = 0;
   if ((align & TA_CENTER) == TA_CENTER)
-    dw = w / 2;
+    r.Width = w / 2;
   else if (align & TA_RIGHT)
-    dw = w;
-  double ascent = em.ascent() / 1000 * size;
+    r.Width = w;
+  r.Ascent = em.ascent() / 1000 * r.Size;
   if ((align & TA_BASELINE) == TA_BASELINE)
-    ascent = 0;
+    r.Ascent = 0;
   else if (align & TA_BOTTOM)
-    ascent = -em.descent() / 1000 * size;
+    r.Ascent = -em.descent() / 1000 * r.Size;
+  return r;
+}
+
+void TDocumentCanvas::TextPasses(const TPoint& P, const std::function<void(double X, double Y)>& Pass) {
   TJovFont* f = CurrentFont();
-  double tx = p.X, ty = p.Y;
+  double tx = P.X, ty = P.Y;
   if (f && f->HasShadow() && (f->Shadow()->HorizSize() != 0 || f->Shadow()->VertSize() != 0)) {
     const int hs = f->Shadow()->HorizSize(), vs = f->Shadow()->VertSize();
-    double sx = p.X, sy = p.Y;
+    double sx = P.X, sy = P.Y;
     if (hs >= 0)
       sx += hs;
     else
@@ -663,11 +661,23 @@ void TPDFCanvas::OutputRotatedText3D(int X, int Y, int Z, const QString& Text, i
     if (f->Shadow()->Color() != clNone) {
       const TColor old = FFont->Color();
       FFont->SetColor(f->Shadow()->Color());
-      TextPass(sx, sy, codes, index, size, Angle, spacing, ascent, dw);
+      Pass(sx, sy);
       FFont->SetColor(old);
     }
   }
-  TextPass(tx, ty, codes, index, size, Angle, spacing, ascent, dw);
+  Pass(tx, ty);
+}
+
+void TPDFCanvas::OutputRotatedText3D(int X, int Y, int Z, const QString& Text, int Angle) {
+  if (!FFont || Text.isEmpty()) return;
+  CloseStroke();
+  const int index = FontIndex();
+  const QByteArray codes = Encode(Text, index);
+  const TTextPlace t = PlaceText(Text, FFonts[index].Font);
+  const int spacing = CurrentFont() ? CurrentFont()->InterCharSize() : 0;
+  TextPasses(ProjectPoint(X, Y, Z), [&](double PX, double PY) {
+    TextPass(PX, PY, codes, index, t.Size, Angle, spacing, t.Ascent, t.Width);
+  });
 }
 
 // ---- The document ----
