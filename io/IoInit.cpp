@@ -9,6 +9,7 @@
 #include "JovPCX.h"
 #include "JovPNG.h"
 #include "JovPDFCanvas.h"
+#include "JovPSCanvas.h"
 #include "JovStore.h"
 
 void InitializeIo() {
@@ -22,9 +23,11 @@ void InitializeIo() {
   InitializeJovGIF();
   InitializeJovPCX();
   InitializeJovPDFCanvas();
+  InitializeJovPSCanvas();
 }
 
 void FinalizeIo() {
+  FinalizeJovPSCanvas();
   FinalizeJovPDFCanvas();
   FinalizeJovPCX();
   FinalizeJovGIF();
