@@ -10,6 +10,7 @@
 #include "JovPNG.h"
 #include "JovPDFCanvas.h"
 #include "JovPSCanvas.h"
+#include "JovVMLCanvas.h"
 #include "JovStore.h"
 
 void InitializeIo() {
@@ -24,9 +25,11 @@ void InitializeIo() {
   InitializeJovPCX();
   InitializeJovPDFCanvas();
   InitializeJovPSCanvas();
+  InitializeJovVMLCanvas();
 }
 
 void FinalizeIo() {
+  FinalizeJovVMLCanvas();
   FinalizeJovPSCanvas();
   FinalizeJovPDFCanvas();
   FinalizeJovPCX();
