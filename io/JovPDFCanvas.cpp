@@ -77,6 +77,23 @@ namespace {
 
 }  // namespace
 
+void AppendEscapedString(QByteArray& To, const QByteArray& Text) {
+  for (char ch : Text) {
+    const unsigned char u = ch;
+    if (ch == '\\' || ch == '(' || ch == ')') {
+      To += '\\';
+      To += ch;
+    } else if (u < 32 || u > 126) {
+      To += '\\';
+      To += char('0' + (u >> 6));
+      To += char('0' + ((u >> 3) & 7));
+      To += char('0' + (u & 7));
+    } else {
+      To += ch;
+    }
+  }
+}
+
 QByteArray ColorComponents(TColor C) {
   const TColor c = ColorToRGB(C);
   QByteArray s;
@@ -602,21 +619,7 @@ void TPDFCanvas::TextPass(double X, double Y, const QByteArray& Codes, int Index
   Num(ty);
   Line(" Tm");
   FContent += '(';
-  for (char ch : Codes) {
-    const unsigned char u = ch;
-    if (ch == '\\' || ch == '(' || ch == ')') {
-      FContent += '\\';
-      FContent += ch;
-    } else if (u < 32 || u > 126) {
-      // Octal escapes keep the document plain text.
-      FContent += '\\';
-      FContent += char('0' + (u >> 6));
-      FContent += char('0' + ((u >> 3) & 7));
-      FContent += char('0' + (u & 7));
-    } else {
-      FContent += ch;
-    }
-  }
+  AppendEscapedString(FContent, Codes);
   Line(") Tj");
   Line("ET");
 }

@@ -192,6 +192,9 @@ void DrawPanelOnCanvas(TCustomJovPanel* Panel, TCanvas3D* Canvas, int Width, int
 unsigned char WindowsCodeOf(char16_t C);
 // Fixed point with Decimals digits, always with a point whatever the user's locale.
 void AppendFixed(QByteArray& To, double V, int Decimals);
+// Text bytes as a PDF or PostScript string's content: backslash and parentheses escaped,
+// bytes outside printable ASCII as octal, so that the document stays plain text.
+void AppendEscapedString(QByteArray& To, const QByteArray& Text);
 // A colour's red, green and blue in 0..1, two decimals, blank-separated.
 QByteArray ColorComponents(TColor C);
 

@@ -79,20 +79,7 @@ QByteArray Angle(double V) {
 
 QByteArray Escaped(const QByteArray& Text) {
   QByteArray r;
-  for (char ch : Text) {
-    const unsigned char u = ch;
-    if (ch == '\\' || ch == '(' || ch == ')') {
-      r += '\\';
-      r += ch;
-    } else if (u < 32 || u > 126) {
-      r += '\\';
-      r += char('0' + (u >> 6));
-      r += char('0' + ((u >> 3) & 7));
-      r += char('0' + (u & 7));
-    } else {
-      r += ch;
-    }
-  }
+  AppendEscapedString(r, Text);
   return r;
 }
 }  // namespace

@@ -81,14 +81,7 @@ void TVMLCanvas::WriteRect(const TRect& R, bool Outline, bool Round) {
                          .arg(R.Top)
                          .arg(R.Right - R.Left)
                          .arg(R.Bottom - R.Top));
-  e += clearBrush ? QStringLiteral(" filled=") + Quoted(QStringLiteral("f"))
-                  : QStringLiteral(" fillcolor=") + ColorValue(FBrush->Color());
-  if (Outline && !clearPen)
-    e += QStringLiteral(" strokecolor=") + ColorValue(FPen->Color()) + QStringLiteral(" strokeweight=") +
-         Quoted(QString::number(std::max(FPen->Width(), 1)));
-  else
-    e += QStringLiteral(" stroked=") + Quoted(QStringLiteral("f"));
-  FLines->append(e + QStringLiteral("/>"));
+  FLines->append(e + FillAndStroke(true, Outline) + QStringLiteral("/>"));
 }
 
 void TVMLCanvas::DrawEllipseAtZ(int X0, int Y0, int X1, int Y1, int Z) {
@@ -102,20 +95,23 @@ void TVMLCanvas::DrawEllipseAtZ(int X0, int Y0, int X1, int Y1, int Z) {
                          .arg(b.Y - a.Y)
                          .arg(b.X - a.X));
   // A clear brush leaves the oval unfilled.
-  e += clearBrush ? QStringLiteral(" filled=") + Quoted(QStringLiteral("f"))
-                  : QStringLiteral(" fillcolor=") + ColorValue(FBrush->Color());
-  e += clearPen ? QStringLiteral(" stroked=") + Quoted(QStringLiteral("f"))
-                : QStringLiteral(" strokecolor=") + ColorValue(FPen->Color());
-  FLines->append(e + QStringLiteral("/>"));
+  FLines->append(e + FillAndStroke(true, true) + QStringLiteral("/>"));
+}
+
+QString TVMLCanvas::FillAndStroke(bool Filled, bool Stroked) const {
+  QString e = !Filled || FBrush->Style() == bsClear ? QStringLiteral(" filled=") + Quoted(QStringLiteral("f"))
+                                                    : QStringLiteral(" fillcolor=") + ColorValue(FBrush->Color());
+  if (Stroked && FPen->Style() != psClear)
+    e += QStringLiteral(" strokecolor=") + ColorValue(FPen->Color()) + QStringLiteral(" strokeweight=") +
+         Quoted(QString::number(std::max(FPen->Width(), 1)));
+  else
+    e += QStringLiteral(" stroked=") + Quoted(QStringLiteral("f"));
+  return e;
 }
 
 QString TVMLCanvas::ShapeHead(bool Filled) const {
-  QString e = QStringLiteral("<v:shape style=") + Quoted(QStringLiteral("position:absolute;") + PageSize());
-  e += !Filled || FBrush->Style() == bsClear ? QStringLiteral(" filled=") + Quoted(QStringLiteral("f"))
-                                             : QStringLiteral(" fillcolor=") + ColorValue(FBrush->Color());
-  e += FPen->Style() == psClear ? QStringLiteral(" stroked=") + Quoted(QStringLiteral("f"))
-                                : QStringLiteral(" strokecolor=") + ColorValue(FPen->Color());
-  return e + QLatin1Char('>');
+  return QStringLiteral("<v:shape style=") + Quoted(QStringLiteral("position:absolute;") + PageSize()) +
+         FillAndStroke(Filled, true) + QLatin1Char('>');
 }
 
 void TVMLCanvas::WritePath(const TPoint* Points, int Count, bool Closed) {

@@ -42,6 +42,8 @@ class TVMLCanvas : public TDocumentCanvas {
 
  private:
   void WriteRect(const TRect& R, bool Outline, bool Round);
+  // The fill (a clear brush: none) and stroke (a clear pen: none) attributes.
+  QString FillAndStroke(bool Filled, bool Stroked) const;
   QString ShapeHead(bool Filled) const;
   QString PageSize() const;
 

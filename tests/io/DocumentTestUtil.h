@@ -3,10 +3,26 @@
 #pragma once
 
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 
 #include "ExportTestUtil.h"
 
 namespace ExportTest {
+
+// A document canvas of type C on its output, set up on a 400 x 250 page with a canvas
+// of its own for measuring texts.
+template <class C, class Out>
+struct TDocumentCanvasFixture : ::testing::Test {
+  QImage RefImage{1, 1, QImage::Format_RGB32};
+  TCanvas Ref;
+  Out Output;
+  std::unique_ptr<C> Canvas;
+  void SetUp() override {
+    Ref.SetTarget(&RefImage);
+    Canvas = std::make_unique<C>(&Output);
+    Canvas->SetupWindow(&Ref, nullptr, clWhite, false, Rect(0, 0, 400, 250));
+  }
+};
 
 // Bars, a line, a title and a legend over a gradient back wall.
 inline std::unique_ptr<TChart> MakeRichChart(int Width, int Height, bool View3D) {

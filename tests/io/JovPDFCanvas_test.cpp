@@ -12,15 +12,12 @@ using namespace ExportTest;
 namespace {
 
 // A canvas with its reference canvas, drawn on directly.
-struct TPdfFixture : ::testing::Test {
-  QImage RefImage{1, 1, QImage::Format_RGB32};
-  TCanvas Ref;
-  QByteArray Doc;
-  std::unique_ptr<TPDFCanvas> C;
+struct TPdfFixture : TDocumentCanvasFixture<TPDFCanvas, QByteArray> {
+  QByteArray& Doc = Output;
+  TPDFCanvas* C = nullptr;
   void SetUp() override {
-    Ref.SetTarget(&RefImage);
-    C = std::make_unique<TPDFCanvas>(&Doc);
-    C->SetupWindow(&Ref, nullptr, clWhite, false, Rect(0, 0, 400, 250));
+    TDocumentCanvasFixture::SetUp();
+    C = Canvas.get();
   }
   void Finish() { C->ShowBuffer(nullptr, nullptr, Rect(0, 0, 400, 250)); }
   QString Content() const { return QString::fromLatin1(C->Content()); }

@@ -10,15 +10,12 @@ using namespace ExportTest;
 
 namespace {
 
-struct TEpsFixture : ::testing::Test {
-  QImage RefImage{1, 1, QImage::Format_RGB32};
-  TCanvas Ref;
-  QStringList Lines;
-  std::unique_ptr<TEPSCanvas> C;
+struct TEpsFixture : TDocumentCanvasFixture<TEPSCanvas, QStringList> {
+  QStringList& Lines = Output;
+  TEPSCanvas* C = nullptr;
   void SetUp() override {
-    Ref.SetTarget(&RefImage);
-    C = std::make_unique<TEPSCanvas>(&Lines);
-    C->SetupWindow(&Ref, nullptr, clWhite, false, Rect(0, 0, 400, 250));
+    TDocumentCanvasFixture::SetUp();
+    C = Canvas.get();
   }
   // The lines after the header and prolog.
   QStringList Body() const { return Lines.mid(Lines.indexOf(QStringLiteral("%%EndProlog")) + 3); }

@@ -9,15 +9,12 @@ using namespace ExportTest;
 
 namespace {
 
-struct TVmlFixture : ::testing::Test {
-  QImage RefImage{1, 1, QImage::Format_RGB32};
-  TCanvas Ref;
-  QStringList Lines;
-  std::unique_ptr<TVMLCanvas> C;
+struct TVmlFixture : TDocumentCanvasFixture<TVMLCanvas, QStringList> {
+  QStringList& Lines = Output;
+  TVMLCanvas* C = nullptr;
   void SetUp() override {
-    Ref.SetTarget(&RefImage);
-    C = std::make_unique<TVMLCanvas>(&Lines);
-    C->SetupWindow(&Ref, nullptr, clWhite, false, Rect(0, 0, 400, 250));
+    TDocumentCanvasFixture::SetUp();
+    C = Canvas.get();
   }
   QStringList Body() const { return Lines.mid(3); }
 };
