@@ -11,16 +11,18 @@ namespace ExportTest {
 
 // A document canvas of type C on its output, set up on a 400 x 250 page with a canvas
 // of its own for measuring texts.
-template <class C, class Out>
+template <class TDocCanvas, class Out>
 struct TDocumentCanvasFixture : ::testing::Test {
   QImage RefImage{1, 1, QImage::Format_RGB32};
   TCanvas Ref;
   Out Output;
-  std::unique_ptr<C> Canvas;
+  std::unique_ptr<TDocCanvas> Owned;
+  TDocCanvas* C = nullptr;
   void SetUp() override {
     Ref.SetTarget(&RefImage);
-    Canvas = std::make_unique<C>(&Output);
-    Canvas->SetupWindow(&Ref, nullptr, clWhite, false, Rect(0, 0, 400, 250));
+    Owned = std::make_unique<TDocCanvas>(&Output);
+    C = Owned.get();
+    C->SetupWindow(&Ref, nullptr, clWhite, false, Rect(0, 0, 400, 250));
   }
 };
 

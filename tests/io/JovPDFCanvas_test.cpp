@@ -14,11 +14,6 @@ namespace {
 // A canvas with its reference canvas, drawn on directly.
 struct TPdfFixture : TDocumentCanvasFixture<TPDFCanvas, QByteArray> {
   QByteArray& Doc = Output;
-  TPDFCanvas* C = nullptr;
-  void SetUp() override {
-    TDocumentCanvasFixture::SetUp();
-    C = Canvas.get();
-  }
   void Finish() { C->ShowBuffer(nullptr, nullptr, Rect(0, 0, 400, 250)); }
   QString Content() const { return QString::fromLatin1(C->Content()); }
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Clipbrd.h"
 #include "DocumentTestUtil.h"
 
 using namespace ExportTest;
@@ -12,11 +13,6 @@ namespace {
 
 struct TEpsFixture : TDocumentCanvasFixture<TEPSCanvas, QStringList> {
   QStringList& Lines = Output;
-  TEPSCanvas* C = nullptr;
-  void SetUp() override {
-    TDocumentCanvasFixture::SetUp();
-    C = Canvas.get();
-  }
   // The lines after the header and prolog.
   QStringList Body() const { return Lines.mid(Lines.indexOf(QStringLiteral("%%EndProlog")) + 3); }
 };
@@ -141,4 +137,20 @@ TEST(EPSFormat, RegisteredWithItsTexts) {
   EXPECT_EQ(TEPSExportFormat().Description(), QStringLiteral("as PostScript"));
   EXPECT_EQ(TEPSExportFormat().FileFilter(), QStringLiteral("PostScript files (*.eps)|*.eps"));
   EXPECT_EQ(TEPSExportFormat::JoinLines({QStringLiteral("a"), QStringLiteral("b")}), QByteArray("a\r\nb\r\n"));
+}
+
+TEST(EPSFormat, DocumentsAreCopiedAsText) {
+  auto Chart = MakeChart(90, 60);
+  TEPSExportFormat Eps;
+  Eps.SetPanel(Chart.get());
+  Eps.CopyToClipboard();
+  EXPECT_TRUE(Clipboard()->AsText().startsWith(QStringLiteral("%!PS-Adobe-3.0 EPSF-3.0\r\n%%BoundingBox: 0 0 90 60\r\n")));
+  // The clipboard's PDF is plain text, uncompressed.
+  TPDFExportFormat Pdf;
+  Pdf.SetPanel(Chart.get());
+  Pdf.CopyToClipboard();
+  const QString Text = Clipboard()->AsText();
+  EXPECT_TRUE(Text.startsWith(QStringLiteral("%PDF-1.4\r\n")));
+  EXPECT_FALSE(Text.contains(QStringLiteral("FlateDecode")));
+  EXPECT_TRUE(Text.contains(QStringLiteral(" re\r\n")));
 }

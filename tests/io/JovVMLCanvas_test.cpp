@@ -11,11 +11,6 @@ namespace {
 
 struct TVmlFixture : TDocumentCanvasFixture<TVMLCanvas, QStringList> {
   QStringList& Lines = Output;
-  TVMLCanvas* C = nullptr;
-  void SetUp() override {
-    TDocumentCanvasFixture::SetUp();
-    C = Canvas.get();
-  }
   QStringList Body() const { return Lines.mid(3); }
 };
 
