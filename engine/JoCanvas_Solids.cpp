@@ -130,7 +130,7 @@ void TJovCanvas3D::DrawCone(bool Vertical, int Left, int Top, int Right, int Bot
     showTop = IsBackFacingPoints(a, b, c);
   }
   face.Darken(DarkSides, DarkTopAmount);
-  FCanvas->Polygon(showTop ? top : base, 16);
+  DrawPolygon(showTop ? top : base, 15);
   face.Restore();
 }
 
@@ -158,7 +158,7 @@ void TJovCanvas3D::DrawPyramid(bool Vertical, int Left, int Top, int Right, int 
   }
   auto tri = [this](const TPoint& a, const TPoint& b, const TPoint& c) {
     const TPoint p[3] = {a, b, c};
-    FCanvas->Polygon(p, 3);
+    DrawPolygon(p, 2);
   };
   // A pyramid of no height has no triangles but still shows its base.
   if (Vertical ? Top != Bottom : Left != Right) {
@@ -272,7 +272,7 @@ void TJovCanvas3D::DrawPie3D(int XCenter, int YCenter, int XRadius, int YRadius,
       for (int i = s; i <= k; ++i) poly.push_back(A[i]);
       for (int i = k; i >= s; --i) poly.push_back(B[i]);
       face.Darken(DarkSides, 32);
-      FCanvas->Polygon(poly.data(), int(poly.size()));
+      DrawPolygon(poly.data(), int(poly.size()) - 1);
     }
   };
   if (donut) curvedSide(innerFront, innerBack, false);
@@ -282,7 +282,7 @@ void TJovCanvas3D::DrawPie3D(int XCenter, int YCenter, int XRadius, int YRadius,
     for (const auto* q : {&endSide, &startSide})
       if (FaceArea(*q, 4) < 0) {
         face.Darken(DarkSides, 32);
-        FCanvas->Polygon(*q, 4);
+        DrawPolygon(*q, 3);
       }
   }
   face.Restore();
@@ -296,7 +296,7 @@ void TJovCanvas3D::DrawPie3D(int XCenter, int YCenter, int XRadius, int YRadius,
   };
   cover(back, innerBack);
   if (FaceArea(poly.data(), int(poly.size())) <= 0) cover(front, innerFront);
-  FCanvas->Polygon(poly.data(), int(poly.size()));
+  DrawPolygon(poly.data(), int(poly.size()) - 1);
   curvedSide(front, back, true);
   face.Restore();
 }
@@ -320,11 +320,11 @@ void TJovCanvas3D::DrawArrowAtZ(bool Filled, const TPoint& FromPoint, const TPoi
   const TPoint cornerPlus = toScreen(headBase, bTo + hw2), cornerMinus = toScreen(headBase, bTo - hw2);
   if (!Filled) {
     const TPoint from = ProjectPoint(FromPoint.X, FromPoint.Y, Z);
-    FCanvas->MoveTo(from.X, from.Y);
-    FCanvas->LineTo(to.X, to.Y);
-    FCanvas->LineTo(cornerPlus.X, cornerPlus.Y);
-    FCanvas->MoveTo(to.X, to.Y);
-    FCanvas->LineTo(cornerMinus.X, cornerMinus.Y);
+    MovePenTo(from.X, from.Y);
+    DrawLineTo(to.X, to.Y);
+    DrawLineTo(cornerPlus.X, cornerPlus.Y);
+    MovePenTo(to.X, to.Y);
+    DrawLineTo(cornerMinus.X, cornerMinus.Y);
     return;
   }
   const double hw4 = HeadWidth / 4.0;
@@ -335,5 +335,5 @@ void TJovCanvas3D::DrawArrowAtZ(bool Filled, const TPoint& FromPoint, const TPoi
                        to,
                        cornerPlus,
                        toScreen(headBase, bTo + hw4)};
-  FCanvas->Polygon(p, 7);
+  DrawPolygon(p, 6);
 }

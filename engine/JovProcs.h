@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "Classes.h"
@@ -394,6 +395,8 @@ class TCustomJovPanel : public TCustomPanelNoCaption, public IView3DOptionsOwner
   TCanvas3D* Canvas() const { return FCanvas; }
   // nullptr is ignored; the new canvas takes over the old one's settings, which is freed.
   void SetCanvas(TCanvas3D* NewCanvas);
+  // Hands the canvas to the caller (who then owns it) and leaves the panel without one.
+  TCanvas3D* TakeCanvas() { return std::exchange(FCanvas, nullptr); }
 
   // ---- Change helpers: store and repaint only when the value differs ----
   void UpdateStringField(QString& Field, const QString& Value);

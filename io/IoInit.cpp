@@ -8,8 +8,11 @@
 #include "JovGIF.h"
 #include "JovJPEG.h"
 #include "JovPCX.h"
+#include "JovPDFCanvas.h"
 #include "JovPNG.h"
+#include "JovPSCanvas.h"
 #include "JovStore.h"
+#include "JovVMLCanvas.h"
 
 void InitializeIo() {
   InitializeJovStore();
@@ -22,9 +25,15 @@ void InitializeIo() {
   InitializeJovGIF();
   InitializeJovPCX();
   InitializeJovEditZaz();
+  InitializeJovPDFCanvas();
+  InitializeJovPSCanvas();
+  InitializeJovVMLCanvas();
 }
 
 void FinalizeIo() {
+  FinalizeJovVMLCanvas();
+  FinalizeJovPSCanvas();
+  FinalizeJovPDFCanvas();
   FinalizeJovEditZaz();
   FinalizeJovPCX();
   FinalizeJovGIF();

@@ -48,7 +48,8 @@ QStringList FormatClassNames() {
 TEST(ExportFormats, RegisteredInUnitOrder) {
   ASSERT_NE(JovExportFormats, nullptr);
   EXPECT_EQ(FormatClassNames(), (QStringList{"TEMFExportFormat", "TBMPExportFormat", "TJPEGExportFormat",
-                                             "TPNGExportFormat", "TGIFExportFormat", "TPCXExportFormat"}));
+                                             "TPNGExportFormat", "TGIFExportFormat", "TPCXExportFormat",
+                                             "TPDFExportFormat", "TEPSExportFormat", "TVMLExportFormat"}));
 }
 
 TEST(ExportFormats, FiltersNumberedAfterAnExistingEntry) {
@@ -57,13 +58,14 @@ TEST(ExportFormats, FiltersNumberedAfterAnExistingEntry) {
     QList<int> Numbers;  // FilterIndex of each format in registry order
   };
   for (const Case& C :
-       {Case{QString(), {1, 3, 4, 5, 6, 7}}, Case{QStringLiteral("All files|*.*"), {2, 4, 5, 6, 7, 8}}}) {
+       {Case{QString(), {1, 3, 4, 5, 6, 7, 8, 9, 10}},
+        Case{QStringLiteral("All files|*.*"), {2, 4, 5, 6, 7, 8, 9, 10, 11}}}) {
     TSaveDialog Dialog(nullptr);
     Dialog.SetFilter(C.Existing);
     TStringList Formats;
     auto Chart = MakeChart();
     AddExportFormatFilters(&Dialog, Chart.get(), &Formats);
-    ASSERT_EQ(Formats.Count(), 6);
+    ASSERT_EQ(Formats.Count(), 9);
     QList<int> Got;
     for (int i = 0; i < Formats.Count(); ++i) {
       auto* F = static_cast<TJovExportFormat*>(Formats.Objects(i));
@@ -226,6 +228,12 @@ TEST(ExportFormats, OptionsFormsLookRightAtTheDialogsSize) {
   for (int i = 0; i < JovExportFormats->Count(); ++i) {
     std::unique_ptr<TJovExportFormat> F(CreateExportFormat(JovExportFormats->GetFormat(i)));
     TForm* O = F->Options(true);
+    // The document formats have no options form.
+    if (F->FileExtension() == QLatin1String("pdf") || F->FileExtension() == QLatin1String("eps") ||
+        F->FileExtension() == QLatin1String("HTM")) {
+      EXPECT_EQ(O, nullptr);
+      continue;
+    }
     ASSERT_NE(O, nullptr);
     O->resize(220, 150);
     O->show();
