@@ -6,6 +6,8 @@
 #include "JovCustomShapeEditor.h"
 #include "JovEdiLege.h"
 #include "JovGalleryPanel.h"
+#include "JovGally.h"
+#include "JovSelectList.h"
 #include "JovEdiFont.h"
 #include "JovEdiGrad.h"
 #include "JovPenDlg.h"
@@ -20,9 +22,13 @@ void InitializeEditors() {
   InitializeJovCustomShapeEditor();
   InitializeJovEdiLege();
   InitializeJovGalleryPanel();
+  InitializeJovGally();
+  InitializeJovSelectList();
 }
 
 void FinalizeEditors() {
+  FinalizeJovSelectList();
+  FinalizeJovGally();
   FinalizeJovGalleryPanel();
   FinalizeJovEdiLege();
   FinalizeJovCustomShapeEditor();
