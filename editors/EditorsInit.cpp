@@ -7,6 +7,7 @@
 #include "JovEdiLege.h"
 #include "JovGalleryPanel.h"
 #include "JovGally.h"
+#include "JovGalleryAlternate.h"
 #include "JovSelectList.h"
 #include "JovEdiFont.h"
 #include "JovEdiGrad.h"
@@ -24,9 +25,11 @@ void InitializeEditors() {
   InitializeJovGalleryPanel();
   InitializeJovGally();
   InitializeJovSelectList();
+  InitializeJovGalleryAlternate();
 }
 
 void FinalizeEditors() {
+  FinalizeJovGalleryAlternate();
   FinalizeJovSelectList();
   FinalizeJovGally();
   FinalizeJovGalleryPanel();

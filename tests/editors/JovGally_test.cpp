@@ -149,3 +149,52 @@ TEST_F(GalleryDialogTest, TheHooksAreInstalledByTheUnitAndClearedByItsFinalizati
 }
 
 }  // namespace
+
+// ---- The alternate gallery ----
+
+#include <QCheckBox>
+#include <QListWidget>
+
+#include "JovGalleryAlternate.h"
+
+namespace {
+
+TEST(GalleryAlternateTest, TheStandardPageListsItsTypesAndTheChosenTypeShowsItsSubStyles) {
+  auto* f = CreateForm<TJovGalleryForm>(nullptr);
+  TFormFreer freer{f};
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  EXPECT_EQ(f->ComboBox1->currentText(), QStringLiteral("Standard"));
+  // The hidden chart holds one series per type of the page, titled by its description.
+  TChart* hidden = f->HiddenChart();
+  ASSERT_NE(hidden, nullptr);
+  int standard = 0;
+  for (int i = 0; i < RegisteredSeriesTypes->Count(); ++i)
+    if (!RegisteredSeriesTypes->Items(i)->FunctionKind && RegisteredSeriesTypes->Items(i)->Page() == "Standard")
+      ++standard;
+  EXPECT_EQ(hidden->SeriesCount(), standard);
+  EXPECT_EQ(f->ChartListBox1->count(), standard);
+  EXPECT_EQ(f->ChartListBox1->item(0)->text(), MsgGalleryLine);
+  QStringList lineStyles;
+  ListSubGalleryStylesOf(&TLineSeries::staticMetaObject, [&](const QString& N) { lineStyles << N; });
+  EXPECT_EQ(f->ChartGalleryPanel1->Charts().size(), lineStyles.size());
+  // Picking the bar type shows the bar's sub-styles.
+  const int bar = [&] {
+    for (int i = 0; i < f->ChartListBox1->count(); ++i)
+      if (f->ChartListBox1->SeriesAt(i)->metaObject() == &TBarSeries::staticMetaObject) return i;
+    return -1;
+  }();
+  ASSERT_GE(bar, 0);
+  QTest::mouseClick(f->ChartListBox1->viewport(), Qt::LeftButton, {},
+                    f->ChartListBox1->visualItemRect(f->ChartListBox1->item(bar)).center());
+  QStringList barStyles;
+  ListSubGalleryStylesOf(&TBarSeries::staticMetaObject, [&](const QString& N) { barStyles << N; });
+  ASSERT_EQ(f->ChartGalleryPanel1->Charts().size(), barStyles.size());
+  EXPECT_EQ(f->ChartGalleryPanel1->Charts()[0]->Series(0)->metaObject(), &TBarSeries::staticMetaObject);
+  ClickOn(f->CheckBox1);
+  EXPECT_FALSE(f->ChartGalleryPanel1->View3D());
+  const QString dir = qEnvironmentVariable("PLOTVANE_SHOT_DIR");
+  if (!dir.isEmpty()) f->grab().save(QDir(dir).filePath(QStringLiteral("gallery-alternate.png")));
+}
+
+}  // namespace
