@@ -7,6 +7,7 @@
 #include "JovEdiLege.h"
 #include "JovGalleryPanel.h"
 #include "JovGally.h"
+#include "JovChartGrid.h"
 #include "JovGalleryAlternate.h"
 #include "JovSelectList.h"
 #include "JovEdiFont.h"
@@ -26,9 +27,11 @@ void InitializeEditors() {
   InitializeJovGally();
   InitializeJovSelectList();
   InitializeJovGalleryAlternate();
+  InitializeJovChartGrid();
 }
 
 void FinalizeEditors() {
+  FinalizeJovChartGrid();
   FinalizeJovGalleryAlternate();
   FinalizeJovSelectList();
   FinalizeJovGally();
