@@ -7,7 +7,6 @@
 #include "JovEdiLege.h"
 #include "JovGalleryPanel.h"
 #include "JovGally.h"
-#include "JovChartGrid.h"
 #include "JovGalleryAlternate.h"
 #include "JovSelectList.h"
 #include "JovEdiFont.h"
@@ -27,11 +26,9 @@ void InitializeEditors() {
   InitializeJovGally();
   InitializeJovSelectList();
   InitializeJovGalleryAlternate();
-  InitializeJovChartGrid();
 }
 
 void FinalizeEditors() {
-  FinalizeJovChartGrid();
   FinalizeJovGalleryAlternate();
   FinalizeJovSelectList();
   FinalizeJovGally();

@@ -601,6 +601,3 @@ void TChartGrid::ProcessEvent(TJovEvent* Event) {
       break;
   }
 }
-
-void InitializeJovChartGrid() {}
-void FinalizeJovChartGrid() {}

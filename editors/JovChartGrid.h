@@ -161,6 +161,3 @@ class TChartGrid : public QTableView, public IJovEventListener {
   TChartGridModel* FModel;
   bool FDestroying = false;
 };
-
-void InitializeJovChartGrid();
-void FinalizeJovChartGrid();
