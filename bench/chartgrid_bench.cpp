@@ -73,6 +73,7 @@ void BM_TableCell(benchmark::State& State) {
   auto* s = new TLineSeries(&chart);
   s->SetParentChart(&chart);
   auto* z = new TChartValueList(s, QStringLiteral("Z"));
+  s->XValues()->SetOrder(loNone);  // rows of X 1..Side, one after another
   s->BeginBatch();
   for (int zi = 1; zi <= side; ++zi)
     for (int xi = 1; xi <= side; ++xi) {
