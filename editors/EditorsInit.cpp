@@ -5,11 +5,14 @@
 #include "JoExport.h"
 #include "JovBrushDlg.h"
 #include "JovCustomShapeEditor.h"
-#include "JovEdiLege.h"
-#include "JovGalleryPanel.h"
 #include "JovEdiFont.h"
 #include "JovEdiGrad.h"
+#include "JovEdiLege.h"
+#include "JovGalleryAlternate.h"
+#include "JovGalleryPanel.h"
+#include "JovGally.h"
 #include "JovPenDlg.h"
+#include "JovSelectList.h"
 #include "JovShadowEditor.h"
 
 void InitializeEditors() {
@@ -22,9 +25,15 @@ void InitializeEditors() {
   InitializeJovEdiLege();
   InitializeJovGalleryPanel();
   InitializeJoExport();
+  InitializeJovGally();
+  InitializeJovSelectList();
+  InitializeJovGalleryAlternate();
 }
 
 void FinalizeEditors() {
+  FinalizeJovGalleryAlternate();
+  FinalizeJovSelectList();
+  FinalizeJovGally();
   FinalizeJoExport();
   FinalizeJovGalleryPanel();
   FinalizeJovEdiLege();

@@ -455,21 +455,8 @@ void TChartGalleryPanel::ShowSubGallery() {
   TChartGalleryPanel* sub = popup.Sub;
   sub->SetBounds(0, 12, popup.width(), popup.height() - 12);
 
-  const QMetaObject* cls = focused->Series(0)->metaObject();
-  QStringList names;
-  ListSubGalleryStylesOf(cls, [&names](const QString& Name) { names << Name; });
-  sub->CalcCellSize();
-  for (int k = 0; k < names.size(); ++k) {
-    TJovSeriesType entry;
-    entry.SeriesKind = cls;
-    entry.DescriptionText = &names[k];
-    entry.GallerySeriesCount = 1;
-    TGalleryChart* c = sub->CreateGalleryChart(&entry);
-    if (c->SeriesCount() > 0) c->Series(0)->ApplySubGalleryStyle(c->Series(0), k);
-    // The entry is gone once the page is filled: the title keeps its text.
-    c->Title()->Text()->SetText(names[k]);
-  }
-  const int rows = (int(names.size()) + sub->Columns() - 1) / sub->Columns();
+  const int count = sub->CreateSubStyleCharts(focused->Series(0)->metaObject());
+  const int rows = (count + sub->Columns() - 1) / sub->Columns();
   sub->CalcCellSize();
   popup.resize(popup.width(), rows * sub->FCellHeight + 8 + 12);
   sub->FNumRows = std::max(1, rows);
@@ -490,6 +477,31 @@ void TChartGalleryPanel::ShowSubGallery() {
   };
   const int result = ExecuteModal(&popup);
   if (result == mrOk && OnSubSelected) OnSubSelected(this);
+  UpdateFocus();
+}
+
+int TChartGalleryPanel::CreateSubStyleCharts(const QMetaObject* SeriesClass) {
+  QStringList names;
+  ListSubGalleryStylesOf(SeriesClass, [&names](const QString& Name) { names << Name; });
+  CalcCellSize();
+  for (int k = 0; k < names.size(); ++k) {
+    TJovSeriesType entry;
+    entry.SeriesKind = SeriesClass;
+    entry.DescriptionText = &names[k];
+    entry.GallerySeriesCount = 1;
+    TGalleryChart* c = CreateGalleryChart(&entry);
+    if (c->SeriesCount() > 0) c->Series(0)->ApplySubGalleryStyle(c->Series(0), k);
+    // The entry is gone once the page is filled: the title keeps its text.
+    c->Title()->Text()->SetText(names[k]);
+  }
+  return int(names.size());
+}
+
+void TChartGalleryPanel::ShowSubStyles(const QMetaObject* SeriesClass) {
+  FCharts.Clear();
+  FSelectedChart = nullptr;
+  if (SeriesClass) CreateSubStyleCharts(SeriesClass);
+  LayoutCharts();
   UpdateFocus();
 }
 

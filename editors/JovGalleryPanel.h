@@ -76,6 +76,10 @@ class TChartGalleryPanel : public TCustomPanelNoCaption {
   bool GetSeriesClass(const QMetaObject*& SeriesClass, const QMetaObject*& FunctionClass, int& SubIndex);
   virtual void SelectChart(TGalleryChart* Chart);
   void ShowSubGallery();
+  // One chart per sub-style of the class, styled as in the sub-gallery; their count.
+  int CreateSubStyleCharts(const QMetaObject* SeriesClass);
+  // The panel shows the sub-styles of the class in place of a page (none for nullptr).
+  void ShowSubStyles(const QMetaObject* SeriesClass);
   void LayoutCharts();
   // The chart of the cell at the column and row, nullptr when none.
   TGalleryChart* ChartAt(int Column, int Row) const;

@@ -1,0 +1,187 @@
+// The chart grid: its layout over a series and over a chart, typing values and labels
+// with real keys, refused text, null points, the row keys, and the X-by-Z table.
+#include "JovChartGrid.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+
+#include "EditorTest.h"
+#include "JovConst.h"
+#include "Series.h"
+
+namespace {
+
+class ChartGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Line = new TLineSeries(&Chart);
+    Line->SetParentChart(&Chart);
+    for (double y : {10.0, 20.0, 30.0, 40.0, 50.0}) Line->AddY(y);
+    Grid = new TChartGrid(&Host);
+    Host.resize(420, 300);
+    Grid->resize(420, 300);
+    Host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Host));
+    Host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Host));
+  }
+  // Types Text into the cell as a user does: F2, all selected, the keys, Enter.
+  void Type(int ACol, int ARow, const QString& Text) {
+    Grid->setFocus();
+    Grid->SetCurrent(ACol, ARow);
+    QTest::keyClick(Grid, Qt::Key_F2);
+    auto* edit = qobject_cast<QLineEdit*>(Grid->CellEditor());
+    ASSERT_NE(edit, nullptr) << "no cell editor";
+    edit->selectAll();
+    QTest::keyClicks(edit, Text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the delegate commits on Return through a queued call
+  }
+
+  TChart Chart{nullptr};
+  TLineSeries* Line = nullptr;
+  QWidget Host;
+  TChartGrid* Grid = nullptr;
+};
+
+TEST_F(ChartGridTest, AGridOfAFivePointLineHasTwoFixedRowsTheTextAndYColumnsAndSevenRows) {
+  Grid->SetSeries(Line);
+  EXPECT_EQ(Grid->FixedRows(), 2);
+  EXPECT_EQ(Grid->ColCount(), 3);
+  EXPECT_EQ(Grid->RowCount(), 7);
+  EXPECT_EQ(Grid->Cells(0, 1), QStringLiteral("#"));
+  EXPECT_EQ(Grid->Cells(1, 1), MsgText);
+  EXPECT_EQ(Grid->Cells(2, 1), Line->YValues()->Name());
+  EXPECT_EQ(Grid->Cells(2, 0), TChartSeries::SeriesTitleOrName(Line));
+  EXPECT_EQ(Grid->Cells(0, 4), QStringLiteral("2"));
+  EXPECT_EQ(Grid->Cells(2, 4), QStringLiteral("30"));
+  // X values other than 0, 1, 2 ... get their column.
+  Line->XValues()->Value[0] = -5;
+  Grid->Rebuild();
+  EXPECT_EQ(Grid->ColCount(), 4);
+  EXPECT_EQ(Grid->Cells(2, 2), QStringLiteral("-5"));
+  Grid->SetShowXValues(cgsNo);
+  EXPECT_EQ(Grid->ColCount(), 3);
+  Grid->SetShowFields(false);
+  EXPECT_EQ(Grid->FixedRows(), 1);
+  EXPECT_EQ(Grid->RowCount(), 6);
+  EXPECT_EQ(Grid->Cells(2, 0), Line->YValues()->Name());
+  const QString dir = qEnvironmentVariable("PLOTVANE_SHOT_DIR");
+  Grid->SetShowFields(true);
+  Grid->SetShowColors(true);
+  QCoreApplication::processEvents();
+  if (!dir.isEmpty()) Grid->grab().save(QDir(dir).filePath(QStringLiteral("chart-grid.png")));
+}
+
+TEST_F(ChartGridTest, AValueTypedIntoACellIsThePointsValueAndRepaintsTheChart) {
+  Grid->SetSeries(Line);
+  int raised = 0;
+  Grid->OnSetEditText = [&](TObject*, int ACol, int ARow, const QString& V) {
+    ++raised;
+    EXPECT_EQ(ACol, 2);
+    EXPECT_EQ(ARow, 3);
+    EXPECT_EQ(V, QStringLiteral("-12.5"));
+  };
+  Type(2, 3, QStringLiteral("-12.5"));
+  EXPECT_EQ(Line->YValues()->GetValue(1), -12.5);
+  EXPECT_TRUE(Line->ManualData());
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(Grid->Cells(2, 3), QStringLiteral("-12.5"));
+  Grid->OnSetEditText = nullptr;
+  Type(1, 2, QStringLiteral("First"));
+  EXPECT_EQ(Line->GetLabel(0), QStringLiteral("First"));
+}
+
+TEST_F(ChartGridTest, TextThatIsNoNumberIsRefusedWithTheMessageAndTheOldValueStays) {
+  Grid->SetSeries(Line);
+  MessageAnswer ok(mrOk);
+  int raised = 0;
+  Grid->OnSetEditText = [&](TObject*, int, int, const QString&) { ++raised; };
+  Type(2, 3, QStringLiteral("abc"));
+  EXPECT_EQ(Line->YValues()->GetValue(1), 20);
+  EXPECT_EQ(raised, 0);
+  ASSERT_EQ(ok.Texts.size(), 1);
+  EXPECT_TRUE(ok.Texts[0].contains(QStringLiteral("abc"))) << ok.Texts[0].toStdString();
+  EXPECT_EQ(Grid->Cells(2, 3), QStringLiteral("20"));
+}
+
+TEST_F(ChartGridTest, ClearingACellMakesThePointNullAndANumberBringsItBack) {
+  Grid->SetSeries(Line);
+  EXPECT_TRUE(Grid->SetEditText(2, 4, QString()));
+  EXPECT_TRUE(Line->IsNull(2));
+  EXPECT_EQ(Grid->Cells(2, 4), QString());
+  Type(2, 4, QStringLiteral("7"));
+  EXPECT_FALSE(Line->IsNull(2));
+  EXPECT_EQ(Line->YValues()->GetValue(2), 7);
+}
+
+TEST_F(ChartGridTest, InChartModeTypingBeyondASeriesExtendsItWithNullPoints) {
+  auto* bar = new TBarSeries(&Chart);
+  bar->SetParentChart(&Chart);
+  for (double y : {1.0, 2.0, 3.0}) bar->AddY(y);
+  Grid->SetChart(&Chart);
+  EXPECT_EQ(Grid->RowCount(), 7);
+  // "#", "Text", the line's Y, the bar's Y.
+  ASSERT_EQ(Grid->ColCount(), 4);
+  EXPECT_EQ(Grid->Column(3).Series, bar);
+  Grid->SetEditText(3, 2 + 5, QStringLiteral("9"));
+  ASSERT_EQ(bar->Count(), 6);
+  EXPECT_TRUE(bar->IsNull(3));
+  EXPECT_TRUE(bar->IsNull(4));
+  EXPECT_FALSE(bar->IsNull(5));
+  EXPECT_EQ(bar->YValues()->GetValue(5), 9);
+  EXPECT_EQ(Grid->RowCount(), 8);
+}
+
+TEST_F(ChartGridTest, RowKeysInsertDeleteAppendAndDropRowsAndCtrlHomeIsLeftToTheGrid) {
+  Grid->SetChart(&Chart);
+  Grid->setFocus();
+  Grid->SetCurrent(2, 3);
+  QTest::keyClick(Grid, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(Line->Count(), 4);
+  EXPECT_EQ(Line->YValues()->GetValue(1), 30);
+  EXPECT_EQ(Grid->RowCount(), 6);
+  QTest::keyClick(Grid, Qt::Key_Insert);
+  EXPECT_EQ(Line->Count(), 5);
+  EXPECT_TRUE(Line->IsNull(4));
+  EXPECT_EQ(Grid->Row(), Grid->RowCount() - 1);
+  // Up on the last row drops its null point again; Down appends one.
+  QTest::keyClick(Grid, Qt::Key_Up);
+  EXPECT_EQ(Line->Count(), 4);
+  Grid->SetCurrent(2, Grid->RowCount() - 1);
+  QTest::keyClick(Grid, Qt::Key_Down);
+  EXPECT_EQ(Line->Count(), 5);
+  EXPECT_EQ(Grid->Row(), Grid->RowCount() - 1);
+  QTest::keyClick(Grid, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(Grid->Row(), Grid->FixedRows());
+  EXPECT_EQ(Line->Count(), 5);
+}
+
+TEST_F(ChartGridTest, TheTableModeShowsEachPointAtItsXAndZAndStoresTypedValues) {
+  auto* table = new TLineSeries(&Chart);
+  table->SetParentChart(&Chart);
+  auto* z = new TChartValueList(table, QStringLiteral("Z"));
+  Q_UNUSED(z)
+  // X 1..3, Z 1..2; the point (2, 2) is missing.
+  const double pts[][3] = {{1, 10, 1}, {2, 20, 1}, {3, 30, 1}, {1, 40, 2}, {3, 60, 2}};
+  for (const auto& p : pts) {
+    z->TempValue = p[2];
+    table->AddXYPoint(p[0], p[1]);
+  }
+  Grid->SetSeries(table);
+  Grid->SetGrid3DMode(true);
+  ASSERT_EQ(Grid->TableSeries(), table);
+  EXPECT_EQ(Grid->ColCount(), 4);
+  EXPECT_EQ(Grid->RowCount(), 4);
+  EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("1"));  // X of column 1
+  EXPECT_EQ(Grid->Cells(0, 3), QStringLiteral("2"));  // Z of data row 1
+  EXPECT_EQ(Grid->Cells(3, 2), QStringLiteral("30"));
+  EXPECT_EQ(Grid->Cells(1, 3), QStringLiteral("40"));
+  EXPECT_EQ(Grid->Cells(2, 3), QString());
+  Type(3, 3, QStringLiteral("66"));
+  EXPECT_EQ(table->YValues()->GetValue(table->Count() - 1), 66);
+  EXPECT_FALSE(Grid->SetEditText(2, 3, QStringLiteral("5")));  // no point there
+  EXPECT_EQ(table->Count(), 5);
+}
+
+}  // namespace
