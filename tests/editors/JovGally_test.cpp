@@ -169,15 +169,19 @@ TEST(GalleryAlternateTest, TheStandardPageListsItsTypesAndTheChosenTypeShowsItsS
   TChart* hidden = f->HiddenChart();
   ASSERT_NE(hidden, nullptr);
   int standard = 0;
+  TJovSeriesType* first = nullptr;  // the list starts with the page's first registered type
   for (int i = 0; i < RegisteredSeriesTypes->Count(); ++i)
-    if (!RegisteredSeriesTypes->Items(i)->FunctionKind && RegisteredSeriesTypes->Items(i)->Page() == "Standard")
+    if (!RegisteredSeriesTypes->Items(i)->FunctionKind && RegisteredSeriesTypes->Items(i)->Page() == "Standard") {
+      if (!first) first = RegisteredSeriesTypes->Items(i);
       ++standard;
+    }
+  ASSERT_NE(first, nullptr);
   EXPECT_EQ(hidden->SeriesCount(), standard);
   EXPECT_EQ(f->ChartListBox1->count(), standard);
-  EXPECT_EQ(f->ChartListBox1->item(0)->text(), MsgGalleryLine);
-  QStringList lineStyles;
-  ListSubGalleryStylesOf(&TLineSeries::staticMetaObject, [&](const QString& N) { lineStyles << N; });
-  EXPECT_EQ(f->ChartGalleryPanel1->Charts().size(), lineStyles.size());
+  EXPECT_EQ(f->ChartListBox1->item(0)->text(), first->Description());
+  QStringList firstStyles;
+  ListSubGalleryStylesOf(first->SeriesKind, [&](const QString& N) { firstStyles << N; });
+  EXPECT_EQ(f->ChartGalleryPanel1->Charts().size(), firstStyles.size());
   // Picking the bar type shows the bar's sub-styles.
   const int bar = [&] {
     for (int i = 0; i < f->ChartListBox1->count(); ++i)
