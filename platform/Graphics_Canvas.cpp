@@ -510,15 +510,18 @@ static bool StraightThinLine(QPainter* P, QImage* FImage, const QPen& FQPen, TPe
   const qsizetype Advance = (Y0 == Y1 ? 1 : Stride / qsizetype(sizeof(QRgb))) * Step;
   const bool Xor = M == pmXor;
   const QRgb XorBits = Rgb & 0x00FFFFFF;
-  int Dash = 0, Left = Lengths ? Pattern[0] : Count;
-  for (int I = 0; I < Count; ++I, Pixel += Advance) {
-    if (Left == 0) {
-      Dash = (Dash + 1) % Lengths;
-      Left = Pattern[Dash];
+  // Dashes and gaps alternate from the start; a solid pen is one dash over the whole line.
+  for (int Done = 0, Dash = 0; Done < Count; Dash = Lengths ? (Dash + 1) % Lengths : 0) {
+    const int Run = std::min(Lengths ? Pattern[Dash] : Count, Count - Done);
+    if (Dash % 2 == 0) {
+      QRgb* Q = Pixel;
+      if (Xor)
+        for (int I = 0; I < Run; ++I, Q += Advance) *Q ^= XorBits;
+      else
+        for (int I = 0; I < Run; ++I, Q += Advance) *Q = Rgb;
     }
-    --Left;
-    if (Dash % 2) continue;
-    *Pixel = Xor ? (*Pixel ^ XorBits) : Rgb;
+    Pixel += Advance * Run;
+    Done += Run;
   }
   return true;
 }
