@@ -520,8 +520,8 @@ static bool StraightThinLine(QPainter* P, QImage* FImage, const QPen& FQPen, TPe
       else
         for (int I = 0; I < Run; ++I, Q += Advance) *Q = Rgb;
     }
-    Pixel += Advance * Run;
     Done += Run;
+    if (Done < Count) Pixel += Advance * Run;  // never past the line's last pixel
   }
   return true;
 }
