@@ -469,6 +469,63 @@ void TCanvas::PathMoveIfNeeded() {
     FPath.moveTo(FPenPos.X, FPenPos.Y);
 }
 
+// Grid lines and cursor lines are thin, straight and often dotted, which the raster engine
+// draws pixel by pixel through its stroker: those inside the image and the clip are written
+// straight into it, with the pixels the stroker would set. The end point is left out.
+static bool StraightThinLine(QPainter* P, QImage* FImage, const QPen& FQPen, TPenMode M, const TRegion* Clip, int X0,
+                             int Y0, int X1, int Y1) {
+  if ((X0 != X1) == (Y0 != Y1) || !FImage || P->renderHints().testFlag(QPainter::Antialiasing)) return false;
+  if (M != pmCopy && M != pmXor) return false;
+  const QImage::Format F = FImage->format();
+  if (F != QImage::Format_RGB32 && F != QImage::Format_ARGB32_Premultiplied)
+    return false;
+  if (FQPen.widthF() > 1 || !FQPen.isCosmetic() || FQPen.capStyle() != Qt::FlatCap || FQPen.dashOffset() != 0)
+    return false;
+  const Qt::PenStyle S = FQPen.style();
+  if (S != Qt::SolidLine && S != Qt::CustomDashLine) return false;
+  const QColor C = FQPen.color();
+  if (C.alpha() != 255 || !P->transform().isIdentity()) return false;
+  // The pixels drawn, from the start towards the end.
+  const int Step = (X1 > X0 || Y1 > Y0) ? 1 : -1;
+  const int Count = std::abs(X1 - X0) + std::abs(Y1 - Y0);
+  const QRect Box = QRect(QPoint(X0, Y0), QPoint(X1 - (Y0 == Y1 ? Step : 0), Y1 - (X0 == X1 ? Step : 0))).normalized();
+  if (!FImage->rect().contains(Box)) return false;
+  if (Clip) {
+    const QRegion& R = Clip->ToQRegion();
+    if (R.rectCount() != 1 || !R.boundingRect().contains(Box)) return false;
+  }
+  int Pattern[8], Lengths = 0;
+  if (S == Qt::CustomDashLine) {
+    const QList<qreal> D = FQPen.dashPattern();
+    if (D.size() > 8 || D.size() % 2) return false;
+    for (qreal L : D) {
+      if (L != int(L) || L < 1) return false;
+      Pattern[Lengths++] = int(L);
+    }
+  }
+  const QRgb Rgb = C.rgb();
+  uchar* Bits = FImage->bits();
+  const qsizetype Stride = FImage->bytesPerLine();
+  QRgb* Pixel = reinterpret_cast<QRgb*>(Bits + Y0 * Stride) + X0;
+  const qsizetype Advance = (Y0 == Y1 ? 1 : Stride / qsizetype(sizeof(QRgb))) * Step;
+  const bool Xor = M == pmXor;
+  const QRgb XorBits = Rgb & 0x00FFFFFF;
+  // Dashes and gaps alternate from the start; a solid pen is one dash over the whole line.
+  for (int Done = 0, Dash = 0; Done < Count; Dash = Lengths ? (Dash + 1) % Lengths : 0) {
+    const int Run = std::min(Lengths ? Pattern[Dash] : Count, Count - Done);
+    if (Dash % 2 == 0) {
+      QRgb* Q = Pixel;
+      if (Xor)
+        for (int I = 0; I < Run; ++I, Q += Advance) *Q ^= XorBits;
+      else
+        for (int I = 0; I < Run; ++I, Q += Advance) *Q = Rgb;
+    }
+    Done += Run;
+    if (Done < Count) Pixel += Advance * Run;  // never past the line's last pixel
+  }
+  return true;
+}
+
 void TCanvas::LineTo(int X, int Y) {
   if (FInPath) {
     PathMoveIfNeeded();
@@ -476,6 +533,11 @@ void TCanvas::LineTo(int X, int Y) {
   } else if (PenVisible()) {
     if (QPainter* P = Prepare(uPen | uRop)) {
       const int X0 = FPenPos.X, Y0 = FPenPos.Y, DX = X - X0, DY = Y - Y0;
+      if (StraightThinLine(P, FImage, FQPen, FPen->Mode(), FHasClip ? &FClip : nullptr, X0, Y0, X, Y)) {
+        Changed();
+        FPenPos = TPoint(X, Y);
+        return;
+      }
       const bool XMajor = std::abs(DX) >= std::abs(DY);
       const bool TowardsSmaller = XMajor ? DX < 0 : DY < 0;
       if (FQPen.widthF() <= 1 && FQPen.capStyle() == Qt::FlatCap && TowardsSmaller) {

@@ -279,6 +279,43 @@ TEST_F(CanvasTest, CosmeticPenStylesUseTheDevicesDashes) {
   }
 }
 
+// Thin straight lines are written into the image without the painter: they must set the
+// pixels the painter sets. A clip of more than one rectangle keeps the painter's drawing.
+TEST(CanvasLines, StraightThinLinesMatchThePainter) {
+  const int W = 60, H = 40;
+  QImage Ground(W, H, QImage::Format_RGB32);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) Ground.setPixel(x, y, qRgb(x * 4, y * 6, (x ^ y) * 3));
+  const struct {
+    int X0, Y0, X1, Y1;
+  } Lines[] = {{3, 5, 50, 5},  {50, 7, 3, 7},   {1, 20, 2, 20},  {2, 21, 1, 21}, {0, 39, 59, 39},
+               {59, 38, 0, 38}, {7, 1, 7, 39},  {8, 39, 8, 1},   {9, 3, 9, 4},   {10, 4, 10, 3},
+               {59, 1, 59, 39}, {0, 39, 0, 1},  {-5, 12, 30, 12}, {30, 13, 70, 13}, {11, 30, 11, 45}};
+  for (TPenStyle Style : {psSolid, psDash, psDot, psDashDot, psDashDotDot})
+    for (TPenMode Mode : {pmCopy, pmXor}) {
+      QImage Want = Ground, Got = Ground;
+      TCanvas Painted, Direct;
+      Painted.SetTarget(&Want);
+      Direct.SetTarget(&Got);
+      TRegion Clip(QRegion(0, 0, W, H).subtracted(QRegion(0, 0, 1, 1)));
+      Painted.SetClipRegion(Clip);
+      for (TCanvas* C : {&Painted, &Direct}) {
+        C->Pen()->SetStyle(Style);
+        C->Pen()->SetMode(Mode);
+        C->Pen()->SetColor(TColor(0x3080F0));
+        for (const auto& L : Lines) {
+          C->MoveTo(L.X0, L.Y0);
+          C->LineTo(L.X1, L.Y1);
+        }
+        C->EndPaint();
+      }
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+          ASSERT_EQ(Got.pixel(x, y), Want.pixel(x, y))
+              << "style " << int(Style) << " mode " << int(Mode) << " at " << x << "," << y;
+    }
+}
+
 TEST_F(CanvasTest, WidePensAreSolidUnlessGeometric) {
   Canvas->Pen()->SetWidth(3);
   Canvas->Pen()->SetStyle(psDash);
