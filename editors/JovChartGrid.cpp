@@ -50,6 +50,20 @@ class TChartGridHeader : public QHeaderView {
  private:
   TChartGrid* FGrid;
 };
+
+// The row header: its width comes from the first and last row numbers, the widest ones,
+// instead of measuring the text of a couple hundred rows after each reset.
+class TChartGridRowHeader : public QHeaderView {
+ public:
+  explicit TChartGridRowHeader(QWidget* Parent) : QHeaderView(Qt::Vertical, Parent) {}
+  QSize sizeHint() const override {
+    const int n = count();
+    if (n == 0) return QHeaderView::sizeHint();
+    QSize s = sectionSizeFromContents(0).expandedTo(sectionSizeFromContents(n - 1));
+    s.setHeight(defaultSectionSize());
+    return s;
+  }
+};
 }  // namespace
 
 // ---- TChartGridModel ----
@@ -117,6 +131,7 @@ TChartGrid::TChartGrid(QWidget* Parent) : QTableView(Parent) {
   setObjectName(QStringLiteral("ChartGrid"));
   FModel = new TChartGridModel(this);
   setHorizontalHeader(new TChartGridHeader(this));
+  setVerticalHeader(new TChartGridRowHeader(this));
   setModel(FModel);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(16);
