@@ -217,6 +217,17 @@ void TCustomPolarSeries::DoBeforeDrawValues() {
   }
   if (!first) return;
   SelectCircleBackBrush(this, canvas);
+  // An inside back image shows only within the circle; a rotated view has no ellipse
+  // to clip to.
+  if (chart->BackImageInside() && chart->HasBackImage() &&
+      (!chart->View3D() || chart->View3DOptions()->Orthogonal())) {
+    TRect r = CircleRect;
+    r = TRect(r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1);
+    if (chart->View3D()) r = canvas->ProjectRect(r, chart->ProjectionDepth());
+    ClipToEllipse(canvas->ReferenceCanvas(), r);
+    chart->DrawBackImage(r, chart->ProjectionDepth());
+    canvas->RemoveClipping();
+  }
   canvas->SelectPen(FCirclePen);
   DrawCircleOrPolygon(CircleWidth / 2, CircleHeight / 2, EndZ());
   if (CircleGradient()->Visible()) {

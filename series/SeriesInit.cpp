@@ -27,6 +27,7 @@
 #include "JovPVO.h"
 #include "JovPageNumTool.h"
 #include "JovPieTool.h"
+#include "JovTransposeTool.h"
 #include "JovPolar.h"
 #include "JovRose.h"
 #include "JovShape.h"
@@ -55,6 +56,7 @@ void InitializeSeriesLayer() {
   InitializeJovTools();
   InitializeJovPageNumTool();
   InitializeJovDragPoint();
+  InitializeJovTransposeTool();
   InitializeJovGanttTool();
   InitializeJovPieTool();
   InitializeJovAxisLabelTool();
@@ -96,6 +98,7 @@ void FinalizeSeriesLayer() {
   FinalizeJovAxisLabelTool();
   FinalizeJovPieTool();
   FinalizeJovGanttTool();
+  FinalizeJovTransposeTool();
   FinalizeJovDragPoint();
   FinalizeJovPageNumTool();
   FinalizeJovTools();

@@ -235,3 +235,32 @@ TEST_F(TPolarTest, GalleryVariantsAndRegistration) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TPolarTest, AnInsideBackImageShowsOnlyWithinTheCircle) {
+  P->AddPolar(0, 20);
+  TBitmap lime;
+  lime.SetSize(8, 8);
+  lime.Canvas()->Brush()->SetColor(clLime);
+  lime.Canvas()->FillRect(Rect(0, 0, 8, 8));
+  Chart->BackImage()->SetGraphic(&lime);
+  Chart->SetBackImageInside(true);
+  Draw();
+  // Image pixels in the 5 x 5 box around a point (the dotted grid crosses some).
+  auto limeAround = [this](TPoint C) {
+    int n = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) n += Px(C.X + dx, C.Y + dy) == clLime;
+    return n;
+  };
+  for (const TPoint& p : {At(20, 0.55), At(200, 0.85), At(110, 0.9), At(300, 0.3)})
+    EXPECT_GT(limeAround(p), 15) << p.X << "," << p.Y;
+  // The corners of the circle's square lie outside the circle.
+  const TRect& c = P->CircleRect;
+  EXPECT_EQ(limeAround(TPoint(c.Left + 5, c.Top + 5)), 0);
+  EXPECT_EQ(limeAround(TPoint(c.Right - 5, c.Bottom - 5)), 0);
+  EXPECT_EQ(limeAround(TPoint(c.Right - 5, c.Top + 5)), 0);
+}
+
+}  // namespace

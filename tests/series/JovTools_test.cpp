@@ -23,8 +23,8 @@ TEST(JovToolsRegistry, ToolsAreListedInTheGalleryOrder) {
   const QStringList expected = {"TCursorTool",        "TDragMarksTool", "TAxisArrowTool",      "TDrawLineTool",
                                 "TNearestTool",       "TColorBandTool", "TColorLineTool",      "TRotateTool",
                                 "TChartImageTool",    "TMarksTipTool",  "TAnnotationTool",     "TSeriesAnimationTool",
-                                "TGridBandTool",      "TPageNumTool",   "TDragPointTool",      "TGanttTool",
-                                "TPieTool",           "TAxisLabelTool", "TExtraLegendTool"};
+                                "TGridBandTool",      "TPageNumTool",   "TDragPointTool",      "TGridTransposeTool",
+                                "TGanttTool",         "TPieTool",       "TAxisLabelTool",      "TExtraLegendTool"};
   ASSERT_NE(RegisteredToolTypes, nullptr);
   QStringList names;
   for (int i = 0; i < RegisteredToolTypes->Count(); ++i)
