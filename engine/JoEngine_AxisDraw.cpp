@@ -304,6 +304,12 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
     }
     return lo;
   };
+  // Half a label's extent with the separation added, and whether it stands clear.
+  auto separatedHalf = [&](int Size) { return (Size + int(Trunc(Size * 0.02 * FLabelsSeparation))) / 2; };
+  auto clearOfPrevious = [&](int Pixel, int Half) {
+    return Pixel < FPrevLabelPos ? FPrevLabelPos - FPrevLabelSize >= Pixel + Half
+                                 : Pixel - Half >= FPrevLabelPos + FPrevLabelSize;
+  };
   bool justDrawn = false;
   for (int index = first; index <= last; ++index) {
     if (justDrawn) {
@@ -348,10 +354,7 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
           }
           const double v = alongValues[index];
           if (width == NoStoredLabel || v < WorkMinimum || v > WorkMaximum) continue;
-          const int size = (width + int(Trunc(width * 0.02 * FLabelsSeparation))) / 2;
-          const bool clear = pixel < FPrevLabelPos ? FPrevLabelPos - FPrevLabelSize >= pixel + size
-                                                   : pixel - size >= FPrevLabelPos + FPrevLabelSize;
-          if (clear) {
+          if (clearOfPrevious(pixel, separatedHalf(width))) {
             stop = true;
             break;
           }
@@ -411,11 +414,8 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
       size = fontHeight * numLines;
     }
     if (separate) {
-      size = (size + int(Trunc(size * 0.02 * FLabelsSeparation))) / 2;
-      const bool before = pixel < FPrevLabelPos;
-      const bool clear = before ? FPrevLabelPos - FPrevLabelSize >= pixel + size
-                                : pixel - size >= FPrevLabelPos + FPrevLabelSize;
-      if (!clear) continue;
+      size = separatedHalf(size);
+      if (!clearOfPrevious(pixel, size)) continue;
     } else {
       size /= 2;
     }
