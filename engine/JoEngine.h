@@ -240,7 +240,10 @@ class TLabelsList {
   QString operator[](int Index) const { return GetLabel(Index); }
   // Index of the first equal label (compared upper-cased unless CaseSensitive), or -1.
   int IndexOfLabel(const QString& Text, bool CaseSensitive = true) const;
-  void Clear() { FItems.clear(); }
+  void Clear() {
+    FItems.clear();
+    FWidths.clear();
+  }
   TChartSeries* Series() const { return FSeries; }
 
   // Point-level edits made by the series.
@@ -249,9 +252,17 @@ class TLabelsList {
   void DeleteLabels(int Start, int Quantity);
   void Exchange(int Index1, int Index2);
 
+  // Widths of the labels as Canvas measures them in the font FontKey names, -1 where not
+  // measured yet; one entry per label. Edits keep it in step, another canvas or font
+  // empties it.
+  std::vector<int>& Widths(const void* Canvas, const QString& FontKey);
+
  private:
   TChartSeries* FSeries;
   std::vector<QString> FItems;
+  std::vector<int> FWidths;  // a prefix of FItems' widths, see Widths
+  const void* FWidthsCanvas = nullptr;
+  QString FWidthsFont;
 };
 
 // Base of every object that lives inside a chart and is streamed with it.

@@ -278,6 +278,17 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
     if (v->Order() != loNone && list[0].First >= 0) along = v;
   }
   const double* alongValues = along ? along->Value.data() : nullptr;
+  // The stored labels' widths in this font, measured once each and kept with them.
+  std::vector<int>* widths = nullptr;
+  constexpr int NoStoredLabel = -2;  // a width entry for a point with no label of its own
+  if (along && Style == talText && widthAlong) {
+    TJovFont* font = LabelsFont();
+    const TFont* selected = c->Font();
+    const QString fontKey = (selected ? selected->ToQFont().key() : QString()) + QChar('|') +
+                            QString::number(font->InterCharSize()) + QChar('|') +
+                            QString::number(font->HasShadow() ? font->Shadow()->HorizSize() : 0);
+    widths = &list[0].Series->Labels()->Widths(c, fontKey);
+  }
   // Pixels grow with the index (or shrink) between the visible ends.
   const bool rising = along && ValueToPixel(alongValues[first]) <= ValueToPixel(alongValues[last]);
   auto pastOverlap = [&](int From) {
@@ -293,11 +304,62 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
     }
     return lo;
   };
+  // Half a label's extent with the separation added, and whether it stands clear.
+  auto separatedHalf = [&](int Size) { return (Size + int(Trunc(Size * 0.02 * FLabelsSeparation))) / 2; };
+  auto clearOfPrevious = [&](int Pixel, int Half) {
+    return Pixel < FPrevLabelPos ? FPrevLabelPos - FPrevLabelSize >= Pixel + Half
+                                 : Pixel - Half >= FPrevLabelPos + FPrevLabelSize;
+  };
   bool justDrawn = false;
   for (int index = first; index <= last; ++index) {
     if (justDrawn) {
       justDrawn = false;
       index = pastOverlap(index);
+      if (index > last) break;
+    }
+    // Labels measured before that still overlap the last one drawn are passed over here
+    // without fetching them; the first that may be drawn goes the whole way below.
+    // Points on one pixel differ only by their widths, so a run of them is looked at in
+    // the widths alone.
+    if (widths && FHasPrevLabel) {
+      const int measured = std::min(last + 1, int(widths->size()));
+      bool stop = false;
+      while (!stop && index < measured) {
+        const int w = (*widths)[size_t(index)];
+        if (w == -1) break;
+        const double value = alongValues[index];
+        if (w == NoStoredLabel || value < WorkMinimum || value > WorkMaximum) {
+          ++index;
+          continue;
+        }
+        const int pixel = ValueToPixel(value);
+        int lo = index + 1, hi = measured;  // the end of the run on this pixel
+        while (lo < hi) {
+          const int mid = lo + (hi - lo) / 2;
+          if (ValueToPixel(alongValues[mid]) == pixel)
+            lo = mid + 1;
+          else
+            hi = mid;
+        }
+        const int runEnd = lo;
+        if (pixel < FPrevLabelPos + FPrevLabelSize && pixel > FPrevLabelPos - FPrevLabelSize) {
+          index = runEnd;
+          continue;
+        }
+        for (; index < runEnd; ++index) {
+          const int width = (*widths)[size_t(index)];
+          if (width == -1) {
+            stop = true;
+            break;
+          }
+          const double v = alongValues[index];
+          if (width == NoStoredLabel || v < WorkMinimum || v > WorkMaximum) continue;
+          if (clearOfPrevious(pixel, separatedHalf(width))) {
+            stop = true;
+            break;
+          }
+        }
+      }
       if (index > last) break;
     }
     TChartSeries* source = nullptr;
@@ -309,6 +371,8 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
       if (!stored.isEmpty()) {
         source = list[0].Series;
         label = &stored;
+      } else if (widths && size_t(index) < widths->size()) {
+        (*widths)[size_t(index)] = NoStoredLabel;
       }
     } else {
       for (const TSeriesRange& range : list) {
@@ -335,22 +399,23 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
       continue;
     int size = 0;
     int numLines = 1;
-    if (widthAlong) {
+    int* cached = widths && label != &fetched && size_t(index) < widths->size() ? &(*widths)[size_t(index)] : nullptr;
+    if (cached && *cached >= 0) {
+      size = *cached;
+    } else if (widthAlong) {
       if (!text.contains(JovLineSeparator))
         size = c->MeasureTextWidth(text);
       else
         for (const QString& line : text.split(JovLineSeparator))
           size = std::max(size, c->MeasureTextWidth(line));
+      if (cached) *cached = size;
     } else {
       numLines = int(text.count(JovLineSeparator)) + 1;
       size = fontHeight * numLines;
     }
     if (separate) {
-      size = (size + int(Trunc(size * 0.02 * FLabelsSeparation))) / 2;
-      const bool before = pixel < FPrevLabelPos;
-      const bool clear = before ? FPrevLabelPos - FPrevLabelSize >= pixel + size
-                                : pixel - size >= FPrevLabelPos + FPrevLabelSize;
-      if (!clear) continue;
+      size = separatedHalf(size);
+      if (!clearOfPrevious(pixel, size)) continue;
     } else {
       size /= 2;
     }

@@ -255,6 +255,7 @@ void TLabelsList::SetLabel(int Index, const QString& Text) {
   if (Index < 0) throw EListError(Format(QStringLiteral("List index out of bounds (%d)"), {Index}));
   if (Index >= int(FItems.size())) FItems.resize(size_t(Index) + 1);
   FItems[size_t(Index)] = Text;
+  if (size_t(Index) < FWidths.size()) FWidths[size_t(Index)] = -1;
   if (FSeries) FSeries->Repaint();
 }
 
@@ -268,16 +269,20 @@ int TLabelsList::IndexOfLabel(const QString& Text, bool CaseSensitive) const {
 void TLabelsList::InsertLabel(int Index, const QString& Text) {
   if (Index > int(FItems.size())) FItems.resize(size_t(Index));
   FItems.insert(FItems.begin() + Index, Text);
+  if (size_t(Index) < FWidths.size()) FWidths.insert(FWidths.begin() + Index, -1);
 }
 
 void TLabelsList::DeleteLabel(int Index) {
   if (Index >= 0 && Index < int(FItems.size())) FItems.erase(FItems.begin() + Index);
+  if (Index >= 0 && size_t(Index) < FWidths.size()) FWidths.erase(FWidths.begin() + Index);
 }
 
 void TLabelsList::DeleteLabels(int Start, int Quantity) {
   const int n = int(FItems.size());
   if (Start >= n || Quantity <= 0) return;
   FItems.erase(FItems.begin() + Start, FItems.begin() + std::min(n, Start + Quantity));
+  const int w = int(FWidths.size());
+  if (Start < w) FWidths.erase(FWidths.begin() + Start, FWidths.begin() + std::min(w, Start + Quantity));
 }
 
 void TLabelsList::Exchange(int Index1, int Index2) {
@@ -285,4 +290,16 @@ void TLabelsList::Exchange(int Index1, int Index2) {
   const int need = std::max(Index1, Index2) + 1;
   if (need > int(FItems.size())) FItems.resize(size_t(need));
   std::swap(FItems[size_t(Index1)], FItems[size_t(Index2)]);
+  for (int i : {Index1, Index2})
+    if (size_t(i) < FWidths.size()) FWidths[size_t(i)] = -1;
+}
+
+std::vector<int>& TLabelsList::Widths(const void* Canvas, const QString& FontKey) {
+  if (Canvas != FWidthsCanvas || FontKey != FWidthsFont) {
+    FWidths.clear();
+    FWidthsCanvas = Canvas;
+    FWidthsFont = FontKey;
+  }
+  FWidths.resize(FItems.size(), -1);
+  return FWidths;
 }

@@ -330,6 +330,7 @@ TEST_F(TAxisDrawTest, PointLabelsOfManyPointsAreThoseOfTheRule) {
     EXPECT_GT(ordered.first.size(), 10);
     EXPECT_EQ(ordered.first, every.first);
     EXPECT_EQ(ordered.second, every.second);
+    EXPECT_EQ(drawn(loAscending), ordered);  // again, on the widths measured before
     // a handler sees every label: nothing is passed over
     int seen = 0;
     Chart->OnGetAxisLabel = [&](TChartAxis*, TChartSeries*, int, QString&) { ++seen; };
@@ -340,6 +341,37 @@ TEST_F(TAxisDrawTest, PointLabelsOfManyPointsAreThoseOfTheRule) {
     Chart->OnGetAxisLabel = nullptr;
   }
   A->SetInverted(false);
+}
+
+// The widths kept with a series' labels follow edits of the labels and of the font.
+TEST_F(TAxisDrawTest, PointLabelWidthsFollowTheLabelsAndTheFont) {
+  TChartSeries* s = AddSeries();
+  TChartAxis* A = Chart->BottomAxis();
+  A->SetRange(0, 500);  // one pixel per unit
+  Rec->SelectFont(A->LabelsFont());
+  const int w = Rec->MeasureTextWidth(QStringLiteral("AAAA"));
+  const int clear = w / 2 + (w + int(w * 0.02 * 10)) / 2;
+  s->AddXY(0, 1, QStringLiteral("AAAA"));
+  s->AddXY(clear, 2, QStringLiteral("AAAA"));  // just clear of the first
+  ASSERT_NE(s->XValues()->Order(), loNone);
+  const QStringList both = Strings({"AAAA", "AAAA"});
+  Place(A);
+  EXPECT_EQ(DrawTexts(A), both);
+  s->Labels()->SetLabel(1, QStringLiteral("AAAAAAAAAAAA"));  // wider: too close now
+  Place(A);
+  EXPECT_EQ(DrawTexts(A), Strings({"AAAA"}));
+  s->Labels()->SetLabel(1, QStringLiteral("AAAA"));
+  Place(A);
+  EXPECT_EQ(DrawTexts(A), both);
+  A->LabelsFont()->SetSize(A->LabelsFont()->Size() * 2);  // wider letters
+  Place(A);
+  EXPECT_EQ(DrawTexts(A), Strings({"AAAA"}));
+  A->LabelsFont()->SetSize(A->LabelsFont()->Size() / 2);
+  s->AddXY(-clear, 0, QStringLiteral("AAAAAAAAAAAA"));  // inserted before both, too close
+  ASSERT_EQ(s->GetLabel(0), QStringLiteral("AAAAAAAAAAAA"));
+  A->SetRange(-clear, 500 - clear);
+  Place(A);
+  EXPECT_EQ(DrawTexts(A), Strings({"AAAAAAAAAAAA", "AAAA"}));
 }
 
 TEST_F(TAxisDrawTest, ChartEventsSupplyAndChangeLabels) {
