@@ -844,6 +844,11 @@ QString GallerySeriesDescription(TChartSeries* Series);
 // the gallery reaches by class through this list.
 using TSubGalleryListProc = void (*)(const TSubGalleryProc& Proc);
 void RegisterSubGalleryStyles(const QMetaObject* SeriesClass, TSubGalleryListProc List);
+// The same for a series class T through its own static ListSubGalleryStyles.
+template <class T>
+void RegisterSubGalleryStyles() {
+  RegisterSubGalleryStyles(&T::staticMetaObject, [](const TSubGalleryProc& P) { T::ListSubGalleryStyles(P); });
+}
 // The styles of the class, else of its nearest ancestor with a list, else "Normal".
 void ListSubGalleryStylesOf(const QMetaObject* SeriesClass, const TSubGalleryProc& Proc);
 

@@ -25,20 +25,15 @@ void RegisterStandardSeries() {
   RegisterSeriesType(&TFastLineSeries::staticMetaObject, &MsgGalleryFastLine, page, 2);
   RegisterSeriesType(&THorizLineSeries::staticMetaObject, &MsgGalleryHorizontalLine, page, 1);
   RegisterSeriesType(&THorizAreaSeries::staticMetaObject, &MsgGalleryHorizontalArea, page, 1);
-  RegisterSubGalleryStyles(&TLineSeries::staticMetaObject, [](const TSubGalleryProc& P) { TLineSeries::ListSubGalleryStyles(P); });
-  RegisterSubGalleryStyles(&TBarSeries::staticMetaObject, [](const TSubGalleryProc& P) { TBarSeries::ListSubGalleryStyles(P); });
-  RegisterSubGalleryStyles(&THorizBarSeries::staticMetaObject,
-                           [](const TSubGalleryProc& P) { THorizBarSeries::ListSubGalleryStyles(P); });
-  RegisterSubGalleryStyles(&TAreaSeries::staticMetaObject, [](const TSubGalleryProc& P) { TAreaSeries::ListSubGalleryStyles(P); });
-  RegisterSubGalleryStyles(&TPointSeries::staticMetaObject,
-                           [](const TSubGalleryProc& P) { TPointSeries::ListSubGalleryStyles(P); });
-  RegisterSubGalleryStyles(&TPieSeries::staticMetaObject, [](const TSubGalleryProc& P) { TPieSeries::ListSubGalleryStyles(P); });
-  RegisterSubGalleryStyles(&TFastLineSeries::staticMetaObject,
-                           [](const TSubGalleryProc& P) { TFastLineSeries::ListSubGalleryStyles(P); });
-  RegisterSubGalleryStyles(&THorizLineSeries::staticMetaObject,
-                           [](const TSubGalleryProc& P) { THorizLineSeries::ListSubGalleryStyles(P); });
-  RegisterSubGalleryStyles(&THorizAreaSeries::staticMetaObject,
-                           [](const TSubGalleryProc& P) { THorizAreaSeries::ListSubGalleryStyles(P); });
+  RegisterSubGalleryStyles<TLineSeries>();
+  RegisterSubGalleryStyles<TBarSeries>();
+  RegisterSubGalleryStyles<THorizBarSeries>();
+  RegisterSubGalleryStyles<TAreaSeries>();
+  RegisterSubGalleryStyles<TPointSeries>();
+  RegisterSubGalleryStyles<TPieSeries>();
+  RegisterSubGalleryStyles<TFastLineSeries>();
+  RegisterSubGalleryStyles<THorizLineSeries>();
+  RegisterSubGalleryStyles<THorizAreaSeries>();
 }
 
 void InitializeSeries() {

@@ -89,8 +89,7 @@ void TArrowSeries::SetupForGallery(bool Colored) {
 
 void InitializeArrowCha() {
   RegisterSeriesType(&TArrowSeries::staticMetaObject, &MsgGalleryArrow, &MsgGalleryPageExtended, 2);
-  RegisterSubGalleryStyles(&TArrowSeries::staticMetaObject,
-                           [](const TSubGalleryProc& P) { TArrowSeries::ListSubGalleryStyles(P); });
+  RegisterSubGalleryStyles<TArrowSeries>();
 }
 
 void FinalizeArrowCha() { UnregisterSeriesTypes({&TArrowSeries::staticMetaObject}); }

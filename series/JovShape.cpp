@@ -400,8 +400,7 @@ void TChartShape::ApplySubGalleryStyle(TChartSeries* Series, int Index) {
 
 void InitializeJovShape() {
   RegisterSeriesType(&TChartShape::staticMetaObject, &MsgGalleryShape, &MsgGalleryPageStandard, 2);
-  RegisterSubGalleryStyles(&TChartShape::staticMetaObject,
-                           [](const TSubGalleryProc& P) { TChartShape::ListSubGalleryStyles(P); });
+  RegisterSubGalleryStyles<TChartShape>();
 }
 
 void FinalizeJovShape() { UnregisterSeriesTypes({&TChartShape::staticMetaObject}); }

@@ -1055,14 +1055,10 @@ void InitializeJovSurfa() {
   RegisterSeriesType(&TContourSeries::staticMetaObject, &MsgGalleryContour, &MsgGalleryPage3D, 1);
   RegisterSeriesType(&TWaterFallSeries::staticMetaObject, &MsgGalleryWaterFall, &MsgGalleryPage3D, 1);
   RegisterSeriesType(&TColorGridSeries::staticMetaObject, &MsgGalleryColorGrid, &MsgGalleryPage3D, 1);
-  RegisterSubGalleryStyles(&TSurfaceSeries::staticMetaObject,
-                           [](const TSubGalleryProc& P) { TSurfaceSeries::ListSubGalleryStyles(P); });
-  RegisterSubGalleryStyles(&TContourSeries::staticMetaObject,
-                           [](const TSubGalleryProc& P) { TContourSeries::ListSubGalleryStyles(P); });
-  RegisterSubGalleryStyles(&TWaterFallSeries::staticMetaObject,
-                           [](const TSubGalleryProc& P) { TWaterFallSeries::ListSubGalleryStyles(P); });
-  RegisterSubGalleryStyles(&TColorGridSeries::staticMetaObject,
-                           [](const TSubGalleryProc& P) { TColorGridSeries::ListSubGalleryStyles(P); });
+  RegisterSubGalleryStyles<TSurfaceSeries>();
+  RegisterSubGalleryStyles<TContourSeries>();
+  RegisterSubGalleryStyles<TWaterFallSeries>();
+  RegisterSubGalleryStyles<TColorGridSeries>();
 }
 
 void FinalizeJovSurfa() {
