@@ -1100,6 +1100,12 @@ struct TSeriesMarkPosition {
   void Assign(const TSeriesMarkPosition& Source) { *this = Source; }
   // Moves the box and the arrow end to a new top-left corner.
   void MoveTo(const TPoint& NewTopLeft);
+  // Moves the whole mark, arrow start included.
+  void Offset(int DX, int DY) {
+    ArrowStart = TPoint(ArrowStart.X + DX, ArrowStart.Y + DY);
+    ArrowEnd = TPoint(ArrowEnd.X + DX, ArrowEnd.Y + DY);
+    TopLeft = TPoint(TopLeft.X + DX, TopLeft.Y + DY);
+  }
 };
 
 // Size of a mark position in a series' point data.

@@ -476,9 +476,7 @@ void TCustomPolarSeries::DrawPointMark(int ValueIndex, const QString& Text, TSer
   const TPoint p = PointPosition(ValueIndex);
   const int dx = p.X - TChartSeries::XScreenPos(ValueIndex);
   const int dy = p.Y - TChartSeries::YScreenPos(ValueIndex);
-  Position.ArrowStart = Point(Position.ArrowStart.X + dx, Position.ArrowStart.Y + dy);
-  Position.ArrowEnd = Point(Position.ArrowEnd.X + dx, Position.ArrowEnd.Y + dy);
-  Position.TopLeft = Point(Position.TopLeft.X + dx, Position.TopLeft.Y + dy);
+  Position.Offset(dx, dy);
   Marks()->OffsetByCallout(Position);
   TCircledSeries::DrawPointMark(ValueIndex, Text, Position);
 }
