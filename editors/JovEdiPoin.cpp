@@ -139,13 +139,13 @@ TSeriesPointerEditor::TSeriesPointerEditor(TComponent* AOwner) : TForm(AOwner) {
             if (!FPointer) return;
             ShowBrushEditor(Self(), FPointer->Brush());
             DefaultColorRule();
-            CBStyle->update();
+            UpdateStyleIcons();
           }));
   // The pen button runs its dialog first.
-  connect(BPoinPenCol, &QPushButton::clicked, this, [this] {
-    DefaultColorRule();
-    CBStyle->update();
-  });
+  connect(BPoinPenCol, &QPushButton::clicked, this, GuardedSlot(this, [this] {
+            DefaultColorRule();
+            UpdateStyleIcons();
+          }));
   connect(CBDefBrushColor, &QCheckBox::toggled, this, GuardedSlot(this, [this] {
             const bool On = CBDefBrushColor->isChecked();
             Apply([On](TSeriesPointer* P) {
@@ -157,7 +157,7 @@ TSeriesPointerEditor::TSeriesPointerEditor(TComponent* AOwner) : TForm(AOwner) {
               }
             });
             BPoinPenCol->update();
-            CBStyle->update();
+            UpdateStyleIcons();
           }));
   connect(CBColorEach, &QCheckBox::toggled, this, [this](bool On) {
     if (FShowing && FSeries) FSeries->SetColorEachPoint(On);
@@ -206,6 +206,7 @@ void TSeriesPointerEditor::FormShow(TObject* Sender) {
   CBPoDark->setChecked(P->Dark3D());
   DefaultColorRule();
   BPoinPenCol->LinkPen(P->Pen());
+  UpdateStyleIcons();
   if (!P->SizeEditable()) HideSizeControls();
   ApplyTranslationHook(this);
   FShowing = true;
@@ -277,6 +278,21 @@ void TSeriesPointerEditor::DrawStyleItem(TCanvas* Canvas, const TRect& Rect, int
   Canvas->Brush()->SetStyle(bsClear);
   Canvas->Font()->SetColor(TextColor);
   if (Style >= 0 && Style < CBStyle->count()) Canvas->TextOut(Rect.Left + 14, Rect.Top + 2, CBStyle->itemText(Style));
+}
+
+void TSeriesPointerEditor::UpdateStyleIcons() {
+  if (!FPointer) return;
+  const TColor back = QColorToColor(CBStyle->palette().color(QPalette::Button));
+  for (int i = 0; i < CBStyle->count(); ++i) {
+    QImage icon(12, 16, QImage::Format_RGB32);
+    TCanvas canvas;
+    canvas.SetTarget(&icon);
+    // The marker alone: the text falls outside the icon.
+    DrawStyleItem(&canvas, TRect(0, 0, 12, 16), i, back, back);
+    canvas.SetTarget(nullptr);
+    CBStyle->setItemIcon(i, QIcon(QPixmap::fromImage(icon)));
+  }
+  CBStyle->update();
 }
 
 void ShowPointerEditor(TComponent* Owner, TSeriesPointer* Pointer) {

@@ -48,6 +48,8 @@ class TSeriesPointerEditor : public TForm {
   void FormShow(TObject* Sender);
 
  private:
+  // The closed list shows the chosen style's marker too: each item's icon is it.
+  void UpdateStyleIcons();
   void ThreeDRule();
   void VisibilityRule(bool Visible);
   void DefaultColorRule();

@@ -525,10 +525,25 @@ TEST_F(SeriesPageTest, NoSeriesHidesThePages) {
   EXPECT_TRUE(Page->LabelSeriesClass->text().isEmpty());
 }
 
+// The inner tabs of the Marks tab, each checked and grabbed while it is on screen.
+void CheckMarksTabs(TFormJovSeries* Page, const QString& ShotName) {
+  Page->PageSeries->setCurrentWidget(Page->TabMarks);
+  for (int i = 0; i < Page->PageControlMarks->count(); ++i) {
+    Page->PageControlMarks->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(Page->PageControlMarks->tabText(i).toStdString());
+    ExpectNothingClippedOrOverlapping(Page);
+    const QString dir = qEnvironmentVariable("PLOTVANE_SHOT_DIR");
+    if (!dir.isEmpty()) Page->grab().save(QDir(dir).filePath(QStringLiteral("%1-marks%2.png").arg(ShotName).arg(i)));
+  }
+}
+
 TEST_F(SeriesPageTest, LooksRightOnALineAndACandleSeries) {
   CheckFormLayout(Page, QStringLiteral("SeriesPage-line"));
+  CheckMarksTabs(Page, QStringLiteral("SeriesPage-line"));
   Page->SetTheSeries(Candle);
   CheckFormLayout(Page, QStringLiteral("SeriesPage-candle"));
+  CheckMarksTabs(Page, QStringLiteral("SeriesPage-candle"));
 }
 
 }  // namespace
