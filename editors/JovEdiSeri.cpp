@@ -219,22 +219,23 @@ void TFormJovSeries::BuildGeneral() {
   formats->addWidget(LPercentFormat, 1, 0);
   formats->addWidget(EPercentFormat, 1, 1);
 
-  GBHorizAxis = NewGroupBox(QStringLiteral("GBHorizAxis"), QStringLiteral("Horizontal Axis"), t);
-  CBHorizAxis = NewComboFlat(QStringLiteral("CBHorizAxis"),
-                             {QStringLiteral("Top"), QStringLiteral("Bottom"), QStringLiteral("Top and Bottom")},
-                             GBHorizAxis);
-  CBXDateTime = NewCheckBox(QStringLiteral("CBXDateTime"), QStringLiteral("Dat&eTime"), GBHorizAxis);
-  auto* horiz = new QVBoxLayout(GBHorizAxis);
-  horiz->addWidget(CBHorizAxis);
-  horiz->addWidget(CBXDateTime);
-  GBVertAxis = NewGroupBox(QStringLiteral("GBVertAxis"), QStringLiteral("Vertical Axis"), t);
-  CBVertAxis = NewComboFlat(QStringLiteral("CBVertAxis"),
-                            {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Left and Right")},
-                            GBVertAxis);
-  CBYDateTime = NewCheckBox(QStringLiteral("CBYDateTime"), QStringLiteral("D&ateTime"), GBVertAxis);
-  auto* vert = new QVBoxLayout(GBVertAxis);
-  vert->addWidget(CBVertAxis);
-  vert->addWidget(CBYDateTime);
+  // An axis box: which axes, and whether its values are dates.
+  auto axisBox = [t](const QString& Name, const QString& Caption, const QString& ComboName, const QStringList& Items,
+                     const QString& DateName, const QString& DateCaption, TComboFlat*& Combo, QCheckBox*& Date) {
+    QGroupBox* box = NewGroupBox(Name, Caption, t);
+    Combo = NewComboFlat(ComboName, Items, box);
+    Date = NewCheckBox(DateName, DateCaption, box);
+    auto* column = new QVBoxLayout(box);
+    column->addWidget(Combo);
+    column->addWidget(Date);
+    return box;
+  };
+  GBHorizAxis = axisBox(QStringLiteral("GBHorizAxis"), QStringLiteral("Horizontal Axis"), QStringLiteral("CBHorizAxis"),
+                        {QStringLiteral("Top"), QStringLiteral("Bottom"), QStringLiteral("Top and Bottom")},
+                        QStringLiteral("CBXDateTime"), QStringLiteral("Dat&eTime"), CBHorizAxis, CBXDateTime);
+  GBVertAxis = axisBox(QStringLiteral("GBVertAxis"), QStringLiteral("Vertical Axis"), QStringLiteral("CBVertAxis"),
+                       {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Left and Right")},
+                       QStringLiteral("CBYDateTime"), QStringLiteral("D&ateTime"), CBVertAxis, CBYDateTime);
 
   // Legend, cursor, depth and sort at the left; formats and the axes at the right.
   auto* grid = new QGridLayout(t);
