@@ -50,7 +50,11 @@ void MarkRun(const TPointFigureSeries::TMarkProc& Mark, int Column, double From,
   double first = 0, last = steps;
   if (std::isfinite(Low)) first = std::max(first, std::ceil((Low - From) / Box - 1e-9));
   if (std::isfinite(High)) last = std::min(last, std::floor((High - From) / Box + 1e-9));
-  for (double k = first; k <= last; k += 1) Mark(Column, From + k * Box, Up);
+  if (!(last >= first)) return;
+  // Counted in integers: a double counter stops moving past 2^53.
+  const double span = std::min(last - first, 9.0e15);
+  const auto count = static_cast<long long>(span) + 1;
+  for (long long j = 0; j < count; ++j) Mark(Column, From + (first + double(j)) * Box, Up);
 }
 
 }  // namespace

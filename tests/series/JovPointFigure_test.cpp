@@ -209,6 +209,33 @@ TEST_F(TPointFigureTest, ABoxSizeOfZeroOrBelowDrawsNothingAndRaisesItsError) {
     }
     EXPECT_TRUE(rec->CallsOf("DrawEllipse").isEmpty());
   }
+  // A good box size again: the chart draws its marks as before.
+  S->SetBoxSize(1);
+  auto* rec = new TRecordingCanvas;
+  Chart->SetCanvas(rec);
+  rec->Clear();
+  Draw();
+  EXPECT_EQ(rec->CallsOf("DrawEllipse").size(), 1);
+}
+
+TEST_F(TPointFigureTest, SettingsStreamAndABadStoredBoxSizeStillLoads) {
+  S->SetReversalAmount(2);
+  S->UpSymbol()->SetStyle(psStar);
+  S->DownSymbol()->Brush()->SetColor(clBlue);
+  for (double box : {0.25, 0.0, -3.0}) {
+    SCOPED_TRACE(box);
+    S->SetBoxSize(box);
+    TMemoryStream m;
+    m.WriteComponent(S);
+    m.SetPosition(0);
+    TPointFigureSeries r(nullptr);
+    m.ReadComponent(&r);
+    EXPECT_EQ(r.BoxSize(), box);
+    EXPECT_EQ(r.ReversalAmount(), 2);
+    EXPECT_EQ(r.UpSymbol()->Style(), psStar);
+    EXPECT_EQ(r.DownSymbol()->Style(), psCircle);
+    EXPECT_EQ(r.DownSymbol()->Brush()->Color(), clBlue);
+  }
 }
 
 TEST_F(TPointFigureTest, LegendHasUpAndDownInTheSymbolsColours) {
