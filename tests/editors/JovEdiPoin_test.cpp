@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "EditorTest.h"
+#include "JovEdiGrad.h"
 #include "JovEdiSeri.h"
 #include "Series.h"
 
@@ -209,6 +210,42 @@ TEST_F(PointerEditorTest, AddsATabOnlyToASeriesPage) {
   EXPECT_EQ(AddPointerEditorTab(&lone, Series, QStringLiteral("Pointer")), nullptr);
   EXPECT_EQ(AddPointerEditorTab(nullptr, Series, QStringLiteral("Pointer")), nullptr);
   page->Free();
+}
+
+TEST_F(PointerEditorTest, TheGradientDialogHidesEndAndSwapForPointsAndCancelKeepsTheSeries) {
+  Open(Series);
+  const QStringList before = PublishedSnapshot(Series);
+  bool endShown = true, swapShown = true, visibleShown = false;
+  ModalAnswer answer([&](QDialog* D) {
+    auto* g = D->findChild<TJovGradientEditor*>();
+    ASSERT_NE(g, nullptr);
+    endShown = g->BEnd->isVisible();
+    swapShown = g->BSwap->isVisible();
+    visibleShown = g->CBVisible->isVisible();
+    ClickOn(g->CBVisible);
+    ChooseItem(g->CBDirection, 2);
+    ClickOn(g->BCancel);
+  });
+  ClickOn(Editor->BGradient);
+  EXPECT_EQ(answer.Count, 1);
+  EXPECT_FALSE(endShown);
+  EXPECT_FALSE(swapShown);
+  EXPECT_TRUE(visibleShown);
+  EXPECT_EQ(PublishedSnapshot(Series), before);
+}
+
+TEST_F(PointerEditorTest, ACalloutKeepsItsGradientEnd) {
+  TCallout* callout = Series->Marks()->Callout();
+  Open(callout);
+  bool endShown = false;
+  ModalAnswer answer([&](QDialog* D) {
+    auto* g = D->findChild<TJovGradientEditor*>();
+    ASSERT_NE(g, nullptr);
+    endShown = g->BEnd->isVisible();
+    ClickOn(g->BOk);
+  });
+  ClickOn(Editor->BGradient);
+  EXPECT_TRUE(endShown);
 }
 
 TEST_F(PointerEditorTest, LooksRight) {
