@@ -158,6 +158,25 @@ TEST_F(TPointFigureTest, MarksAreDrawnAtTheirColumnAndPrice) {
     EXPECT_EQ(boxes[k].Ints, (std::vector<int>{X(1) - 4, Y(11 + k) - 4, X(1) + 5, Y(11 + k) + 5}));
 }
 
+TEST_F(TPointFigureTest, SampleDataDrawsColumnsOfBothSymbols) {
+  S->FillSampleValues(60);
+  S->UpSymbol()->Pen()->SetColor(clGreen);  // a cross is drawn with the pen
+  Chart->Legend()->SetVisible(true);
+  Draw();
+  const QImage image = Bitmap.ToImage().convertToFormat(QImage::Format_RGB32);
+  int green = 0, red = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const TColor c = QColorToColor(image.pixelColor(x, y));
+      green += c == clGreen;
+      red += c == clRed;
+    }
+  EXPECT_GT(green, 20);
+  EXPECT_GT(red, 20);
+  const QString dir = qEnvironmentVariable("PLOTVANE_SHOT_DIR");
+  if (!dir.isEmpty()) image.save(dir + QStringLiteral("/PointFigure.png"));
+}
+
 TEST_F(TPointFigureTest, TheHorizontalAxisSpansTheColumns) {
   Bars({{10.5, 10}, {13, 11}, {13.5, 9}});
   EXPECT_EQ(S->ColumnCount(), 3);
