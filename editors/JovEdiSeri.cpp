@@ -936,6 +936,8 @@ void TFormJovSeries::RebuildDataSource() {
       editorClass = GetClass(kind->EditorClass());
     }
   }
+  // The grid or the sample count takes the room at once, not at the next layout pass.
+  Panel2->layout()->activate();
   if (editorClass && editorClass->inherits(&TForm::staticMetaObject)) {
     TForm* form = CreateForm(editorClass, Self());
     FDataSourceEditor = form;

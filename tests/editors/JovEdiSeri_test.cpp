@@ -418,6 +418,10 @@ TEST_F(SeriesPageTest, RandomAndManualData) {
   EXPECT_TRUE(Page->ChartGrid1->isVisible());
   EXPECT_FALSE(Page->Panel4->isVisible());
   EXPECT_EQ(Page->ChartGrid1->Series(), Line);
+  ExpectNothingClippedOrOverlapping(Page);
+  EXPECT_GT(Page->ChartGrid1->height(), Page->Panel2->height() - 40);  // the grid takes the room
+  if (const QString dir = qEnvironmentVariable("PLOTVANE_SHOT_DIR"); !dir.isEmpty())
+    Page->grab().save(QDir(dir).filePath(QStringLiteral("SeriesPage-manual.png")));
   // Back to Random: the default count shows again.
   Line->SetSampleCount(0);
   ChooseItem(Page->CBDataSourcestyle, 1);
