@@ -491,6 +491,26 @@ TEST_F(SeriesPageTest, RemovingTheEditedSeriesFreesItsEditorsAndChoosesAgain) {
   EXPECT_EQ(Page->PageSeries->count(), 4);
 }
 
+TEST_F(SeriesPageTest, APageThatOutlivesItsChartForgetsIt) {
+  TPageTestEditor::Extra = 2;
+  auto* chart = new TChart(nullptr);
+  auto* a = new TPageTestSeries(chart);
+  a->SetParentChart(chart);
+  auto* b = new TLineSeries(chart);
+  b->SetParentChart(chart);
+  Page->SetTheSeries(a);
+  Tab(Page->TheTabSheet);
+  ASSERT_EQ(Page->EmbeddedEditors().size(), 3);
+  delete chart;
+  EXPECT_EQ(Page->TheSeries(), nullptr);
+  EXPECT_TRUE(Page->EmbeddedEditors().isEmpty());
+  EXPECT_FALSE(Page->PageSeries->isVisible());
+  // Showing another chart's series works as before.
+  Page->SetTheSeries(Line);
+  EXPECT_EQ(Page->TheSeries(), Line);
+  EXPECT_EQ(Page->CBSeries->count(), 2);
+}
+
 TEST_F(SeriesPageTest, ColourChangesRepaintTheBoxAndTheCreatorsListBoxKeepsTheCombo) {
   TChartListBox list;
   list.SetChart(Chart);
