@@ -647,7 +647,7 @@ void TFormJovSeries::CBSeriesChange() {
   GBHorizAxis->setVisible(series->UsesAxes());
   GBVertAxis->setVisible(series->UsesAxes());
   CBPersistent->setVisible(ShowPersistentCheck && !(series->Style() & tssIsTemplate));
-  if (CBPersistent->isVisible() || ShowPersistentCheck) CBPersistent->setChecked(series->Style() & tssIsPersistent);
+  if (!CBPersistent->isHidden()) CBPersistent->setChecked(series->Style() & tssIsPersistent);
 
   FreeEmbeddedEditors();
   const QMetaObject* editorClass = GetClass(series->EditorClassName());
