@@ -13,6 +13,7 @@
 #include <QTabWidget>
 
 #include "EditorTest.h"
+#include "ExtCtrls.h"
 #include "JovCandle.h"
 #include "JovChartGrid.h"
 #include "JovConst.h"
@@ -446,6 +447,12 @@ TEST_F(SeriesPageTest, ARegisteredSourceIsListedAndItsEditorAsksBeforeItGoes) {
   EXPECT_EQ(editor->EditedSeries(), Line);
   EXPECT_TRUE(Page->NewDataButton->isVisible());
   EXPECT_FALSE(Page->EditDataButton->isVisible());
+  // Once embedded, a one-shot timer brings the Data Source tab back to the front.
+  EXPECT_TRUE(Page->Timer1->Enabled());
+  Page->PageSeries->setCurrentWidget(Page->TabMarks);
+  for (int i = 0; i < 100 && Page->Timer1->Enabled(); ++i) QTest::qWait(10);
+  EXPECT_FALSE(Page->Timer1->Enabled());
+  EXPECT_EQ(Page->PageSeries->currentWidget(), Page->TabDataSource);
   // Unapplied changes: Cancel keeps the page on its tab.
   editor->BApply->setEnabled(true);
   {
@@ -541,6 +548,19 @@ TEST_F(SeriesPageTest, TheCreatorsSwitchesHideTabsAndShowPersistent) {
   Candle->SetStyle(tssIsTemplate);
   Page->SetTheSeries(Candle);
   EXPECT_FALSE(Page->CBPersistent->isVisible());
+}
+
+TEST_F(SeriesPageTest, TheShowHooksGetThePageAndTheChart) {
+  Page->Free();
+  QList<QPair<TFormJovSeries*, TCustomAxisPanel*>> calls;
+  OnSeriesEditorShow = [&](TFormJovSeries* P, TCustomAxisPanel* C) { calls.append({P, C}); };
+  Page = CreateForm<TFormJovSeries>(nullptr);
+  Page->SetTheSeries(Line);
+  Page->show();
+  OnSeriesEditorShow = nullptr;
+  ASSERT_EQ(calls.size(), 1);
+  EXPECT_EQ(calls[0].first, Page);
+  EXPECT_EQ(calls[0].second, Chart);
 }
 
 TEST_F(SeriesPageTest, NoSeriesHidesThePages) {
