@@ -195,13 +195,13 @@ void TSeriesPointerEditor::FormShow(TObject* Sender) {
   }
   TSeriesPointer* P = FPointer.data();
   if (!P) return;
+  CBStyle->setCurrentIndex(int(P->Style()));  // the 3D rules read the style shown
   VisibilityRule(P->Visible());
   CBDrawPoint->setChecked(P->Visible());
   CB3dPoint->setChecked(P->Draw3D());
   ThreeDRule();
   UDPointHorizSize->setValue(P->HorizSize());
   UDPointVertSize->setValue(P->VertSize());
-  CBStyle->setCurrentIndex(int(P->Style()));
   CBInflate->setChecked(P->InflateMargins());
   CBPoDark->setChecked(P->Dark3D());
   DefaultColorRule();
@@ -222,7 +222,7 @@ void TSeriesPointerEditor::ThreeDRule() {
   if (P) {
     TCustomJovPanel* chart = P->Chart();
     if (chart && chart->View3D()) {
-      const auto style = TSeriesPointerStyle(std::max(0, CBStyle->currentIndex() < 0 ? int(P->Style()) : CBStyle->currentIndex()));
+      const auto style = CBStyle->currentIndex() < 0 ? P->Style() : TSeriesPointerStyle(CBStyle->currentIndex());
       can = style == psRectangle || style == psTriangle || style == psDownTriangle ||
             (style == psCircle && chart->Canvas() && chart->Canvas()->IsTrue3D());
     }

@@ -108,6 +108,14 @@ TEST_F(PointerEditorTest, ThreeDIsOfferedOnlyForTheStylesA3DChartCanDraw) {
   EXPECT_FALSE(Editor->CBPoDark->isEnabled());
 }
 
+TEST_F(PointerEditorTest, ACircleShownInA3DChartOffersNo3D) {
+  Painted.Chart->SetView3D(true);
+  P->SetStyle(psCircle);
+  Open(Series);
+  EXPECT_FALSE(Editor->CB3dPoint->isEnabled());
+  EXPECT_FALSE(Editor->CBPoDark->isEnabled());
+}
+
 TEST_F(PointerEditorTest, HidingThePointerGreysEverythingButVisibleColorEachAndGradient) {
   Painted.Chart->SetView3D(true);
   Open(Series);
