@@ -8,12 +8,16 @@
 #include "JovEdiFont.h"
 #include "JovEdiGrad.h"
 #include "JovEdiLege.h"
+#include "JovEdiPoin.h"
+#include "JovEdiSeri.h"
 #include "JovGalleryAlternate.h"
 #include "JovGalleryPanel.h"
 #include "JovGally.h"
 #include "JovPenDlg.h"
+#include "JovPointFigureEdit.h"
 #include "JovSelectList.h"
 #include "JovShadowEditor.h"
+#include "JovSourceEdit.h"
 
 void InitializeEditors() {
   InitializeJovPenDlg();
@@ -28,9 +32,17 @@ void InitializeEditors() {
   InitializeJovGally();
   InitializeJovSelectList();
   InitializeJovGalleryAlternate();
+  InitializeJovEdiPoin();
+  InitializeJovSourceEdit();
+  InitializeJovEdiSeri();
+  InitializeJovPointFigureEdit();
 }
 
 void FinalizeEditors() {
+  FinalizeJovPointFigureEdit();
+  FinalizeJovEdiSeri();
+  FinalizeJovSourceEdit();
+  FinalizeJovEdiPoin();
   FinalizeJovGalleryAlternate();
   FinalizeJovSelectList();
   FinalizeJovGally();

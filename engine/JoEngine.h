@@ -2387,6 +2387,10 @@ class TJovSeriesSource : public TComponent {
 // class when they start and take it out when they end.
 QList<const QMetaObject*>* SeriesSourceClasses();
 void FreeSeriesSourceClasses();
+// A source of the class, made without owner or series to answer what the editors ask
+// of its kind (IsAvailableFor, SourceDescription, FeedsSeries, CanCreateNew,
+// EditorClass); nullptr when the class is no source that can be made.
+std::unique_ptr<TJovSeriesSource> NewSeriesSourceOfClass(const QMetaObject* SourceClass);
 // A task-modal error box with no caption and no owner window (at most 1023 characters).
 void ShowErrorMessage(const QString& Text);
 

@@ -17,6 +17,7 @@
 #include "JovCCI.h"
 #include "JovCLV.h"
 #include "JovCandle.h"
+#include "JovPointFigure.h"
 #include "JovCompress.h"
 #include "JovCurvFit.h"
 #include "JovDragPoint.h"
@@ -62,6 +63,7 @@ void InitializeSeriesLayer() {
   InitializeJovAxisLabelTool();
   InitializeJovExtraLegendTool();
   InitializeJovCandle();
+  InitializeJovPointFigure();
   InitializeJovStatFunc();
   InitializeJovCLV();
   InitializeJovOBV();
@@ -93,6 +95,7 @@ void FinalizeSeriesLayer() {
   FinalizeJovOBV();
   FinalizeJovCLV();
   FinalizeJovStatFunc();
+  FinalizeJovPointFigure();
   FinalizeJovCandle();
   FinalizeJovExtraLegendTool();
   FinalizeJovAxisLabelTool();
