@@ -3,9 +3,12 @@
 #include "EditorsInit.h"
 
 #include "JoExport.h"
+#include "JovAxMaxMin.h"
+#include "JovAxisIncr.h"
 #include "JovBrushDlg.h"
 #include "JovCustomShapeEditor.h"
 #include "JovEdiFont.h"
+#include "JovEdiAxis.h"
 #include "JovEdiGrad.h"
 #include "JovEdiLege.h"
 #include "JovGalleryAlternate.h"
@@ -23,6 +26,9 @@ void InitializeEditors() {
   InitializeJovEdiFont();
   InitializeJovCustomShapeEditor();
   InitializeJovEdiLege();
+  InitializeJovAxisIncr();
+  InitializeJovAxMaxMin();
+  InitializeJovEdiAxis();
   InitializeJovGalleryPanel();
   InitializeJoExport();
   InitializeJovGally();
@@ -36,6 +42,9 @@ void FinalizeEditors() {
   FinalizeJovGally();
   FinalizeJoExport();
   FinalizeJovGalleryPanel();
+  FinalizeJovEdiAxis();
+  FinalizeJovAxMaxMin();
+  FinalizeJovAxisIncr();
   FinalizeJovEdiLege();
   FinalizeJovCustomShapeEditor();
   FinalizeJovEdiFont();

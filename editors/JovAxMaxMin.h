@@ -1,0 +1,28 @@
+// The axis minimum and maximum dialog: a number, or a date and a time of day for
+// date-time axes.
+#pragma once
+
+#include "JovPenDlg.h"
+
+class TAxisMaxMin : public TForm {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TAxisMaxMin(TComponent* AOwner);
+
+  QLabel* LDate;
+  QLineEdit* EMaximum;
+  QLabel* LTime;
+  QLineEdit* EMinimum;
+  QPushButton* BitBtn1;
+  QPushButton* BitBtn2;
+
+  // Set by the caller before showing; MaxMin is read back on OK.
+  bool IsDateTime = false;
+  double MaxMin = 0;
+
+  void FormShow(TObject* Sender);
+  void BitBtn1Click();
+};
+
+void InitializeJovAxMaxMin();
+void FinalizeJovAxMaxMin();
