@@ -72,6 +72,12 @@ TJovUpDown* NewUpDown(QWidget* Parent, const QString& UpDown, const QString& Edi
 
 bool IsE(double Value) { return std::abs(Value - std::exp(1.0)) < 1e-13; }
 
+// Shows a value of the axis rounded, within the up-down's range.
+void ShowRounded(QSpinBox* UpDown, double Value) {
+  const double v = std::isnan(Value) ? 0 : std::clamp(Value, double(UpDown->minimum()), double(UpDown->maximum()));
+  UpDown->setValue(int(Round(v)));
+}
+
 // Grid rows of labelled controls at the left of a tab, the rest of the tab empty.
 void AddRow(QGridLayout* Grid, int Row, QWidget* Label, QWidget* Control, int Column = 0) {
   Grid->addWidget(Label, Row, Column);
@@ -489,7 +495,7 @@ TFormJovAxis::TFormJovAxis(TComponent* AOwner) : TForm(AOwner) {
                 A->SetStartPosition(UDStart->value());
               } else {
                 FLoading = true;
-                UDStart->setValue(int(std::lround(A->StartPosition())));
+                ShowRounded(UDStart, A->StartPosition());
                 FLoading = false;
               }
             });
@@ -500,7 +506,7 @@ TFormJovAxis::TFormJovAxis(TComponent* AOwner) : TForm(AOwner) {
                 A->SetEndPosition(UDEnd->value());
               } else {
                 FLoading = true;
-                UDEnd->setValue(int(std::lround(A->EndPosition())));
+                ShowRounded(UDEnd, A->EndPosition());
                 FLoading = false;
               }
             });
@@ -597,7 +603,6 @@ void TFormJovAxis::RefreshScales() {
   if (!a) return;
   const bool old = FLoading;
   FLoading = true;
-  FRefreshingScales = true;
   const bool dateTime = a->IsDateTimeAxis();
   LAxisIncre->setText(AxisIncrementText(dateTime, a->ExactDateTime(), a->AxisValuesFormat(), a->Increment()));
   auto limitText = [&](double V) {
@@ -622,7 +627,6 @@ void TFormJovAxis::RefreshScales() {
   BAxisMin->setEnabled(!a->Automatic() && !a->AutomaticMinimum());
   CBAutoMax->setEnabled(!a->Automatic());
   CBAutoMin->setEnabled(!a->Automatic());
-  FRefreshingScales = false;
   FLoading = old;
 }
 
@@ -689,7 +693,7 @@ void TFormJovAxis::RefreshTicks() {
   UDInnerTicksLength->setValue(a->TickInnerLength());
   CBTickOnLabels->setChecked(a->TickOnLabelsOnly());
   CBGridCentered->setChecked(a->Grid()->Centered());
-  UDGridZ->setValue(int(std::lround(a->Grid()->ZPosition())));
+  ShowRounded(UDGridZ, a->Grid()->ZPosition());
 }
 
 void TFormJovAxis::RefreshMinor() {
@@ -700,10 +704,10 @@ void TFormJovAxis::RefreshMinor() {
 
 void TFormJovAxis::RefreshPosition() {
   TChartAxis* a = FAxis.data();
-  UDPos->setValue(int(std::lround(a->PositionPercent())));
-  UDStart->setValue(int(std::lround(a->StartPosition())));
-  UDEnd->setValue(int(std::lround(a->EndPosition())));
-  UDZ->setValue(int(std::lround(a->ZPosition())));
+  ShowRounded(UDPos, a->PositionPercent());
+  ShowRounded(UDStart, a->StartPosition());
+  ShowRounded(UDEnd, a->EndPosition());
+  ShowRounded(UDZ, a->ZPosition());
   CBPosUnits->setCurrentIndex(a->PositionUnits() == muPixels ? 1 : 0);
   const bool custom = ListItemOfAxis(Chart(), a) > 4;
   CBOtherSide->setChecked(a->OtherSide());
@@ -744,7 +748,7 @@ void TFormJovAxis::BDeleteClick() {
 
 void TFormJovAxis::CBAutomaticClick() {
   TChartAxis* a = FAxis.data();
-  if (!a || FRefreshingScales) return;
+  if (!a) return;
   a->SetAutomatic(CBAutomatic->isChecked());
   if (a->Automatic()) {
     a->RefreshMinMax();

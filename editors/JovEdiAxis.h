@@ -179,18 +179,14 @@ class TFormJovAxis : public TForm {
   void LogBaseRule();
   // Runs Edit on the axis unless the page is loading.
   void Apply(const std::function<void(TChartAxis*)>& Edit);
-  // Edit on the axis whatever the loading flag (check boxes, buttons).
-  void Change(const std::function<void(TChartAxis*)>& Edit);
   QPointer<TChartAxis> FAxis;
   TJovFontEditor* FLabelsFont = nullptr;
   TJovFontEditor* FTitleFont = nullptr;
   // Up-down edits do nothing while it is on: from creation, while tabs change and
-  // while the axis list is clicked, until the end of each tab refresh.
+  // while the axis list is clicked, until the end of each tab refresh. Check boxes,
+  // combos and edits answer the user's clicks and typing only, so filling them writes
+  // nothing either.
   bool FLoading = true;
-  // On while the Scales tab is filled: the Automatic box does nothing then.
-  bool FRefreshingScales = false;
-  // On while any control is filled from the axis: check boxes and combos do nothing.
-  bool FFilling = false;
 };
 
 // The axis names of the chart: left, right, top, bottom, with WithDepth the depth axis,

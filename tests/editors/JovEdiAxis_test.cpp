@@ -447,22 +447,40 @@ TEST_F(AxisPageTest, LogarithmicScaleAndItsBase) {
   EXPECT_EQ(a->LogarithmicBase(), 16);
   EXPECT_FALSE(Page->LogE->isChecked());
   EXPECT_TRUE(Page->LogE->isEnabled());
+  TypeInto(Page->ELogBase, QStringLiteral("1.5"));  // below 2: the axis keeps its base
+  EXPECT_EQ(a->LogarithmicBase(), 16);
+  EXPECT_EQ(Page->ELogBase->text(), "16");
   ClickOn(Page->CBLogarithmic);
   EXPECT_FALSE(a->Logarithmic());
   EXPECT_FALSE(Page->ELogBase->isEnabled());
   EXPECT_FALSE(Page->LogE->isEnabled());
 }
 
-TEST_F(AxisPageTest, ALogarithmicScaleOverNegativeValuesIsRefused) {
+// The axis refuses a logarithmic scale over values of 0 or below and on dates: the box
+// goes back, the scale stays linear and the user reads why.
+TEST_F(AxisPageTest, ALogarithmicScaleTheAxisRefusesStaysLinear) {
+  struct Case {
+    const char* Name;
+    int Row;
+    QString Message;
+  } cases[] = {{"negative values", 0, MsgLogarithmicAxisNegative}, {"dates", 3, MsgDateTimeAxisLogarithmic}};
   Series->AddXYPoint(10, -50);
+  Series->XValues()->SetDateTime(true);
   Painted.Paint();
-  MessageAnswer messages;
-  ClickOn(Page->CBLogarithmic);
-  EXPECT_FALSE(Chart->LeftAxis()->Logarithmic());
-  EXPECT_FALSE(Page->CBLogarithmic->isChecked());
-  EXPECT_FALSE(Page->ELogBase->isEnabled());
-  ASSERT_EQ(messages.Texts.size(), 1);
-  EXPECT_TRUE(messages.Texts[0].startsWith(MsgLogarithmicAxisNegative.left(20))) << messages.Texts[0].toStdString();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Pick(c.Row);
+    TChartAxis* a = Page->Axis();
+    const QStringList before = PublishedSnapshot(a);
+    MessageAnswer messages;
+    ClickOn(Page->CBLogarithmic);
+    EXPECT_FALSE(a->Logarithmic());
+    EXPECT_FALSE(Page->CBLogarithmic->isChecked());
+    EXPECT_FALSE(Page->ELogBase->isEnabled());
+    EXPECT_EQ(PublishedSnapshot(a), before);
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_TRUE(messages.Texts[0].startsWith(c.Message)) << messages.Texts[0].toStdString();
+  }
 }
 
 TEST_F(AxisPageTest, TitleTabWritesTheTitle) {
@@ -588,6 +606,8 @@ TEST_F(AxisPageTest, LookingAtEveryTabOfEveryAxisWritesNothing) {
   Chart->LeftAxis()->SetStartPosition(12.6);
   Chart->LeftAxis()->Grid()->SetZPosition(33.3);
   Chart->LeftAxis()->SetAxisValuesFormat(QStringLiteral("0.0000"));
+  Chart->RightAxis()->SetPositionPercent(5000);  // beyond what the up-down shows
+  Chart->RightAxis()->SetEndPosition(80.5);
   QStringList before;
   for (int i = 0; i < Chart->Axes()->Count(); ++i) before << PublishedSnapshot(Chart->Axes()->Items(i));
   Page->FormShow(nullptr);
@@ -601,6 +621,44 @@ TEST_F(AxisPageTest, LookingAtEveryTabOfEveryAxisWritesNothing) {
   QStringList after;
   for (int i = 0; i < Chart->Axes()->Count(); ++i) after << PublishedSnapshot(Chart->Axes()->Items(i));
   EXPECT_EQ(after, before);
+}
+
+TEST_F(AxisPageTest, PositionsAreShownRoundedHalvesToEven) {
+  TChartAxis* a = Chart->LeftAxis();
+  a->SetStartPosition(12.5);
+  a->SetEndPosition(87.5);
+  a->SetPositionPercent(-2000);
+  Tab(Page->TabPositions);
+  EXPECT_EQ(Page->UDStart->value(), 12);
+  EXPECT_EQ(Page->UDEnd->value(), 88);
+  EXPECT_EQ(Page->UDPos->value(), -1000);
+  EXPECT_EQ(a->StartPosition(), 12.5);
+  EXPECT_EQ(a->PositionPercent(), -2000);
+}
+
+// A host gives the page another axis and shows it again; an embedded page takes its
+// axis from its Tag.
+TEST_F(AxisPageTest, HostsSwitchTheAxisAndEmbedThePage) {
+  Chart->BottomAxis()->SetTickLength(7);
+  Tab(Page->TabTicks);
+  Page->SetAxis(Chart->BottomAxis());
+  Page->FormShow(nullptr);
+  EXPECT_EQ(Page->LBAxes->currentRow(), 3);
+  EXPECT_EQ(Page->PageAxis->currentWidget(), Page->TabScales);
+  Tab(Page->TabTicks);
+  EXPECT_EQ(Page->UDAxisTickLength->value(), 7);
+
+  QTabWidget tabs;
+  QWidget* sheet = AddTabSheet(&tabs, QStringLiteral("TabAxis"), QStringLiteral("Axis"));
+  tabs.resize(600, 360);
+  tabs.show();
+  auto* embedded = CreateForm<TFormJovAxis>(nullptr);
+  EmbedForm(embedded, sheet, Chart->RightAxis());
+  EXPECT_EQ(embedded->Axis(), Chart->RightAxis());
+  EXPECT_EQ(embedded->LBAxes->currentRow(), 1);
+  ClickOn(embedded->CBInverted);
+  EXPECT_TRUE(Chart->RightAxis()->Inverted());
+  embedded->Free();
 }
 
 TEST(AxisPage, WithoutAnAxisThePageShowsAndDoesNothing) {
