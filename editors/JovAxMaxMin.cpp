@@ -74,17 +74,15 @@ void TAxisMaxMin::FormShow(TObject* Sender) {
 
 void TAxisMaxMin::BitBtn1Click() {
   double value = 0;
-  try {
-    if (!IsDateTime)
-      value = StrToFloat(EMaximum->text());
-    else if (!EMaximum->isHidden())
-      value = StrToDateTime(EMaximum->text() + QLatin1Char(' ') + EMinimum->text());
-    else
-      value = StrToTime(EMinimum->text());
-  } catch (const Exception& E) {
-    ShowIncorrectValue(E.Message());
+  if (!ValueAccepted([&] {
+        if (!IsDateTime)
+          value = StrToFloat(EMaximum->text());
+        else if (!EMaximum->isHidden())
+          value = StrToDateTime(EMaximum->text() + QLatin1Char(' ') + EMinimum->text());
+        else
+          value = StrToTime(EMinimum->text());
+      }))
     return;
-  }
   MaxMin = value;
   CloseModalForm(this, mrOk);
 }

@@ -67,6 +67,16 @@ QString AxisIncrementText(bool IsDateTime, bool Exact, const QString& Format, do
 
 void ShowIncorrectValue(const QString& Reason) { ShowMessage(Format(MsgIncorrectValueReason, {Reason})); }
 
+bool ValueAccepted(const std::function<void()>& Action) {
+  try {
+    Action();
+  } catch (const Exception& E) {
+    ShowIncorrectValue(E.Message());
+    return false;
+  }
+  return true;
+}
+
 TAxisIncrement::TAxisIncrement(TComponent* AOwner) : TForm(AOwner) {
   setObjectName(QStringLiteral("AxisIncrement"));
   SetCaption(QStringLiteral("Axis Increment"));
@@ -192,17 +202,15 @@ void TAxisIncrement::CBStepsChange() {
 
 void TAxisIncrement::BOkClick() {
   double value = 0;
-  try {
-    if (!IsDateTime)
-      value = StrToFloat(ECustom->text());
-    else if (RBCustom->isChecked())
-      value = StrToDateTimeIncrement(ECustom->text());
-    else
-      value = DateTimeStep[std::max(0, CBSteps->currentIndex()) + 1];
-  } catch (const Exception& E) {
-    ShowIncorrectValue(E.Message());
+  if (!ValueAccepted([&] {
+        if (!IsDateTime)
+          value = StrToFloat(ECustom->text());
+        else if (RBCustom->isChecked())
+          value = StrToDateTimeIncrement(ECustom->text());
+        else
+          value = DateTimeStep[std::max(0, CBSteps->currentIndex()) + 1];
+      }))
     return;
-  }
   Increment = value;
   CloseModalForm(this, mrOk);
 }

@@ -55,6 +55,9 @@ QString AxisIncrementText(bool IsDateTime, bool Exact, const QString& Format, do
 QString DateTimeStepCaption(int StepIndex);
 // "Incorrect value. Reason: %s".
 void ShowIncorrectValue(const QString& Reason);
+// Runs Action (reading or storing a value); when it raises, ShowIncorrectValue shows the
+// reason. True when it did not raise.
+bool ValueAccepted(const std::function<void()>& Action);
 
 void InitializeJovAxisIncr();
 void FinalizeJovAxisIncr();

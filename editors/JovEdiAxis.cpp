@@ -489,28 +489,22 @@ TFormJovAxis::TFormJovAxis(TComponent* AOwner) : TForm(AOwner) {
           }));
   // The start stays below the end: a value that would not is refused by showing the
   // axis' own again.
-  connect(UDStart, &QSpinBox::valueChanged, this, GuardedSlot(this, [this] {
-            Apply([this](TChartAxis* A) {
-              if (UDStart->value() < A->EndPosition()) {
-                A->SetStartPosition(UDStart->value());
-              } else {
-                FLoading = true;
-                ShowRounded(UDStart, A->StartPosition());
-                FLoading = false;
-              }
-            });
-          }));
-  connect(UDEnd, &QSpinBox::valueChanged, this, GuardedSlot(this, [this] {
-            Apply([this](TChartAxis* A) {
-              if (UDEnd->value() > A->StartPosition()) {
-                A->SetEndPosition(UDEnd->value());
-              } else {
-                FLoading = true;
-                ShowRounded(UDEnd, A->EndPosition());
-                FLoading = false;
-              }
-            });
-          }));
+  auto edge = [this](TJovUpDown* UpDown, bool Start) {
+    connect(UpDown, &QSpinBox::valueChanged, this, GuardedSlot(this, [this, UpDown, Start] {
+              Apply([this, UpDown, Start](TChartAxis* A) {
+                const int v = UpDown->value();
+                if (Start ? v < A->EndPosition() : v > A->StartPosition()) {
+                  Start ? A->SetStartPosition(v) : A->SetEndPosition(v);
+                } else {
+                  FLoading = true;
+                  ShowRounded(UpDown, Start ? A->StartPosition() : A->EndPosition());
+                  FLoading = false;
+                }
+              });
+            }));
+  };
+  edge(UDStart, true);
+  edge(UDEnd, false);
   check(CBOtherSide, [](TChartAxis* A, bool V) { A->SetOtherSide(V); });
   check(CBHorizAxis, [](TChartAxis* A, bool V) { A->SetHorizontal(V); });
 
@@ -766,48 +760,28 @@ QString AxisName(TChartAxis* Axis) {
   return QString();
 }
 
-// Runs the range dialog on Value; True on OK.
-bool EditLimit(TComponent* Owner, const QString& Caption, bool IsDateTime, double& Value) {
-  auto* dialog = CreateDialogForm<TAxisMaxMin>(Owner);
-  TFormFreer freer{dialog};
-  dialog->SetCaption(Caption);
-  dialog->IsDateTime = IsDateTime;
-  dialog->MaxMin = Value;
-  if (ShowModalForm(dialog, dialog->BitBtn2) != mrOk) return false;
-  Value = dialog->MaxMin;
-  return true;
-}
-
 }  // namespace
 
-void TFormJovAxis::BAxisMaxClick() {
-  TChartAxis* a = FAxis.data();
-  if (!a) return;
-  double v = a->Maximum();
-  if (!EditLimit(Self(), MsgMaximum + QLatin1Char(' ') + AxisName(a), a->IsDateTimeAxis(), v)) return;
-  // A maximum below the minimum is refused by the axis.
-  try {
-    a->SetMaximum(v);
-  } catch (const AxisException& E) {
-    ShowIncorrectValue(E.Message());
-    return;
-  }
-  a->SetAutomaticMaximum(false);
-  RefreshScales();
-}
+void TFormJovAxis::BAxisMaxClick() { EditLimit(true); }
 
-void TFormJovAxis::BAxisMinClick() {
+void TFormJovAxis::BAxisMinClick() { EditLimit(false); }
+
+void TFormJovAxis::EditLimit(bool Maximum) {
   TChartAxis* a = FAxis.data();
   if (!a) return;
-  double v = a->Minimum();
-  if (!EditLimit(Self(), MsgMinimum + QLatin1Char(' ') + AxisName(a), a->IsDateTimeAxis(), v)) return;
-  try {
-    a->SetMinimum(v);
-  } catch (const AxisException& E) {
-    ShowIncorrectValue(E.Message());
-    return;
-  }
-  a->SetAutomaticMinimum(false);
+  auto* dialog = CreateDialogForm<TAxisMaxMin>(Self());
+  TFormFreer freer{dialog};
+  dialog->SetCaption((Maximum ? MsgMaximum : MsgMinimum) + QLatin1Char(' ') + AxisName(a));
+  dialog->IsDateTime = a->IsDateTimeAxis();
+  dialog->MaxMin = Maximum ? a->Maximum() : a->Minimum();
+  if (ShowModalForm(dialog, dialog->BitBtn2) != mrOk) return;
+  // A maximum below the minimum, or a minimum above the maximum, is refused by the axis.
+  const double v = dialog->MaxMin;
+  if (!ValueAccepted([&] { Maximum ? a->SetMaximum(v) : a->SetMinimum(v); })) return;
+  if (Maximum)
+    a->SetAutomaticMaximum(false);
+  else
+    a->SetAutomaticMinimum(false);
   RefreshScales();
 }
 
@@ -823,12 +797,7 @@ void TFormJovAxis::BIncreClick() {
   dialog->IStep = FindDateTimeStep(a->Increment());
   if (ShowModalForm(dialog, dialog->BCancel) != mrOk) return;
   // A negative increment is refused by the axis; then nothing changes.
-  try {
-    a->SetIncrement(dialog->Increment);
-  } catch (const AxisException& E) {
-    ShowIncorrectValue(E.Message());
-    return;
-  }
+  if (!ValueAccepted([&] { a->SetIncrement(dialog->Increment); })) return;
   a->SetExactDateTime(dialog->IsExact);
   RefreshScales();
 }

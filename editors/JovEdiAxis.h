@@ -169,6 +169,8 @@ class TFormJovAxis : public TForm {
  private:
   TCustomAxisPanel* Chart() const;
   void SelectAxisInList();
+  // Runs the range dialog on the maximum or the minimum.
+  void EditLimit(bool Maximum);
   void RefreshScales();
   void RefreshLabels();
   void RefreshTitle();
