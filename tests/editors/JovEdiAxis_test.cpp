@@ -93,8 +93,10 @@ TEST_F(AxisPageTest, TwoCustomAxesAreListedAndDeletingTheFirstSelectsTheDepthAxi
   Tab(Page->TabPositions);
   EXPECT_TRUE(Page->CBOtherSide->isEnabled());
   EXPECT_TRUE(Page->CBHorizAxis->isEnabled());
+  Series->SetCustomVertAxis(first);
   Painted.Paint();
   ClickOn(Page->BDelete);
+  EXPECT_EQ(Series->CustomVertAxis(), nullptr);  // the series forgets the axis
   EXPECT_EQ(Chart->CustomAxes()->Count(), 1);
   EXPECT_EQ(Chart->CustomAxes()->Items(0), second);
   EXPECT_EQ(Page->LBAxes->currentRow(), 4);
@@ -104,6 +106,7 @@ TEST_F(AxisPageTest, TwoCustomAxesAreListedAndDeletingTheFirstSelectsTheDepthAxi
   EXPECT_FALSE(Page->CBOtherSide->isEnabled());
   EXPECT_EQ(Items().mid(5), QStringList{"Custom 0"});  // numbered again
   EXPECT_TRUE(Painted.Repaints());
+  Painted.Paint();
 }
 
 TEST_F(AxisPageTest, AddMakesACustomAxisAndEditsIt) {
@@ -686,9 +689,20 @@ TEST(AxisPage, FillAxisListWithAndWithoutDepth) {
   EXPECT_EQ(AxisOfListItem(&chart, -1), nullptr);
 }
 
+// On a fixed date-time axis, whose limits and increment are the longest texts.
 TEST(AxisPageLayout, NothingClippedOrOverlapping) {
   TChart chart(nullptr);
-  auto* page = TFormJovAxis::CreateForAxis(nullptr, chart.LeftAxis());
+  TLineSeries series(nullptr);
+  series.SetParentChart(&chart);
+  series.XValues()->SetDateTime(true);
+  series.AddXYPoint(EncodeDate(2024, 12, 28) + 0.75, 1);
+  series.AddXYPoint(EncodeDate(2024, 12, 31) + 0.5, 2);
+  TChartAxis* axis = chart.BottomAxis();
+  axis->SetAutomatic(false);
+  axis->SetRange(EncodeDate(2024, 12, 28) + 0.75, EncodeDate(2024, 12, 31) + 0.5);
+  axis->SetExactDateTime(false);
+  axis->SetIncrement(1.5 + 1.0 / 3);
+  auto* page = TFormJovAxis::CreateForAxis(nullptr, axis);
   page->resize(page->minimumSizeHint());
   page->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
