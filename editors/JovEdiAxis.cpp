@@ -78,7 +78,7 @@ void ShowRounded(QSpinBox* UpDown, double Value) {
   UpDown->setValue(int(Round(v)));
 }
 
-// Grid rows of labelled controls at the left of a tab, the rest of the tab empty.
+// A label and its control side by side in a grid row.
 void AddRow(QGridLayout* Grid, int Row, QWidget* Label, QWidget* Control, int Column = 0) {
   Grid->addWidget(Label, Row, Column);
   Grid->addWidget(Control, Row, Column + 1);
@@ -155,7 +155,7 @@ TFormJovAxis::TFormJovAxis(TComponent* AOwner) : TForm(AOwner) {
   PageScales = NewPageControl(QStringLiteral("PageScales"), TabScales);
   TabMinimum = AddTabSheet(PageScales, QStringLiteral("TabMinimum"), QStringLiteral("Minimum"));
   TabMaximum = AddTabSheet(PageScales, QStringLiteral("TabMaximum"), QStringLiteral("Maximum"));
-  auto limitTab = [this](QWidget* Tab, const QString& Suffix, const QString& AutoCaption,
+  auto limitTab = [](QWidget* Tab, const QString& Suffix, const QString& AutoCaption,
                          const QString& ChangeCaption, QCheckBox*& Auto, QPushButton*& Button, QLabel*& Value,
                          QLabel*& LOffset, TJovUpDown*& UpDown, QLineEdit*& Edit) {
     Auto = NewCheckBox(QStringLiteral("CBAuto") + Suffix, AutoCaption, Tab);
@@ -173,7 +173,6 @@ TFormJovAxis::TFormJovAxis(TComponent* AOwner) : TForm(AOwner) {
     g->addWidget(UpDown, 1, 1);
     g->setColumnStretch(2, 1);
     g->setRowStretch(2, 1);
-    Q_UNUSED(this)
   };
   limitTab(TabMinimum, QStringLiteral("Min"), QStringLiteral("Aut&o"), QStringLiteral("Cha&nge..."), CBAutoMin,
            BAxisMin, LAxisMin, LMinOff, UDMinOff, EMinOff);
