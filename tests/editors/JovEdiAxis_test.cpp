@@ -365,6 +365,54 @@ TEST_F(AxisPageTest, ADateTimeAxisTakesAStandardStepAndItsRangeAsDateAndTime) {
   EXPECT_EQ(Page->LAxisMax->text(), "3/8/2024 12:00:00 PM");
 }
 
+// On a date-time axis too, a date, time or increment typed wrong is refused and the
+// axis stays as it was.
+TEST_F(AxisPageTest, WrongDatesTimesAndIncrementsLeaveTheDateTimeAxisAsItWas) {
+  DateTimeBottomAxis(7);
+  TChartAxis* a = Chart->BottomAxis();
+  Pick(3);
+  ClickOn(Page->CBAutomatic);
+  const QStringList before = PublishedSnapshot(a);
+  struct Case {
+    const char* Name;
+    QPushButton* Button;
+    std::function<void(QDialog*)> Type;
+    QString Reason;
+  } cases[] = {
+      {"date", Page->BAxisMax,
+       [](QDialog* D) { TypeInto(D->findChild<TAxisMaxMin*>()->EMaximum, QStringLiteral("13/45/2024")); },
+       QStringLiteral("'13/45/2024 12:00:00 AM' is not a valid date and time")},
+      {"time", Page->BAxisMin,
+       [](QDialog* D) { TypeInto(D->findChild<TAxisMaxMin*>()->EMinimum, QStringLiteral("25:61")); },
+       QStringLiteral("'3/1/2024 25:61' is not a valid date and time")},
+      {"maximum before the minimum", Page->BAxisMax,
+       [](QDialog* D) { TypeInto(D->findChild<TAxisMaxMin*>()->EMaximum, QStringLiteral("2/1/2024")); },
+       MsgAxisMaximumBelowMinimum},
+      {"increment", Page->BIncre,
+       [](QDialog* D) {
+         auto* d = D->findChild<TAxisIncrement*>();
+         ClickOn(d->RBCustom);
+         TypeInto(d->ECustom, QStringLiteral("1 noon"));
+       },
+       QStringLiteral("'noon' is not a valid time")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MessageAnswer messages;
+    ModalAnswer answer([&](QDialog* D) {
+      c.Type(D);
+      auto* range = D->findChild<TAxisMaxMin*>();
+      auto* incre = D->findChild<TAxisIncrement*>();
+      ClickOn(range ? range->BitBtn1 : incre->BOk);
+      if (D->isVisible() && D->result() == 0) ClickOn(range ? range->BitBtn2 : incre->BCancel);
+    });
+    ClickOn(c.Button);
+    EXPECT_EQ(answer.Count, 1);
+    EXPECT_EQ(messages.Texts, QStringList{Format(MsgIncorrectValueReason, {c.Reason})});
+    EXPECT_EQ(PublishedSnapshot(a), before);
+  }
+}
+
 TEST_F(AxisPageTest, ACustomDateTimeIncrementShowsAsDaysAndTime) {
   DateTimeBottomAxis(7);
   TChartAxis* a = Chart->BottomAxis();
