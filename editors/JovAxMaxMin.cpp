@@ -54,13 +54,11 @@ TAxisMaxMin::TAxisMaxMin(TComponent* AOwner) : TForm(AOwner) {
 void TAxisMaxMin::FormShow(TObject* Sender) {
   Q_UNUSED(Sender)
   if (IsDateTime) {
-    if (MaxMin >= 1) {
-      EMaximum->setText(DateToStr(MaxMin));
-      EMinimum->setText(TimeToStr(MaxMin));
-    } else {
+    if (IsTimeOfDay(MaxMin))
       ShowControls(false, {LDate, EMaximum});
-      EMinimum->setText(TimeToStr(MaxMin));
-    }
+    else
+      EMaximum->setText(DateToStr(MaxMin));
+    EMinimum->setText(TimeToStr(MaxMin));
   } else {
     EMaximum->setToolTip(QString());
     EMinimum->setToolTip(QString());
@@ -69,7 +67,7 @@ void TAxisMaxMin::FormShow(TObject* Sender) {
     ShowControls(false, {LTime, EMinimum});
   }
   ApplyTranslationHook(this);
-  (IsDateTime && MaxMin < 1 ? EMinimum : EMaximum)->setFocus();
+  (IsDateTime && IsTimeOfDay(MaxMin) ? EMinimum : EMaximum)->setFocus();
 }
 
 void TAxisMaxMin::BitBtn1Click() {

@@ -24,5 +24,9 @@ class TAxisMaxMin : public TForm {
   void BitBtn1Click();
 };
 
+// A date-time value that is a time of day alone (0 up to one day); others show their
+// date too, those before 1899-12-30 included.
+inline bool IsTimeOfDay(double Value) { return Value >= 0 && Value < 1; }
+
 void InitializeJovAxMaxMin();
 void FinalizeJovAxMaxMin();

@@ -600,7 +600,7 @@ void TFormJovAxis::RefreshScales() {
   LAxisIncre->setText(AxisIncrementText(dateTime, a->ExactDateTime(), a->AxisValuesFormat(), a->Increment()));
   auto limitText = [&](double V) {
     if (!dateTime) return FormatFloat(a->AxisValuesFormat(), V);
-    return V >= 1 ? DateTimeToStr(V) : TimeToStr(V);
+    return IsTimeOfDay(V) ? TimeToStr(V) : DateTimeToStr(V);
   };
   LAxisMax->setText(limitText(a->Maximum()));
   LAxisMin->setText(limitText(a->Minimum()));

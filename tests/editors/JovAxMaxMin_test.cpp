@@ -76,6 +76,20 @@ TEST(AxisMaxMinDialog, ATimeBelowADayShowsOnlyTheTime) {
   EXPECT_NEAR(r.Value, 0.125, 1e-9);
 }
 
+// A date before 1899-12-30 is a negative value: it keeps its date, and OK gives it back.
+TEST(AxisMaxMinDialog, ADateBefore1900KeepsItsDate) {
+  const double value = ComposeDateTime(EncodeDate(1899, 12, 25), 0.5);
+  ASSERT_EQ(value, -5.5);
+  const LimitRun r = RunLimit(true, value, [](TAxisMaxMin* d) {
+    EXPECT_TRUE(d->EMaximum->isVisible());
+    EXPECT_EQ(d->EMaximum->text(), "12/25/1899");
+    EXPECT_EQ(d->EMinimum->text(), "12:00:00 PM");
+    ClickOn(d->BitBtn1);
+  });
+  EXPECT_TRUE(r.Ok);
+  EXPECT_EQ(r.Value, -5.5);
+}
+
 TEST(AxisMaxMinDialog, WrongTextIsRefusedWithItsReasonAndChangesNothing) {
   struct Case {
     bool DateTime;
