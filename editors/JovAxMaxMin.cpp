@@ -66,13 +66,16 @@ void TAxisMaxMin::FormShow(TObject* Sender) {
     EMaximum->setText(FloatToStr(MaxMin));
     ShowControls(false, {LTime, EMinimum});
   }
+  FShownDate = EMaximum->text();
+  FShownTime = EMinimum->text();
   ApplyTranslationHook(this);
   (IsDateTime && IsTimeOfDay(MaxMin) ? EMinimum : EMaximum)->setFocus();
 }
 
 void TAxisMaxMin::BitBtn1Click() {
-  double value = 0;
+  double value = MaxMin;
   if (!ValueAccepted([&] {
+        if (EMaximum->text() == FShownDate && EMinimum->text() == FShownTime) return;  // unchanged
         if (!IsDateTime)
           value = StrToFloat(EMaximum->text());
         else if (!EMaximum->isHidden())

@@ -22,6 +22,12 @@ class TAxisMaxMin : public TForm {
 
   void FormShow(TObject* Sender);
   void BitBtn1Click();
+
+ private:
+  // What the edits showed of the value: OK without a change keeps the value exactly,
+  // the milliseconds the time text leaves out included.
+  QString FShownDate;
+  QString FShownTime;
 };
 
 // A date-time value that is a time of day alone (0 up to one day); others show their

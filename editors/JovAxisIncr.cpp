@@ -139,7 +139,7 @@ void TAxisIncrement::FormShow(TObject* Sender) {
   CBExact->setChecked(IsExact);
   if (IsDateTime) {
     ECustom->setToolTip(MsgEnterDaysTimeHint);
-    ECustom->setText(DateTimeIncrementText(Increment));
+    ShowCustomText();
     const int item = ItemOfStep(IStep);
     if (IsExact && item >= 0) {
       RBStandard->setChecked(true);
@@ -157,7 +157,7 @@ void TAxisIncrement::FormShow(TObject* Sender) {
     RBCustom->setChecked(true);
     ECustom->setToolTip(QString());
     ECustom->setEnabled(true);
-    ECustom->setText(FloatToStr(Increment));
+    ShowCustomText();
     // The edit and its label move up beside OK.
     FTopRow->addWidget(LIncrement);
     FTopRow->addWidget(ECustom, 1);
@@ -184,7 +184,7 @@ void TAxisIncrement::CustomClick() {
   CBExact->setChecked(false);
   CBExact->setEnabled(false);
   CBSteps->setEnabled(false);
-  if (IsDateTime) ECustom->setText(DateTimeIncrementText(Increment));
+  if (IsDateTime) ShowCustomText();
   ECustom->setFocus();
 }
 
@@ -200,9 +200,16 @@ void TAxisIncrement::CBStepsChange() {
   if (CBSteps->currentIndex() >= 0) IStep = CBSteps->currentIndex() + 1;
 }
 
+void TAxisIncrement::ShowCustomText() {
+  FShownText = IsDateTime ? DateTimeIncrementText(Increment) : FloatToStr(Increment);
+  ECustom->setText(FShownText);
+}
+
 void TAxisIncrement::BOkClick() {
-  double value = 0;
+  double value = Increment;
   if (!ValueAccepted([&] {
+        if ((!IsDateTime || RBCustom->isChecked()) && ECustom->text() == FShownText)
+          return;  // unchanged
         if (!IsDateTime)
           value = StrToFloat(ECustom->text());
         else if (RBCustom->isChecked())

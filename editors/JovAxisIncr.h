@@ -39,7 +39,12 @@ class TAxisIncrement : public TForm {
   void BOkClick();
 
  private:
+  // Fills ECustom with the increment's text.
+  void ShowCustomText();
   QHBoxLayout* FTopRow = nullptr;
+  // What ECustom showed of the increment: OK without a change keeps the increment
+  // exactly, digits the text leaves out included.
+  QString FShownText;
 };
 
 // The text of a custom date-time increment (days): the whole days, then the time of day

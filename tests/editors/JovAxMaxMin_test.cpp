@@ -90,6 +90,26 @@ TEST(AxisMaxMinDialog, ADateBefore1900KeepsItsDate) {
   EXPECT_EQ(r.Value, -5.5);
 }
 
+// The texts leave out milliseconds and digits beyond fifteen: OK without a change keeps
+// the value exactly; a changed text is read.
+TEST(AxisMaxMinDialog, OkWithoutAChangeKeepsTheValueExactly) {
+  struct Case {
+    bool DateTime;
+    double Value;
+  } cases[] = {{true, 0.5 + 0.25 / 86400}, {true, 45000.5 + 0.75 / 86400}, {false, 0.1 + 0.2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Value);
+    const LimitRun r = RunLimit(c.DateTime, c.Value, [](TAxisMaxMin* d) { ClickOn(d->BitBtn1); });
+    EXPECT_TRUE(r.Ok);
+    EXPECT_EQ(r.Value, c.Value);
+  }
+  const LimitRun r = RunLimit(true, 0.5 + 0.25 / 86400, [](TAxisMaxMin* d) {
+    TypeInto(d->EMinimum, QStringLiteral("12:00:01 PM"));
+    ClickOn(d->BitBtn1);
+  });
+  EXPECT_NEAR(r.Value, 0.5 + 1.0 / 86400, 1e-12);
+}
+
 TEST(AxisMaxMinDialog, WrongTextIsRefusedWithItsReasonAndChangesNothing) {
   struct Case {
     bool DateTime;

@@ -205,6 +205,21 @@ TEST(AxisIncrementDialog, APlainAxisHasOnlyTheNumberBesideOk) {
   EXPECT_EQ(r.Increment, 40);
 }
 
+// The texts leave out milliseconds and digits beyond fifteen: OK without a change keeps
+// the increment exactly.
+TEST(AxisIncrementDialog, OkWithoutAChangeKeepsTheIncrementExactly) {
+  struct Case {
+    bool DateTime;
+    double Increment;
+  } cases[] = {{true, 1.5 / 86400e3}, {true, 2 + 0.4 / 86400}, {false, 0.1 + 0.2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Increment);
+    const IncrementRun r = RunIncrement(c.DateTime, false, c.Increment, [](TAxisIncrement* d) { ClickOn(d->BOk); });
+    EXPECT_TRUE(r.Ok);
+    EXPECT_EQ(r.Increment, c.Increment);
+  }
+}
+
 TEST(AxisIncrementDialog, WrongTextIsRefusedWithItsReasonAndTheDialogStaysOpen) {
   struct Case {
     bool DateTime;
