@@ -53,6 +53,25 @@ class AxisPageTest : public ::testing::Test {
     for (int i = 0; i <= 10; ++i) Series->AddXYPoint(start + Days * i / 10, i);
     Painted.Paint();
   }
+  // Runs the dialog of Button answered by Type (which types and presses a button; a
+  // dialog still open then, having refused the value, is cancelled) and expects the axis
+  // as it was and Message shown (nothing when empty).
+  void ExpectAxisKept(TChartAxis* A, QAbstractButton* Button, const std::function<void(QDialog*)>& Type,
+                      const QString& Message) {
+    const QStringList before = PublishedSnapshot(A);
+    MessageAnswer messages;
+    ModalAnswer answer([&](QDialog* D) {
+      Type(D);
+      if (D->isVisible() && D->result() == 0) {
+        auto* range = D->findChild<TAxisMaxMin*>();
+        ClickOn(range ? static_cast<QWidget*>(range->BitBtn2) : D->findChild<TAxisIncrement*>()->BCancel);
+      }
+    });
+    ClickOn(Button);
+    EXPECT_EQ(answer.Count, 1);
+    EXPECT_EQ(PublishedSnapshot(A), before);
+    EXPECT_EQ(messages.Texts, Message.isEmpty() ? QStringList() : QStringList{Message});
+  }
   QStringList Items() const {
     QStringList s;
     for (int i = 0; i < Page->LBAxes->count(); ++i) s << Page->LBAxes->item(i)->text();
@@ -233,7 +252,6 @@ TEST_F(AxisRangeTest, TheMinimumDialogNamesTheAxisByItsTitle) {
 }
 
 TEST_F(AxisRangeTest, CancelAndWrongRangesLeaveTheAxisAsItWas) {
-  const QStringList before = PublishedSnapshot(A);
   struct Case {
     const char* Name;
     bool Maximum;
@@ -250,24 +268,17 @@ TEST_F(AxisRangeTest, CancelAndWrongRangesLeaveTheAxisAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    MessageAnswer messages;
-    ModalAnswer answer([&](QDialog* D) {
-      auto* d = D->findChild<TAxisMaxMin*>();
-      TypeInto(d->EMaximum, QString::fromLatin1(c.Typed));
-      if (QLatin1String(c.Name) == "escape")
-        QTest::keyClick(D, Qt::Key_Escape);
-      else if (c.Cancel)
-        ClickOn(d->BitBtn2);
-      else
-        ClickOn(d->BitBtn1);
-      if (D->isVisible() && D->result() == 0) ClickOn(d->BitBtn2);  // a refused number keeps it open
-    });
-    ClickOn(c.Maximum ? Page->BAxisMax : Page->BAxisMin);
-    EXPECT_EQ(PublishedSnapshot(A), before);
-    if (c.Message.isEmpty())
-      EXPECT_TRUE(messages.Texts.isEmpty());
-    else
-      EXPECT_EQ(messages.Texts, QStringList{c.Message});
+    ExpectAxisKept(
+        A, c.Maximum ? Page->BAxisMax : Page->BAxisMin,
+        [&](QDialog* D) {
+          auto* d = D->findChild<TAxisMaxMin*>();
+          TypeInto(d->EMaximum, QString::fromLatin1(c.Typed));
+          if (QLatin1String(c.Name) == "escape")
+            QTest::keyClick(D, Qt::Key_Escape);
+          else
+            ClickOn(c.Cancel ? d->BitBtn2 : d->BitBtn1);
+        },
+        c.Message);
   }
 }
 
@@ -295,7 +306,6 @@ TEST_F(AxisPageTest, TheIncrementDialogWritesTheIncrement) {
 TEST_F(AxisPageTest, CancelAndWrongIncrementsLeaveTheAxisAsItWas) {
   TChartAxis* a = Chart->LeftAxis();
   a->SetIncrement(5);
-  const QStringList before = PublishedSnapshot(a);
   struct Case {
     const char* Typed;
     bool Cancel;
@@ -307,19 +317,14 @@ TEST_F(AxisPageTest, CancelAndWrongIncrementsLeaveTheAxisAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Typed);
-    MessageAnswer messages;
-    ModalAnswer answer([&](QDialog* D) {
-      auto* d = D->findChild<TAxisIncrement*>();
-      TypeInto(d->ECustom, QString::fromLatin1(c.Typed));
-      ClickOn(c.Cancel ? d->BCancel : d->BOk);
-      if (D->isVisible() && D->result() == 0) ClickOn(d->BCancel);
-    });
-    ClickOn(Page->BIncre);
-    EXPECT_EQ(PublishedSnapshot(a), before);
-    if (c.Message.isEmpty())
-      EXPECT_TRUE(messages.Texts.isEmpty());
-    else
-      EXPECT_EQ(messages.Texts, QStringList{c.Message});
+    ExpectAxisKept(
+        a, Page->BIncre,
+        [&](QDialog* D) {
+          auto* d = D->findChild<TAxisIncrement*>();
+          TypeInto(d->ECustom, QString::fromLatin1(c.Typed));
+          ClickOn(c.Cancel ? d->BCancel : d->BOk);
+        },
+        c.Message);
   }
 }
 
@@ -372,7 +377,6 @@ TEST_F(AxisPageTest, WrongDatesTimesAndIncrementsLeaveTheDateTimeAxisAsItWas) {
   TChartAxis* a = Chart->BottomAxis();
   Pick(3);
   ClickOn(Page->CBAutomatic);
-  const QStringList before = PublishedSnapshot(a);
   struct Case {
     const char* Name;
     QPushButton* Button;
@@ -398,18 +402,14 @@ TEST_F(AxisPageTest, WrongDatesTimesAndIncrementsLeaveTheDateTimeAxisAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    MessageAnswer messages;
-    ModalAnswer answer([&](QDialog* D) {
-      c.Type(D);
-      auto* range = D->findChild<TAxisMaxMin*>();
-      auto* incre = D->findChild<TAxisIncrement*>();
-      ClickOn(range ? range->BitBtn1 : incre->BOk);
-      if (D->isVisible() && D->result() == 0) ClickOn(range ? range->BitBtn2 : incre->BCancel);
-    });
-    ClickOn(c.Button);
-    EXPECT_EQ(answer.Count, 1);
-    EXPECT_EQ(messages.Texts, QStringList{Format(MsgIncorrectValueReason, {c.Reason})});
-    EXPECT_EQ(PublishedSnapshot(a), before);
+    ExpectAxisKept(
+        a, c.Button,
+        [&](QDialog* D) {
+          c.Type(D);
+          auto* range = D->findChild<TAxisMaxMin*>();
+          ClickOn(range ? static_cast<QWidget*>(range->BitBtn1) : D->findChild<TAxisIncrement*>()->BOk);
+        },
+        Format(MsgIncorrectValueReason, {c.Reason}));
   }
 }
 
