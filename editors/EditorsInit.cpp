@@ -3,9 +3,12 @@
 #include "EditorsInit.h"
 
 #include "JoExport.h"
+#include "JovAxMaxMin.h"
+#include "JovAxisIncr.h"
 #include "JovBrushDlg.h"
 #include "JovCustomShapeEditor.h"
 #include "JovEdiFont.h"
+#include "JovEdiAxis.h"
 #include "JovEdiGrad.h"
 #include "JovEdiLege.h"
 #include "JovEdiPoin.h"
@@ -27,6 +30,9 @@ void InitializeEditors() {
   InitializeJovEdiFont();
   InitializeJovCustomShapeEditor();
   InitializeJovEdiLege();
+  InitializeJovAxisIncr();
+  InitializeJovAxMaxMin();
+  InitializeJovEdiAxis();
   InitializeJovGalleryPanel();
   InitializeJoExport();
   InitializeJovGally();
@@ -48,6 +54,9 @@ void FinalizeEditors() {
   FinalizeJovGally();
   FinalizeJoExport();
   FinalizeJovGalleryPanel();
+  FinalizeJovEdiAxis();
+  FinalizeJovAxMaxMin();
+  FinalizeJovAxisIncr();
   FinalizeJovEdiLege();
   FinalizeJovCustomShapeEditor();
   FinalizeJovEdiFont();
