@@ -7,11 +7,20 @@
 #include "JovCustomShapeEditor.h"
 #include "JovEdiFont.h"
 #include "JovEdiGrad.h"
+#include "JovEdi3D.h"
+#include "JovEdiGene.h"
 #include "JovEdiLege.h"
+#include "JovEdiPage.h"
+#include "JovEdiPane.h"
+#include "JovEdiTitl.h"
+#include "JovEdiWall.h"
 #include "JovGalleryAlternate.h"
 #include "JovGalleryPanel.h"
 #include "JovGally.h"
 #include "JovPenDlg.h"
+#include "JovPreviewPanel.h"
+#include "JovPrevi.h"
+#include "JovPreviewPanelEditor.h"
 #include "JovSelectList.h"
 #include "JovShadowEditor.h"
 
@@ -23,6 +32,15 @@ void InitializeEditors() {
   InitializeJovEdiFont();
   InitializeJovCustomShapeEditor();
   InitializeJovEdiLege();
+  InitializeJovEdiPane();
+  InitializeJovEdiTitl();
+  InitializeJovEdiWall();
+  InitializeJovEdiGene();
+  InitializeJovEdiPage();
+  InitializeJovEdi3D();
+  InitializeJovPreviewPanel();
+  InitializeJovPrevi();
+  InitializeJovPreviewPanelEditor();
   InitializeJovGalleryPanel();
   InitializeJoExport();
   InitializeJovGally();
@@ -36,6 +54,15 @@ void FinalizeEditors() {
   FinalizeJovGally();
   FinalizeJoExport();
   FinalizeJovGalleryPanel();
+  FinalizeJovPreviewPanelEditor();
+  FinalizeJovPrevi();
+  FinalizeJovPreviewPanel();
+  FinalizeJovEdi3D();
+  FinalizeJovEdiPage();
+  FinalizeJovEdiGene();
+  FinalizeJovEdiWall();
+  FinalizeJovEdiTitl();
+  FinalizeJovEdiPane();
   FinalizeJovEdiLege();
   FinalizeJovCustomShapeEditor();
   FinalizeJovEdiFont();
