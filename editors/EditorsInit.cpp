@@ -10,14 +10,23 @@
 #include "JovEdiFont.h"
 #include "JovEdiAxis.h"
 #include "JovEdiGrad.h"
+#include "JovEdi3D.h"
+#include "JovEdiGene.h"
 #include "JovEdiLege.h"
 #include "JovEdiPoin.h"
 #include "JovEdiSeri.h"
+#include "JovEdiPage.h"
+#include "JovEdiPane.h"
+#include "JovEdiTitl.h"
+#include "JovEdiWall.h"
 #include "JovGalleryAlternate.h"
 #include "JovGalleryPanel.h"
 #include "JovGally.h"
 #include "JovPenDlg.h"
 #include "JovPointFigureEdit.h"
+#include "JovPreviewPanel.h"
+#include "JovPrevi.h"
+#include "JovPreviewPanelEditor.h"
 #include "JovSelectList.h"
 #include "JovShadowEditor.h"
 #include "JovSourceEdit.h"
@@ -33,6 +42,15 @@ void InitializeEditors() {
   InitializeJovAxisIncr();
   InitializeJovAxMaxMin();
   InitializeJovEdiAxis();
+  InitializeJovEdiPane();
+  InitializeJovEdiTitl();
+  InitializeJovEdiWall();
+  InitializeJovEdiGene();
+  InitializeJovEdiPage();
+  InitializeJovEdi3D();
+  InitializeJovPreviewPanel();
+  InitializeJovPrevi();
+  InitializeJovPreviewPanelEditor();
   InitializeJovGalleryPanel();
   InitializeJoExport();
   InitializeJovGally();
@@ -57,6 +75,15 @@ void FinalizeEditors() {
   FinalizeJovEdiAxis();
   FinalizeJovAxMaxMin();
   FinalizeJovAxisIncr();
+  FinalizeJovPreviewPanelEditor();
+  FinalizeJovPrevi();
+  FinalizeJovPreviewPanel();
+  FinalizeJovEdi3D();
+  FinalizeJovEdiPage();
+  FinalizeJovEdiGene();
+  FinalizeJovEdiWall();
+  FinalizeJovEdiTitl();
+  FinalizeJovEdiPane();
   FinalizeJovEdiLege();
   FinalizeJovCustomShapeEditor();
   FinalizeJovEdiFont();
