@@ -8,6 +8,28 @@
 #include "JovEdiFont.h"
 #include "JovEdiGrad.h"
 #include "JovEdiLege.h"
+#include "JovEditTools.h"
+#include "JovNearestToolEditor.h"
+#include "JovMarksTipToolEdit.h"
+#include "JovDragMarksEdit.h"
+#include "JovSeriesAnimEdit.h"
+#include "JovDrawLineEditor.h"
+#include "JovImageToolEdit.h"
+#include "JovRotateToolEditor.h"
+#include "JovColorBandEdit.h"
+#include "JovAxisArrowEdit.h"
+#include "JovGridBandToolEdit.h"
+#include "JovAnnToolEdit.h"
+#include "JovDragPointEdit.h"
+#include "JovGanttToolEdit.h"
+#include "JovPieToolEdit.h"
+#include "JovTransposeToolEdit.h"
+#include "JovExtraLegendEdit.h"
+#include "JovColorLineEditor.h"
+#include "JovCursorEdit.h"
+#include "JovAxisToolEdit.h"
+#include "JovToolSeriesEdit.h"
+#include "JovToolsGallery.h"
 #include "JovGalleryAlternate.h"
 #include "JovGalleryPanel.h"
 #include "JovGally.h"
@@ -28,6 +50,28 @@ void InitializeEditors() {
   InitializeJovGally();
   InitializeJovSelectList();
   InitializeJovGalleryAlternate();
+  InitializeJovToolSeriesEdit();
+  InitializeJovAxisToolEdit();
+  InitializeJovCursorEdit();
+  InitializeJovColorLineEditor();
+  InitializeJovNearestToolEditor();
+  InitializeJovMarksTipToolEdit();
+  InitializeJovDragMarksEdit();
+  InitializeJovSeriesAnimEdit();
+  InitializeJovDrawLineEditor();
+  InitializeJovImageToolEdit();
+  InitializeJovRotateToolEditor();
+  InitializeJovColorBandEdit();
+  InitializeJovAxisArrowEdit();
+  InitializeJovGridBandToolEdit();
+  InitializeJovAnnToolEdit();
+  InitializeJovDragPointEdit();
+  InitializeJovGanttToolEdit();
+  InitializeJovPieToolEdit();
+  InitializeJovTransposeToolEdit();
+  InitializeJovExtraLegendEdit();
+  InitializeJovToolsGallery();
+  InitializeJovEditTools();
 }
 
 void FinalizeEditors() {

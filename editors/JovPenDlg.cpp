@@ -4,6 +4,7 @@
 #include "JovPenDlg.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "JovConst.h"
@@ -220,13 +222,20 @@ bool CursorIdent(TCursor Cursor, QString& Ident) {
 void FillCursorCombo(QComboBox* Combo, TCursor Cursor) {
   const QSignalBlocker block(Combo);
   Combo->clear();
-  QStringList names;
-  for (const TCursorName& c : CursorNames) names << QString::fromLatin1(c.Name).mid(2);
-  names << QString(JovHandName).mid(2);
-  names.sort(Qt::CaseInsensitive);
-  Combo->addItems(names);
+  QList<std::pair<QString, TCursor>> items;
+  for (const TCursorName& c : CursorNames) items.append({QString::fromLatin1(c.Name).mid(2), c.Cursor});
+  items.append({QString(JovHandName).mid(2), crJovHand});
+  std::sort(items.begin(), items.end(),
+            [](const auto& A, const auto& B) { return A.first.compare(B.first, Qt::CaseInsensitive) < 0; });
+  // Each item keeps its cursor: a translated item text still names the right one.
+  for (const auto& item : items) Combo->addItem(item.first, item.second);
   QString ident;
   Combo->setCurrentIndex(CursorIdent(Cursor, ident) ? Combo->findText(ident.mid(2)) : -1);
+}
+
+TCursor ComboCursor(const QComboBox* Combo, TCursor Default) {
+  const QVariant v = Combo->currentIndex() < 0 ? QVariant() : Combo->currentData();
+  return v.isValid() ? TCursor(v.toInt()) : CursorFromName(Default, Combo->currentText());
 }
 
 // ---- TJovUpDown ----
@@ -356,6 +365,13 @@ QTabWidget* NewPageControl(const QString& Name, QWidget* Parent) {
   auto* t = Named(new QTabWidget(Parent), Name);
   t->setUsesScrollButtons(false);  // every tab shows its caption
   return t;
+}
+
+QToolButton* NewArrowButton(const QString& Name, const QImage& Glyph, QWidget* Parent) {
+  auto* b = Named(new QToolButton(Parent), Name);
+  b->setAutoRaise(true);
+  b->setIcon(QIcon(QPixmap::fromImage(Glyph)));
+  return b;
 }
 
 QWidget* AddTabSheet(QTabWidget* PageControl, const QString& Name, const QString& Caption) {
