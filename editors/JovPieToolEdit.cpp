@@ -49,7 +49,7 @@ TPieToolEditor::TPieToolEditor(TComponent* AOwner) : TForm(AOwner) {
 
 void TPieToolEditor::FormShow(TObject* Sender) {
   Q_UNUSED(Sender)
-  LSeries->setText(MsgGalleryPie + QLatin1Char(':'));
+  LSeries->setText(MsgGalleryPie);
   FTool = qobject_cast<TPieTool*>(FormTag(this));
   CBSeries->clear();
   if (FTool) {

@@ -87,3 +87,23 @@ TEST(SeriesToolPageAlone, AChartWithoutSeriesDisablesTheCombo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every tool page with its tool on a chart with series and custom axes: nothing clipped
+// or overlapping, and a grab of each when PLOTVANE_SHOT_DIR is set.
+TEST_F(SeriesToolPageTest, ToolPagesLayout) {
+  Chart()->CustomAxes()->Add();
+  for (int i = 0; i < RegisteredToolTypes->Count(); ++i) {
+    const QMetaObject* cls = RegisteredToolTypes->Items(i);
+    SCOPED_TRACE(cls->className());
+    auto* tool = qobject_cast<TJovCustomTool*>(cls->newInstance(Q_ARG(TComponent*, nullptr)));
+    tool->SetParentChart(Chart());
+    TForm* f = ShowToolPage(tool, tool->EditorClassName());
+    CheckFormLayout(f, QStringLiteral("tool-") + QString::fromLatin1(cls->className()));
+    f->Free();
+    delete tool;
+  }
+}
+
+}  // namespace

@@ -2,6 +2,11 @@
 // chart and its page created by the tool's editor class name with the tool as Tag.
 #pragma once
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "EditorTest.h"
 #include "Series.h"
 
