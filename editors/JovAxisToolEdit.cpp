@@ -23,45 +23,27 @@ void FillToolAxisCombo(QComboBox* Combo, TCustomAxisPanel* Chart) {
   for (int i = 5, n = 0; i < axes->Count(); ++i, ++n) add(MsgCustom + QString::number(n), axes->Items(i));
 }
 
-TAxisToolEditor::TAxisToolEditor(TComponent* AOwner) : TForm(AOwner) {
+TAxisToolEditor::TAxisToolEditor(TComponent* AOwner) : TToolEditPage(AOwner) {
   setObjectName(QStringLiteral("AxisToolEditor"));
   CBAxis = NewComboFlat(QStringLiteral("CBAxis"), {}, this);
   CBAxis->setMinimumContentsLength(12);
   CBAxis->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   LAxis = NewBuddyLabel(QStringLiteral("LAxis"), QStringLiteral("&Axis:"), CBAxis, this);
   BPen = NewPenButton(QStringLiteral("BPen"), QStringLiteral("&Border..."), this);
-  Grid = new QGridLayout(this);
-  Grid->addWidget(LAxis, 0, 0);
-  Grid->addWidget(CBAxis, 0, 1, Qt::AlignLeft);
-  Grid->addWidget(BPen, 1, 1, Qt::AlignLeft);
-  Grid->setColumnStretch(2, 1);
+  AddRow(LAxis, CBAxis);
+  Grid->addWidget(BPen, TakeRows(1), 1, Qt::AlignLeft);
   connect(CBAxis, &QComboBox::activated, this, GuardedSlot(Self(), [this] { CBAxisChange(); }));
-  OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
-  OnShow = [this](TObject* Sender) {
-    FFilling = true;
-    FormShow(Sender);
-    FFilling = false;
-  };
-}
-
-void TAxisToolEditor::AddRow(QWidget* Label, QWidget* Control) {
-  const int row = Grid->rowCount();
-  if (Label) {
-    Grid->addWidget(Label, row, 0);
-    Grid->addWidget(Control, row, 1, Qt::AlignLeft);
-  } else {
-    Grid->addWidget(Control, row, 0, 1, 2, Qt::AlignLeft);
-  }
 }
 
 void TAxisToolEditor::FormCreate(TObject* Sender) {
-  Q_UNUSED(Sender)
+  TToolEditPage::FormCreate(Sender);
   SetBorderStyle(bsDialog);
-  Grid->setRowStretch(Grid->rowCount(), 1);
 }
 
 void TAxisToolEditor::FormShow(TObject* Sender) {
   Q_UNUSED(Sender)
+  // Before the chart's own names fill the combo: those are never translated.
+  ApplyTranslationHook(this);
   FTool = qobject_cast<TJovCustomToolAxis*>(FormTag(this));
   if (!FTool) return;
   FillToolAxisCombo(CBAxis, FTool->ParentChart());

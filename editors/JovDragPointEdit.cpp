@@ -10,17 +10,8 @@
 
 TDragPointToolEdit::TDragPointToolEdit(TComponent* AOwner) : TSeriesToolEditor(AOwner) {
   setObjectName(QStringLiteral("DragPointToolEdit"));
-  RGStyle = new QGroupBox(QStringLiteral("Drag Style:"), this);
-  RGStyle->setObjectName(QStringLiteral("RGStyle"));
-  RGStyleItems = new QButtonGroup(this);
-  auto* radios = new QHBoxLayout(RGStyle);
-  const QStringList styles = {QStringLiteral("&X"), QStringLiteral("&Y"), QStringLiteral("&Both")};
-  for (int i = 0; i < styles.size(); ++i) {
-    auto* r = new QRadioButton(styles[i], RGStyle);
-    r->setObjectName(QStringLiteral("RGStyle%1").arg(i));
-    RGStyleItems->addButton(r, i);
-    radios->addWidget(r);
-  }
+  RGStyle = NewRadioGroup(QStringLiteral("RGStyle"), QStringLiteral("Drag Style:"),
+                          {QStringLiteral("&X"), QStringLiteral("&Y"), QStringLiteral("&Both")}, this, RGStyleItems);
   AddRow(RGStyle);
   connect(RGStyleItems, &QButtonGroup::idClicked, this, GuardedSlot(Self(), [this] {
             if (TDragPointTool* d = DragPoint()) d->SetDragStyle(TDragPointStyle(RGStyleItems->checkedId()));

@@ -31,7 +31,7 @@ TGridBandToolEdit::TGridBandToolEdit(TComponent* AOwner) : TAxisToolEditor(AOwne
     c.Button = NewButton(QStringLiteral("BBand") + n, buttons[i], this);
     c.Back = NewColorButton(QStringLiteral("BBack") + n, backs[i], this);
     c.Transparency = new TJovUpDown(this, QStringLiteral("UDTransp") + n, QStringLiteral("ETransp") + n, 0, 100);
-    BuildBand(c, 2 + 3 * i);
+    BuildBand(c, TakeRows(3));
   }
   Preview1 = FBand[0].Preview;
   Preview2 = FBand[1].Preview;

@@ -24,17 +24,8 @@ TMarksTipToolEdit::TMarksTipToolEdit(TComponent* AOwner) : TSeriesToolEditor(AOw
   setObjectName(QStringLiteral("MarksTipToolEdit"));
   CBStyle = NewComboFlat(QStringLiteral("CBStyle"), MarksStyleItems(), this);
   LStyle = NewBuddyLabel(QStringLiteral("LStyle"), QStringLiteral("S&tyle:"), CBStyle, this);
-  RGMouseAction = new QGroupBox(QStringLiteral("Mouse action:"), this);
-  RGMouseAction->setObjectName(QStringLiteral("RGMouseAction"));
-  RGMouseActionItems = new QButtonGroup(this);
-  auto* radios = new QHBoxLayout(RGMouseAction);
-  const QStringList actions = {QStringLiteral("Move"), QStringLiteral("Click")};
-  for (int i = 0; i < actions.size(); ++i) {
-    auto* r = new QRadioButton(actions[i], RGMouseAction);
-    r->setObjectName(QStringLiteral("RGMouseAction%1").arg(i));
-    RGMouseActionItems->addButton(r, i);
-    radios->addWidget(r);
-  }
+  RGMouseAction = NewRadioGroup(QStringLiteral("RGMouseAction"), QStringLiteral("Mouse action:"),
+                                {QStringLiteral("Move"), QStringLiteral("Click")}, this, RGMouseActionItems);
   UDDelay = new TJovUpDown(this, QStringLiteral("UDDelay"), QStringLiteral("EDelay"), 0, 30000);
   UDDelay->setSingleStep(50);
   EDelay = UDDelay->Edit();

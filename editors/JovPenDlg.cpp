@@ -3,20 +3,23 @@
 // confirmations, value formats, list moves and cursor names.
 #include "JovPenDlg.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
-#include <algorithm>
 #include <QDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "JovConst.h"
 #include "JovProcs.h"
@@ -365,6 +368,19 @@ QTabWidget* NewPageControl(const QString& Name, QWidget* Parent) {
   auto* t = Named(new QTabWidget(Parent), Name);
   t->setUsesScrollButtons(false);  // every tab shows its caption
   return t;
+}
+
+QGroupBox* NewRadioGroup(const QString& Name, const QString& Caption, const QStringList& Items, QWidget* Parent,
+                         QButtonGroup*& Buttons) {
+  auto* box = Named(new QGroupBox(Caption, Parent), Name);
+  Buttons = new QButtonGroup(box);
+  auto* row = new QHBoxLayout(box);
+  for (int i = 0; i < Items.size(); ++i) {
+    auto* r = Named(new QRadioButton(Items[i], box), Name + QString::number(i));
+    Buttons->addButton(r, i);
+    row->addWidget(r);
+  }
+  return box;
 }
 
 QToolButton* NewArrowButton(const QString& Name, const QImage& Glyph, QWidget* Parent) {

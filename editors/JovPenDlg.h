@@ -70,6 +70,12 @@ QTabWidget* NewPageControl(const QString& Name, QWidget* Parent);
 class QToolButton;
 QToolButton* NewArrowButton(const QString& Name, const QImage& Glyph, QWidget* Parent);
 QWidget* AddTabSheet(QTabWidget* PageControl, const QString& Name, const QString& Caption);
+// A group box named Name with a row of radio buttons named Name + index, gathered in
+// Buttons (owned by the box) with their indexes as ids.
+class QButtonGroup;
+class QGroupBox;
+QGroupBox* NewRadioGroup(const QString& Name, const QString& Caption, const QStringList& Items, QWidget* Parent,
+                         QButtonGroup*& Buttons);
 // Sets Visible of each control.
 void ShowControls(bool Visible, std::initializer_list<QWidget*> Controls);
 // A confirmation box with Yes and No (placed near Control when given); True for Yes.

@@ -18,17 +18,8 @@ TPieToolEditor::TPieToolEditor(TComponent* AOwner) : TForm(AOwner) {
   CBSeries = NewComboFlat(QStringLiteral("CBSeries"), {}, this);
   CBSeries->setMinimumContentsLength(16);
   LSeries = NewBuddyLabel(QStringLiteral("LSeries"), QStringLiteral("&Pie Series:"), CBSeries, this);
-  RGStyle = new QGroupBox(QStringLiteral("&Style:"), this);
-  RGStyle->setObjectName(QStringLiteral("RGStyle"));
-  RGStyleItems = new QButtonGroup(this);
-  auto* radios = new QHBoxLayout(RGStyle);
-  const QStringList styles = {QStringLiteral("Focus"), QStringLiteral("Explode")};
-  for (int i = 0; i < styles.size(); ++i) {
-    auto* r = new QRadioButton(styles[i], RGStyle);
-    r->setObjectName(QStringLiteral("RGStyle%1").arg(i));
-    RGStyleItems->addButton(r, i);
-    radios->addWidget(r);
-  }
+  RGStyle = NewRadioGroup(QStringLiteral("RGStyle"), QStringLiteral("&Style:"),
+                          {QStringLiteral("Focus"), QStringLiteral("Explode")}, this, RGStyleItems);
   BPen = NewPenButton(QStringLiteral("BPen"), QStringLiteral("&Border..."), this);
   auto* grid = new QGridLayout(this);
   grid->addWidget(LSeries, 0, 0);
