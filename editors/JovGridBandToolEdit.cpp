@@ -85,8 +85,13 @@ void TGridBandToolEdit::PaintPreview(const TBandControls& C) {
   TGridBandBrush* b = BandOf(C);
   TCanvas3D* canvas = C.Preview->Canvas();
   if (!b || !canvas) return;
+  // As the tool draws it: without a back colour of its own, the chart's back wall shows
+  // between the hatches.
   TColor back = b->BackColor();
-  if (back == clNone) back = C.Preview->Color();
+  if (back == clNone) {
+    auto* chart = qobject_cast<TCustomChart*>(Bands()->ParentChart());
+    back = chart && chart->BackWall() ? chart->BackWall()->Color() : C.Preview->Color();
+  }
   canvas->SelectBrushColors(b, b->Color(), back);
   canvas->Pen()->SetStyle(psClear);
   TRect r = C.Preview->ChartBounds();

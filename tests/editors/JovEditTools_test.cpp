@@ -4,6 +4,7 @@
 #include "JovEditTools.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTabBar>
@@ -368,6 +369,23 @@ TEST_F(ToolsPageTest, RefreshFollowsToolsAddedMeanwhileAndTheDesignedChartShowsT
   Page->RefreshToolsList();
   EXPECT_EQ(Page->LBTools->count(), 1);
   ASSERT_NE(Page->ToolEditor(), nullptr);
+}
+
+TEST_F(ToolsPageTest, TheEmbeddedPageEditsTheSelectedTool) {
+  AddTool<TCursorTool>("Cursor1");
+  auto* line = AddTool<TColorLineTool>("Line1");
+  line->SetAxis(Chart->LeftAxis());
+  ShowPage();
+  ClickRow(1);
+  auto* combo = Page->ToolEditor()->findChild<QComboBox*>("CBStyle");
+  ASSERT_NE(combo, nullptr);
+  ChooseItem(combo, 3);
+  EXPECT_EQ(line->Style(), clMinimum);
+  auto* axis = Page->ToolEditor()->findChild<QComboBox*>("CBAxis");
+  ASSERT_NE(axis, nullptr);
+  EXPECT_EQ(axis->currentIndex(), 0);
+  ChooseItem(axis, 1);
+  EXPECT_EQ(line->Axis(), Chart->RightAxis());
 }
 
 TEST_F(ToolsPageTest, ToolsPageLayout) {
