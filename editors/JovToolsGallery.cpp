@@ -22,8 +22,9 @@ constexpr int ToolClassRole = Qt::UserRole + 1;
 class TToolRowDelegate : public QStyledItemDelegate {
  public:
   explicit TToolRowDelegate(QListWidget* List) : QStyledItemDelegate(List), FList(List) {}
-  QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex&) const override {
-    return QSize(Option.rect.width(), ToolRowHeight);
+  // The bitmap, the text and a margin: no wider, so that no scroll bar is needed.
+  QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+    return QSize(22 + Option.fontMetrics.horizontalAdvance(Index.data(Qt::DisplayRole).toString()) + 4, ToolRowHeight);
   }
   void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
     const QRect r = Option.rect;

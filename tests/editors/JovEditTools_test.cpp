@@ -81,6 +81,17 @@ TEST_F(ToolsGalleryTest, ADoubleClickedRowOrAddAnswersItsClassAndNothingSelected
   EXPECT_EQ(ShowToolsGallery(nullptr), nullptr);
 }
 
+TEST_F(ToolsGalleryTest, ToolsGalleryLayout) {
+  ModalAnswer answer([&](QDialog* D) {
+    TJovToolsGallery* g = GalleryOf(D);
+    QTest::mouseClick(g->LBTool->viewport(), Qt::LeftButton, {}, g->LBTool->visualItemRect(g->LBTool->item(2)).center());
+    CheckFormLayout(D, QStringLiteral("tools-gallery"));
+    EXPECT_GE(g->LBTool->viewport()->height(), 8 * 18);
+    ClickOn(g->BCancel);
+  });
+  ShowToolsGallery(nullptr);
+}
+
 // The pixels of a row's bitmap, drawn at (2, 1) in the row.
 QImage RowIcon(QListWidget* List, int Row) {
   List->scrollToItem(List->item(Row));
