@@ -19,6 +19,28 @@
 #include "JovEdiPane.h"
 #include "JovEdiTitl.h"
 #include "JovEdiWall.h"
+#include "JovEditTools.h"
+#include "JovNearestToolEditor.h"
+#include "JovMarksTipToolEdit.h"
+#include "JovDragMarksEdit.h"
+#include "JovSeriesAnimEdit.h"
+#include "JovDrawLineEditor.h"
+#include "JovImageToolEdit.h"
+#include "JovRotateToolEditor.h"
+#include "JovColorBandEdit.h"
+#include "JovAxisArrowEdit.h"
+#include "JovGridBandToolEdit.h"
+#include "JovAnnToolEdit.h"
+#include "JovDragPointEdit.h"
+#include "JovGanttToolEdit.h"
+#include "JovPieToolEdit.h"
+#include "JovTransposeToolEdit.h"
+#include "JovExtraLegendEdit.h"
+#include "JovColorLineEditor.h"
+#include "JovCursorEdit.h"
+#include "JovAxisToolEdit.h"
+#include "JovToolSeriesEdit.h"
+#include "JovToolsGallery.h"
 #include "JovGalleryAlternate.h"
 #include "JovGalleryPanel.h"
 #include "JovGally.h"
@@ -60,6 +82,28 @@ void InitializeEditors() {
   InitializeJovSourceEdit();
   InitializeJovEdiSeri();
   InitializeJovPointFigureEdit();
+  InitializeJovToolSeriesEdit();
+  InitializeJovAxisToolEdit();
+  InitializeJovCursorEdit();
+  InitializeJovColorLineEditor();
+  InitializeJovNearestToolEditor();
+  InitializeJovMarksTipToolEdit();
+  InitializeJovDragMarksEdit();
+  InitializeJovSeriesAnimEdit();
+  InitializeJovDrawLineEditor();
+  InitializeJovImageToolEdit();
+  InitializeJovRotateToolEditor();
+  InitializeJovColorBandEdit();
+  InitializeJovAxisArrowEdit();
+  InitializeJovGridBandToolEdit();
+  InitializeJovAnnToolEdit();
+  InitializeJovDragPointEdit();
+  InitializeJovGanttToolEdit();
+  InitializeJovPieToolEdit();
+  InitializeJovTransposeToolEdit();
+  InitializeJovExtraLegendEdit();
+  InitializeJovToolsGallery();
+  InitializeJovEditTools();
 }
 
 void FinalizeEditors() {
