@@ -528,6 +528,12 @@ TEST_F(SeriesPageTest, ColourChangesRepaintTheBoxAndTheCreatorsListBoxKeepsTheCo
   EXPECT_EQ(list.CurrentSeries(), Candle);
   Page->SetSeriesListBox(nullptr);
   EXPECT_EQ(list.OtherItems, nullptr);
+  // A page that goes first leaves the list box nothing of its own.
+  Page->SetSeriesListBox(&list);
+  Page->Free();
+  Page = nullptr;
+  EXPECT_EQ(list.OtherItems, nullptr);
+  list.RefillSeries(Line);
 }
 
 TEST_F(SeriesPageTest, TheCreatorsSwitchesHideTabsAndShowPersistent) {
