@@ -187,6 +187,8 @@ TFormJovSeries::TFormJovSeries(TComponent* AOwner) : TForm(AOwner) {
 
 TFormJovSeries::~TFormJovSeries() {
   FDestroyingPage = true;
+  // The list box outlives the page: it must not keep the combo's items.
+  SetSeriesListBox(nullptr);
   LeaveChart();
 }
 

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "EditorTest.h"
+#include "JovBrushDlg.h"
 #include "JovEdiGrad.h"
 #include "JovEdiSeri.h"
 #include "Series.h"
@@ -223,7 +224,7 @@ TEST_F(PointerEditorTest, AddsATabOnlyToASeriesPage) {
 TEST_F(PointerEditorTest, TheGradientDialogHidesEndAndSwapForPointsAndCancelKeepsTheSeries) {
   Open(Series);
   const QStringList before = PublishedSnapshot(Series);
-  bool endShown = true, swapShown = true, visibleShown = false;
+  bool endShown = true, swapShown = true, visibleShown = false, gradientChanged = false;
   ModalAnswer answer([&](QDialog* D) {
     auto* g = D->findChild<TJovGradientEditor*>();
     ASSERT_NE(g, nullptr);
@@ -232,6 +233,7 @@ TEST_F(PointerEditorTest, TheGradientDialogHidesEndAndSwapForPointsAndCancelKeep
     visibleShown = g->CBVisible->isVisible();
     ClickOn(g->CBVisible);
     ChooseItem(g->CBDirection, 2);
+    gradientChanged = PublishedSnapshot(Series) != before;
     ClickOn(g->BCancel);
   });
   ClickOn(Editor->BGradient);
@@ -239,6 +241,26 @@ TEST_F(PointerEditorTest, TheGradientDialogHidesEndAndSwapForPointsAndCancelKeep
   EXPECT_FALSE(endShown);
   EXPECT_FALSE(swapShown);
   EXPECT_TRUE(visibleShown);
+  EXPECT_TRUE(gradientChanged);  // the dialog edits live
+  EXPECT_EQ(PublishedSnapshot(Series), before);
+}
+
+TEST_F(PointerEditorTest, ThePatternDialogCancelledKeepsTheSeries) {
+  Open(Series);
+  const QStringList before = PublishedSnapshot(Series);
+  bool changed = false;
+  ModalAnswer answer([&](QDialog* D) {
+    auto* b = D->findChild<TBrushDialog*>();
+    ASSERT_NE(b, nullptr);
+    b->LStyle->setFocus();
+    b->LStyle->setCurrentRow(3);
+    QTest::keyClick(b->LStyle, Qt::Key_Down);
+    changed = PublishedSnapshot(Series) != before;
+    ClickOn(b->Button3);
+  });
+  ClickOn(Editor->BPointFillColor);
+  EXPECT_EQ(answer.Count, 1);
+  EXPECT_TRUE(changed);  // the dialog edits live
   EXPECT_EQ(PublishedSnapshot(Series), before);
 }
 

@@ -19,6 +19,7 @@
 #include "JovConst.h"
 #include "JovCustomShapeEditor.h"
 #include "JovEdiPoin.h"
+#include "JovFunci.h"
 #include "JovSourceEdit.h"
 #include "Series.h"
 
@@ -71,6 +72,13 @@ class TPageTestSourceEditor : public TBaseSourceEditor {
     });
   }
   bool ApplySucceeds = true;
+};
+
+// Stands for the function page where none is registered yet.
+class TPageTestFunctionEditor : public TBaseSourceEditor {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TPageTestFunctionEditor(TComponent* AOwner) : TBaseSourceEditor(AOwner) {}
 };
 
 namespace {
@@ -482,6 +490,35 @@ TEST_F(SeriesPageTest, ARegisteredSourceIsListedAndItsEditorAsksBeforeItGoes) {
   EXPECT_EQ(Page->DataSourceEditor(), nullptr);
 }
 
+TEST_F(SeriesPageTest, AFunctionSeriesShowsTheFunctionPageAndManualDropsTheFunction) {
+  const bool standIn = !GetClass(QStringLiteral("TJovFuncEditor"));
+  if (standIn) RegisterClassAlias(&TPageTestFunctionEditor::staticMetaObject, QStringLiteral("TJovFuncEditor"));
+  Page->Free();
+  Page = CreateForm<TFormJovSeries>(nullptr);
+  Page->resize(560, 380);
+  Page->show();
+  auto* average = new TLineSeries(nullptr);
+  average->SetParentChart(Chart);
+  average->SetFunctionType(new TAddJovFunction(nullptr));
+  average->SetDataSource(Line);
+  Page->SetTheSeries(average);
+  Tab(Page->TabDataSource);
+  EXPECT_EQ(Page->CBDataSourcestyle->currentText(), "Function");
+  ASSERT_NE(Page->DataSourceEditor(), nullptr);
+  EXPECT_EQ(FormTag(Page->DataSourceEditor()), average);
+  EXPECT_FALSE(Page->ChartGrid1->isVisible());
+  ChooseItem(Page->CBDataSourcestyle, 0);
+  EXPECT_EQ(average->FunctionType(), nullptr);
+  EXPECT_EQ(average->DataSource(), nullptr);
+  EXPECT_TRUE(average->ManualData());
+  EXPECT_EQ(Page->DataSourceEditor(), nullptr);
+  EXPECT_TRUE(Page->ChartGrid1->isVisible());
+  Page->Free();
+  Page = nullptr;
+  delete average;
+  if (standIn) UnRegisterClass(&TPageTestFunctionEditor::staticMetaObject);
+}
+
 TEST_F(SeriesPageTest, RemovingTheEditedSeriesFreesItsEditorsAndChoosesAgain) {
   TPageTestEditor::Extra = 2;
   AddTestSeries();
@@ -528,6 +565,12 @@ TEST_F(SeriesPageTest, ColourChangesRepaintTheBoxAndTheCreatorsListBoxKeepsTheCo
   EXPECT_EQ(list.CurrentSeries(), Candle);
   Page->SetSeriesListBox(nullptr);
   EXPECT_EQ(list.OtherItems, nullptr);
+  // A page that goes first leaves the list box nothing of its own.
+  Page->SetSeriesListBox(&list);
+  Page->Free();
+  Page = nullptr;
+  EXPECT_EQ(list.OtherItems, nullptr);
+  list.RefillSeries(Line);
 }
 
 TEST_F(SeriesPageTest, TheCreatorsSwitchesHideTabsAndShowPersistent) {
