@@ -399,6 +399,23 @@ TEST_F(ToolsPageTest, TheEmbeddedPageEditsTheSelectedTool) {
   EXPECT_EQ(line->Axis(), Chart->RightAxis());
 }
 
+TEST_F(ToolsPageTest, AnEntryWhoseToolWasFreedElsewhereStandsForNothing) {
+  AddTool<TCursorTool>("Cursor1");
+  TJovCustomTool* gone = AddTool<TRotateTool>("Rotate1");
+  ShowPage();
+  delete gone;
+  ClickRow(1);
+  EXPECT_EQ(Page->SelectedTool(), nullptr);
+  EXPECT_EQ(Page->ToolEditor(), nullptr);
+  MessageAnswer yes(mrYes);
+  ClickOn(Page->BDelete);
+  EXPECT_TRUE(yes.Texts.isEmpty());
+  ClickOn(Page->CBActive);
+  EXPECT_EQ(Tools().size(), 1);
+  Page->RefreshToolsList();
+  EXPECT_EQ(Rows(Page->LBTools), QStringList{"Cursor"});
+}
+
 TEST_F(ToolsPageTest, ToolsPageLayout) {
   AddTool<TCursorTool>("Cursor1");
   AddTool<TColorLineTool>("Line1");
