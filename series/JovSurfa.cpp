@@ -1055,13 +1055,18 @@ void InitializeJovSurfa() {
   RegisterSeriesType(&TContourSeries::staticMetaObject, &MsgGalleryContour, &MsgGalleryPage3D, 1);
   RegisterSeriesType(&TWaterFallSeries::staticMetaObject, &MsgGalleryWaterFall, &MsgGalleryPage3D, 1);
   RegisterSeriesType(&TColorGridSeries::staticMetaObject, &MsgGalleryColorGrid, &MsgGalleryPage3D, 1);
+  RegisterSeriesType(&TVector3DSeries::staticMetaObject, &MsgGalleryVector3D, &MsgGalleryPage3D, 1);
+  RegisterSeriesType(&TTowerSeries::staticMetaObject, &MsgGalleryTower, &MsgGalleryPage3D, 1);
   RegisterSubGalleryStyles<TSurfaceSeries>();
   RegisterSubGalleryStyles<TContourSeries>();
   RegisterSubGalleryStyles<TWaterFallSeries>();
   RegisterSubGalleryStyles<TColorGridSeries>();
+  RegisterSubGalleryStyles<TVector3DSeries>();
+  RegisterSubGalleryStyles<TTowerSeries>();
 }
 
 void FinalizeJovSurfa() {
   UnregisterSeriesTypes({&TSurfaceSeries::staticMetaObject, &TContourSeries::staticMetaObject,
-                         &TWaterFallSeries::staticMetaObject, &TColorGridSeries::staticMetaObject});
+                         &TWaterFallSeries::staticMetaObject, &TColorGridSeries::staticMetaObject,
+                         &TVector3DSeries::staticMetaObject, &TTowerSeries::staticMetaObject});
 }

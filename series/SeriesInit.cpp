@@ -28,6 +28,7 @@
 #include "JovPageNumTool.h"
 #include "JovPieTool.h"
 #include "JovTransposeTool.h"
+#include "JovPoin3.h"
 #include "JovPolar.h"
 #include "JovRose.h"
 #include "JovShape.h"
@@ -36,6 +37,7 @@
 #include "JovStatFunc.h"
 #include "JovSurfa.h"
 #include "JovTools.h"
+#include "JovTriSurface.h"
 #include "MyPoint.h"
 #include "Pyramid.h"
 
@@ -69,6 +71,8 @@ void InitializeSeriesLayer() {
   InitializeJovPVO();
   InitializeJovCompress();
   InitializeJovSurfa();
+  InitializeJovPoin3();
+  InitializeJovTriSurface();
   InitializeArrowCha();
   InitializeBubbleCh();
   InitializeGanttCh();
@@ -86,6 +90,8 @@ void FinalizeSeriesLayer() {
   FinalizeGanttCh();
   FinalizeBubbleCh();
   FinalizeArrowCha();
+  FinalizeJovTriSurface();
+  FinalizeJovPoin3();
   FinalizeJovSurfa();
   FinalizeJovCompress();
   FinalizeJovPVO();

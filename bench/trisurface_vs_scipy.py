@@ -1,0 +1,53 @@
+#!/usr/bin/python3
+# Triangulation of 10k and 100k scattered points by our triangle surface (through
+# trisurface_bench) and by Debian's scipy Delaunay (qhull) on the same points, and the
+# ratio of the two times.
+# Usage: bench/trisurface_vs_scipy.py [path/to/trisurface_bench]   (default build/bench/trisurface_bench)
+import json
+import os
+import subprocess
+import sys
+import timeit
+
+import numpy as np
+import scipy
+from scipy.spatial import Delaunay
+
+here = os.path.dirname(os.path.abspath(__file__))
+bench = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "build", "bench", "trisurface_bench")
+
+out = subprocess.run(
+    [bench, "--benchmark_filter=BM_TriSurfaceTriangulate", "--benchmark_format=json",
+     "--benchmark_min_time=1"],
+    check=True, capture_output=True, text=True).stdout
+ours = {}
+for run in json.loads(out)["benchmarks"]:
+    ms = run["real_time"] if run["time_unit"] == "ms" else run["real_time"] / 1e6
+    ours[int(run["points"])] = (ms, int(run["triangles"]))
+
+M = (1 << 64) - 1
+
+
+def splitmix(seed, count):
+    # The generator of trisurface_bench, number for number.
+    state = seed
+    out = np.empty(count)
+    for i in range(count):
+        state = (state + 0x9E3779B97F4A7C15) & M
+        z = state
+        z = ((z ^ (z >> 30)) * 0xBF58476D1CE4E5B9) & M
+        z = ((z ^ (z >> 27)) * 0x94D049BB133111EB) & M
+        z ^= z >> 31
+        out[i] = (z >> 11) * 2.0 ** -53
+    return out
+
+
+print(f"scipy {scipy.__version__} (qhull)")
+for n in sorted(ours):
+    values = splitmix(n, 2 * n)
+    points = np.column_stack((values[0::2], values[1::2]))
+    triangles = len(Delaunay(points).simplices)
+    peer_ms = min(timeit.repeat(lambda: Delaunay(points), number=1, repeat=7)) * 1000
+    ms, ours_triangles = ours[n]
+    print(f"{n:7d} points: ours {ms:8.2f} ms ({ours_triangles} triangles), "
+          f"qhull {peer_ms:8.2f} ms ({triangles} triangles), ratio ours/qhull = {ms / peer_ms:.2f}")
