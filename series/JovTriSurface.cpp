@@ -58,23 +58,24 @@ struct TSweep {
     return o < 0 && -o > 1e-6 * std::max(Dist2(A, P), Dist2(B, P));
   }
 
-  // Squared sine of the smaller base angle of the triangle on base U-V with apex W.
-  double BaseQuality(int U, int V, int W) const {
-    const double cross = Orient(U, V, W);
-    const double c2 = Dist2(U, V), a2 = Dist2(U, W), b2 = Dist2(V, W);
-    const double d = std::max(a2, b2) * c2;
-    return d > 0 ? cross * cross / d : 0;
-  }
-
-  // The max-min angle test of the diagonal of half-edge E.
+  // The max-min angle test of the diagonal of half-edge E: for a triangle on base U-V
+  // with apex W, cross^2 / (max(|UW|^2, |VW|^2) x |UV|^2) is the squared sine of its
+  // smaller base angle; the diagonal C-D wins when its triangles' smaller one is larger.
   bool ShouldSwap(int E) const {
     const int F = H[size_t(E)];
     if (F < 0) return false;
     const int a = T[size_t(E)], b = T[size_t(Next(E))], c = T[size_t(Prev(E))], d = T[size_t(Prev(F))];
     const double s1 = Orient(c, d, a), s2 = Orient(c, d, b);
     if (!((s1 > 0 && s2 < 0) || (s1 < 0 && s2 > 0))) return false;
-    const double onAB = std::min(BaseQuality(a, b, c), BaseQuality(a, b, d));
-    const double onCD = std::min(BaseQuality(c, d, a), BaseQuality(c, d, b));
+    const double ab = Dist2(a, b), cd = Dist2(c, d), ac = Dist2(a, c), ad = Dist2(a, d), bc = Dist2(b, c),
+                 bd = Dist2(b, d);
+    auto q = [](double Cross, double Side1, double Side2, double Base) {
+      const double den = std::max(Side1, Side2) * Base;
+      return den > 0 ? Cross * Cross / den : 0;
+    };
+    const double abc = Orient(a, b, c), abd = Orient(a, b, d);
+    const double onAB = std::min(q(abc, ac, bc, ab), q(abd, ad, bd, ab));
+    const double onCD = std::min(q(s1, ac, ad, cd), q(s2, bc, bd, cd));
     return onCD > onAB;
   }
 
@@ -132,9 +133,21 @@ struct TSweep {
 
   // The half-edge between U and V now (flips move edges between slots).
   int FindEdge(const TRemembered& R) const {
-    const int e0 = R.Hint;
-    const int a = T[size_t(e0)], b = T[size_t(Next(e0))];
-    if ((a == R.U && b == R.V) || (a == R.V && b == R.U)) return e0;
+    auto match = [&](int E) {
+      const int a = T[size_t(E)], b = T[size_t(Next(E))];
+      return (a == R.U && b == R.V) || (a == R.V && b == R.U);
+    };
+    // A flip keeps an outer edge in one of its two triangles: look there first.
+    const int base = R.Hint - R.Hint % 3;
+    for (int k = 0; k < 3; ++k)
+      if (match(base + k)) return base + k;
+    for (int k = 0; k < 3; ++k) {
+      const int o = H[size_t(base + k)];
+      if (o < 0) continue;
+      const int ob = o - o % 3;
+      for (int j = 0; j < 3; ++j)
+        if (match(ob + j)) return ob + j;
+    }
     const int start = VertEdge[size_t(R.U)];
     int e = start;
     do {
@@ -394,18 +407,28 @@ void TCustomTriSurfaceSeries::Triangulate() {
   std::rotate(order.begin() + 2, order.begin() + ptrdiff_t(third), order.begin() + ptrdiff_t(third) + 1);
   if (cross(p1, p2, order[2]) < 0) std::swap(order[0], order[1]);
 
-  TSweep sweep(xs, zs);
-  sweep.Run(order);
+  // The sweep works on the points renumbered in the order it takes them, so that the
+  // points it meets together lie together in memory.
+  const size_t ns = static_cast<size_t>(n);
+  std::vector<double> sx(ns), sz(ns);
+  std::vector<int> sweepOrder(ns);
+  for (size_t k = 0; k < ns; ++k) {
+    sx[k] = xs[size_t(order[k])];
+    sz[k] = zs[size_t(order[k])];
+    sweepOrder[k] = int(k);
+    order[k] = pointOf[size_t(order[k])];  // sweep number -> point number
+  }
+  TSweep sweep(sx, sz);
+  sweep.Run(sweepOrder);
 
   const size_t nt = sweep.T.size() / 3;
   FTriangles.resize(nt);
   for (size_t t = 0; t < nt; ++t)
-    FTriangles[t] = {pointOf[size_t(sweep.T[3 * t])], pointOf[size_t(sweep.T[3 * t + 1])],
-                     pointOf[size_t(sweep.T[3 * t + 2])]};
+    FTriangles[t] = {order[size_t(sweep.T[3 * t])], order[size_t(sweep.T[3 * t + 1])], order[size_t(sweep.T[3 * t + 2])]};
   int v = sweep.HullStart;
   do {
     const int w = sweep.HullNext[size_t(v)];
-    FHull.push_back(TTriSurfaceHullEdge{pointOf[size_t(v)], pointOf[size_t(w)], sweep.HullTri[size_t(v)] / 3});
+    FHull.push_back(TTriSurfaceHullEdge{order[size_t(v)], order[size_t(w)], sweep.HullTri[size_t(v)] / 3});
     v = w;
   } while (v != sweep.HullStart && FHull.size() <= size_t(n));
   FValid = true;

@@ -94,6 +94,9 @@ TEST_F(TVectorTest, ArrowPensKeepTheirOwnColourOrTakeThePoints) {
 
 TEST_F(TVectorTest, SamplesCopyAndChartFile) {
   ExpectRegistered(&TVector3DSeries::staticMetaObject, "Vector 3D", "3D");
+  QStringList styles;
+  ListSubGalleryStylesOf(&TVector3DSeries::staticMetaObject, [&](const QString& N) { styles << N; });
+  EXPECT_EQ(styles, (QStringList{"Normal", "Color Range"}));
   auto* s = Add<TVector3DSeries>();
   s->FillSampleValues();
   ASSERT_EQ(s->Count(), 250);
