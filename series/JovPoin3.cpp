@@ -43,10 +43,11 @@ void TPoint3DSeries::CalcDepths(int ValueIndex, int& Front, int& Middle, int& Ba
   Back = Middle + half;
 }
 
-void TPoint3DSeries::DrawVisiblePoints() {
-  // The first point of the drawing order draws no line to a previous one.
+void TPoint3DSeries::DoBeforeDrawValues() {
+  TCustom3DSeries::DoBeforeDrawValues();
+  // The first point of the drawing order draws no line to a previous one (also when the
+  // chart draws series that share a depth point by point).
   FFirstDrawn = DrawsForward() ? FirstVisibleIndex() : LastVisibleIndex();
-  TCustom3DSeries::DrawVisiblePoints();
 }
 
 void TPoint3DSeries::DrawPoint(int ValueIndex) {
@@ -113,17 +114,12 @@ void TPoint3DSeries::SetupForGallery(bool Colored) {
 }
 
 int TPoint3DSeries::AddSamplePoints(int NumValues) {
-  BeginBatch();
-  try {
+  InBatch([&] {
     for (int i = 0; i < NumValues; ++i) {
       const double x = Random(100), y = Random(100), z = Random(100);
       AddXYZ(x, y, z);
     }
-  } catch (...) {
-    EndBatch();
-    throw;
-  }
-  EndBatch();
+  });
   return NumValues;
 }
 

@@ -28,7 +28,7 @@ class TPoint3DSeries : public TCustom3DSeries {
   void ApplySubGalleryStyle(TChartSeries* Series, int Index) override;
   void DrawLegendSymbol(int ValueIndex, const TRect& Rect) override;
   void DrawPointMark(int ValueIndex, const QString& Text, TSeriesMarkPosition& Position) override;
-  void DrawVisiblePoints() override;
+  void DoBeforeDrawValues() override;
   void DrawPoint(int ValueIndex) override;
   double ZMaximum() override { return TCustom3DSeries::ZMaximum() + FDepthSize; }
   int Clicked(int X, int Y) override;

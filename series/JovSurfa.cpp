@@ -44,15 +44,10 @@ int TCustom3DSeries::AddXYZColor(double X, double Y, double Z, const QString& Te
 }
 
 void TCustom3DSeries::AddArray3D(const std::vector<std::vector<double>>& Values) {
-  BeginBatch();
-  try {
+  InBatch([&] {
     for (size_t i = 0; i < Values.size(); ++i)
       for (size_t j = 0; j < Values[i].size(); ++j) AddXYZ(double(i), Values[i][j], double(j));
-  } catch (...) {
-    EndBatch();
-    throw;
-  }
-  EndBatch();
+  });
 }
 
 void TCustom3DSeries::AssignZOrder() {

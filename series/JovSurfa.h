@@ -40,6 +40,18 @@ class TCustom3DSeries : public TChartSeries {
 
  protected:
   int ZValueToScreen(double Z) const;
+  // Runs Add inside one batch of points, closed also when Add fails.
+  template <class F>
+  void InBatch(F&& Add) {
+    BeginBatch();
+    try {
+      Add();
+    } catch (...) {
+      EndBatch();
+      throw;
+    }
+    EndBatch();
+  }
 
  private:
   TChartValueList* FZValues;

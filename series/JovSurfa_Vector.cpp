@@ -80,17 +80,12 @@ void TVector3DSeries::DrawPoint(int ValueIndex) {
 
 int TVector3DSeries::AddSamplePoints(int NumValues) {
   const double pi = 3.14159265358979323846;
-  BeginBatch();
-  try {
+  InBatch([&] {
     for (int i = 0; i < NumValues; ++i) {
       const double t = i * 8 * pi / NumValues, a = 0.6 * NumValues;
       AddVector(i + std::sin(t), i, std::cos(t), i + 2 * std::sin(t), i + a * std::sin(t) * std::cos(t),
                 (i + 1) * std::cos(t));
     }
-  } catch (...) {
-    EndBatch();
-    throw;
-  }
-  EndBatch();
+  });
   return NumValues;
 }

@@ -79,6 +79,12 @@ struct TSweep {
     return onCD > onAB;
   }
 
+  // B follows A on the hull.
+  void Join(int A, int B) {
+    HullNext[size_t(A)] = B;
+    HullPrev[size_t(B)] = A;
+  }
+
   void Link(int E, int O) {
     H[size_t(E)] = O;
     if (O >= 0)
@@ -192,12 +198,9 @@ struct TSweep {
     HashX = (X[size_t(i0)] + X[size_t(i1)] + X[size_t(i2)]) / 3;
     HashZ = (Z[size_t(i0)] + Z[size_t(i1)] + Z[size_t(i2)]) / 3;
     AddTriangle(i0, i1, i2);
-    HullNext[size_t(i0)] = i1;
-    HullNext[size_t(i1)] = i2;
-    HullNext[size_t(i2)] = i0;
-    HullPrev[size_t(i0)] = i2;
-    HullPrev[size_t(i1)] = i0;
-    HullPrev[size_t(i2)] = i1;
+    Join(i0, i1);
+    Join(i1, i2);
+    Join(i2, i0);
     HullTri[size_t(i0)] = 0;
     HullTri[size_t(i1)] = 1;
     HullTri[size_t(i2)] = 2;
@@ -248,14 +251,10 @@ struct TSweep {
         if (v != first) HullNext[size_t(v)] = v;  // off the hull now
         v = w;
       } while (Visible(v, HullNext[size_t(v)], P) && v != first);
-      HullNext[size_t(first)] = P;
-      HullPrev[size_t(P)] = first;
-      HullNext[size_t(P)] = v;
-      HullPrev[size_t(v)] = P;
+      Join(first, P);
+      Join(P, v);
       HullTri[size_t(first)] = firstVP;
       HullTri[size_t(P)] = pv;
-      H[size_t(firstVP)] = -1;
-      H[size_t(pv)] = -1;
       HullHash[size_t(HashKey(P))] = P;
       HullHash[size_t(HashKey(first))] = first;
       HullStart = P;
@@ -461,18 +460,21 @@ void TCustomTriSurfaceSeries::DoBeforeDrawValues() {
     FValid = false;
     return;
   }
+  if (FCacheTriangles && FValid) return;
+  // The same X and Z give the same triangles: only a change of them triangulates again.
+  const uint64_t key = DataKey();
+  if (FFaultReported && key == FFaultKey) return;  // the fault is told already
+  if (FValid && key == FDataKey) return;
   try {
-    if (!(FCacheTriangles && FValid)) Triangulate();
+    FDataKey = key;
+    Triangulate();
     FFaultReported = false;
   } catch (const ETriSurfaceException&) {
     ClearTriangles();
     // Raising here would show the same box at every repaint: tell it once per data.
-    const uint64_t key = DataKey();
-    if (!FFaultReported || key != FFaultKey) {
-      FFaultReported = true;
-      FFaultKey = key;
-      HandleCaughtException(this, std::current_exception(), true);
-    }
+    FFaultReported = true;
+    FFaultKey = key;
+    HandleCaughtException(this, std::current_exception(), true);
   }
 }
 
@@ -542,19 +544,14 @@ void TCustomTriSurfaceSeries::DrawPointMark(int ValueIndex, const QString& Text,
 }
 
 int TCustomTriSurfaceSeries::AddSamplePoints(int NumValues) {
-  BeginBatch();
-  try {
+  InBatch([&] {
     for (int i = 0; i < NumValues + 4; ++i) {
       const double x = Random(1000) * 0.001;
       const double z = Random(1000) * 0.001;
       const double e = std::exp(z);
       AddXYZ(x, e * e * std::cos(x * z), z);
     }
-  } catch (...) {
-    EndBatch();
-    throw;
-  }
-  EndBatch();
+  });
   return NumValues + 4;
 }
 

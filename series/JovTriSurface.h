@@ -66,6 +66,7 @@ class TCustomTriSurfaceSeries : public TCustom3DPaletteSeries {
   // The data whose fault was last reported, so that a repaint does not report it again.
   bool FFaultReported = false;
   uint64_t FFaultKey = 0;
+  uint64_t FDataKey = 0;  // the data of the triangles held
 };
 
 class TTriSurfaceSeries : public TCustomTriSurfaceSeries {

@@ -53,6 +53,14 @@ TEST_F(TTowerTest, EachTowerIsABoxAroundItsNodeDrawnBackToFront) {
       EXPECT_EQ(c[5], ZPx(z + 0.5));
       EXPECT_EQ(c[6], 1);  // darkened sides
     }
+  // An inverted depth axis: the back row is row 1; a reversed horizontal axis starts
+  // from the right.
+  Chart->DepthAxis()->SetInverted(true);
+  Draw();
+  ASSERT_EQ(Calls("DrawCube").size(), 6);
+  EXPECT_EQ(Calls("DrawCube")[0][4], ZPx(0.5));
+  EXPECT_EQ(Calls("DrawCube")[1][4], ZPx(1.5));
+  Chart->DepthAxis()->SetInverted(false);
   // A node without colour is left out; a clear brush draws the outline only.
   s->OnGetColor = [](TChartSeries*, int Index, TColor& C) {
     if (Index == 0) C = clNone;

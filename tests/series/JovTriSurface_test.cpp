@@ -142,13 +142,27 @@ TEST_F(TTriTest, PointsInAnotherOrderGiveTheSameTriangles) {
   EXPECT_EQ(Shapes(a), Shapes(c));
 }
 
-TEST_F(TTriTest, ManyRandomPointsFormAValidTriangulationThatNoSwapImproves) {
+TEST_F(TTriTest, ManyPointsFormAValidTriangulationThatNoSwapImproves) {
+  std::vector<std::vector<TXZ>> sets;
   for (int n : {4, 50, 3000}) {
-    Chart->FreeAllSeries(nullptr);
     std::mt19937 rnd(static_cast<unsigned>(n));
     std::uniform_real_distribution<double> u(-1, 1);
     std::vector<TXZ> p(static_cast<size_t>(n));
     for (TXZ& q : p) q = {u(rnd), u(rnd)};
+    sets.push_back(p);
+  }
+  // A regular grid: ties everywhere, rows of collinear points along the hull.
+  std::vector<TXZ> grid;
+  for (int x = 0; x < 20; ++x)
+    for (int z = 0; z < 15; ++z) grid.push_back({double(x), double(z)});
+  sets.push_back(grid);
+  // Points on a circle around one more in the middle.
+  std::vector<TXZ> ring{{0.1, 0.05}};
+  for (int i = 0; i < 200; ++i) ring.push_back({std::cos(i * 0.0314159), std::sin(i * 0.0314159)});
+  sets.push_back(ring);
+  for (const std::vector<TXZ>& p : sets) {
+    Chart->FreeAllSeries(nullptr);
+    const int n = int(p.size());
     TTriSurfaceSeries* s = Tri(p);
     s->Triangulate();
     const int h = s->NumHullEdges();
@@ -242,6 +256,14 @@ TEST_F(TTriTest, HiddenTrianglesAreFilledBackToFrontInTheirFirstCornersColour) {
   std::stable_sort(order.begin(), order.end(), [&](int A, int B) { return keys[size_t(A)] > keys[size_t(B)]; });
   for (int t : order) expected.push_back(s->GetValueColor(s->Triangle(t)[0]));
   for (int i = 0; i < 4; ++i) EXPECT_EQ(polys[i].BrushColor, expected[size_t(i)]) << i;
+  // An inverted depth axis: smallest first, equal keys still in creation order.
+  Chart->DepthAxis()->SetInverted(true);
+  Draw();
+  std::stable_sort(order.begin(), order.end(), [&](int A, int B) { return keys[size_t(A)] < keys[size_t(B)]; });
+  const QList<TCanvasCall> inverted = Calls("DrawPolygon");
+  ASSERT_EQ(inverted.size(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(inverted[i].BrushColor, s->GetValueColor(s->Triangle(order[size_t(i)])[0])) << i;
+  Chart->DepthAxis()->SetInverted(false);
   // A pixel at each triangle's centroid has its first corner's colour.
   for (int t = 0; t < 4; ++t) {
     const auto& tri = s->Triangle(t);
