@@ -335,6 +335,19 @@ struct TClosestPair {
 
 }  // namespace
 
+double TriSurfaceClosestPair(const std::vector<double>& X, const std::vector<double>& Z, int& A, int& B) {
+  TClosestPair pair(X, Z);
+  const int n = int(std::min(X.size(), Z.size()));
+  std::vector<int> idx(static_cast<size_t>(n));
+  std::iota(idx.begin(), idx.end(), 0);
+  std::sort(idx.begin(), idx.end(),
+            [&](int I, int J) { return X[size_t(I)] < X[size_t(J)] || (X[size_t(I)] == X[size_t(J)] && I < J); });
+  pair.Solve(idx.data(), n);
+  A = pair.A;
+  B = pair.B;
+  return pair.Best;
+}
+
 TCustomTriSurfaceSeries::TCustomTriSurfaceSeries(TComponent* AOwner) : TCustom3DPaletteSeries(AOwner) {
   FBorder = new TChartHiddenPen([this](TObject* Sender) { CanvasChanged(Sender); }, this);
   FBorder->SetColor(clWhite);
@@ -368,17 +381,9 @@ void TCustomTriSurfaceSeries::Triangulate() {
   const int n = int(xs.size());
   if (n < 4) throw ETriSurfaceException(MsgTriSurfacePointsMinimum);
 
-  TClosestPair pair(xs, zs);
-  {
-    std::vector<int> idx(static_cast<size_t>(n));
-    std::iota(idx.begin(), idx.end(), 0);
-    std::sort(idx.begin(), idx.end(),
-              [&](int I, int J) { return xs[size_t(I)] < xs[size_t(J)] || (xs[size_t(I)] == xs[size_t(J)] && I < J); });
-    pair.Solve(idx.data(), n);
-  }
-  if (pair.Best == 0) throw ETriSurfaceException(MsgTriSurfaceSimilarPoints);
-  const double d0 = pair.Best;
-  int p1 = pair.A, p2 = pair.B;
+  int p1 = -1, p2 = -1;
+  const double d0 = TriSurfaceClosestPair(xs, zs, p1, p2);
+  if (d0 == 0) throw ETriSurfaceException(MsgTriSurfaceSimilarPoints);
 
   // The pair first, then the rest by squared distance to the pair's midpoint.
   const double cx = (xs[size_t(p1)] + xs[size_t(p2)]) / 2, cz = (zs[size_t(p1)] + zs[size_t(p2)]) / 2;

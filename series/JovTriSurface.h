@@ -75,5 +75,10 @@ class TTriSurfaceSeries : public TCustomTriSurfaceSeries {
   Q_INVOKABLE explicit TTriSurfaceSeries(TComponent* AOwner) : TCustomTriSurfaceSeries(AOwner) {}
 };
 
+// The pair of points nearest to each other in X-Z (the first pair, by first and then
+// second index, among equally near ones) into A < B, and their squared distance; 0 as
+// soon as two points coincide. O(n log n).
+double TriSurfaceClosestPair(const std::vector<double>& X, const std::vector<double>& Z, int& A, int& B);
+
 void InitializeJovTriSurface();
 void FinalizeJovTriSurface();

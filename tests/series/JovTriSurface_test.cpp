@@ -102,6 +102,40 @@ TEST_F(TTriTest, AConvexQuadrilateralTakesTheDiagonalWithTheLargerSmallestAngle)
   }
 }
 
+TEST_F(TTriTest, TheClosestPairIsTheFirstOfAScanOverAllPairs) {
+  // Points on a small lattice, so that many pairs tie, against the scan of every pair.
+  std::mt19937 rnd(11);
+  for (int round = 0; round < 300; ++round) {
+    const int n = 2 + int(rnd() % 40), side = 3 + int(rnd() % 12);
+    std::set<std::pair<int, int>> used;
+    std::vector<double> xs, zs;
+    while (int(xs.size()) < std::min(n, side * side)) {
+      const int x = int(rnd() % unsigned(side)), z = int(rnd() % unsigned(side));
+      if (!used.insert({x, z}).second) continue;
+      xs.push_back(x * 0.5);
+      zs.push_back(z * 0.25 - 1);
+    }
+    double best = INFINITY;
+    int a = -1, b = -1;
+    for (size_t i = 0; i < xs.size(); ++i)
+      for (size_t j = i + 1; j < xs.size(); ++j) {
+        const double dx = xs[i] - xs[j], dz = zs[i] - zs[j], d = dx * dx + dz * dz;
+        if (d < best) {
+          best = d;
+          a = int(i);
+          b = int(j);
+        }
+      }
+    int A = -2, B = -2;
+    EXPECT_EQ(TriSurfaceClosestPair(xs, zs, A, B), best);
+    EXPECT_EQ(A, a) << round;
+    EXPECT_EQ(B, b) << round;
+  }
+  std::vector<double> xs{0, 3, 1, 3}, zs{0, 1, 5, 1};
+  int A, B;
+  EXPECT_EQ(TriSurfaceClosestPair(xs, zs, A, B), 0);  // coincident points
+}
+
 TEST_F(TTriTest, APointInsideTheHullGivesFourTrianglesCoveringIt) {
   TTriSurfaceSeries* s = Tri({{0, 0}, {10, 0.5}, {10.5, 10}, {-0.5, 9.5}, {4.6, 5.3}});
   s->Triangulate();
