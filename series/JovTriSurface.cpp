@@ -292,7 +292,8 @@ struct TClosestPair {
     const int a = std::min(I, J), b = std::max(I, J);
     const double dx = X[size_t(a)] - X[size_t(b)], dz = Z[size_t(a)] - Z[size_t(b)];
     const double d = dx * dx + dz * dz;
-    if (d < Best || (d == Best && (a < A || (a == A && b < B)))) {
+    // The first pair is kept even when every distance overflows to infinity.
+    if (A < 0 || d < Best || (d == Best && (a < A || (a == A && b < B)))) {
       Best = d;
       A = a;
       B = b;
@@ -380,6 +381,17 @@ void TCustomTriSurfaceSeries::Triangulate() {
   }
   const int n = int(xs.size());
   if (n < 4) throw ETriSurfaceException(MsgTriSurfacePointsMinimum);
+  // Coordinates whose squares would overflow are scaled by a power of two, which changes
+  // no comparison the triangulation makes.
+  double largest = 0;
+  for (size_t i = 0; i < xs.size(); ++i) largest = std::max({largest, std::abs(xs[i]), std::abs(zs[i])});
+  if (largest > 0x1p+500) {
+    const int e = std::ilogb(largest) - 100;
+    for (size_t i = 0; i < xs.size(); ++i) {
+      xs[i] = std::ldexp(xs[i], -e);
+      zs[i] = std::ldexp(zs[i], -e);
+    }
+  }
 
   int p1 = -1, p2 = -1;
   const double d0 = TriSurfaceClosestPair(xs, zs, p1, p2);

@@ -367,6 +367,16 @@ TEST_F(TTriTest, FaultsOfTheDataAreReportedOncePerChangeAndTheRestDraws) {
   EXPECT_THROW(s->Triangulate(), ETriSurfaceException);
 }
 
+TEST_F(TTriTest, PointsWhoseSquaredDistancesOverflowAreStillTriangulated) {
+  TTriSurfaceSeries* s = Tri({{-1e200, 0}, {1e200, 0}, {0, 1.2e200}, {0, -1e200}, {2e199, 3e199}});
+  s->Triangulate();
+  ASSERT_EQ(s->NumTriangles(), 4);
+  for (int t = 0; t < 4; ++t) {
+    const auto& tri = s->Triangle(t);
+    EXPECT_NE(std::find(tri.begin(), tri.end(), 4), tri.end());
+  }
+}
+
 TEST_F(TTriTest, PointsWithoutANumberTakeNoPart) {
   TTriSurfaceSeries* s = Tri({{0, 0}, {1, 0}, {0, 1}, {1, 1.2}, {std::nan(""), 3}, {2, INFINITY}});
   s->Triangulate();
