@@ -45,6 +45,21 @@ void BM_TriSurfaceTriangulate(benchmark::State& State) {
 }
 BENCHMARK(BM_TriSurfaceTriangulate)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// A regular grid: ties and collinear rows everywhere, which must not slow the sweep down.
+void BM_TriSurfaceGrid300x300(benchmark::State& State) {
+  TTriSurfaceSeries s(nullptr);
+  s.BeginBatch();
+  for (int x = 0; x < 300; ++x)
+    for (int z = 0; z < 300; ++z) s.AddXYZ(x, 0, z);
+  s.EndBatch();
+  for (auto _ : State) {
+    s.Triangulate();
+    benchmark::DoNotOptimize(s.NumTriangles());
+  }
+  State.counters["triangles"] = s.NumTriangles();
+}
+BENCHMARK(BM_TriSurfaceGrid300x300)->Unit(benchmark::kMillisecond);
+
 void BM_TriSurfaceDraw10k(benchmark::State& State) {
   std::unique_ptr<TChart> chart(new TChart(nullptr));
   chart->SetBounds(0, 0, 800, 600);
