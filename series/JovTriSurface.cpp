@@ -498,6 +498,7 @@ void TCustomTriSurfaceSeries::DoBeforeDrawValues() {
 void TCustomTriSurfaceSeries::Clear() {
   TCustom3DPaletteSeries::Clear();
   FValid = false;
+  FFaultReported = false;  // the same faulty points added again are told again
 }
 
 void TCustomTriSurfaceSeries::DrawVisiblePoints() {

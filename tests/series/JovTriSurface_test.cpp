@@ -363,6 +363,11 @@ TEST_F(TTriTest, FaultsOfTheDataAreReportedOncePerChangeAndTheRestDraws) {
   s->Delete(5);
   DrawAndDeliver();
   EXPECT_EQ(Reports.size(), 4u);
+  // Cleared and given the same faulty points: said again.
+  s->Clear();
+  for (int i = 0; i < 5; ++i) s->AddXYZ(i, 0, 2.0 * i);
+  DrawAndDeliver();
+  EXPECT_EQ(Reports.size(), 5u);
   // Called directly, the fault is raised as it stands.
   EXPECT_THROW(s->Triangulate(), ETriSurfaceException);
 }
