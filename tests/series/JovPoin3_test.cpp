@@ -107,6 +107,11 @@ TEST_F(TPoint3DTest, PerPointStylesAndColours) {
   Record();
   Draw();
   EXPECT_EQ(Calls("DrawEllipse").size() + Calls("DrawEllipseAtZ").size(), 1);
+  // The legend shows each point's marker in its colour, with a line across.
+  Chart->Legend()->SetVisible(true);
+  Chart->Legend()->SetLegendStyle(lsValues);
+  Draw();
+  EXPECT_EQ(s->LegendItemCount(), 2);
   s->ApplySubGalleryStyle(s, 3);  // "Colors"
   EXPECT_TRUE(s->ColorEachPoint());
   EXPECT_NE(s->GetValueColor(0), s->GetValueColor(1));

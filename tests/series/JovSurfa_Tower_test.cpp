@@ -161,6 +161,11 @@ TEST_F(TTowerTest, OnlyTheTopOfACoverTowerIsHit) {
   Chart->SetView3D(true);
   TTowerSeries* s = Towers(2, 2, [](int x, int z) { return double(x + z); });
   Draw();
+  // The palette legend beside the towers.
+  Chart->Legend()->SetVisible(true);
+  s->SetUsePalette(true);
+  Draw();
+  EXPECT_EQ(s->LegendItemCount(), int(s->Palette().size()));
   const int p = s->GridIndex(2, 1);
   ASSERT_GE(p, 0);
   const TPoint top = Chart->Canvas()->ProjectPoint(X(2), s->YScreenPos(p), ZPx(1));
