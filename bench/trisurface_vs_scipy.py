@@ -3,9 +3,7 @@
 # trisurface_bench) and by Debian's scipy Delaunay (qhull) on the same points, and the
 # ratio of the two times.
 # Usage: bench/trisurface_vs_scipy.py [path/to/trisurface_bench]   (default build/bench/trisurface_bench)
-import json
 import os
-import subprocess
 import sys
 import timeit
 
@@ -14,16 +12,12 @@ import scipy
 from scipy.spatial import Delaunay
 
 here = os.path.dirname(os.path.abspath(__file__))
-bench = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "build", "bench", "trisurface_bench")
+sys.path.insert(0, os.path.join(here, "common"))
+from benchruns import benchmark_runs  # noqa: E402
 
-out = subprocess.run(
-    [bench, "--benchmark_filter=BM_TriSurfaceTriangulate", "--benchmark_format=json",
-     "--benchmark_min_time=1"],
-    check=True, capture_output=True, text=True).stdout
-ours = {}
-for run in json.loads(out)["benchmarks"]:
-    ms = run["real_time"] if run["time_unit"] == "ms" else run["real_time"] / 1e6
-    ours[int(run["points"])] = (ms, int(run["triangles"]))
+bench = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "build", "bench", "trisurface_bench")
+ours = {int(run["points"]): (run["ms"], int(run["triangles"]))
+        for run in benchmark_runs(bench, "BM_TriSurfaceTriangulate")}
 
 M = (1 << 64) - 1
 
