@@ -10,6 +10,7 @@ import contourpy
 import numpy as np
 
 here = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # leaves no cache beside the helper
 sys.path.insert(0, os.path.join(here, "common"))
 from benchruns import benchmark_runs  # noqa: E402
 

@@ -12,6 +12,7 @@ import scipy
 from scipy.spatial import Delaunay
 
 here = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # leaves no cache beside the helper
 sys.path.insert(0, os.path.join(here, "common"))
 from benchruns import benchmark_runs  # noqa: E402
 
