@@ -84,6 +84,11 @@ void TPoint3DSeries::DrawLegendSymbol(int ValueIndex, const TRect& Rect) {
     return;
   }
   const TColor c = ValueIndex == -1 ? SeriesColor() : GetValueColor(ValueIndex);
+  TCustomAxisPanel* chart = ParentChart();
+  if (LinePen()->Visible() && chart && chart->Canvas()) {
+    chart->Canvas()->SelectPen(LinePen());
+    chart->Canvas()->DrawHorizLine(Rect.Left, Rect.Right, (Rect.Top + Rect.Bottom) / 2);
+  }
   TCustomSeries::DrawPointerLegendSymbol(FPointer, c, Rect, LinePen()->Visible());
 }
 

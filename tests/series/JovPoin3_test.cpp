@@ -112,6 +112,7 @@ TEST_F(TPoint3DTest, PerPointStylesAndColours) {
   Chart->Legend()->SetLegendStyle(lsValues);
   Draw();
   EXPECT_EQ(s->LegendItemCount(), 2);
+  EXPECT_EQ(CallsWithPen("DrawHorizLine", clBlue).size(), 2);
   s->ApplySubGalleryStyle(s, 3);  // "Colors"
   EXPECT_TRUE(s->ColorEachPoint());
   EXPECT_NE(s->GetValueColor(0), s->GetValueColor(1));
