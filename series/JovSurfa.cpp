@@ -44,15 +44,10 @@ int TCustom3DSeries::AddXYZColor(double X, double Y, double Z, const QString& Te
 }
 
 void TCustom3DSeries::AddArray3D(const std::vector<std::vector<double>>& Values) {
-  BeginBatch();
-  try {
+  InBatch([&] {
     for (size_t i = 0; i < Values.size(); ++i)
       for (size_t j = 0; j < Values[i].size(); ++j) AddXYZ(double(i), Values[i][j], double(j));
-  } catch (...) {
-    EndBatch();
-    throw;
-  }
-  EndBatch();
+  });
 }
 
 void TCustom3DSeries::AssignZOrder() {
@@ -1055,13 +1050,18 @@ void InitializeJovSurfa() {
   RegisterSeriesType(&TContourSeries::staticMetaObject, &MsgGalleryContour, &MsgGalleryPage3D, 1);
   RegisterSeriesType(&TWaterFallSeries::staticMetaObject, &MsgGalleryWaterFall, &MsgGalleryPage3D, 1);
   RegisterSeriesType(&TColorGridSeries::staticMetaObject, &MsgGalleryColorGrid, &MsgGalleryPage3D, 1);
+  RegisterSeriesType(&TVector3DSeries::staticMetaObject, &MsgGalleryVector3D, &MsgGalleryPage3D, 1);
+  RegisterSeriesType(&TTowerSeries::staticMetaObject, &MsgGalleryTower, &MsgGalleryPage3D, 1);
   RegisterSubGalleryStyles<TSurfaceSeries>();
   RegisterSubGalleryStyles<TContourSeries>();
   RegisterSubGalleryStyles<TWaterFallSeries>();
   RegisterSubGalleryStyles<TColorGridSeries>();
+  RegisterSubGalleryStyles<TVector3DSeries>();
+  RegisterSubGalleryStyles<TTowerSeries>();
 }
 
 void FinalizeJovSurfa() {
   UnregisterSeriesTypes({&TSurfaceSeries::staticMetaObject, &TContourSeries::staticMetaObject,
-                         &TWaterFallSeries::staticMetaObject, &TColorGridSeries::staticMetaObject});
+                         &TWaterFallSeries::staticMetaObject, &TColorGridSeries::staticMetaObject,
+                         &TVector3DSeries::staticMetaObject, &TTowerSeries::staticMetaObject});
 }

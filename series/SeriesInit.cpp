@@ -29,6 +29,7 @@
 #include "JovPageNumTool.h"
 #include "JovPieTool.h"
 #include "JovTransposeTool.h"
+#include "JovPoin3.h"
 #include "JovPolar.h"
 #include "JovRose.h"
 #include "JovShape.h"
@@ -37,6 +38,7 @@
 #include "JovStatFunc.h"
 #include "JovSurfa.h"
 #include "JovTools.h"
+#include "JovTriSurface.h"
 #include "MyPoint.h"
 #include "Pyramid.h"
 
@@ -71,6 +73,8 @@ void InitializeSeriesLayer() {
   InitializeJovPVO();
   InitializeJovCompress();
   InitializeJovSurfa();
+  InitializeJovPoin3();
+  InitializeJovTriSurface();
   InitializeArrowCha();
   InitializeBubbleCh();
   InitializeGanttCh();
@@ -88,6 +92,8 @@ void FinalizeSeriesLayer() {
   FinalizeGanttCh();
   FinalizeBubbleCh();
   FinalizeArrowCha();
+  FinalizeJovTriSurface();
+  FinalizeJovPoin3();
   FinalizeJovSurfa();
   FinalizeJovCompress();
   FinalizeJovPVO();
