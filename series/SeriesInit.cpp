@@ -16,12 +16,15 @@
 #include "JovAxisLabelTool.h"
 #include "JovCCI.h"
 #include "JovCLV.h"
+#include "JovCalendar.h"
 #include "JovCandle.h"
 #include "JovCompress.h"
 #include "JovCurvFit.h"
 #include "JovDragPoint.h"
 #include "JovExtraLegendTool.h"
 #include "JovFunci.h"
+#include "JovGauges.h"
+#include "JovMapSeries.h"
 #include "JovGanttTool.h"
 #include "JovOBV.h"
 #include "JovPVO.h"
@@ -76,9 +79,15 @@ void InitializeSeriesLayer() {
   InitializeJovSmith();
   InitializeJovPolar();
   InitializeJovRose();
+  InitializeJovMapSeries();
+  InitializeJovGauges();
+  InitializeJovCalendar();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeJovCalendar();
+  FinalizeJovGauges();
+  FinalizeJovMapSeries();
   FinalizeJovRose();
   FinalizeJovPolar();
   FinalizeJovSmith();
