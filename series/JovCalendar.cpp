@@ -48,6 +48,7 @@ void TCalendarButton::Paint() {
     c->FrameRect(r);
   }
   c->Brush()->SetStyle(bsClear);
+  c->SetBackgroundMode(TRANSPARENT);
   c->Font()->SetColor(Enabled() ? clBtnText : clGrayText);
   const QString text = Caption();
   c->TextOut((r.Width() - c->TextWidth(text)) / 2, (r.Height() - c->TextHeight(text)) / 2, text);
@@ -191,7 +192,7 @@ void TCalendarSeries::SetParentChart(TCustomAxisPanel* Value) {
 
 // ---- Layout ----
 
-int TCalendarSeries::Rows() const { return 8 - VisibleHeaders(); }
+int TCalendarSeries::Rows() const { return 6 + VisibleHeaders(); }
 
 void TCalendarSeries::AxisSpan(bool Horizontal, int& Start, int& Length) const {
   const TChartAxis* axis = Horizontal ? GetHorizAxis() : GetVertAxis();

@@ -27,8 +27,12 @@ int MarkerExtent(const TSeriesPointer* P) {
 
 }  // namespace
 
+TGaugeEndPoint::TGaugeEndPoint(TChartSeries* ASeries, QObject* parent) : TSeriesPointer(ASeries, parent) {
+  SetVisible(false);
+}
+
 TGaugeSeries::TGaugeSeries(TComponent* AOwner)
-    : TCircledSeries(AOwner), FCenter(new TSeriesPointer(this, this)), FEndPoint(new TSeriesPointer(this, this)) {
+    : TCircledSeries(AOwner), FCenter(new TSeriesPointer(this, this)), FEndPoint(new TGaugeEndPoint(this, this)) {
   SetCircled(true);
   SetRotationAngle(135);
   SetShowInLegend(false);
@@ -44,7 +48,6 @@ TGaugeSeries::TGaugeSeries(TComponent* AOwner)
   FEndPoint->SetVertSize(3);
   FEndPoint->Brush()->SetStyle(bsSolid);
   FEndPoint->Brush()->SetColor(clWhite);
-  FEndPoint->SetVisible(false);
   AddXYPoint(0, 0);
 }
 

@@ -13,6 +13,15 @@ Q_ENUM_NS(THandStyle)
 }  // namespace JovGaugesEnums
 using namespace JovGaugesEnums;
 
+// The marker at the hand's tip, hidden until asked for.
+class TGaugeEndPoint : public TSeriesPointer {
+  Q_OBJECT
+  Q_CLASSINFO("default:Visible", "false")
+ public:
+  explicit TGaugeEndPoint(TChartSeries* ASeries, QObject* parent = nullptr);
+  Q_INVOKABLE bool IsVisibleStored() const { return true; }
+};
+
 class TGaugeSeries : public TCircledSeries {
   Q_OBJECT
   Q_PROPERTY(TSeriesPointer* Center READ Center WRITE SetCenter)
@@ -105,7 +114,7 @@ class TGaugeSeries : public TCircledSeries {
   THandStyle FHandStyle = hsLine;
   int FHandDistance = 30;
   TSeriesPointer* FCenter;
-  TSeriesPointer* FEndPoint;
+  TGaugeEndPoint* FEndPoint;
   bool FFullRepaint = false;
   bool FLabelsInside = true;
   int FMinorTickDistance = 0;

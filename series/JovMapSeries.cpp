@@ -61,7 +61,10 @@ TJovPolygon::TJovPolygon(TCollection* Collection)
   FPoints->SetTag(qintptr(this));
   FPoints->Pen()->OnChange = [this](TObject*) { Changed(); };
   FPoints->Brush()->OnChange = [this](TObject*) { Changed(); };
-  if (TMapSeries* map = ParentSeries()) map->AddXYPoint(0, 0);
+  if (TMapSeries* map = ParentSeries()) {
+    map->ZValues()->TempValue = 0;
+    map->AddXYPoint(0, 0);
+  }
 }
 
 TJovPolygon::~TJovPolygon() {

@@ -266,6 +266,13 @@ TEST_F(TMapTest, TheGalleryShowsTwelveShapes) {
   EXPECT_EQ(S->XMinimum(), 1);
   EXPECT_EQ(S->XMaximum(), 21);
   EXPECT_EQ(S->YMaximum(), 18);
+  if (qEnvironmentVariableIsSet("PLOTVANE_SHOTS")) {
+    Chart->BottomAxis()->SetAutomatic(true);
+    Chart->LeftAxis()->SetAutomatic(true);
+    S->Marks()->SetVisible(true);
+    Draw();
+    Image.save(qEnvironmentVariable("PLOTVANE_SHOTS") + "/map.png");
+  }
   S->SetupForGallery(false);
   for (int i = 0; i < S->Count(); ++i) EXPECT_EQ(S->ValueColor(i), clSilver);
   S->SetGallery3D(false);
