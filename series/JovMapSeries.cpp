@@ -130,15 +130,7 @@ void TJovPolygon::GetScreenPoints(std::vector<TPoint>& Points) const {
 TRect TJovPolygon::Bounds() const {
   std::vector<TPoint> p;
   GetScreenPoints(p);
-  if (p.empty()) return TRect();
-  TRect r(p[0].X, p[0].Y, p[0].X, p[0].Y);
-  for (const TPoint& q : p) {
-    r.Left = std::min(r.Left, q.X);
-    r.Right = std::max(r.Right, q.X);
-    r.Top = std::min(r.Top, q.Y);
-    r.Bottom = std::max(r.Bottom, q.Y);
-  }
-  return r;
+  return p.empty() ? TRect() : PolygonBounds(p.data(), int(p.size()));
 }
 
 double TJovPolygon::Z() const {
@@ -375,19 +367,8 @@ void TMapSeries::DrawPoint(int ValueIndex) {
   const int high = int(points.size()) - 1;
   if (shape->Gradient()->Visible() && chart->CanClip()) {
     std::vector<TPoint> projected(points.size());
-    TRect bounds;
-    for (size_t i = 0; i < points.size(); ++i) {
-      projected[i] = canvas->ProjectPoint(points[i].X, points[i].Y, z);
-      const TPoint& p = projected[i];
-      if (i == 0) {
-        bounds = TRect(p.X, p.Y, p.X, p.Y);
-      } else {
-        bounds.Left = std::min(bounds.Left, p.X);
-        bounds.Right = std::max(bounds.Right, p.X);
-        bounds.Top = std::min(bounds.Top, p.Y);
-        bounds.Bottom = std::max(bounds.Bottom, p.Y);
-      }
-    }
+    for (size_t i = 0; i < points.size(); ++i) projected[i] = canvas->ProjectPoint(points[i].X, points[i].Y, z);
+    const TRect bounds = PolygonBounds(projected.data(), int(projected.size()));
     ClipToPolygon(canvas->ReferenceCanvas(), projected.data(), int(projected.size()));
     shape->Gradient()->PaintRect(canvas, bounds);
     canvas->RemoveClipping();
@@ -399,7 +380,8 @@ void TMapSeries::DrawPoint(int ValueIndex) {
 void TMapSeries::DrawPointMark(int ValueIndex, const QString& Text, TSeriesMarkPosition& Position) {
   if (ValueIndex >= 0 && ValueIndex < FShapes->Count()) {
     const TRect r = FShapes->Polygon(ValueIndex)->Bounds();
-    const int cx = (r.Left + r.Right) / 2, cy = (r.Top + r.Bottom) / 2;
+    // The bounds end one past the largest coordinates.
+    const int cx = (r.Left + r.Right - 1) / 2, cy = (r.Top + r.Bottom - 1) / 2;
     Position.ArrowStart = TPoint(cx, cy);
     Position.ArrowEnd = Position.ArrowStart;
     Position.TopLeft = TPoint(cx - Position.Width / 2, cy - Position.Height / 2);

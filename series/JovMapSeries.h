@@ -57,7 +57,8 @@ class TJovPolygon : public TCollectionItem {
   TMapSeries* ParentSeries() const;
   // The vertices through the map's horizontal and vertical axes.
   void GetScreenPoints(std::vector<TPoint>& Points) const;
-  // The smallest rectangle holding the screen points (empty without vertices).
+  // The bounding rectangle of the screen points, right and bottom one past the largest
+  // (empty without vertices).
   TRect Bounds() const;
 
   double Z() const;

@@ -2,6 +2,8 @@
 // back into a new chart, straight from the binary form or through the text form.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <memory>
 
@@ -37,4 +39,19 @@ inline TChartRoundTrip ChartRoundTrip(TChart* Source, bool TextForm) {
   TReader reader(source);
   reader.ReadRootComponent(result.Chart.get());
   return result;
+}
+
+// Both forms in turn: the chart's one series read back, of class T, handed to Check with
+// the text form (empty for the binary trip).
+template <class T, class F>
+void ExpectChartFileRoundTrip(TChart* Source, F&& Check) {
+  for (bool text : {false, true}) {
+    SCOPED_TRACE(text ? "text form" : "binary form");
+    TChartRoundTrip trip = ChartRoundTrip(Source, text);
+    ASSERT_EQ(trip.Chart->SeriesCount(), 1);
+    auto* series = qobject_cast<T*>(trip.Chart->Series(0));
+    ASSERT_NE(series, nullptr);
+    Check(series, trip.Text);
+    trip.Chart->FreeAllSeries(nullptr);
+  }
 }

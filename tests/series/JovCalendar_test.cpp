@@ -176,17 +176,11 @@ TEST_F(TCalendarTest, SettingsSurviveACopyAndTheChartFile) {
   TCalendarSeries copy(nullptr);
   copy.Assign(S);
   check(&copy);
-  for (bool text : {false, true}) {
-    SCOPED_TRACE(text ? "text" : "binary");
-    TChartRoundTrip trip = ChartRoundTrip(Chart.get(), text);
-    ASSERT_EQ(trip.Chart->SeriesCount(), 1);
-    auto* c = qobject_cast<TCalendarSeries*>(trip.Chart->Series(0));
-    ASSERT_NE(c, nullptr);
-    check(c);
-    ASSERT_NE(c->NextButton(), nullptr);
-    EXPECT_FALSE(c->NextButton()->Visible());
-    trip.Chart->FreeAllSeries(nullptr);
-  }
+  ExpectChartFileRoundTrip<TCalendarSeries>(Chart.get(), [&](TCalendarSeries* C, const QString&) {
+    check(C);
+    ASSERT_NE(C->NextButton(), nullptr);
+    EXPECT_FALSE(C->NextButton()->Visible());
+  });
 }
 
 TEST_F(TCalendarTest, TheGalleryShowsTheDaysOnly) {

@@ -233,15 +233,7 @@ TEST_F(TGaugeTest, SettingsSurviveACopyAndTheChartFile) {
   TGaugeSeries copy(nullptr);
   copy.Assign(S);
   check(&copy);
-  for (bool text : {false, true}) {
-    SCOPED_TRACE(text ? "text" : "binary");
-    TChartRoundTrip trip = ChartRoundTrip(Chart.get(), text);
-    ASSERT_EQ(trip.Chart->SeriesCount(), 1);
-    auto* g = qobject_cast<TGaugeSeries*>(trip.Chart->Series(0));
-    ASSERT_NE(g, nullptr);
-    check(g);
-    trip.Chart->FreeAllSeries(nullptr);
-  }
+  ExpectChartFileRoundTrip<TGaugeSeries>(Chart.get(), [&](TGaugeSeries* G, const QString&) { check(G); });
 }
 
 TEST_F(TGaugeTest, TheGalleryShowsASmallDial) {

@@ -193,13 +193,10 @@ TEST_F(TMapTest, ShapesSurviveTheChartFileInBothForms) {
   b->Gradient()->SetStartColor(clAqua);
   b->SetParentPen(false);
   b->Pen()->SetWidth(3);
-  for (bool text : {false, true}) {
-    SCOPED_TRACE(text ? "text" : "binary");
-    TChartRoundTrip trip = ChartRoundTrip(Chart.get(), text);
-    if (text) EXPECT_TRUE(trip.Text.contains("Vertices = {")) << trip.Text;
-    ASSERT_EQ(trip.Chart->SeriesCount(), 1);
-    auto* m = qobject_cast<TMapSeries*>(trip.Chart->Series(0));
-    ASSERT_NE(m, nullptr);
+  ExpectChartFileRoundTrip<TMapSeries>(Chart.get(), [&](TMapSeries* m, const QString& Text) {
+    if (!Text.isEmpty()) {
+      EXPECT_TRUE(Text.contains("Vertices = {")) << Text;
+    }
     ASSERT_EQ(m->Shapes()->Count(), 2);
     EXPECT_EQ(m->Count(), 2);  // one point per shape, not two
     EXPECT_EQ(m->StartColor(), clMaroon);
@@ -221,8 +218,7 @@ TEST_F(TMapTest, ShapesSurviveTheChartFileInBothForms) {
     EXPECT_FALSE(rb->ParentPen());
     EXPECT_EQ(rb->Pen()->Width(), 3);
     EXPECT_TRUE(ra->ParentPen());
-    trip.Chart->FreeAllSeries(nullptr);
-  }
+  });
 }
 
 TEST_F(TMapTest, ACopyHasShapesOfItsOwn) {
