@@ -243,10 +243,10 @@ TDateTime TCalendarSeries::DateOfCell(int Column, int Row) const {
   DecodeDate(FDate, y, m, d);
   const int days = DaysInAMonth(y, m);
   const int c0 = FFirstColumn, q0 = FFirstRow;
-  if (Row < q0) return FDate;
+  if (Row < q0 || y == 0) return FDate;
   const TDateTime first = EncodeDate(y, m, 1);
   if (Row == q0 && Column < c0) {
-    if (!FTrailing->Visible()) return FDate;
+    if (!FTrailing->Visible() || (y == 1 && m == 1)) return FDate;
     const TDateTime previous = IncMonth(first, -1);
     Word py, pm, pd;
     DecodeDate(previous, py, pm, pd);
@@ -314,12 +314,13 @@ void TCalendarSeries::DrawVisiblePoints() {
   }
   Word y, m, d;
   DecodeDate(FDate, y, m, d);
+  if (y == 0) return;  // a date outside the years 1 .. 9999 has no month to show
   const TDateTime first = EncodeDate(y, m, 1);
   int c = ((IsoDayOfWeek(first) - FFirstDay + 6) % 7) + 1;
   int q = 1 + VisibleHeaders();
   FFirstColumn = c;
   FFirstRow = q;
-  if (FTrailing->Visible() && c > 1) {
+  if (FTrailing->Visible() && c > 1 && !(y == 1 && m == 1)) {
     const TDateTime previous = IncMonth(first, -1);
     Word py, pm, pd;
     DecodeDate(previous, py, pm, pd);
@@ -367,6 +368,7 @@ QMenu* TCalendarSeries::GetMonthMenu() {
       QObject::connect(a, &QAction::triggered, FMonthMenu.get(), [this, k] {
         Word y, m, d;
         DecodeDate(FDate, y, m, d);
+        if (y == 0) return;
         const Word month = Word(k + 1);
         SetDate(ComposeDateTime(EncodeDate(y, month, std::min<Word>(d, DaysInAMonth(y, month))),
                                 TDateTime(FDate.Value - std::floor(FDate.Value))));

@@ -114,6 +114,20 @@ TEST_F(TCalendarTest, CellStylesAtTheirPixels) {
   EXPECT_TRUE(Rec->Texts().contains("FEB 2024"));
 }
 
+TEST_F(TCalendarTest, DatesAtTheEndsOfTheCalendar) {
+  S->SetDate(EncodeDate(1, 1, 10));  // no month before it; the 1st is a Monday
+  Record();
+  Draw();
+  EXPECT_EQ(S->DateOfCell(1, 3), EncodeDate(1, 1, 1));
+  EXPECT_TRUE(Rec->Texts().contains("January, 0001")) << Rec->Texts().join(" ").toStdString();
+  S->SetDate(TDateTime(1e9));  // far beyond the year 9999: nothing to show, nothing raised
+  Draw();
+  EXPECT_FALSE(Rec->Texts().contains("1"));
+  EXPECT_EQ(S->DateOfCell(4, 4), TDateTime(1e9));
+  S->GetMonthMenu()->actions()[3]->trigger();
+  EXPECT_EQ(S->Date(), TDateTime(1e9));
+}
+
 TEST_F(TCalendarTest, TheDateOfEachCell) {
   Draw();  // the first day's cell is kept from the drawing: column 4, row 3
   const TDateTime date = S->Date();
@@ -185,6 +199,9 @@ TEST_F(TCalendarTest, SettingsSurviveACopyAndTheChartFile) {
 
 TEST_F(TCalendarTest, TheGalleryShowsTheDaysOnly) {
   ExpectRegistered(&TCalendarSeries::staticMetaObject, "Calendar", "Other");
+  QStringList styles;
+  ListSubGalleryStylesOf(&TCalendarSeries::staticMetaObject, [&](const QString& N) { styles << N; });
+  EXPECT_EQ(styles, QStringList{"Normal"});
   EXPECT_FALSE(S->ShowInLegend());
   EXPECT_FALSE(S->UsesAxes());
   EXPECT_EQ(S->Count(), 1);

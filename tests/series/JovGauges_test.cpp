@@ -238,6 +238,9 @@ TEST_F(TGaugeTest, SettingsSurviveACopyAndTheChartFile) {
 
 TEST_F(TGaugeTest, TheGalleryShowsASmallDial) {
   ExpectRegistered(&TGaugeSeries::staticMetaObject, "Gauge", "Extended");
+  QStringList styles;
+  ListSubGalleryStylesOf(&TGaugeSeries::staticMetaObject, [&](const QString& N) { styles << N; });
+  EXPECT_EQ(styles, QStringList{"Normal"});
   S->SetupForGallery(true);
   TChartAxis* axis = Chart->LeftAxis();
   EXPECT_EQ(axis->Increment(), 25);
