@@ -219,6 +219,43 @@ TEST_F(TMapTest, ShapesSurviveTheChartFileInBothForms) {
     EXPECT_EQ(rb->Pen()->Width(), 3);
     EXPECT_TRUE(ra->ParentPen());
   });
+  // A chart saved without its points keeps none of the shapes either.
+  S->DontStoreData = true;
+  TMemoryStream binary, text;
+  {
+    TWriter writer(&binary);
+    writer.WriteRootComponent(S);
+  }
+  S->DontStoreData = false;
+  binary.SetPosition(0);
+  ObjectBinaryToText(&binary, &text);
+  const QString form = QString::fromUtf8(static_cast<const char*>(text.Memory()), int(text.Size()));
+  EXPECT_FALSE(form.contains("Shapes")) << form;
+  EXPECT_TRUE(form.contains("StartColor = clMaroon")) << form;
+}
+
+TEST_F(TMapTest, DamagedVerticesAreRefused) {
+  auto read = [](const char* Text) {
+    TStringStream text(QString::fromLatin1(Text));
+    TMemoryStream binary;
+    ObjectTextToBinary(&text, &binary);
+    binary.SetPosition(0);
+    TMapSeries m(nullptr);
+    TReader reader(&binary);
+    reader.ReadRootComponent(&m);
+    return m.Shapes()->Count() > 0 ? m.Shapes()->Polygon(0)->Points()->Count() : -1;
+  };
+  // Two vertices, as written.
+  EXPECT_EQ(read("object M: TMapSeries\n  Shapes = <\n    item\n      Vertices = {\n"
+                 "        02000000000000000000F03F000000000000F03F000000000000104000000000\n"
+                 "        0000F83F}\n    end>\nend\n"),
+            2);
+  // A count beyond the bytes there, and a negative one.
+  for (const char* count : {"FFFFFF7F", "FFFFFFFF"}) {
+    const QByteArray text = QByteArray("object M: TMapSeries\n  Shapes = <\n    item\n      Vertices = {") + count +
+                            "000000000000F03F}\n    end>\nend\n";
+    EXPECT_THROW(read(text.constData()), EReadError) << count;
+  }
 }
 
 TEST_F(TMapTest, ACopyHasShapesOfItsOwn) {
