@@ -362,11 +362,12 @@ void TMapSeries::DrawPoint(int ValueIndex) {
   const int z = CalcZPos(ValueIndex);
   canvas->SelectPen(shape->ParentPen() ? Pen() : shape->Pen());
   canvas->SelectBrush(shape->ParentBrush() ? Brush() : shape->Brush(), GetValueColor(ValueIndex));
-  std::vector<TPoint> points;
+  std::vector<TPoint>& points = FScreenPoints;
   shape->GetScreenPoints(points);
   const int high = int(points.size()) - 1;
   if (shape->Gradient()->Visible() && chart->CanClip()) {
-    std::vector<TPoint> projected(points.size());
+    std::vector<TPoint>& projected = FProjected;
+    projected.resize(points.size());
     for (size_t i = 0; i < points.size(); ++i) projected[i] = canvas->ProjectPoint(points[i].X, points[i].Y, z);
     const TRect bounds = PolygonBounds(projected.data(), int(projected.size()));
     ClipToPolygon(canvas->ReferenceCanvas(), projected.data(), int(projected.size()));
@@ -391,7 +392,7 @@ void TMapSeries::DrawPointMark(int ValueIndex, const QString& Text, TSeriesMarkP
 
 int TMapSeries::Clicked(int X, int Y) {
   TCustomAxisPanel* chart = ParentChart();
-  std::vector<TPoint> points;
+  std::vector<TPoint>& points = FScreenPoints;
   for (int i = 0; i < FShapes->Count(); ++i) {
     TPoint p(X, Y);
     if (chart && chart->Canvas() && i < Count()) chart->Canvas()->UnprojectPoint(p.X, p.Y, CalcZPos(i));

@@ -155,6 +155,9 @@ class TMapSeries : public TCustom3DPaletteSeries {
   TJovPolygonList* FShapes;
   // Set while the map itself frees shapes: a freed shape then leaves its point alone.
   int FFreeingShapes = 0;
+  // Screen points of the shape at hand, kept so that drawing allocates once.
+  std::vector<TPoint> FScreenPoints;
+  std::vector<TPoint> FProjected;
 };
 
 void InitializeJovMapSeries();
