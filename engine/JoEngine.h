@@ -762,6 +762,11 @@ class TChartSeries : public TCustomChartSeries {
   void SetUseVisibleRange(bool Value) { FUseVisibleRange = Value; }
   void SetDrawBeyondVisible(bool Value) { FDrawBeyondVisible = Value; }
   void SetOnePointFunctionResult(bool Value) { FOnePointFunctionResult = Value; }
+  // A list of its own (not X or Y) becomes the main one; the series is then not vertical.
+  void SetMainValueList(TChartValueList* Main) {
+    FMandatory = Main;
+    FVertical = false;
+  }
   void Notification(TComponent* AComponent, TOperation Operation) override;
   // For hit tests of series types: the indexes whose position value lies within
   // Low..High (First > Last when none); binary search when the position list is ordered,

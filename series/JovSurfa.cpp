@@ -142,7 +142,7 @@ TColor TCustom3DPaletteSeries::GetValueColor(int ValueIndex) const {
   TColor c = StoredColor(ValueIndex);
   if (c == clDefault) {
     if ((FUseColorRange || FUsePalette) && ValueIndex >= 0 && ValueIndex < Count())
-      c = GetValueColorValue(YValues()->Value[size_t(ValueIndex)]);
+      c = GetValueColorValue(MandatoryValueList()->Value[size_t(ValueIndex)]);
     else
       c = TCustom3DSeries::GetValueColor(ValueIndex);
   }
@@ -161,8 +161,8 @@ int TCustom3DPaletteSeries::AddPalette(double Value, TColor Color) {
 void TCustom3DPaletteSeries::CreateDefaultPalette(int NumSteps) {
   FPalette.clear();
   if (Count() > 0) {
-    FYMin = YValues()->MinValue();
-    FYMax = YValues()->MaxValue();
+    FYMin = MandatoryValueList()->MinValue();
+    FYMax = MandatoryValueList()->MaxValue();
   }
   const double pi = 3.14159265358979323846;
   const double b = FPaletteStyle == psPale ? pi / NumSteps : FPaletteStyle == psStrong ? 2 * pi / NumSteps : 255.0 / NumSteps;
@@ -186,8 +186,8 @@ void TCustom3DPaletteSeries::CreateDefaultPalette(int NumSteps) {
 void TCustom3DPaletteSeries::CreateRangePalette() {
   FPalette.clear();
   if (Count() > 0) {
-    FYMin = YValues()->MinValue();
-    FYMax = YValues()->MaxValue();
+    FYMin = MandatoryValueList()->MinValue();
+    FYMax = MandatoryValueList()->MaxValue();
   }
   const double r = FYMax - FYMin;
   for (int i = 1; i <= FPaletteSteps; ++i) {
@@ -203,8 +203,8 @@ void TCustom3DPaletteSeries::CreateRangePalette() {
 void TCustom3DPaletteSeries::PrepareForDrawing() {
   TCustom3DSeries::PrepareForDrawing();
   if (Count() > 0) {
-    FYMin = YValues()->MinValue();
-    FYMax = YValues()->MaxValue();
+    FYMin = MandatoryValueList()->MinValue();
+    FYMax = MandatoryValueList()->MaxValue();
     if (FPalette.empty()) CreateDefaultPalette(FPaletteSteps);
   } else {
     FYMin = FYMax = 0;

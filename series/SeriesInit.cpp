@@ -16,6 +16,7 @@
 #include "JovAxisLabelTool.h"
 #include "JovCCI.h"
 #include "JovCLV.h"
+#include "JovCalendar.h"
 #include "JovCandle.h"
 #include "JovPointFigure.h"
 #include "JovCompress.h"
@@ -23,6 +24,8 @@
 #include "JovDragPoint.h"
 #include "JovExtraLegendTool.h"
 #include "JovFunci.h"
+#include "JovGauges.h"
+#include "JovMapSeries.h"
 #include "JovGanttTool.h"
 #include "JovOBV.h"
 #include "JovPVO.h"
@@ -82,9 +85,15 @@ void InitializeSeriesLayer() {
   InitializeJovSmith();
   InitializeJovPolar();
   InitializeJovRose();
+  InitializeJovMapSeries();
+  InitializeJovGauges();
+  InitializeJovCalendar();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeJovCalendar();
+  FinalizeJovGauges();
+  FinalizeJovMapSeries();
   FinalizeJovRose();
   FinalizeJovPolar();
   FinalizeJovSmith();
