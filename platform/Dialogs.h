@@ -29,6 +29,51 @@ class TColorDialog : public TComponent {
   TStringList* FCustomColors;
 };
 
+// The find dialog: a modeless window of its own, built on the first Execute and kept
+// for the next; "Find Next" takes the text and the choices into FindText and Options
+// and fires OnFind. Options are TFindOption bits.
+enum TFindOption {
+  frDown = 0x1,
+  frFindNext = 0x8,
+  frHideMatchCase = 0x100,
+  frHideWholeWord = 0x200,
+  frHideUpDown = 0x400,
+  frMatchCase = 0x4,
+  frWholeWord = 0x2
+};
+
+class QDialog;
+
+class TFindDialog : public TComponent {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TFindDialog(TComponent* AOwner);
+  ~TFindDialog() override;
+
+  QString FindText() const { return FFindText; }
+  void SetFindText(const QString& Value);
+  int Options() const { return FOptions; }
+  void SetOptions(int Value);
+  // The window's top-left corner on the screen; (-1, -1) centres it on its parent.
+  TPoint Position() const { return FPosition; }
+  void SetPosition(TPoint Value);
+  // Shows the window (raised when shown already) beside Parent and answers at once.
+  bool Execute(QWidget* Parent = nullptr);
+  void CloseDialog();
+  // The window, nullptr before the first Execute.
+  QDialog* Dialog() const { return FDialog; }
+
+  TNotifyEvent OnFind;
+
+ private:
+  void BuildDialog(QWidget* Parent);
+  void UpdateControls();
+  QDialog* FDialog = nullptr;
+  QString FFindText;
+  int FOptions = frDown;
+  TPoint FPosition{-1, -1};
+};
+
 // The save-file dialog over Qt's own file dialog. Filter is "Caption|mask|Caption|mask"
 // (masks may hold several patterns separated by ";"); FilterIndex is 1-based and gives
 // the entry chosen after Execute; DefaultExt (without a dot) is added to a name typed
