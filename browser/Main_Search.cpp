@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSet>
@@ -57,6 +58,19 @@ class TEnterFilter : public QObject {
  private:
   TJov6Form* FForm;
 };
+
+QIcon MagnifierIcon() {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0, 0, 128), 2));
+  p.setBrush(QColor(200, 230, 255));
+  p.drawEllipse(QRectF(2, 2, 8, 8));
+  p.setPen(QPen(QColor(96, 64, 0), 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(10.5, 10.5), QPointF(14, 14));
+  return QIcon(pm);
+}
 
 bool LinesMatch(const QStringList& Lines, const TSearchRun& Run) {
   for (const QString& line : Lines)
@@ -132,8 +146,7 @@ void TJov6Form::BuildSearchTab() {
   SearchButton->setObjectName(QStringLiteral("SearchButton"));
   SearchButton->setAutoRaise(true);
   SearchButton->setToolTip(QStringLiteral("Start Search !"));
-  SearchButton->setIcon(QIcon::fromTheme(QStringLiteral("edit-find")));
-  if (SearchButton->icon().isNull()) SearchButton->setText(QStringLiteral("Go"));
+  SearchButton->setIcon(MagnifierIcon());
   SearchButton->setEnabled(false);
   auto* options = new QLabel(QStringLiteral("Search options:"), Panel1);
   options->setObjectName(QStringLiteral("Label3"));
@@ -153,7 +166,11 @@ void TJov6Form::BuildSearchTab() {
   static_cast<QVBoxLayout*>(TabSearch->layout())->insertWidget(0, Panel1);
 
   connect(CBSearch, &QComboBox::editTextChanged, this, GuardedSlot(this, [this] { CBSearchChange(); }));
-  CBSearch->lineEdit()->installEventFilter(new TEnterFilter(CBSearch, this));
+  // The key reaches the combo box (which passes it on to its edit past any filter) or,
+  // sent to it directly, the edit.
+  auto* enter = new TEnterFilter(CBSearch, this);
+  CBSearch->installEventFilter(enter);
+  CBSearch->lineEdit()->installEventFilter(enter);
   connect(SearchButton, &QToolButton::clicked, this, GuardedSlot(this, [this] { SearchButtonClick(); }));
 }
 

@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,23 +72,28 @@ void TFindDialog::BuildDialog(QWidget* Parent) {
   FDialog->setObjectName(QStringLiteral("FindDialog"));
   FDialog->setWindowTitle(QStringLiteral("Find"));
   FDialog->setModal(false);
-  auto* Grid = new QGridLayout(FDialog);
+  auto* Main = new QHBoxLayout(FDialog);
+  auto* Left = new QVBoxLayout;
+  auto* Top = new QHBoxLayout;
   auto* Label = new QLabel(QStringLiteral("Fi&nd what:"), FDialog);
   auto* Edit = new QLineEdit(FDialog);
   Edit->setObjectName(QStringLiteral("FindEdit"));
   Edit->setMinimumWidth(180);
   Label->setBuddy(Edit);
-  Grid->addWidget(Label, 0, 0);
-  Grid->addWidget(Edit, 0, 1);
+  Top->addWidget(Label);
+  Top->addWidget(Edit, 1);
+  Left->addLayout(Top);
+  auto* Below = new QHBoxLayout;
+  auto* Choices = new QVBoxLayout;
   auto* WholeWord = new QCheckBox(QStringLiteral("Match &whole word only"), FDialog);
   WholeWord->setObjectName(QStringLiteral("WholeWord"));
   auto* MatchCase = new QCheckBox(QStringLiteral("Match &case"), FDialog);
   MatchCase->setObjectName(QStringLiteral("MatchCase"));
-  auto* Choices = new QVBoxLayout;
   Choices->addWidget(WholeWord);
   Choices->addWidget(MatchCase);
   Choices->addStretch(1);
-  Grid->addLayout(Choices, 1, 0, 1, 1);
+  Below->addLayout(Choices);
+  Below->addStretch(1);
   auto* Direction = new QGroupBox(QStringLiteral("Direction"), FDialog);
   Direction->setObjectName(QStringLiteral("Direction"));
   auto* DirectionLayout = new QHBoxLayout(Direction);
@@ -99,7 +103,9 @@ void TFindDialog::BuildDialog(QWidget* Parent) {
   Down->setObjectName(QStringLiteral("Down"));
   DirectionLayout->addWidget(Up);
   DirectionLayout->addWidget(Down);
-  Grid->addWidget(Direction, 1, 1);
+  Below->addWidget(Direction);
+  Left->addLayout(Below);
+  Main->addLayout(Left, 1);
   auto* Buttons = new QVBoxLayout;
   auto* FindNext = new QPushButton(QStringLiteral("&Find Next"), FDialog);
   FindNext->setObjectName(QStringLiteral("FindNext"));
@@ -109,7 +115,7 @@ void TFindDialog::BuildDialog(QWidget* Parent) {
   Buttons->addWidget(FindNext);
   Buttons->addWidget(Cancel);
   Buttons->addStretch(1);
-  Grid->addLayout(Buttons, 0, 2, 2, 1);
+  Main->addLayout(Buttons);
 
   QObject::connect(Edit, &QLineEdit::textChanged, FDialog, [FindNext](const QString& T) { FindNext->setEnabled(!T.isEmpty()); });
   QObject::connect(Cancel, &QPushButton::clicked, FDialog, &QDialog::close);

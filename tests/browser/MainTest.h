@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -55,10 +56,14 @@ class MainForm : public ::testing::Test {
 };
 
 // The window with the user's registry values out of reach: the folder of the example
-// sources is stored in a test location and forgotten afterwards.
+// sources is stored in a location of this test process alone (tests run side by side)
+// and forgotten afterwards.
 class MainFormSettings : public MainForm {
  protected:
   void SetUp() override {
+    static QTemporaryDir Registry;
+    ASSERT_TRUE(Registry.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Registry.path());
     QStandardPaths::setTestModeEnabled(true);
     ForgetDemoPath();
     MainForm::SetUp();

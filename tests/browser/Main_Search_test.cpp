@@ -128,7 +128,7 @@ class SearchPages : public MainFormSettings {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, Words);
-    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(Form->CBSearch, Qt::Key_Return);  // where the window's focus sends it
     return Found();
   }
   QTemporaryDir Folder;

@@ -299,6 +299,7 @@ TEST_F(SourceViewer, TheFindDialogOpensOnF3AndCtrlFAndSelectsTheNextHit) {
   auto* wholeWord = dialog->findChild<QCheckBox*>("WholeWord");
   ASSERT_TRUE(edit && next && matchCase && wholeWord);
   EXPECT_FALSE(next->isEnabled());
+  dialog->grab().save(QDir::temp().filePath("FindDialog.png"));
 
   auto findNext = [&] {
     QTest::mouseClick(next, Qt::LeftButton);
