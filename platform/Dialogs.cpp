@@ -48,6 +48,16 @@ bool TColorDialog::Execute(QWidget* Parent) {
 
 // ---- TFindDialog ----
 
+namespace {
+// A captioned control with its name.
+template <class T>
+T* NamedControl(const QString& Caption, const QString& Name, QWidget* Parent) {
+  auto* Control = new T(Caption, Parent);
+  Control->setObjectName(Name);
+  return Control;
+}
+}  // namespace
+
 TFindDialog::TFindDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
 TFindDialog::~TFindDialog() { delete FDialog; }
@@ -85,33 +95,26 @@ void TFindDialog::BuildDialog(QWidget* Parent) {
   Left->addLayout(Top);
   auto* Below = new QHBoxLayout;
   auto* Choices = new QVBoxLayout;
-  auto* WholeWord = new QCheckBox(QStringLiteral("Match &whole word only"), FDialog);
-  WholeWord->setObjectName(QStringLiteral("WholeWord"));
-  auto* MatchCase = new QCheckBox(QStringLiteral("Match &case"), FDialog);
-  MatchCase->setObjectName(QStringLiteral("MatchCase"));
+  auto* WholeWord = NamedControl<QCheckBox>(QStringLiteral("Match &whole word only"), QStringLiteral("WholeWord"), FDialog);
+  auto* MatchCase = NamedControl<QCheckBox>(QStringLiteral("Match &case"), QStringLiteral("MatchCase"), FDialog);
   Choices->addWidget(WholeWord);
   Choices->addWidget(MatchCase);
   Choices->addStretch(1);
   Below->addLayout(Choices);
   Below->addStretch(1);
-  auto* Direction = new QGroupBox(QStringLiteral("Direction"), FDialog);
-  Direction->setObjectName(QStringLiteral("Direction"));
+  auto* Direction = NamedControl<QGroupBox>(QStringLiteral("Direction"), QStringLiteral("Direction"), FDialog);
   auto* DirectionLayout = new QHBoxLayout(Direction);
-  auto* Up = new QRadioButton(QStringLiteral("&Up"), Direction);
-  Up->setObjectName(QStringLiteral("Up"));
-  auto* Down = new QRadioButton(QStringLiteral("&Down"), Direction);
-  Down->setObjectName(QStringLiteral("Down"));
+  auto* Up = NamedControl<QRadioButton>(QStringLiteral("&Up"), QStringLiteral("Up"), Direction);
+  auto* Down = NamedControl<QRadioButton>(QStringLiteral("&Down"), QStringLiteral("Down"), Direction);
   DirectionLayout->addWidget(Up);
   DirectionLayout->addWidget(Down);
   Below->addWidget(Direction);
   Left->addLayout(Below);
   Main->addLayout(Left, 1);
   auto* Buttons = new QVBoxLayout;
-  auto* FindNext = new QPushButton(QStringLiteral("&Find Next"), FDialog);
-  FindNext->setObjectName(QStringLiteral("FindNext"));
+  auto* FindNext = NamedControl<QPushButton>(QStringLiteral("&Find Next"), QStringLiteral("FindNext"), FDialog);
   FindNext->setDefault(true);
-  auto* Cancel = new QPushButton(QStringLiteral("Cancel"), FDialog);
-  Cancel->setObjectName(QStringLiteral("Cancel"));
+  auto* Cancel = NamedControl<QPushButton>(QStringLiteral("Cancel"), QStringLiteral("Cancel"), FDialog);
   Buttons->addWidget(FindNext);
   Buttons->addWidget(Cancel);
   Buttons->addStretch(1);

@@ -31,34 +31,37 @@ void Note(const QString& Name) {
     if (auto* bar = w->findChild<QProgressBar*>(QStringLiteral("SearchProgress"))) ProgressSeen << bar->value();
 }
 
-class TSearchPageAlpha : public TBaseForm {
+// A base page with its explanation, counted while alive.
+class TSearchPage : public TBaseForm {
   Q_OBJECT
  public:
-  Q_INVOKABLE explicit TSearchPageAlpha(TComponent* AOwner) : TBaseForm(AOwner) {
-    Note(QStringLiteral("Alpha"));
-    SetExplanation({QStringLiteral("Bars drawn in 3D with a gradient.")});
+  TSearchPage(TComponent* AOwner, const QString& Name, const QStringList& Explanation) : TBaseForm(AOwner) {
+    Note(Name);
+    SetExplanation(Explanation);
   }
-  ~TSearchPageAlpha() override { --Alive; }
+  ~TSearchPage() override { --Alive; }
 };
 
-class TSearchPageBeta : public TBaseForm {
+class TSearchPageAlpha : public TSearchPage {
   Q_OBJECT
  public:
-  Q_INVOKABLE explicit TSearchPageBeta(TComponent* AOwner) : TBaseForm(AOwner) {
-    Note(QStringLiteral("Beta"));
-    SetExplanation({QStringLiteral("A flat bar chart."), QString(), QStringLiteral("Seen from the front.")});
-  }
-  ~TSearchPageBeta() override { --Alive; }
+  Q_INVOKABLE explicit TSearchPageAlpha(TComponent* AOwner)
+      : TSearchPage(AOwner, QStringLiteral("Alpha"), {QStringLiteral("Bars drawn in 3D with a gradient.")}) {}
 };
 
-class TSearchPageGamma : public TBaseForm {
+class TSearchPageBeta : public TSearchPage {
   Q_OBJECT
  public:
-  Q_INVOKABLE explicit TSearchPageGamma(TComponent* AOwner) : TBaseForm(AOwner) {
-    Note(QStringLiteral("Gamma"));
-    SetExplanation({QStringLiteral("Pie slices explode.")});
-  }
-  ~TSearchPageGamma() override { --Alive; }
+  Q_INVOKABLE explicit TSearchPageBeta(TComponent* AOwner)
+      : TSearchPage(AOwner, QStringLiteral("Beta"),
+                    {QStringLiteral("A flat bar chart."), QString(), QStringLiteral("Seen from the front.")}) {}
+};
+
+class TSearchPageGamma : public TSearchPage {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TSearchPageGamma(TComponent* AOwner)
+      : TSearchPage(AOwner, QStringLiteral("Gamma"), {QStringLiteral("Pie slices explode.")}) {}
 };
 
 // A page of its own making: every memo it holds is read.
