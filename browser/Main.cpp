@@ -524,7 +524,7 @@ void TJov6Form::SelectDemo(QTreeWidget* Tree) {
   if (FCheckSource && !info.UnitName.isEmpty()) {
     const QString file = SourceFileName(info.UnitName);
     const QString folder = GetDemoPath();
-    if (folder.isEmpty() || !QFileInfo::exists(QDir(folder).filePath(file)))
+    if (folder.isEmpty() || !QFileInfo::exists(SourceFilePath(folder, info.UnitName)))
       throw Exception(file + QStringLiteral(" not found."));
   }
 }

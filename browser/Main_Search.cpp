@@ -250,7 +250,7 @@ bool TJov6Form::NodeMatches(QTreeWidgetItem* Node, TSearchRun& Run) {
     if (matches) return true;
   }
   if (Run.InSource && !Run.Folder.isEmpty() && !info.UnitName.isEmpty()) {
-    const QString file = QDir(Run.Folder).filePath(SourceFileName(info.UnitName));
+    const QString file = SourceFilePath(Run.Folder, info.UnitName);
     if (QFileInfo(file).isFile()) {
       TStringList lines;
       lines.LoadFromFile(file);

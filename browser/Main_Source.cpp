@@ -169,6 +169,14 @@ QString FindDemoFolder(const QString& Folder) {
   return QString();
 }
 
+QString SourceFilePath(const QString& Folder, const QString& UnitName) {
+  const QDir dir(Folder);
+  const QString path = dir.absoluteFilePath(SourceFileName(UnitName));
+  if (QFileInfo::exists(path)) return path;
+  const QString own = dir.absoluteFilePath(QStringLiteral("../browser/") + SourceFileName(UnitName));
+  return QFileInfo(own).isFile() ? QDir::cleanPath(own) : path;
+}
+
 bool IsSourceKeyword(const QString& Word) { return Keywords().contains(Word); }
 
 void HighlightSource(QTextEdit* Viewer) {
@@ -259,7 +267,7 @@ void TJov6Form::ShowSource() {
   viewer->show();
   FViewer = viewer;
   // A file that cannot be read leaves the viewer empty and its error reaches the user.
-  const QString path = QDir(folder).absoluteFilePath(SourceFileName(unit));
+  const QString path = SourceFilePath(folder, unit);
   QByteArray bytes;
   {
     TFileStream file(path, fmOpenRead | fmShareDenyWrite);

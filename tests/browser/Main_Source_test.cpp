@@ -90,6 +90,7 @@ class SourceViewer : public MainFormSettings {
         " Page B,TWelcomeForm,Unit_B\n"
         " Page C,TWelcomeForm,Unit_Dir\n"
         " Outline,TWelcomeForm,Line_Outline\n"
+        " Welcome,TWelcomeForm,Main\n"
         " No source,TWelcomeForm\n");
     Form->LoadDemoTree(Form->TreeView2, Form->Memo2);
   }
@@ -229,6 +230,13 @@ TEST_F(SourceViewer, TheDefaultFolderIsTheProjectsPagesFolderFoundFromTheProgram
   EXPECT_EQ(Form->SourceViewer()->toPlainText(), QString::fromUtf8(file.readAll()));
   EXPECT_TRUE(FormatRuns(Form->SourceViewer(), false).contains("class"));
   EXPECT_TRUE(Form->ButtonConfig->isVisible());  // another folder may be chosen
+  // The welcome page shows the source of the browser's main unit, which lies beside.
+  ClickTab(Form->PageExample, Form->TabExample);
+  EXPECT_EQ(ShowSourceOf("Welcome"), QStringList());
+  ASSERT_NE(Form->SourceViewer(), nullptr);
+  const QString main = QDir::cleanPath(TestDataPath("../../browser/Main.cpp"));
+  EXPECT_EQ(Form->StatusText(), QDir::toNativeSeparators(main));
+  EXPECT_TRUE(Form->SourceViewer()->toPlainText().contains("TJov6Form::TJov6Form"));
 }
 
 TEST(SourceFolder, IsFoundAtOrAboveTheGivenFolder) {
