@@ -60,7 +60,7 @@ T* NamedControl(const QString& Caption, const QString& Name, QWidget* Parent) {
 
 TFindDialog::TFindDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
-TFindDialog::~TFindDialog() { delete FDialog; }
+TFindDialog::~TFindDialog() { delete FDialog.data(); }
 
 void TFindDialog::SetFindText(const QString& Value) {
   FFindText = Value;

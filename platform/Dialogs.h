@@ -1,6 +1,10 @@
 // The colour dialog over QColorDialog, with the sixteen custom colours kept as lines
-// "ColorA=BBGGRR" ... "ColorP=BBGGRR" (each the TColor value as six hex digits).
+// "ColorA=BBGGRR" ... "ColorP=BBGGRR" (each the TColor value as six hex digits); the
+// find dialog; the save-file dialog.
 #pragma once
+
+#include <QDialog>
+#include <QPointer>
 
 #include "Classes.h"
 #include "Graphics.h"
@@ -42,8 +46,6 @@ enum TFindOption {
   frWholeWord = 0x2
 };
 
-class QDialog;
-
 class TFindDialog : public TComponent {
   Q_OBJECT
  public:
@@ -61,14 +63,15 @@ class TFindDialog : public TComponent {
   bool Execute(QWidget* Parent = nullptr);
   void CloseDialog();
   // The window, nullptr before the first Execute.
-  QDialog* Dialog() const { return FDialog; }
+  QDialog* Dialog() const { return FDialog.data(); }
 
   TNotifyEvent OnFind;
 
  private:
   void BuildDialog(QWidget* Parent);
   void UpdateControls();
-  QDialog* FDialog = nullptr;
+  // Parented to a window, which may take it along when it goes first.
+  QPointer<QDialog> FDialog;
   QString FFindText;
   int FOptions = frDown;
   TPoint FPosition{-1, -1};
