@@ -297,6 +297,7 @@ void TJov6Form::ButtonConfigClick() {
   QString folder;
   if (!SelectFolderDialog(QStringLiteral("Folder with Plotvane Qen v6 Demo Sources"), QString(), folder)) return;
   QSettings(DemoKeyOrganization, DemoKeyApplication).setValue(DemoPathValue, folder);
+  FreeSourceViewer();  // the unit shown may be the same, from the folder before
   PageExampleChange();
 }
 

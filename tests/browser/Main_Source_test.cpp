@@ -289,6 +289,24 @@ TEST_F(SourceViewer, ConfigureStoresTheChosenFolderAndShowsTheSource) {
   EXPECT_FALSE(Form->ButtonConfig->isVisible());
 }
 
+TEST_F(SourceViewer, ConfigureReplacesTheSourceOfTheDefaultFolder) {
+  ASSERT_TRUE(WriteTestFile(Empty.filePath(DemoProjectFile), ""));
+  ASSERT_TRUE(WriteTestFile(Empty.filePath("Unit_A.cpp"), "int fromTheDefault;"));
+  Form->ProgramFolder = Empty.path();
+  ShowSourceOf("Page A");
+  ASSERT_NE(Form->SourceViewer(), nullptr);
+  EXPECT_EQ(Form->SourceViewer()->toPlainText(), "int fromTheDefault;");
+  ASSERT_TRUE(Form->ButtonConfig->isVisible());
+  ModalDialogHook = [&](QDialog* Dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(Dialog)) files->setDirectory(Folder.path());
+    return int(QDialog::Accepted);
+  };
+  QTest::mouseClick(Form->ButtonConfig, Qt::LeftButton);
+  ModalDialogHook = nullptr;
+  ASSERT_NE(Form->SourceViewer(), nullptr);
+  EXPECT_EQ(Form->SourceViewer()->toPlainText(), UnitA);
+}
+
 TEST_F(SourceViewer, TheFindDialogOpensOnF3AndCtrlFAndSelectsTheNextHit) {
   StoreDemoPath(Folder.path());
   ShowSourceOf("Page A");
