@@ -170,7 +170,8 @@ class TJov6Form : public TForm {
   bool FindDemoByClass(QTreeWidget* Tree, const QString& UpperName);
   void TrimWorkingSet();
   // The folder of the example sources: the "DemoPath" value stored for the user, else the
-  // pages folder installed beside the program or in the source tree; empty when none.
+  // current folder when it holds DemoProjectFile, else the one FindDemoFolder finds from
+  // ProgramFolder; empty when none.
   QString GetDemoPath() const;
 
   // The source viewer (nullptr while none), the unit it holds and the find dialog

@@ -1,6 +1,8 @@
 // The main window's Search tab: the words typed, matched against the captions, the
 // explanations and the sources of the pages of both trees; each page found is listed
 // once in the search tree, from which it is shown like from the others.
+#include "Main.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -24,7 +26,6 @@
 #include <memory>
 
 #include "Base.h"
-#include "Main.h"
 
 // The state of one search.
 struct TSearchRun {

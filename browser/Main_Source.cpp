@@ -1,6 +1,8 @@
 // The main window's Source Code tab: the folder of the example sources (stored for the
 // user, else found from the program's location), the read-only viewer with its C++
 // highlighting, and the find dialog.
+#include "Main.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,7 +23,6 @@
 
 #include "Dialogs.h"
 #include "JovExpForm.h"
-#include "Main.h"
 
 const QString DemoProjectFile = QStringLiteral("PagesInit.cpp");
 

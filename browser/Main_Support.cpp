@@ -1,5 +1,7 @@
 // The main window's Support tab: a question about the page shown, followed by the
 // system's details, handed to the user's mail program.
+#include "Main.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,7 +16,6 @@
 
 #include "Chart.h"
 #include "JovExport.h"
-#include "Main.h"
 
 const QString SupportAddress = QStringLiteral("support@example.com");
 const QString MsgErrorSendingEmail = QStringLiteral("Error sending email");
