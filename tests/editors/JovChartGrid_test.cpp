@@ -189,22 +189,17 @@ TEST_F(ChartGridTest, TheTableModeShowsEachPointAtItsXAndZAndStoresTypedValues) 
 
 // A million points: the view's model holds the rows on screen only, and every way of
 // moving (keys, wheel, scroll bar, a row chosen by the program) moves that window.
-class ChartGridMillionTest : public ::testing::Test {
+class ChartGridMillionTest : public ChartGridTest {
  protected:
   static constexpr int Points = 1000000;
   void SetUp() override {
+    ChartGridTest::SetUp();
+    if (HasFatalFailure()) return;
     Big = new TLineSeries(&Chart);
     Big->SetParentChart(&Chart);
     Big->BeginBatch();
     for (int i = 0; i < Points; ++i) Big->AddXYPoint(i, 2.0 * i);
     Big->EndBatch();
-    Grid = new TChartGrid(&Host);
-    Host.resize(420, 300);
-    Grid->resize(420, 300);
-    Host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Host));
-    Host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Host));
     Grid->SetSeries(Big);
     Grid->setFocus();
     QCoreApplication::processEvents();
@@ -230,10 +225,7 @@ class ChartGridMillionTest : public ::testing::Test {
     const QModelIndex y = Grid->model()->index(Grid->currentIndex().row(), 1);
     EXPECT_EQ(y.data().toString(), FormatFloat(Big->ValueFormat(), 2.0 * Point));
   }
-  TChart Chart{nullptr};
   TLineSeries* Big = nullptr;
-  QWidget Host;
-  TChartGrid* Grid = nullptr;
   int Full = 0;
 };
 
