@@ -148,6 +148,8 @@ TChartGrid::TChartGrid(QWidget* Parent) : QTableView(Parent) {
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int Value) {
     if (!FIgnoreBar && !FShifting) SetWindow(Value);
   });
+  // Qt's own handler selects the column first, then this remembers it.
+  connect(horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int Section) { FSelColumn = Section; });
   FXTimer.setSingleShot(true);
   FXTimer.setInterval(0);
   connect(&FXTimer, &QTimer::timeout, this, [this] { VerifyX(); });
@@ -350,6 +352,7 @@ void TChartGrid::Rebuild() {
   FTop = std::clamp(FTop, 0, std::max(0, FRows - FullRows()));
   FWinRows = std::min(FRows - FTop, FullRows() + 1);
   FEditRow = -1;
+  FSelColumn = -1;
   FModel->EndReset();
   FShifting = shifting;
   FCurCol = -1;
@@ -415,6 +418,10 @@ void TChartGrid::SetWindow(int Top) {
       FModel->EndInsert();
     }
   }
+  if (FSelColumn >= 0 && FSelColumn < FModel->columnCount() && FWinRows > 0)
+    selectionModel()->select(
+        QItemSelection(FModel->index(0, FSelColumn), FModel->index(FWinRows - 1, FSelColumn)),
+        QItemSelectionModel::ClearAndSelect);
   FShifting = shifting;
   SyncCurrent();
   SyncBar();
@@ -867,6 +874,11 @@ void TChartGrid::currentChanged(const QModelIndex& Current, const QModelIndex& P
   }
   QTableView::currentChanged(Current, Previous);
   Notify();
+}
+
+void TChartGrid::selectionChanged(const QItemSelection& Selected, const QItemSelection& Deselected) {
+  if (!FShifting) FSelColumn = -1;
+  QTableView::selectionChanged(Selected, Deselected);
 }
 
 void TChartGrid::ProcessEvent(TJovEvent* Event) {

@@ -132,6 +132,7 @@ class TChartGrid : public QTableView, public IJovEventListener {
   void keyPressEvent(QKeyEvent* Event) override;
   void mouseDoubleClickEvent(QMouseEvent* Event) override;
   void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
+  void selectionChanged(const QItemSelection& Selected, const QItemSelection& Deselected) override;
   bool edit(const QModelIndex& Index, EditTrigger Trigger, QEvent* Event) override;
   void closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Hint) override;
   // The model holds a window of rows: the cursor keys, scrolling to a cell and the
@@ -199,6 +200,8 @@ class TChartGrid : public QTableView, public IJovEventListener {
   int FTop = 0, FWinRows = 0;
   int FCurRow = 0, FCurCol = -1;
   int FEditRow = -1;
+  // The model column selected through its header: every row of it, so each window too.
+  int FSelColumn = -1;
   bool FShifting = false, FIgnoreBar = false;
   // Long series whose sample looked like 0, 1, 2 ...: checked whole from FXNext on.
   struct TXCheck {

@@ -285,6 +285,22 @@ TEST_F(ChartGridMillionTest, TheWheelAndTheScrollBarMoveTheWindowAndTheKeysBring
   EXPECT_EQ(TopShown(), 1);  // scrolled up onto it, as far as needed
 }
 
+TEST_F(ChartGridMillionTest, AColumnPressedInItsHeaderStaysSelectedOverEveryRow) {
+  QHeaderView* header = Grid->horizontalHeader();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 5, 5));
+  EXPECT_TRUE(Grid->selectionModel()->isSelected(Grid->model()->index(0, 1)));
+  QScrollBar* bar = Grid->verticalScrollBar();
+  bar->setSliderPosition(bar->maximum() / 2);
+  for (int r = 0; r < Grid->model()->rowCount(); ++r) {
+    EXPECT_TRUE(Grid->selectionModel()->isSelected(Grid->model()->index(r, 1))) << r;
+    EXPECT_FALSE(Grid->selectionModel()->isSelected(Grid->model()->index(r, 0))) << r;
+  }
+  // A click on a cell ends it.
+  QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, QPoint(Grid->columnViewportPosition(0) + 5, 5));
+  bar->setSliderPosition(bar->maximum());
+  EXPECT_FALSE(Grid->selectionModel()->isSelected(Grid->model()->index(0, 1)));
+}
+
 TEST_F(ChartGridMillionTest, ARowChosenByTheProgramIsShownAndTypingThereStoresThePoint) {
   Grid->SetCurrent(2, Grid->FixedRows() + 500000);
   ExpectCurrentOnScreen(500000);
