@@ -127,28 +127,19 @@ TFormJovGeneral::TFormJovGeneral(TComponent* AOwner) : TForm(AOwner) {
   // The margins as a cross: top above, left and right beside, bottom below.
   GBMargins = new QGroupBox(QStringLiteral("Margins (%)"), this);
   GBMargins->setObjectName(QStringLiteral("GBMargins"));
-  auto margin = [this](const char* UD, const char* E) {
-    auto* u = new TJovUpDown(GBMargins, QLatin1String(UD), QLatin1String(E), 0, 10000);
-    u->setSingleStep(5);
-    return u;
-  };
-  UDTopMa = margin("UDTopMa", "SETopMa");
-  SETopMa = UDTopMa->Edit();
-  UDLeftMa = margin("UDLeftMa", "SELeftMa");
+  auto* cross = NewMarginEdits(GBMargins, 10000, FMarginUpDowns);
+  UDLeftMa = FMarginUpDowns[0];
   SELeftMa = UDLeftMa->Edit();
-  UDBotMa = margin("UDBotMa", "SEBotMa");
-  SEBotMa = UDBotMa->Edit();
-  UDRightMa = margin("UDRightMa", "SERightMa");
+  UDTopMa = FMarginUpDowns[1];
+  SETopMa = UDTopMa->Edit();
+  UDRightMa = FMarginUpDowns[2];
   SERightMa = UDRightMa->Edit();
+  UDBotMa = FMarginUpDowns[3];
+  SEBotMa = UDBotMa->Edit();
   CBMarUnits = NewComboFlat(QStringLiteral("CBMarUnits"), {QStringLiteral("Percent"), QStringLiteral("Pixels")}, GBMargins);
   LMarUnits = NewBuddyLabel(QStringLiteral("LMarUnits"), QStringLiteral("&Units:"), CBMarUnits, GBMargins);
-  auto* cross = new QGridLayout(GBMargins);
-  cross->addWidget(UDTopMa, 0, 1);
-  cross->addWidget(UDLeftMa, 1, 0);
-  cross->addWidget(UDRightMa, 1, 2);
-  cross->addWidget(UDBotMa, 2, 1);
   cross->addWidget(LMarUnits, 3, 0);
-  cross->addWidget(CBMarUnits, 3, 1, 1, 2);
+  cross->addWidget(CBMarUnits, 3, 1);
 
   PageControl1 = NewPageControl(QStringLiteral("PageControl1"), this);
   TabZoom = AddTabSheet(PageControl1, QStringLiteral("TabZoom"), QStringLiteral("Zoom"));
@@ -275,9 +266,21 @@ TFormJovGeneral* TFormJovGeneral::CreateForChart(TComponent* AOwner, TCustomChar
   return page;
 }
 
-TJovUpDown* TFormJovGeneral::MarginUpDown(int Side) const {
-  TJovUpDown* u[4] = {UDLeftMa, UDTopMa, UDRightMa, UDBotMa};
-  return u[Side & 3];
+QGridLayout* NewMarginEdits(QGroupBox* Group, int Max, TJovUpDown* (&UpDowns)[4]) {
+  const char* const names[4][2] = {{"UDLeftMa", "SELeftMa"}, {"UDTopMa", "SETopMa"}, {"UDRightMa", "SERightMa"},
+                                   {"UDBotMa", "SEBotMa"}};
+  for (int side = 0; side < 4; ++side) {
+    UpDowns[side] = new TJovUpDown(Group, QLatin1String(names[side][0]), QLatin1String(names[side][1]), 0, Max);
+    UpDowns[side]->setSingleStep(5);
+  }
+  auto* cross = new QGridLayout(Group);
+  cross->setContentsMargins(4, 4, 4, 4);
+  cross->setSpacing(2);
+  cross->addWidget(UpDowns[1], 0, 0, 1, 2, Qt::AlignHCenter);
+  cross->addWidget(UpDowns[0], 1, 0);
+  cross->addWidget(UpDowns[2], 1, 1);
+  cross->addWidget(UpDowns[3], 2, 0, 1, 2, Qt::AlignHCenter);
+  return cross;
 }
 
 void TFormJovGeneral::MarginChange(int Side) {
@@ -285,7 +288,7 @@ void TFormJovGeneral::MarginChange(int Side) {
   TJovUpDown* u = MarginUpDown(Side);
   const int v = u->value();
   // Opposite sides together must leave some room for the chart.
-  if (v + FChart->GetMargin((Side + 2) & 3) < 100) {
+  if (MarginLeavesRoom(v, FChart->GetMargin((Side + 2) & 3))) {
     FChart->SetMargin(Side, v);
   } else {
     const QSignalBlocker block(u);

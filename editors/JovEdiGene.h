@@ -7,6 +7,7 @@
 #include "JovPenDlg.h"
 
 class QButtonGroup;
+class QGridLayout;
 class QGroupBox;
 class QTabWidget;
 class TCustomChart;
@@ -14,6 +15,13 @@ class TCustomChart;
 // Runs the print preview dialog (with a page navigator) on Panel, modally; the panel
 // repaints afterwards, also when the dialog fails.
 void ShowPrintPreview(TComponent* Owner, TCustomJovPanel* Panel);
+
+// The four margin edits of a "Margins (%)" group as a cross: top above, left and right
+// side by side, bottom below; from 0 to Max in steps of 5. UpDowns[Side] is left, top,
+// right and bottom for Side 0 to 3. Answers the group's layout (three rows used).
+QGridLayout* NewMarginEdits(QGroupBox* Group, int Max, TJovUpDown* (&UpDowns)[4]);
+// Whether a margin of Value leaves room beside the opposite one: their sum stays below 100.
+inline bool MarginLeavesRoom(int Value, int Opposite) { return Value + Opposite < 100; }
 
 // A navigator over the pages of a chart: first, prior, next and last page.
 class TChartPageNavigator : public TCustomJovNavigator {
@@ -83,7 +91,8 @@ class TFormJovGeneral : public TForm {
   void ZoomRule();
   // The margin of Side (0 left, 1 top, 2 right, 3 bottom) from its up-down.
   void MarginChange(int Side);
-  TJovUpDown* MarginUpDown(int Side) const;
+  TJovUpDown* MarginUpDown(int Side) const { return FMarginUpDowns[Side & 3]; }
+  TJovUpDown* FMarginUpDowns[4] = {};
   QPointer<TCustomChart> FChart;
   bool FShowing = false;
 };

@@ -4,6 +4,7 @@
 // opening is given back when it closes, unless the user chose one.
 #pragma once
 
+#include "JovEdiGene.h"
 #include "JovPenDlg.h"
 #include "JovPreviewPanel.h"
 
@@ -66,7 +67,8 @@ class TChartPreview : public TForm {
   void RefreshMargins();
   void ChangeMargins(bool DisableProportional, const TRect& NewMargins);
   void MarginChange(int Side);
-  TJovUpDown* MarginUpDown(int Side) const;
+  TJovUpDown* MarginUpDown(int Side) const { return FMarginUpDowns[Side & 3]; }
+  TJovUpDown* FMarginUpDowns[4] = {};
   void EnableReset();
   void PrintClick();
   void SetupPrinterClick();
