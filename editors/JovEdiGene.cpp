@@ -127,15 +127,7 @@ TFormJovGeneral::TFormJovGeneral(TComponent* AOwner) : TForm(AOwner) {
   // The margins as a cross: top above, left and right beside, bottom below.
   GBMargins = new QGroupBox(QStringLiteral("Margins (%)"), this);
   GBMargins->setObjectName(QStringLiteral("GBMargins"));
-  auto* cross = NewMarginEdits(GBMargins, 10000, FMarginUpDowns);
-  UDLeftMa = FMarginUpDowns[0];
-  SELeftMa = UDLeftMa->Edit();
-  UDTopMa = FMarginUpDowns[1];
-  SETopMa = UDTopMa->Edit();
-  UDRightMa = FMarginUpDowns[2];
-  SERightMa = UDRightMa->Edit();
-  UDBotMa = FMarginUpDowns[3];
-  SEBotMa = UDBotMa->Edit();
+  auto* cross = BuildMarginEdits(GBMargins, 10000);
   CBMarUnits = NewComboFlat(QStringLiteral("CBMarUnits"), {QStringLiteral("Percent"), QStringLiteral("Pixels")}, GBMargins);
   LMarUnits = NewBuddyLabel(QStringLiteral("LMarUnits"), QStringLiteral("&Units:"), CBMarUnits, GBMargins);
   cross->addWidget(LMarUnits, 3, 0);
@@ -266,21 +258,29 @@ TFormJovGeneral* TFormJovGeneral::CreateForChart(TComponent* AOwner, TCustomChar
   return page;
 }
 
-QGridLayout* NewMarginEdits(QGroupBox* Group, int Max, TJovUpDown* (&UpDowns)[4]) {
-  const char* const names[4][2] = {{"UDLeftMa", "SELeftMa"}, {"UDTopMa", "SETopMa"}, {"UDRightMa", "SERightMa"},
-                                   {"UDBotMa", "SEBotMa"}};
-  for (int side = 0; side < 4; ++side) {
-    UpDowns[side] = new TJovUpDown(Group, QLatin1String(names[side][0]), QLatin1String(names[side][1]), 0, Max);
-    UpDowns[side]->setSingleStep(5);
-  }
+QGridLayout* TMarginEdits::BuildMarginEdits(QGroupBox* Group, int Max) {
+  auto edit = [&](TJovUpDown*& UpDown, QLineEdit*& Edit, const char* UDName, const char* EName) {
+    UpDown = new TJovUpDown(Group, QLatin1String(UDName), QLatin1String(EName), 0, Max);
+    UpDown->setSingleStep(5);
+    Edit = UpDown->Edit();
+  };
+  edit(UDLeftMa, SELeftMa, "UDLeftMa", "SELeftMa");
+  edit(UDTopMa, SETopMa, "UDTopMa", "SETopMa");
+  edit(UDRightMa, SERightMa, "UDRightMa", "SERightMa");
+  edit(UDBotMa, SEBotMa, "UDBotMa", "SEBotMa");
   auto* cross = new QGridLayout(Group);
   cross->setContentsMargins(4, 4, 4, 4);
   cross->setSpacing(2);
-  cross->addWidget(UpDowns[1], 0, 0, 1, 2, Qt::AlignHCenter);
-  cross->addWidget(UpDowns[0], 1, 0);
-  cross->addWidget(UpDowns[2], 1, 1);
-  cross->addWidget(UpDowns[3], 2, 0, 1, 2, Qt::AlignHCenter);
+  cross->addWidget(UDTopMa, 0, 0, 1, 2, Qt::AlignHCenter);
+  cross->addWidget(UDLeftMa, 1, 0);
+  cross->addWidget(UDRightMa, 1, 1);
+  cross->addWidget(UDBotMa, 2, 0, 1, 2, Qt::AlignHCenter);
   return cross;
+}
+
+TJovUpDown* TMarginEdits::MarginUpDown(int Side) const {
+  TJovUpDown* const u[4] = {UDLeftMa, UDTopMa, UDRightMa, UDBotMa};
+  return u[Side & 3];
 }
 
 void TFormJovGeneral::MarginChange(int Side) {

@@ -67,15 +67,7 @@ TChartPreview::TChartPreview(TComponent* AOwner) : TForm(AOwner) {
   }
   GBMargins = new QGroupBox(QStringLiteral("Margins (%)"), PanelLeft);
   GBMargins->setObjectName(QStringLiteral("GBMargins"));
-  NewMarginEdits(GBMargins, 100, FMarginUpDowns);
-  UDLeftMa = FMarginUpDowns[0];
-  SELeftMa = UDLeftMa->Edit();
-  UDTopMa = FMarginUpDowns[1];
-  SETopMa = UDTopMa->Edit();
-  UDRightMa = FMarginUpDowns[2];
-  SERightMa = UDRightMa->Edit();
-  UDBotMa = FMarginUpDowns[3];
-  SEBotMa = UDBotMa->Edit();
+  BuildMarginEdits(GBMargins, 100);
   PanelMargins = new QWidget(PanelLeft);
   PanelMargins->setObjectName(QStringLiteral("PanelMargins"));
   BReset = NewButton(QStringLiteral("BReset"), QStringLiteral("Reset &Margins"), PanelMargins);

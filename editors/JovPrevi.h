@@ -16,7 +16,7 @@ class TCustomJovNavigator;
 // Whether the dialog turns the printer to landscape while it is open.
 extern bool PreviewLandscapeDefault;
 
-class TChartPreview : public TForm {
+class TChartPreview : public TForm, public TMarginEdits {
   Q_OBJECT
  public:
   Q_INVOKABLE explicit TChartPreview(TComponent* AOwner);
@@ -32,14 +32,6 @@ class TChartPreview : public TForm {
   QGroupBox* Orientation;
   QButtonGroup* OrientationItems;
   QGroupBox* GBMargins;
-  TJovUpDown* UDTopMa;
-  QLineEdit* SETopMa;
-  TJovUpDown* UDLeftMa;
-  QLineEdit* SELeftMa;
-  TJovUpDown* UDBotMa;
-  QLineEdit* SEBotMa;
-  TJovUpDown* UDRightMa;
-  QLineEdit* SERightMa;
   QWidget* PanelMargins;
   QPushButton* BReset;
   QCheckBox* ShowMargins;
@@ -67,8 +59,6 @@ class TChartPreview : public TForm {
   void RefreshMargins();
   void ChangeMargins(bool DisableProportional, const TRect& NewMargins);
   void MarginChange(int Side);
-  TJovUpDown* MarginUpDown(int Side) const { return FMarginUpDowns[Side & 3]; }
-  TJovUpDown* FMarginUpDowns[4] = {};
   void EnableReset();
   void PrintClick();
   void SetupPrinterClick();

@@ -147,6 +147,13 @@ inline void ExpectNothingClippedOrOverlapping(QWidget* Root) {
   }
 }
 
+// Shows the page in its own window at least Size large; whether it came on screen.
+inline bool ShowAtLeast(QWidget* Page, QSize Size) {
+  Page->resize(Page->minimumSizeHint().expandedTo(Size));
+  Page->show();
+  return QTest::qWaitForWindowExposed(Page);
+}
+
 // Shows the form in its own window, checks each page of its tab widgets and saves a
 // grab when PLOTVANE_SHOT_DIR names a folder.
 inline void CheckFormLayout(QWidget* Form, const QString& ShotName) {

@@ -29,9 +29,7 @@ class PanelPageTest : public ::testing::Test {
   void SetUp() override {
     Painted.Chart->SetColor(clBtnFace);
     Page = TFormJovPanel::CreateForPanel(nullptr, Painted.Chart);
-    Page->resize(Page->minimumSizeHint().expandedTo(QSize(420, 240)));
-    Page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Page));
+    ASSERT_TRUE(ShowAtLeast(Page, QSize(420, 240)));
     Painted.Paint();
   }
   void TearDown() override { Page->Free(); }

@@ -21,9 +21,7 @@ class WallPageTest : public ::testing::Test {
   void SetUp() override {
     C = Painted.Chart;
     Page = TFormJovWall::CreateForWall(nullptr, C->LeftWall());
-    Page->resize(Page->minimumSizeHint().expandedTo(QSize(367, 234)));
-    Page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Page));
+    ASSERT_TRUE(ShowAtLeast(Page, QSize(367, 234)));
     Painted.Paint();
   }
   void TearDown() override { Page->Free(); }
