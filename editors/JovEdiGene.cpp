@@ -153,21 +153,23 @@ TFormJovGeneral::TFormJovGeneral(TComponent* AOwner) : TForm(AOwner) {
   LDir = NewBuddyLabel(QStringLiteral("LDir"), QStringLiteral("&Direction:"), CBDir, TabZoom);
   CBZoomMouse = NewComboFlat(QStringLiteral("CBZoomMouse"), buttons, TabZoom);
   LZoomMouse = NewBuddyLabel(QStringLiteral("LZoomMouse"), QStringLiteral("M&ouse Button:"), CBZoomMouse, TabZoom);
+  // One column of settings, so that the page stays as narrow as the editor.
   auto* zoom = new QGridLayout(TabZoom);
-  zoom->addWidget(CBAllowZoom, 0, 0, 1, 2);
-  zoom->addWidget(CBAnimatedZoom, 1, 0, 1, 2);
-  zoom->addWidget(LAniZoomSteps, 2, 0);
-  zoom->addWidget(UDAniZoomSteps, 2, 1);
-  zoom->addWidget(BZoomPen, 3, 0);
-  zoom->addWidget(BZoomColor, 3, 1);
-  zoom->addWidget(LMinPix, 0, 2);
-  zoom->addWidget(UDMinPix, 0, 3);
-  zoom->addWidget(LDir, 1, 2);
-  zoom->addWidget(CBDir, 1, 3);
-  zoom->addWidget(LZoomMouse, 2, 2);
-  zoom->addWidget(CBZoomMouse, 2, 3);
-  zoom->setRowStretch(4, 1);
-  zoom->setColumnStretch(4, 1);
+  zoom->setVerticalSpacing(3);
+  zoom->addWidget(CBAllowZoom, 0, 0);
+  zoom->addWidget(CBAnimatedZoom, 0, 1);
+  zoom->addWidget(LAniZoomSteps, 1, 0);
+  zoom->addWidget(UDAniZoomSteps, 1, 1);
+  zoom->addWidget(LMinPix, 2, 0);
+  zoom->addWidget(UDMinPix, 2, 1);
+  zoom->addWidget(LDir, 3, 0);
+  zoom->addWidget(CBDir, 3, 1);
+  zoom->addWidget(LZoomMouse, 4, 0);
+  zoom->addWidget(CBZoomMouse, 4, 1);
+  zoom->addWidget(BZoomPen, 5, 0);
+  zoom->addWidget(BZoomColor, 5, 1);
+  zoom->setRowStretch(6, 1);
+  zoom->setColumnStretch(2, 1);
 
   RGPanning = new QGroupBox(QStringLiteral("Allow Scroll:"), TabScroll);
   RGPanning->setObjectName(QStringLiteral("RGPanning"));
