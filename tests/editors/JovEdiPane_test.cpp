@@ -136,6 +136,25 @@ TEST_F(PanelPageTest, TheBordersTabWritesBevelsWidthsAndTheRoundBorder) {
   EXPECT_EQ(Page->BBorder->Pen(), Painted.Chart->Border());
 }
 
+TEST(PanelPageByName, EmbeddedWithThePanelInItsTagItEditsThatPanel) {
+  PaintedChart painted;
+  QWidget host;
+  host.resize(420, 240);
+  auto* page = static_cast<TFormJovPanel*>(CreateFormByName(QStringLiteral("TFormJovPanel"), nullptr));
+  TFormFreer freer{page};
+  EmbedForm(page, &host, painted.Chart);
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  EXPECT_EQ(page->Panel(), painted.Chart);
+  ASSERT_NE(page->GradientEditor, nullptr);
+  EXPECT_EQ(page->GradientEditor->Gradient(), painted.Chart->Gradient());
+  ASSERT_NE(page->ShadowEditor, nullptr);
+  EXPECT_EQ(page->ShadowEditor->Shadow(), painted.Chart->Shadow());
+  page->PageControl1->setCurrentWidget(page->TabBorders);
+  TypeInto(page->SEPanelBor, QStringLiteral("4"));
+  EXPECT_EQ(painted.Chart->BorderWidth(), 4);
+}
+
 TEST_F(PanelPageTest, LayoutNothingClippedOrOverlapping) { CheckFormLayout(Page, QStringLiteral("panel-page")); }
 
 }  // namespace
