@@ -31,9 +31,7 @@ TDonutSeriesEditor::TDonutSeriesEditor(TComponent* AOwner) : TSeriesFormatEditor
   grid->addWidget(UDHole, 0, 1);
   grid->setColumnStretch(2, 1);
   grid->setRowStretch(1, 1);
-  connect(UDHole, &QSpinBox::valueChanged, this, [this](int V) {
-    if (FShowing && FSeries) FSeries->SetDonutPercent(V);
-  });
+  BindUpDown(UDHole, FSeries, &TDonutSeries::SetDonutPercent);
 }
 
 void TDonutSeriesEditor::FormShow(TObject* Sender) {
@@ -67,9 +65,7 @@ TImageBarSeriesEditor::TImageBarSeriesEditor(TComponent* AOwner) : TSeriesFormat
   grid->addWidget(GBImage, 0, 0);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(1, 1);
-  connect(CBTiled, &QCheckBox::toggled, this, [this](bool On) {
-    if (FShowing && FSeries) FSeries->SetImageTiled(On);
-  });
+  BindCheck(CBTiled, FSeries, &TImageBarSeries::SetImageTiled);
   connect(BBrowse, &QPushButton::clicked, this, GuardedSlot(this, [this] {
             if (!FSeries) return;
             BrowseOrClearPicture(Self(), FSeries->Image());
@@ -152,9 +148,7 @@ TPyramidSeriesEditor::TPyramidSeriesEditor(TComponent* AOwner) : TSeriesFormatEd
   grid->addWidget(BBrush, 2, 2);
   grid->setColumnStretch(3, 1);
   grid->setRowStretch(3, 1);
-  connect(UDSize, &QSpinBox::valueChanged, this, [this](int V) {
-    if (FShowing && FSeries) FSeries->SetSizePercent(V);
-  });
+  BindUpDown(UDSize, FSeries, &TPyramidSeries::SetSizePercent);
   connect(CBColorEach, &QCheckBox::toggled, this, [this](bool On) {
     BColor->setEnabled(!On);
     if (FShowing && FSeries) FSeries->SetColorEachPoint(On);
@@ -198,9 +192,7 @@ TFunnelSeriesEditor::TFunnelSeriesEditor(TComponent* AOwner) : TSeriesFormatEdit
   grid->addWidget(UDDifLimit, 3, 1);
   grid->setColumnStretch(2, 1);
   grid->setRowStretch(4, 1);
-  connect(UDDifLimit, &QSpinBox::valueChanged, this, [this](int V) {
-    if (FShowing && FSeries) FSeries->SetDifferenceLimit(V);
-  });
+  BindUpDown(UDDifLimit, FSeries, &TFunnelSeries::SetDifferenceLimit);
   connect(BBrush, &QPushButton::clicked, this, GuardedSlot(this, [this] {
             if (FSeries) ShowBrushEditor(Self(), FSeries->Brush());
           }));

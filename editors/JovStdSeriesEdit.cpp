@@ -136,18 +136,12 @@ TCustomSeriesEditor::TCustomSeriesEditor(TComponent* AOwner) : TSeriesFormatEdit
   grid->setColumnStretch(3, 1);
   grid->setRowStretch(4, 1);
 
-  connect(CBColorEach, &QCheckBox::toggled, this, [this](bool On) {
-    if (FShowing && FSeries) FSeries->SetColorEachPoint(On);
-  });
+  BindCheck(CBColorEach, FSeries, &TCustomSeries::SetColorEachPoint);
   connect(CBStack, &QComboBox::activated, this, [this](int I) {
     if (FShowing && FSeries && I >= 0) FSeries->SetStacked(TCustomSeriesStack(I));
   });
-  connect(CBClickable, &QCheckBox::toggled, this, [this](bool On) {
-    if (FShowing && FSeries) FSeries->SetClickableLine(On);
-  });
-  connect(CBColorEachLine, &QCheckBox::toggled, this, [this](bool On) {
-    if (FShowing && FSeries) FSeries->SetColorEachLine(On);
-  });
+  BindCheck(CBClickable, FSeries, &TCustomSeries::SetClickableLine);
+  BindCheck(CBColorEachLine, FSeries, &TCustomSeries::SetColorEachLine);
   connect(CBStairs, &QCheckBox::toggled, this, [this](bool On) {
     CBInvStairs->setEnabled(On);
     if (FShowing && Line()) Line()->SetStairs(On);
@@ -252,16 +246,12 @@ TAreaSeriesEditor::TAreaSeriesEditor(TComponent* AOwner) : TSeriesFormatEditor(A
     if (FShowing && FSeries) FSeries->SetStairs(On);
     EnablingRules();
   });
-  connect(CBInvStairs, &QCheckBox::toggled, this, [this](bool On) {
-    if (FShowing && FSeries) FSeries->SetInvertedStairs(On);
-  });
+  BindCheck(CBInvStairs, FSeries, &TAreaSeries::SetInvertedStairs);
   connect(CBUseOrigin, &QCheckBox::toggled, this, [this](bool On) {
     if (FShowing && FSeries) FSeries->SetUseYOrigin(On);
     EnablingRules();
   });
-  connect(UDOrigin, &QSpinBox::valueChanged, this, [this](int V) {
-    if (FShowing && FSeries) FSeries->SetYOrigin(V);
-  });
+  BindUpDown(UDOrigin, FSeries, &TAreaSeries::SetYOrigin);
   connect(BAreaBrush, &QPushButton::clicked, this, GuardedSlot(this, [this] {
             if (FSeries) ShowBrushEditor(Self(), FSeries->AreaChartBrush());
           }));
@@ -356,30 +346,18 @@ TBarSeriesEditor::TBarSeriesEditor(TComponent* AOwner) : TSeriesFormatEditor(AOw
     FSeries->SetBarStyle(TBarStyle(I));
     StyleRules();
   });
-  connect(UDBarWidth, &QSpinBox::valueChanged, this, [this](int V) {
-    if (FShowing && FSeries) FSeries->SetBarWidthPercent(V);
-  });
-  connect(UDBarOffset, &QSpinBox::valueChanged, this, [this](int V) {
-    if (FShowing && FSeries) FSeries->SetOffsetPercent(V);
-  });
-  connect(UDBevel, &QSpinBox::valueChanged, this, [this](int V) {
-    if (FShowing && FSeries) FSeries->SetBevelSize(V);
-  });
+  BindUpDown(UDBarWidth, FSeries, &TCustomBarSeries::SetBarWidthPercent);
+  BindUpDown(UDBarOffset, FSeries, &TCustomBarSeries::SetOffsetPercent);
+  BindUpDown(UDBevel, FSeries, &TCustomBarSeries::SetBevelSize);
   connect(CBColorEach, &QCheckBox::toggled, this, [this](bool On) {
     if (!FShowing || !FSeries) return;
     FSeries->SetColorEachPoint(On);
     BBarColor->setEnabled(!On);
     if (!On) BBarColor->update();
   });
-  connect(CBMarksAutoPosition, &QCheckBox::toggled, this, [this](bool On) {
-    if (FShowing && FSeries) FSeries->SetAutoMarkPosition(On);
-  });
-  connect(CBDarkBar, &QCheckBox::toggled, this, [this](bool On) {
-    if (FShowing && FSeries) FSeries->SetDark3D(On);
-  });
-  connect(CBBarSideMargins, &QCheckBox::toggled, this, [this](bool On) {
-    if (FShowing && FSeries) FSeries->SetSideMargins(On);
-  });
+  BindCheck(CBMarksAutoPosition, FSeries, &TCustomBarSeries::SetAutoMarkPosition);
+  BindCheck(CBDarkBar, FSeries, &TCustomBarSeries::SetDark3D);
+  BindCheck(CBBarSideMargins, FSeries, &TCustomBarSeries::SetSideMargins);
   connect(BBarBrush, &QPushButton::clicked, this, GuardedSlot(this, [this] {
             if (FSeries) ShowBrushEditor(Self(), FSeries->BarBrush());
           }));
@@ -465,9 +443,7 @@ TStackBarSeriesEditor::TStackBarSeriesEditor(TComponent* AOwner) : TSeriesFormat
     FSeries->SetMultiBar(TMultiBar(Id));
     StackGroupRule();
   });
-  connect(UDStackGroup, &QSpinBox::valueChanged, this, [this](int V) {
-    if (FShowing && FSeries) FSeries->SetStackGroup(V);
-  });
+  BindUpDown(UDStackGroup, FSeries, &TCustomBarSeries::SetStackGroup);
 }
 
 void TStackBarSeriesEditor::EYOriginDone() {
@@ -546,15 +522,11 @@ TCircledSeriesEditor::TCircledSeriesEditor(TComponent* AOwner) : TSeriesFormatEd
   grid->setColumnStretch(4, 1);
   grid->setRowStretch(3, 1);
 
-  connect(CBCircled, &QCheckBox::toggled, this, [this](bool On) {
-    if (FShowing && FSeries) FSeries->SetCircled(On);
-  });
+  BindCheck(CBCircled, FSeries, &TCircledSeries::SetCircled);
   connect(CB3D, &QCheckBox::toggled, this, [this](bool On) {
     if (FShowing && FSeries && FSeries->ParentChart()) FSeries->ParentChart()->SetView3D(On);
   });
-  connect(UDRotation, &QSpinBox::valueChanged, this, [this](int V) {
-    if (FShowing && FSeries) FSeries->SetRotationAngle(V);
-  });
+  BindUpDown(UDRotation, FSeries, &TCircledSeries::SetRotationAngle);
   connect(UDXRadius, &QSpinBox::valueChanged, this, [this](int V) { RadiusChange(true, V); });
   connect(UDYRadius, &QSpinBox::valueChanged, this, [this](int V) { RadiusChange(false, V); });
   connect(CBAutoXR, &QCheckBox::toggled, this, [this](bool On) {
@@ -670,24 +642,12 @@ TPieSeriesEditor::TPieSeriesEditor(TComponent* AOwner) : TSeriesFormatEditor(AOw
   grid->setColumnStretch(4, 1);
   grid->setRowStretch(5, 1);
 
-  connect(UDExplodeBiggest, &QSpinBox::valueChanged, this, [this](int V) {
-    if (FShowing && FSeries) FSeries->SetExplodeBiggest(V);
-  });
-  connect(UDAngleSize, &QSpinBox::valueChanged, this, [this](int V) {
-    if (FShowing && FSeries) FSeries->SetAngleSize(V);
-  });
-  connect(CBDark3D, &QCheckBox::toggled, this, [this](bool On) {
-    if (FShowing && FSeries) FSeries->SetDark3D(On);
-  });
-  connect(CBPatterns, &QCheckBox::toggled, this, [this](bool On) {
-    if (FShowing && FSeries) FSeries->SetUsePatterns(On);
-  });
-  connect(CBAutoMarkPosition, &QCheckBox::toggled, this, [this](bool On) {
-    if (FShowing && FSeries) FSeries->SetAutoMarkPosition(On);
-  });
-  connect(CBDarkPen, &QCheckBox::toggled, this, [this](bool On) {
-    if (FShowing && FSeries) FSeries->SetDarkPen(On);
-  });
+  BindUpDown(UDExplodeBiggest, FSeries, &TPieSeries::SetExplodeBiggest);
+  BindUpDown(UDAngleSize, FSeries, &TPieSeries::SetAngleSize);
+  BindCheck(CBDark3D, FSeries, &TPieSeries::SetDark3D);
+  BindCheck(CBPatterns, FSeries, &TPieSeries::SetUsePatterns);
+  BindCheck(CBAutoMarkPosition, FSeries, &TPieSeries::SetAutoMarkPosition);
+  BindCheck(CBDarkPen, FSeries, &TPieSeries::SetDarkPen);
   connect(CBOther, &QComboBox::activated, this, [this](int I) {
     if (!FShowing || !FSeries || I < 0) return;
     FSeries->OtherSlice()->SetStyle(TPieOtherStyle(I));
@@ -777,6 +737,8 @@ TFastLineSeriesEditor::TFastLineSeriesEditor(TComponent* AOwner) : TPenDialog(AO
   if (auto* main = qobject_cast<QBoxLayout*>(layout())) {
     main->insertLayout(1, column);
     main->addStretch();
+    // Embedded in a tall tab, the pen's rows stay together at the top.
+    if (auto* pen = qobject_cast<QGridLayout*>(main->itemAt(0)->layout())) pen->setRowStretch(pen->rowCount(), 1);
   }
 
   connect(CBDrawAll, &QCheckBox::toggled, this, [this](bool On) {

@@ -4,6 +4,7 @@
 // writes one property per control; inside a series page some add tabs of their own.
 #pragma once
 
+#include <QAbstractButton>
 #include <QPointer>
 
 #include "JovPenDlg.h"
@@ -25,6 +26,19 @@ class TSeriesFormatEditor : public TForm {
  protected:
   // Takes the series from the Tag (nullptr when it is none of T) and fills the controls.
   virtual void FormShow(TObject* Sender) = 0;
+  // Each change of the box (or up-down) writes Set of Series while the page shows it.
+  template <class S, class Base>
+  void BindCheck(QAbstractButton* Box, const QPointer<S>& Series, void (Base::*Set)(bool)) {
+    connect(Box, &QAbstractButton::toggled, this, [this, &Series, Set](bool On) {
+      if (FShowing && Series) (Series.data()->*Set)(On);
+    });
+  }
+  template <class S, class Base, class T>
+  void BindUpDown(QSpinBox* UpDown, const QPointer<S>& Series, void (Base::*Set)(T)) {
+    connect(UpDown, &QSpinBox::valueChanged, this, [this, &Series, Set](int V) {
+      if (FShowing && Series) (Series.data()->*Set)(T(V));
+    });
+  }
   bool FShowing = false;
 };
 
