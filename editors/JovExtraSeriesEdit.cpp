@@ -50,12 +50,11 @@ TImageBarSeriesEditor::TImageBarSeriesEditor(TComponent* AOwner) : TSeriesFormat
   setObjectName(QStringLiteral("ImageBarSeriesEditor"));
   GBImage = new QGroupBox(QStringLiteral("Image:"), this);
   GBImage->setObjectName(QStringLiteral("GBImage"));
-  Image1 = new QLabel(GBImage);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setFixedSize(120, 90);
-  Image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Image1->setAlignment(Qt::AlignCenter);
-  BBrowse = NewButton(QStringLiteral("BBrowse"), QStringLiteral("B&rowse..."), GBImage);
+  Image1 = NewPicturePreview(GBImage);
+  BBrowse = NewButton(QStringLiteral("BBrowse"), MsgBrowse, GBImage);
+  // Either caption fits the button.
+  BBrowse->setMinimumWidth(std::max(BBrowse->sizeHint().width(),
+                                    BBrowse->fontMetrics().horizontalAdvance(QString(MsgClear).remove('&')) + 24));
   CBTiled = NewCheckBox(QStringLiteral("CBTiled"), QStringLiteral("&Tiled"), GBImage);
   auto* box = new QGridLayout(GBImage);
   box->addWidget(Image1, 0, 0, 3, 1);
@@ -78,12 +77,8 @@ TImageBarSeriesEditor::TImageBarSeriesEditor(TComponent* AOwner) : TSeriesFormat
 
 void TImageBarSeriesEditor::ShowPicture() {
   TGraphic* g = FSeries ? FSeries->Image()->Graphic() : nullptr;
-  if (g)
-    Image1->setPixmap(QPixmap::fromImage(
-        g->ToImage().scaled(Image1->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-  else
-    Image1->clear();
-  BBrowse->setText(g ? QStringLiteral("Clea&r") : QStringLiteral("B&rowse..."));
+  ShowPicturePreview(Image1, FSeries ? FSeries->Image() : nullptr);
+  BBrowse->setText(g ? MsgClear : MsgBrowse);
   CBTiled->setEnabled(g != nullptr);
 }
 

@@ -40,11 +40,7 @@ TEST_F(ExtraSeriesEditTest, DonutShowsItsHoleBesideThePieSettings) {
   EXPECT_EQ(e->UDHole->value(), donut->DonutPercent());
   TypeInto(e->UDHole->Edit(), QStringLiteral("35"));
   EXPECT_EQ(donut->DonutPercent(), 35);
-  {
-    MessageAnswer messages;
-    TypeInto(e->UDHole->Edit(), QStringLiteral("hole"));
-    EXPECT_EQ(messages.Texts, QStringList{"'hole' is not a valid integer value."});
-  }
+  ExpectRefused(e->UDHole->Edit(), {"hole"}, {"'hole' is not a valid integer value."});
   EXPECT_EQ(donut->DonutPercent(), 35);
   // Wrapping: one step up from 100 is 0.
   e->UDHole->setValue(100);
@@ -171,11 +167,7 @@ TEST_F(ExtraSeriesEditTest, PyramidEditsSizeAndColourEach) {
   EXPECT_TRUE(e->BColor->isEnabled());
   TypeInto(e->UDSize->Edit(), QStringLiteral("70"));
   EXPECT_EQ(pyramid->SizePercent(), 70);
-  {
-    MessageAnswer messages;
-    TypeInto(e->UDSize->Edit(), QStringLiteral("-5"));
-    EXPECT_EQ(messages.Texts, QStringList{"Value must be between 0 and 100."});
-  }
+  ExpectRefused(e->UDSize->Edit(), {"-5"}, {"Value must be between 0 and 100."});
   EXPECT_EQ(pyramid->SizePercent(), 70);
   std::unique_ptr<ModalAnswer> pen(PenAnswer(TColor(0x808080)));
   ClickOn(e->BPen);
@@ -189,13 +181,7 @@ TEST_F(ExtraSeriesEditTest, FunnelShowsItsLimitAndKeepsItWithinOneToFifty) {
   auto* e = Open<TFunnelSeriesEditor>(funnel);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->UDDifLimit->Edit()->text(), "30");
-  {
-    MessageAnswer messages;
-    TypeInto(e->UDDifLimit->Edit(), QStringLiteral("51"));
-    TypeInto(e->UDDifLimit->Edit(), QStringLiteral("0"));
-    EXPECT_EQ(messages.Texts,
-              (QStringList{"Value must be between 1 and 50.", "Value must be between 1 and 50."}));
-  }
+  ExpectRefused(e->UDDifLimit->Edit(), {"51", "0"}, {"Value must be between 1 and 50.", "Value must be between 1 and 50."});
   EXPECT_EQ(funnel->DifferenceLimit(), 30);
   TypeInto(e->UDDifLimit->Edit(), QStringLiteral("50"));
   EXPECT_EQ(funnel->DifferenceLimit(), 50);

@@ -123,11 +123,7 @@ TEST_F(StdSeriesEditTest, BarAddsTheStackTabWhoseControlsStackTheSeries) {
   EXPECT_TRUE(s->EYOrigin->hasFocus());
   TypeInto(s->EYOrigin, QStringLiteral("12.5"));
   EXPECT_EQ(bar->YOrigin(), 12.5);
-  {
-    MessageAnswer messages;
-    TypeInto(s->EYOrigin, QStringLiteral("1,2x"));
-    EXPECT_EQ(messages.Texts, QStringList{"'1,2x' is not a valid floating point value."});
-  }
+  ExpectRefused(s->EYOrigin, {"1,2x"}, {"'1,2x' is not a valid floating point value."});
   EXPECT_EQ(bar->YOrigin(), 12.5);
   EXPECT_EQ(s->EYOrigin->text(), "12.5");
 }
@@ -189,11 +185,7 @@ TEST_F(StdSeriesEditTest, PieControlsAndTheGroupedSlice) {
   EXPECT_EQ(pie->OtherSlice()->Value(), 7.5);
   TypeInto(e->EOtherLabel, QStringLiteral("Rest"));
   EXPECT_EQ(pie->OtherSlice()->Text(), "Rest");
-  {
-    MessageAnswer messages;
-    TypeInto(e->EOtherValue, QStringLiteral("lots"));
-    EXPECT_EQ(messages.Texts, QStringList{"'lots' is not a valid floating point value."});
-  }
+  ExpectRefused(e->EOtherValue, {"lots"}, {"'lots' is not a valid floating point value."});
   EXPECT_EQ(pie->OtherSlice()->Value(), 7.5);
   EXPECT_EQ(e->EOtherValue->text(), "7.5");
   // The legend of the other slice and the shadow open their dialogs.
@@ -250,11 +242,7 @@ TEST_F(StdSeriesEditTest, LineEditsItsStairsStackAndHeightAndAddsThePointTab) {
   EXPECT_EQ(line->ClickableLine(), e->CBClickable->isChecked());
   ClickOn(e->CBColorEach);
   EXPECT_EQ(line->ColorEachPoint(), e->CBColorEach->isChecked());
-  {
-    MessageAnswer messages;
-    TypeInto(e->UDLineHeight->Edit(), QStringLiteral("101"));
-    EXPECT_EQ(messages.Texts, QStringList{"Value must be between 0 and 100."});
-  }
+  ExpectRefused(e->UDLineHeight->Edit(), {"101"}, {"Value must be between 0 and 100."});
   EXPECT_EQ(line->LineHeight(), 12);
   // In 2D the border's colour becomes the series'.
   Painted.Chart->SetView3D(false);
@@ -300,11 +288,7 @@ TEST_F(StdSeriesEditTest, AreaAddsPointAndGradientTabsAndFollowsItsRules) {
   EXPECT_TRUE(e->UDOrigin->isEnabled());
   TypeInto(e->UDOrigin->Edit(), QStringLiteral("-40"));
   EXPECT_EQ(area->YOrigin(), -40);
-  {
-    MessageAnswer messages;
-    TypeInto(e->UDOrigin->Edit(), QStringLiteral("30001"));
-    EXPECT_EQ(messages.Texts, QStringList{"Value must be between -30000 and 30000."});
-  }
+  ExpectRefused(e->UDOrigin->Edit(), {"30001"}, {"Value must be between -30000 and 30000."});
   EXPECT_EQ(area->YOrigin(), -40);
   EXPECT_FALSE(e->CBInvStairs->isEnabled());
   ClickOn(e->CBStairs);

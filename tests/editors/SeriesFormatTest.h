@@ -68,6 +68,12 @@ class SeriesFormatFixture : public ::testing::Test {
       if (Page->PageSeries->isTabVisible(i)) captions << Page->PageSeries->tabText(i);
     return captions;
   }
+  // Types each text into the edit, which refuses it: the messages shown are Messages.
+  static void ExpectRefused(QLineEdit* Edit, const QStringList& Texts, const QStringList& Messages) {
+    MessageAnswer messages;
+    for (const QString& t : Texts) TypeInto(Edit, t);
+    EXPECT_EQ(messages.Texts, Messages);
+  }
   // Saves a grab of the page when PLOTVANE_SHOT_DIR names a folder, and checks its layout.
   void CheckLook(const QString& Name) {
     ExpectNothingClippedOrOverlapping(Page->PageSeries->currentWidget());
