@@ -69,10 +69,7 @@ TEST_F(ExtraSeriesEditTest, ImageBarBrowsesAndClearsItsPicture) {
   EXPECT_FALSE(e->CBTiled->isEnabled());
   {
     ModalAnswer answer([&](QDialog* D) {
-      auto* f = qobject_cast<QFileDialog*>(D);
-      ASSERT_NE(f, nullptr);
-      f->selectFile(chosen);
-      f->setResult(QDialog::Accepted);
+      EXPECT_TRUE(ChooseFileIn(D, chosen));
     });
     ClickOn(e->BBrowse);
     EXPECT_EQ(answer.Count, 1);
@@ -115,10 +112,7 @@ TEST_F(ExtraSeriesEditTest, ImageBarRefusesAFileThatIsNoPicture) {
   ASSERT_NE(e, nullptr);
   MessageAnswer messages;
   ModalAnswer answer([&](QDialog* D) {
-    auto* f = qobject_cast<QFileDialog*>(D);
-    ASSERT_NE(f, nullptr);
-    f->selectFile(chosen);
-    f->setResult(QDialog::Accepted);
+    EXPECT_TRUE(ChooseFileIn(D, chosen));
   });
   ClickOn(e->BBrowse);
   EXPECT_EQ(messages.Texts.size(), 1);
