@@ -52,6 +52,8 @@
 #include "JovSelectList.h"
 #include "JovShadowEditor.h"
 #include "JovSourceEdit.h"
+#include "JovStdSeriesEdit.h"
+#include "JovExtraSeriesEdit.h"
 
 void InitializeEditors() {
   InitializeJovPenDlg();
@@ -82,6 +84,8 @@ void InitializeEditors() {
   InitializeJovSourceEdit();
   InitializeJovEdiSeri();
   InitializeJovPointFigureEdit();
+  InitializeJovStdSeriesEdit();
+  InitializeJovExtraSeriesEdit();
   InitializeJovToolSeriesEdit();
   InitializeJovAxisToolEdit();
   InitializeJovCursorEdit();
@@ -107,6 +111,8 @@ void InitializeEditors() {
 }
 
 void FinalizeEditors() {
+  FinalizeJovExtraSeriesEdit();
+  FinalizeJovStdSeriesEdit();
   FinalizeJovPointFigureEdit();
   FinalizeJovEdiSeri();
   FinalizeJovSourceEdit();

@@ -135,6 +135,24 @@ void BrowseOrClearPicture(TComponent* Owner, TPicture* Picture) {
   }
 }
 
+QLabel* NewPicturePreview(QWidget* Parent) {
+  auto* preview = new QLabel(Parent);
+  preview->setObjectName(QStringLiteral("Image1"));
+  preview->setFixedSize(120, 90);
+  preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  preview->setAlignment(Qt::AlignCenter);
+  return preview;
+}
+
+void ShowPicturePreview(QLabel* Preview, TPicture* Picture) {
+  TGraphic* g = Picture ? Picture->Graphic() : nullptr;
+  if (g)
+    Preview->setPixmap(QPixmap::fromImage(
+        g->ToImage().scaled(Preview->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  else
+    Preview->clear();
+}
+
 void LoadBrushPattern(int Index, TBitmap* Bitmap) {
   if (!Bitmap) return;
   LoadBitmapFromModules(Bitmap, QStringLiteral("JovBrush%1").arg(Index + 1), QString());

@@ -34,6 +34,10 @@ void LoadPictureFile(TPicture* Picture, const QString& FileName);
 // Clears a picture that holds a graphic; otherwise asks for a file and loads it, a
 // refused file being reported to the user (the picture then stays as it was).
 void BrowseOrClearPicture(TComponent* Owner, TPicture* Picture);
+// The framed preview ("Image1") of a picture editor, and the picture stretched over it
+// (nothing without a graphic).
+QLabel* NewPicturePreview(QWidget* Parent);
+void ShowPicturePreview(QLabel* Preview, TPicture* Picture);
 // The pattern bitmap "JovBrush" + (Index + 1), transparent white.
 void LoadBrushPattern(int Index, TBitmap* Bitmap);
 

@@ -16,11 +16,7 @@ TChartImageToolEditor::TChartImageToolEditor(TComponent* AOwner) : TSeriesToolEd
   setObjectName(QStringLiteral("ChartImageToolEditor"));
   GBImage = new QGroupBox(QStringLiteral("Image:"), this);
   GBImage->setObjectName(QStringLiteral("GBImage"));
-  Image1 = new QLabel(GBImage);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setFixedSize(120, 90);
-  Image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Image1->setAlignment(Qt::AlignCenter);
+  Image1 = NewPicturePreview(GBImage);
   BBrowse = NewButton(QStringLiteral("BBrowse"), MsgBrowse, GBImage);
   BSave = NewButton(QStringLiteral("BSave"), QStringLiteral("&Save..."), GBImage);
   // Either caption fits the button.
@@ -55,11 +51,7 @@ void TChartImageToolEditor::RefreshImage() {
   BBrowse->setProperty("Tag", has ? 1 : 0);
   BBrowse->setText(has ? MsgClear : MsgBrowse);
   BSave->setEnabled(has);
-  if (has)
-    Image1->setPixmap(QPixmap::fromImage(t->Picture()->Graphic()->ToImage().scaled(
-        Image1->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-  else
-    Image1->clear();
+  ShowPicturePreview(Image1, t ? t->Picture() : nullptr);
 }
 
 void TChartImageToolEditor::BBrowseClick() {

@@ -67,6 +67,16 @@ class ModalAnswer {
   QStringList Shown;
 };
 
+// Answers a file dialog with the file Path, as the user's choice; false for a dialog of
+// another kind.
+inline bool ChooseFileIn(QDialog* Dialog, const QString& Path) {
+  auto* f = qobject_cast<QFileDialog*>(Dialog);
+  if (!f) return false;
+  f->selectFile(Path);
+  f->setResult(QDialog::Accepted);
+  return true;
+}
+
 // Message boxes of the scope are recorded and answered with Answer.
 class MessageAnswer {
  public:

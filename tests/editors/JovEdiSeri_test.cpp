@@ -21,6 +21,7 @@
 #include "JovEdiPoin.h"
 #include "JovFunci.h"
 #include "JovSourceEdit.h"
+#include "JovStdSeriesEdit.h"
 #include "Series.h"
 
 // An editor of a series class that adds Extra tabs to the page when shown.
@@ -87,6 +88,8 @@ class SeriesPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterClasses({&TPageTestEditor::staticMetaObject, &TPageTestSourceEditor::staticMetaObject});
+    // The line's own page stays out: these tests show a class without one.
+    UnRegisterClass(&TCustomSeriesEditor::staticMetaObject);
     TPageTestEditor::Extra = 0;
     Chart = Painted.Chart;
     Line = new TLineSeries(nullptr);
@@ -111,6 +114,7 @@ class SeriesPageTest : public ::testing::Test {
     delete Other;
     SeriesSourceClasses()->removeAll(&TPageTestSource::staticMetaObject);
     UnRegisterClasses({&TPageTestEditor::staticMetaObject, &TPageTestSourceEditor::staticMetaObject});
+    RegisterClass(&TCustomSeriesEditor::staticMetaObject);
   }
   QStringList TabCaptions() const {
     QStringList captions;

@@ -27,10 +27,7 @@ TEST_F(ImagePageTest, BrowseLoadsThePictureClearEmptiesItAndSaveWritesItInItsFor
   EXPECT_TRUE(page->Image1->pixmap().isNull());
   {
     ModalAnswer answer([&](QDialog* D) {
-      auto* f = qobject_cast<QFileDialog*>(D);
-      ASSERT_NE(f, nullptr);
-      f->selectFile(chosen);
-      f->setResult(QDialog::Accepted);
+      EXPECT_TRUE(ChooseFileIn(D, chosen));
     });
     ClickOn(page->BBrowse);
   }
