@@ -135,6 +135,9 @@ class TChartValueList : public TPersistent {
   void SortByOrder();
   QString ValueToText(int Index) const;
   void RecalcStats();
+  // Room for Extra values after the last one, grown as an append grows it: a bulk append
+  // may compute its values there and hand them to TChartSeries::AddXYPoints uncopied.
+  double* AppendRoom(int Extra);
 
   bool DateTime() const { return FDateTime; }
   void SetDateTime(bool Value);
@@ -488,7 +491,8 @@ class TChartSeries : public TCustomChartSeries {
   // notification at the end (none inside a batch); extra lists take their pending
   // values. Goes point by point through AddXYPoint where that does more (OnBeforeAdd or
   // OnAfterAdd handlers, labels, X values out of the X order). A series type that
-  // overrides AddXYPoint overrides this too. The number added.
+  // overrides AddXYPoint overrides this too. X or Y may be its own list's AppendRoom.
+  // The number added.
   virtual int AddXYPoints(const double* X, const double* Y, int Count);
   virtual bool BelongsToAxis(TChartAxis* Axis) const;
   virtual void Clear();
@@ -1324,10 +1328,17 @@ class TJovFunction : public TComponent {
   }
   virtual void CalculateFromSource(TChartSeries* Source);
 
-  // Vertical source: (Position, Value); horizontal source: (Value, Position).
+  // Vertical source: (Position, Value); horizontal source: (Value, Position). While
+  // CalculatePeriods walks the windows the results are gathered and appended in bulk.
   void AddResultPoint(TChartSeries* Source, double Position, double Value);
   // Many results at once, in one bulk append to the parent.
   void AddResultPoints(TChartSeries* Source, const double* Positions, const double* Values, int Count);
+  // Where Count results of Source go in the parent, to compute them in place and hand
+  // them to AddResultPoints uncopied; nullptr without a parent.
+  double* ResultRoom(TChartSeries* Source, int Count);
+  // The value of the last result added, also while results are being gathered; false
+  // when there is none.
+  bool LastResult(double& Value) const;
   // The list the formulas read: the parent's ValueSource of Source, else its main list.
   TChartValueList* SourceValues(TChartSeries* Source) const;
 
@@ -1373,6 +1384,9 @@ class TJovFunction : public TComponent {
   TFunctionPeriodStyle FPeriodStyle = psNumPoints;
   TFunctionPeriodAlign FPeriodAlign = paCenter;
   TChartSeries* FParent = nullptr;
+  // The results CalculatePeriods gathers, kept for the next calculation.
+  std::vector<double> FGatheredPositions, FGatheredValues;
+  bool FGathering = false;
   bool FRecalcSuspended = false;
   bool FUsesPeriod = true;
   bool FNoSourceRequired = false;

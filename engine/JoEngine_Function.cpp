@@ -29,6 +29,11 @@ void TJovFunction::AddCalculatedPoint(TChartSeries* Source, int FirstIndex, int 
 
 void TJovFunction::AddResultPoint(TChartSeries* Source, double Position, double Value) {
   if (!FParent) return;
+  if (FGathering) {
+    FGatheredPositions.push_back(Position);
+    FGatheredValues.push_back(Value);
+    return;
+  }
   if (Source->Vertical())
     FParent->AddXYPoint(Position, Value);
   else
@@ -42,6 +47,22 @@ void TJovFunction::AddResultPoints(TChartSeries* Source, const double* Positions
     FParent->AddXYPoints(Positions, Values, Count);
   else
     FParent->AddXYPoints(Values, Positions, Count);
+}
+
+bool TJovFunction::LastResult(double& Value) const {
+  if (FGathering && !FGatheredValues.empty()) {
+    Value = FGatheredValues.back();
+    return true;
+  }
+  const TChartValueList* list = FParent ? FParent->MandatoryValueList() : nullptr;
+  if (!list || list->Count == 0) return false;
+  Value = list->Value[size_t(list->Count - 1)];
+  return true;
+}
+
+double* TJovFunction::ResultRoom(TChartSeries* Source, int Count) {
+  if (!FParent) return nullptr;
+  return (Source->Vertical() ? FParent->YValues() : FParent->XValues())->AppendRoom(Count);
 }
 
 TChartValueList* TJovFunction::SourceValues(TChartSeries* Source) const {
@@ -94,40 +115,57 @@ void TJovFunction::CalculatePeriods(TChartSeries* Source, TChartValueList* Posit
   TChartAxis* axis = FParent->GetHorizAxis();
   const bool calendar = step >= 20 && axis && axis->ExactDateTime() && axis->IsDateTimeAxis();
   const auto x = [PositionList](int i) { return PositionList->GetValue(i); };
-  double t = x(0);
-  int e = 0;
-  while (e <= n - 1) {
-    int last;
-    double start, end;
-    if (numPoints) {
-      last = e + points - 1;
-      start = x(e);
-      end = last < n ? x(last) : 0;
-    } else {
-      last = e;
-      start = t;
-      const double before = t;
-      if (calendar)
-        AdvanceDateTime(true, true, t, step, FPeriod);
-      else
-        t += FPeriod;
-      // A period lost in the magnitude of X would repeat this window forever.
-      if (!(t > before)) throw ChartException(MsgFunctionPeriodTooSmall);
-      end = t - FPeriod * 0.001;
-      while (last < n - 1 && x(last + 1) < t) ++last;
+  // The windows' results go to the parent in one append at the end, also when a
+  // window raises (the ones before it stay, as added one by one they would).
+  FGatheredPositions.clear();
+  FGatheredValues.clear();
+  FGathering = true;
+  const auto flush = [this, Source] {
+    FGathering = false;
+    AddResultPoints(Source, FGatheredPositions.data(), FGatheredValues.data(), int(FGatheredValues.size()));
+    FGatheredPositions.clear();
+    FGatheredValues.clear();
+  };
+  try {
+    double t = x(0);
+    int e = 0;
+    while (e <= n - 1) {
+      int last;
+      double start, end;
+      if (numPoints) {
+        last = e + points - 1;
+        start = x(e);
+        end = last < n ? x(last) : 0;
+      } else {
+        last = e;
+        start = t;
+        const double before = t;
+        if (calendar)
+          AdvanceDateTime(true, true, t, step, FPeriod);
+        else
+          t += FPeriod;
+        // A period lost in the magnitude of X would repeat this window forever.
+        if (!(t > before)) throw ChartException(MsgFunctionPeriodTooSmall);
+        end = t - FPeriod * 0.001;
+        while (last < n - 1 && x(last + 1) < t) ++last;
+      }
+      const bool hasPoints = numPoints || x(e) < t;
+      if (last < n) {
+        const double position = FPeriodAlign == paFirst  ? start
+                                : FPeriodAlign == paLast ? end
+                                                         : (start + end) / 2;
+        if (hasPoints)
+          AddCalculatedPoint(Source, e, last, position);
+        else
+          AddResultPoint(Source, position, 0);
+      }
+      if (hasPoints) e = last + 1;
     }
-    const bool hasPoints = numPoints || x(e) < t;
-    if (last < n) {
-      const double position = FPeriodAlign == paFirst  ? start
-                              : FPeriodAlign == paLast ? end
-                                                       : (start + end) / 2;
-      if (hasPoints)
-        AddCalculatedPoint(Source, e, last, position);
-      else
-        AddResultPoint(Source, position, 0);
-    }
-    if (hasPoints) e = last + 1;
+  } catch (...) {
+    flush();
+    throw;
   }
+  flush();
 }
 
 void TJovFunction::CalculateFromSource(TChartSeries* Source) {
@@ -230,9 +268,10 @@ void TJovMovingFunction::CalculateSeries(TChartSeries* Source, TChartValueList* 
   if (n < 1) throw ChartException(MsgFunctionPeriodTooSmall);
   const int count = Source->Count();
   if (count < n) return;
-  std::vector<double> values(static_cast<size_t>(count - n + 1));
-  for (int i = n - 1; i < count; ++i) values[size_t(i - n + 1)] = ComputeValue(Source, i - n + 1, i);
-  AddResultPoints(Source, PositionList->Value.data() + (n - 1), values.data(), int(values.size()));
+  if (!ParentSeries()) return;
+  double* values = ResultRoom(Source, count - n + 1);
+  for (int i = n - 1; i < count; ++i) values[i - n + 1] = ComputeValue(Source, i - n + 1, i);
+  AddResultPoints(Source, PositionList->Value.data() + (n - 1), values, count - n + 1);
 }
 
 // ---- TChartSeries: owning a function ----

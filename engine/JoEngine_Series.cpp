@@ -190,21 +190,41 @@ int TChartSeries::AddXYPoint(double X, double Y, const QString& Label, TColor Co
   return index;
 }
 
+namespace {
+
+// Copies From into To (unless they are one) and answers whether the values, after
+// Previous, ever fall back. One pass without an early exit, so that it vectorises.
+bool CopyFallsBack(const double* From, double* To, int Count, double Previous) {
+  bool back = From[0] < Previous;
+  for (int i = 1; i < Count; ++i) back |= From[i] < From[i - 1];
+  if (From != To) std::copy(From, From + Count, To);
+  return back;
+}
+
+}  // namespace
+
 int TChartSeries::AddXYPoints(const double* X, const double* Y, int Count) {
   if (Count <= 0) return 0;
   const int n = this->Count();
   bool plain = !OnBeforeAdd && !OnAfterAdd && FLabels->Count() == 0 && FYValues->Order() == loNone &&
                FXValues->Order() != loDescending && Count <= std::numeric_limits<int>::max() - n;
   for (int i = 2; plain && i < FValuesList.Count(); ++i) plain = FValuesList[i]->Order() == loNone;
-  if (plain && FXValues->Order() == loAscending) {
-    // Appending keeps the order only when the new X values do not fall back.
-    double previous = n > 0 ? FXValues->Value[size_t(n - 1)] : X[0];
-    for (int i = 0; plain && i < Count; ++i) {
-      plain = !(X[i] < previous);
-      previous = X[i];
-    }
+  // X or Y may already lie in the room after the last point (AppendRoom): then the
+  // room is not grown again, and the point-by-point way copies them out first.
+  const bool xInRoom = X == FXValues->Value.data() + n, yInRoom = Y == FYValues->Value.data() + n;
+  if (plain) {
+    for (TChartValueList* list : FValuesList) list->AppendRoom(Count);
+    double* to = FXValues->Value.data() + n;
+    if (FXValues->Order() == loAscending)
+      // Appending keeps the order only when the new X values do not fall back.
+      plain = !CopyFallsBack(X, to, Count, n > 0 ? FXValues->Value[size_t(n - 1)] : X[0]);
+    else if (X != to)
+      std::copy(X, X + Count, to);
   }
   if (!plain) {
+    std::vector<double> xs, ys;
+    if (xInRoom) X = (xs.assign(X, X + Count), xs.data());
+    if (yInRoom) Y = (ys.assign(Y, Y + Count), ys.data());
     int added = 0;
     for (int i = 0; i < Count; ++i)
       if (AddXYPoint(X[i], Y[i]) >= 0) ++added;
@@ -213,14 +233,12 @@ int TChartSeries::AddXYPoints(const double* X, const double* Y, int Count) {
   const size_t total = size_t(n) + size_t(Count);
   for (int l = 0; l < FValuesList.Count(); ++l) {
     TChartValueList* list = FValuesList[l];
-    if (list->Value.size() < total) list->Value.resize(std::max(total, list->Value.size() * 2));
     double* to = list->Value.data() + n;
-    if (list == FXValues)
-      std::copy(X, X + Count, to);
-    else if (list == FYValues)
-      std::copy(Y, Y + Count, to);
-    else
+    if (list == FYValues) {
+      if (Y != to) std::copy(Y, Y + Count, to);
+    } else if (list != FXValues) {
       std::fill(to, to + Count, list->TempValue);
+    }
     list->Count = int(total);
     list->Modified = true;
   }

@@ -38,6 +38,12 @@ void TChartValueList::Grow() {
   Value.resize(old + step);
 }
 
+double* TChartValueList::AppendRoom(int Extra) {
+  const size_t total = size_t(Count) + size_t(std::max(Extra, 0));
+  if (Value.size() < total) Value.resize(std::max(total, Value.size() * 2));
+  return Value.data() + Count;
+}
+
 int TChartValueList::AddValue(double AValue) {
   int index = Count;
   if (Count > 0) {

@@ -295,7 +295,6 @@ class TRSIFunction : public TJovMovingFunction {
   TChartSeries* FSource = nullptr;
   TChartValueList* FClose = nullptr;
   TChartValueList* FOpen = nullptr;
-  std::vector<double> FValues;  // kept for the next calculation
 };
 
 // An internal line of a function: drawn in the parent's chart on the parent's axes,

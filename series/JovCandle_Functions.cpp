@@ -251,14 +251,16 @@ void TRSIFunction::CalculateSeries(TChartSeries* Source, TChartValueList* Positi
   const int n = int(Round(Period()));
   const int count = Source->Count();
   if (n < 1 || count < n) return;
+  if (!ParentSeries()) return;
   FindLists(Source);
-  FValues.resize(size_t(count - n + 1));
+  // Computed where the parent keeps them.
+  double* values = ResultRoom(Source, count - n + 1);
   // The averages' common divisor cancels in the ratio: the sums serve.
   if (FStyle == rsiOpenClose)
-    SlideRSI<rsiOpenClose>(FOpen->Value.data(), FClose->Value.data(), count, n, FValues.data());
+    SlideRSI<rsiOpenClose>(FOpen->Value.data(), FClose->Value.data(), count, n, values);
   else
-    SlideRSI<rsiClose>(FOpen->Value.data(), FClose->Value.data(), count, n, FValues.data());
-  AddResultPoints(Source, PositionList->Value.data() + (n - 1), FValues.data(), int(FValues.size()));
+    SlideRSI<rsiClose>(FOpen->Value.data(), FClose->Value.data(), count, n, values);
+  AddResultPoints(Source, PositionList->Value.data() + (n - 1), values, count - n + 1);
 }
 
 // ==== Registration ====

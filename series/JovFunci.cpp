@@ -227,20 +227,18 @@ void TCumulative::CalculateSeries(TChartSeries* Source, TChartValueList* Positio
   const TChartValueList* running = parent->MandatoryValueList();
   double sum = running->Count > 0 ? running->Value[size_t(running->Count - 1)] : 0;
   const double* v = ValuesOf(this, Source);
-  std::vector<double> sums(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    sum = i > 0 ? sum + v[i] : v[i];
-    sums[size_t(i)] = sum;
-  }
-  AddResultPoints(Source, PositionList->Value.data(), sums.data(), n);
+  double* sums = ResultRoom(Source, n);
+  if (n > 0) sums[0] = sum = v[0];
+  for (int i = 1; i < n; ++i) sums[i] = sum += v[i];
+  AddResultPoints(Source, PositionList->Value.data(), sums, n);
 }
 
 double TCumulative::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
   Q_UNUSED(LastIndex)
   if (FirstIndex < 0) return 0;
   double result = ValueAt(this, Source, FirstIndex);
-  const TChartValueList* running = ParentSeries() ? ParentSeries()->MandatoryValueList() : nullptr;
-  if (FirstIndex > 0 && running && running->Count > 0) result += running->Value[size_t(running->Count - 1)];
+  double last = 0;
+  if (FirstIndex > 0 && LastResult(last)) result += last;
   return result;
 }
 

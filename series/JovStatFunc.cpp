@@ -45,25 +45,33 @@ void SlidingSums(const double* V, int N, int W, F&& Emit) {
 
 }  // namespace
 
-void ExpMovingAverage(const double* V, int N, double Period, std::vector<double>& Out) {
-  Out.clear();
-  if (Period <= 0 || N < 2) return;
-  Out.resize(size_t(N));
+bool ExpMovingAverage(const double* V, int N, double Period, double* Out) {
+  if (Period <= 0 || N < 2) return false;
   const double k = 2 / (Period + 1);
   double ema = V[0];
   Out[0] = ema;
   for (int i = 1; i < N; ++i) {
     ema = V[i] * k + (1 - k) * ema;
-    Out[size_t(i)] = ema;
+    Out[i] = ema;
   }
+  return true;
+}
+
+void ExpMovingAverage(const double* V, int N, double Period, std::vector<double>& Out) {
+  // Resized, not cleared first: storage of the same length is reused without a fill.
+  Out.resize(Period <= 0 || N < 2 ? 0 : size_t(N));
+  if (!Out.empty()) ExpMovingAverage(V, N, Period, Out.data());
+}
+
+bool MovingMeans(const double* V, int N, int W, double* Out) {
+  if (W < 1 || N < W) return false;
+  SlidingSums(V, N, W, [&](int i, double Sum, double) { Out[i - W + 1] = Sum / W; });
+  return true;
 }
 
 void MovingMeans(const double* V, int N, int W, std::vector<double>& Out) {
-  Out.clear();
-  if (W < 1 || N < W) return;
-  Out.resize(size_t(N - W + 1));
-  double* out = Out.data();
-  SlidingSums(V, N, W, [&](int i, double Sum, double) { out[i - W + 1] = Sum / W; });
+  Out.resize(W < 1 || N < W ? 0 : size_t(N - W + 1));
+  if (!Out.empty()) MovingMeans(V, N, W, Out.data());
 }
 
 // ==== Moving average ====
@@ -90,10 +98,12 @@ void TMovingAverageFunction::CalculateSeries(TChartSeries* Source, TChartValueLi
   const int n = Source->Count();
   if (w < 1) throw ChartException(MsgFunctionPeriodTooSmall);
   if (n < w) return;
+  if (!ParentSeries()) return;
   const double* v = ValuesOf(this, Source);
   const double* x = PositionList->Value.data();
-  std::vector<double>& results = FResults;
-  results.resize(size_t(n - w + 1));
+  // The results are computed where the parent keeps them.
+  const int count = n - w + 1;
+  double* results = ResultRoom(Source, count);
   if (!FWeighted && !FWeightedIndex) {
     MovingMeans(v, n, w, results);
   } else if (FWeighted) {
@@ -111,7 +121,7 @@ void TMovingAverageFunction::CalculateSeries(TChartSeries* Source, TChartValueLi
         sum += v[i] * x[i] - v[i - w] * x[i - w];
         weights += x[i] - x[i - w];
       }
-      results[size_t(i - w + 1)] = weights != 0 ? sum / weights : 0;
+      results[i - w + 1] = weights != 0 ? sum / weights : 0;
     }
   } else {
     // Weights 1..w from the window's first point: one step on takes the plain sum off
@@ -130,10 +140,10 @@ void TMovingAverageFunction::CalculateSeries(TChartSeries* Source, TChartValueLi
         weighted += w * v[i] - plain;
         plain += v[i] - v[i - w];
       }
-      results[size_t(i - w + 1)] = weighted / weights;
+      results[i - w + 1] = weighted / weights;
     }
   }
-  AddResultPoints(Source, x + (w - 1), results.data(), int(results.size()));
+  AddResultPoints(Source, x + (w - 1), results, count);
 }
 
 void TMovingAverageFunction::SetWeighted(bool Value) {
@@ -190,9 +200,9 @@ void TExpMovAveFunction::CalculateFromSource(TChartSeries* Source) {
   if (!parent || !Source || RecalcSuspended()) return;
   parent->ClearKeepingStorage();
   const int n = Source->Count();
-  ExpMovingAverage(ValuesOf(this, Source), n, Period(), FResults);
-  if (FResults.empty()) return;
-  AddResultPoints(Source, Source->NotMandatoryValueList()->Value.data(), FResults.data(), n);
+  double* results = ResultRoom(Source, n);
+  if (!ExpMovingAverage(ValuesOf(this, Source), n, Period(), results)) return;
+  AddResultPoints(Source, Source->NotMandatoryValueList()->Value.data(), results, n);
 }
 
 // ==== Momentum and performance ====
@@ -280,12 +290,28 @@ void TStdDeviationFunction::Assign(TPersistent* Source) {
 
 // ==== MACD ====
 
+namespace {
+
+// The signal line's function: the exponential average of the MACD line, which fills
+// the histogram in the same pass. The signal line follows the MACD line as its source,
+// so it is calculated once, when the MACD line's batch ends.
+class TMACDSignalFunction : public TExpMovAveFunction {
+ public:
+  TMACDSignalFunction(TComponent* AOwner, TMACDFunction* MACD) : TExpMovAveFunction(AOwner), FMACD(MACD) {}
+  void CalculateFromSource(TChartSeries* Source) override { FMACD->CalculateSignal(Source); }
+
+ private:
+  TMACDFunction* FMACD;
+};
+
+}  // namespace
+
 TMACDFunction::TMACDFunction(TComponent* AOwner)
     : TJovMovingFunction(AOwner),
       FSignal(this,
               [this] {
                 TFastLineSeries* s = NewInternalLine(clGreen);
-                auto* signal = new TExpMovAveFunction(s);
+                auto* signal = new TMACDSignalFunction(s, this);
                 signal->InitPeriod(FSignalPeriod);
                 s->SetFunctionType(signal);
                 return s;
@@ -346,33 +372,75 @@ void TMACDFunction::CalculateFromSource(TChartSeries* Source) {
   if (!parent || !Source || RecalcSuspended()) return;
   parent->ClearKeepingStorage();
   const int n = Source->Count();
-  if (n > 1) {
+  if (n > 1 && FFastPeriod > 0 && Period() > 0) {
+    // Both averages in one pass, as ExpMovingAverage computes each.
     const double* v = ValuesOf(this, Source);
-    ExpMovingAverage(v, n, FFastPeriod, FFast);
-    ExpMovingAverage(v, n, Period(), FSlow);
-    if (!FFast.empty() && !FSlow.empty()) {
-      for (size_t i = 0; i < size_t(n); ++i) FFast[i] -= FSlow[i];
-      AddResultPoints(Source, Source->NotMandatoryValueList()->Value.data(), FFast.data(), n);
+    double* macd = ResultRoom(Source, n);
+    const double kf = 2 / (FFastPeriod + 1), ks = 2 / (Period() + 1);
+    double fast = v[0], slow = v[0];
+    macd[0] = fast - slow;
+    for (int i = 1; i < n; ++i) {
+      fast = v[i] * kf + (1 - kf) * fast;
+      slow = v[i] * ks + (1 - ks) * slow;
+      macd[i] = fast - slow;
     }
+    AddResultPoints(Source, Source->NotMandatoryValueList()->Value.data(), macd, n);
   }
   if (FSignal->Active()) {
     PrepareInternalSeries(FSignal.Get(), parent);
     if (parent->SeriesColor() == clWhite) parent->SetSeriesColor(clBlue);
-    FSignal->SetDataSource(nullptr);
-    FSignal->SetDataSource(parent);
+    // Once attached, the signal line recalculates when the MACD line's batch ends.
+    if (FSignal->DataSource() != parent) FSignal->SetDataSource(parent);
   }
-  if (FHistogram->Active()) {
+}
+
+void TMACDFunction::CalculateSignal(TChartSeries* MACDLine) {
+  TFastLineSeries* signal = FSignal.Get();
+  TJovFunction* f = signal->FunctionType();
+  TChartSeries* parent = ParentSeries();
+  if (!f || !MACDLine || f->RecalcSuspended()) return;
+  signal->ClearKeepingStorage();
+  const int n = MACDLine->Count();
+  const double* macd = f->SourceValues(MACDLine)->Value.data();
+  const double* x = MACDLine->NotMandatoryValueList()->Value.data();
+  double* average = f->ResultRoom(MACDLine, n);
+  const bool histogram = parent && FHistogram->Active();
+  // The difference is the histogram's when the signal line averages the parent's Y
+  // values into its own Y values; otherwise it is taken from the two lines afterwards.
+  const bool together = histogram && MACDLine == parent && MACDLine->Vertical() &&
+                        f->SourceValues(MACDLine) == parent->YValues();
+  double* diff = nullptr;
+  if (histogram) {
     PrepareInternalSeries(FHistogram.Get(), parent);
     FHistogram->BeginBatch();
     FHistogram->ClearKeepingStorage();
-    const int m = std::min(FSignal->Count(), parent->Count());
-    FDiff.resize(size_t(std::max(0, m)));
-    const double* macd = parent->YValues()->Value.data();
-    const double* signal = FSignal->YValues()->Value.data();
-    for (int i = 0; i < m; ++i) FDiff[size_t(i)] = macd[i] - signal[i];
-    FHistogram->AddXYPoints(FSignal->XValues()->Value.data(), FDiff.data(), m);
-    FHistogram->EndBatch();
+    if (together) diff = FHistogram->YValues()->AppendRoom(n);
   }
+  bool any = false;
+  const double period = f->Period();
+  if (period > 0 && n >= 2) {
+    any = true;
+    const double k = 2 / (period + 1);
+    double ema = macd[0];
+    average[0] = ema;
+    if (diff) diff[0] = macd[0] - ema;
+    for (int i = 1; i < n; ++i) {
+      ema = macd[i] * k + (1 - k) * ema;
+      average[i] = ema;
+      if (diff) diff[i] = macd[i] - ema;
+    }
+    f->AddResultPoints(MACDLine, x, average, n);
+  }
+  if (!histogram) return;
+  const int m = any ? std::min(signal->Count(), parent->Count()) : 0;
+  const double* line = parent->YValues()->Value.data();
+  const double* sig = signal->YValues()->Value.data();
+  if (!together || m != n) {
+    diff = FHistogram->YValues()->AppendRoom(m);
+    for (int i = 0; i < m; ++i) diff[i] = line[i] - sig[i];
+  }
+  FHistogram->AddXYPoints(signal->XValues()->Value.data(), diff, m);
+  FHistogram->EndBatch();
 }
 
 // ==== Stochastic ====
@@ -468,33 +536,28 @@ void TBollingerFunction::CalculateFromSource(TChartSeries* Source) {
   if (p < 1 || n < p) return;
   const double* v = ValuesOf(this, Source);
   const double* x = Source->NotMandatoryValueList()->Value.data();
-  // One average serves both bands: the exponential one has a value per point, the
-  // simple one starts at the window's last point.
-  std::vector<double>& average = FAverage;
-  if (FExponential)
-    ExpMovingAverage(v, n, Period(), average);
-  else
-    MovingMeans(v, n, p, average);
-  const int offset = FExponential ? 0 : p - 1;
-  if (average.empty()) return;
-  std::vector<double>& upper = FUpper;
-  std::vector<double>& lower = FLower;
-  upper.resize(size_t(n - p + 1));
-  lower.resize(size_t(n - p + 1));
-  double* up = upper.data();
-  double* low = lower.data();
-  const double* avg = average.data();
+  // One average serves both bands: the exponential one has a value per point; the
+  // simple one is the windows' own sums over the period, as MovingMeans gives it.
+  const double* avg = nullptr;
+  if (FExponential) {
+    ExpMovingAverage(v, n, Period(), FAverage);
+    if (FAverage.empty()) return;
+    avg = FAverage.data();
+  }
+  const int count = n - p + 1;
+  double* up = ResultRoom(Source, count);
+  double* low = FLowBand->YValues()->AppendRoom(count);
   // The deviation divides by the period as given, not by the window's point count.
-  const double period = Period();
+  const double period = Period(), deviation = FDeviation;
   SlidingSums(v, n, p, [&](int k, double Sum, double SumSquares) {
     const double q = (period * SumSquares - Sum * Sum) / (period * period);
     const double sd = q > 0 ? std::sqrt(q) : 0;
-    const double a = avg[k - offset];
-    up[k - p + 1] = a + FDeviation * sd;
-    low[k - p + 1] = a - FDeviation * sd;
+    const double a = avg ? avg[k] : Sum / p;
+    up[k - p + 1] = a + deviation * sd;
+    low[k - p + 1] = a - deviation * sd;
   });
-  AddResultPoints(Source, x + (p - 1), upper.data(), int(upper.size()));
-  FLowBand->AddXYPoints(x + (p - 1), lower.data(), int(lower.size()));
+  AddResultPoints(Source, x + (p - 1), up, count);
+  FLowBand->AddXYPoints(x + (p - 1), low, count);
 }
 
 // ==== Cross points ====

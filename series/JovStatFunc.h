@@ -36,7 +36,6 @@ class TMovingAverageFunction : public TJovMovingFunction {
  private:
   bool FWeighted = false;
   bool FWeightedIndex = false;
-  std::vector<double> FResults;  // kept for the next calculation
 };
 
 class TExpAverageFunction : public TJovMovingFunction {
@@ -66,9 +65,6 @@ class TExpMovAveFunction : public TJovFunction {
   Q_INVOKABLE explicit TExpMovAveFunction(TComponent* AOwner);
   void CalculateFromSource(TChartSeries* Source) override;
   Q_INVOKABLE bool IsPeriodStored() const { return Period() != 10; }
-
- private:
-  std::vector<double> FResults;
 };
 
 class TMomentumFunction : public TJovMovingFunction {
@@ -156,6 +152,9 @@ class TMACDFunction : public TJovMovingFunction {
   void SetMACDExpPen(TChartPen* Value);
   TChartPen* HistogramPen() const;
   void SetHistogramPen(TChartPen* Value);
+  // The signal line's calculation from the MACD line: its exponential average and the
+  // histogram of their difference, in one pass.
+  void CalculateSignal(TChartSeries* MACDLine);
 
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -165,7 +164,6 @@ class TMACDFunction : public TJovMovingFunction {
   int FSignalPeriod = 9;
   TInternalSeries<TFastLineSeries> FSignal;
   TInternalSeries<TVolumeSeries> FHistogram;
-  std::vector<double> FFast, FSlow, FDiff;
 };
 
 // Where the close lies in the window's range from the lowest low to the highest high.
@@ -214,7 +212,7 @@ class TBollingerFunction : public TJovFunction {
   double FDeviation = 2;
   bool FExponential = true;
   TInternalSeries<TFastLineSeries> FLowBand;
-  std::vector<double> FAverage, FUpper, FLower;
+  std::vector<double> FAverage;  // the exponential one, kept for the next calculation
 };
 
 // The points where the first two sources' lines cross.
@@ -231,9 +229,13 @@ class TCrossPointsFunction : public TJovFunction {
 // The exponential moving average of V[0..N-1] with length Period into Out: N values,
 // the first being V[0]; none when Period <= 0 or N < 2. Out's storage is reused.
 void ExpMovingAverage(const double* V, int N, double Period, std::vector<double>& Out);
+// The same into room for N values; false (nothing written) when there are none.
+bool ExpMovingAverage(const double* V, int N, double Period, double* Out);
 // The plain means of the windows of W points ending at W-1 .. N-1 (N - W + 1 values)
 // into Out, sliding in O(N) whatever W is.
 void MovingMeans(const double* V, int N, int W, std::vector<double>& Out);
+// The same into room for N - W + 1 values; false (nothing written) when there are none.
+bool MovingMeans(const double* V, int N, int W, double* Out);
 
 void InitializeJovStatFunc();
 void FinalizeJovStatFunc();

@@ -139,6 +139,22 @@ TEST(Series, BulkAppendMatchesPointByPoint) {
   EXPECT_EQ(s.AddXYPoints(x, y, 0), 0);
 }
 
+// Values computed in the room after the last point are appended uncopied, and still
+// land right where the append goes point by point (X falling back).
+TEST(Series, BulkAppendFromItsOwnRoom) {
+  for (const bool fallsBack : {false, true}) {
+    SCOPED_TRACE(fallsBack);
+    TChartSeries s(nullptr);
+    s.AddXY(fallsBack ? 5 : 0, 1);
+    const double x[] = {1, 2, 3};
+    double* y = s.YValues()->AppendRoom(3);
+    for (int i = 0; i < 3; ++i) y[i] = 10 * (i + 1);
+    EXPECT_EQ(s.AddXYPoints(x, y, 3), 3);
+    EXPECT_EQ(Xs(s), fallsBack ? (std::vector<double>{1, 2, 3, 5}) : (std::vector<double>{0, 1, 2, 3}));
+    EXPECT_EQ(Ys(s), fallsBack ? (std::vector<double>{10, 20, 30, 1}) : (std::vector<double>{1, 10, 20, 30}));
+  }
+}
+
 TEST(Series, BulkAppendNotifiesDependentsOnce) {
   TChartSeries source(nullptr);
   TNoticeSeries dependent;

@@ -165,6 +165,64 @@ TEST_F(TStatFunctions, MACDWithSignalLineAndHistogram) {
   EXPECT_EQ(s->Histogram()->Count(), 0);
 }
 
+// The MACD line, its signal line and histogram, each average computed once in one pass,
+// give exactly what separate plain loops over each average give; so do the simple
+// Bollinger bands beside the plain means and a deviation of their own.
+TEST_F(TStatFunctions, OnePassIndicatorsMatchPlainLoops) {
+  Random(0);
+  std::vector<double> ys;
+  double y = 500;
+  for (int i = 0; i < 400; ++i) ys.push_back(y += Random(2001) / 100.0 - 10);
+  const int n = int(ys.size());
+  const auto ema = [](const std::vector<double>& V, double Period) {
+    std::vector<double> out(V.size());
+    const double k = 2 / (Period + 1);
+    double e = V[0];
+    out[0] = e;
+    for (size_t i = 1; i < V.size(); ++i) out[i] = e = V[i] * k + (1 - k) * e;
+    return out;
+  };
+  TChartSeries* src = Source(ys);
+  auto [macd, f] = Calculated<TMACDFunction, TLineSeries>({src});
+  for (int pass = 0; pass < 2; ++pass) {  // a recalculation fills the kept storage alike
+    SCOPED_TRACE(pass);
+    const std::vector<double> fast = ema(ys, 12), slow = ema(ys, 26);
+    std::vector<double> line(ys.size()), histogram(ys.size());
+    for (size_t i = 0; i < size_t(n); ++i) line[i] = fast[i] - slow[i];
+    const std::vector<double> signal = ema(line, 9);
+    for (size_t i = 0; i < size_t(n); ++i) histogram[i] = line[i] - signal[i];
+    EXPECT_EQ(YOf(macd), line);
+    EXPECT_EQ(YOf(f->SignalLine()), signal);
+    EXPECT_EQ(YOf(f->Histogram()), histogram);
+    EXPECT_EQ(PointsOf(f->Histogram()).back().first, n - 1);
+    macd->ReloadData();
+  }
+  auto [upper, b] = Calculated<TBollingerFunction, TLineSeries>({src});
+  b->SetExponential(false);
+  b->SetPeriod(7);
+  std::vector<double> means, up, low;
+  MovingMeans(ys.data(), n, 7, means);
+  for (int i = 6; i < n; ++i) {
+    // The sums slide and restart every seven points, as the means' do.
+    double sum = 0, squares = 0;
+    const int start = i - (i - 6) % 7;
+    for (int k = start - 6; k <= start; ++k) {
+      sum += ys[size_t(k)];
+      squares += ys[size_t(k)] * ys[size_t(k)];
+    }
+    for (int k = start + 1; k <= i; ++k) {
+      const double in = ys[size_t(k)], out = ys[size_t(k - 7)];
+      sum += in - out;
+      squares += in * in - out * out;
+    }
+    const double q = (7 * squares - sum * sum) / 49, sd = q > 0 ? std::sqrt(q) : 0;
+    up.push_back(means[size_t(i - 6)] + 2 * sd);
+    low.push_back(means[size_t(i - 6)] - 2 * sd);
+  }
+  EXPECT_EQ(YOf(upper), up);
+  EXPECT_EQ(YOf(b->LowBand()), low);
+}
+
 TEST_F(TStatFunctions, Stochastic) {
   auto* src = NewSeries<TCandleSeries>();
   src->SetManualData(true);
