@@ -46,6 +46,16 @@
 #include "JovGally.h"
 #include "JovPenDlg.h"
 #include "JovPointFigureEdit.h"
+#include "JovPolarEditor.h"
+#include "JovClockEditor.h"
+#include "JovWindRoseEditor.h"
+#include "JovCandleEdi.h"
+#include "JovVolumeEdi.h"
+#include "JovStatEditors.h"
+#include "JovShapeEdi.h"
+#include "JovGanttEdi.h"
+#include "JovArrowEdi.h"
+#include "JovBubbleEdit.h"
 #include "JovPreviewPanel.h"
 #include "JovPrevi.h"
 #include "JovPreviewPanelEditor.h"
@@ -82,6 +92,16 @@ void InitializeEditors() {
   InitializeJovSourceEdit();
   InitializeJovEdiSeri();
   InitializeJovPointFigureEdit();
+  InitializeJovPolarEditor();
+  InitializeJovClockEditor();
+  InitializeJovWindRoseEditor();
+  InitializeJovCandleEdi();
+  InitializeJovVolumeEdi();
+  InitializeJovStatEditors();
+  InitializeJovShapeEdi();
+  InitializeJovGanttEdi();
+  InitializeJovArrowEdi();
+  InitializeJovBubbleEdit();
   InitializeJovToolSeriesEdit();
   InitializeJovAxisToolEdit();
   InitializeJovCursorEdit();
@@ -107,6 +127,16 @@ void InitializeEditors() {
 }
 
 void FinalizeEditors() {
+  FinalizeJovBubbleEdit();
+  FinalizeJovArrowEdi();
+  FinalizeJovGanttEdi();
+  FinalizeJovShapeEdi();
+  FinalizeJovStatEditors();
+  FinalizeJovVolumeEdi();
+  FinalizeJovCandleEdi();
+  FinalizeJovWindRoseEditor();
+  FinalizeJovClockEditor();
+  FinalizeJovPolarEditor();
   FinalizeJovPointFigureEdit();
   FinalizeJovEdiSeri();
   FinalizeJovSourceEdit();
