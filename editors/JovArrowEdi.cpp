@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "JovBrushDlg.h"
+#include "JovSeriesEditHelp.h"
 
 TArrowSeriesEditor::TArrowSeriesEditor(TComponent* AOwner) : TForm(AOwner) {
   setObjectName(QStringLiteral("ArrowSeriesEditor"));
@@ -20,13 +21,7 @@ TArrowSeriesEditor::TArrowSeriesEditor(TComponent* AOwner) : TForm(AOwner) {
   UDHeight = new TJovUpDown(this, QStringLiteral("UDHeight"), QStringLiteral("SEHeight"), 1, 32767);
   SEHeight = UDHeight->Edit();
   LHeight = NewBuddyLabel(QStringLiteral("LHeight"), QStringLiteral("&Height:"), UDHeight, this);
-  GroupBox1 = new QGroupBox(this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  CBColorEach = NewCheckBox(QStringLiteral("CBColorEach"), QStringLiteral("Color &Each"), GroupBox1);
-  BColor = NewColorButton(QStringLiteral("BColor"), QStringLiteral("&Color..."), GroupBox1);
-  auto* colours = new QHBoxLayout(GroupBox1);
-  colours->addWidget(CBColorEach);
-  colours->addWidget(BColor);
+  GroupBox1 = NewColorEachGroup(this, CBColorEach, BColor);
   auto* grid = new QGridLayout(this);
   grid->addWidget(BPen, 0, 0);
   grid->addWidget(BBrush, 1, 0);

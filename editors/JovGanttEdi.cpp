@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "JovConst.h"
+#include "JovSeriesEditHelp.h"
 #include "JovEdiPoin.h"
 
 TGanttSeriesEditor::TGanttSeriesEditor(TComponent* AOwner) : TForm(AOwner) {
@@ -16,13 +17,7 @@ TGanttSeriesEditor::TGanttSeriesEditor(TComponent* AOwner) : TForm(AOwner) {
   SEPointVertSize = UDPointVertSize->Edit();
   LHeight = NewBuddyLabel(QStringLiteral("LHeight"), QStringLiteral("&Height:"), UDPointVertSize, this);
   BConnLines = NewPenButton(QStringLiteral("BConnLines"), QStringLiteral("Co&nnecting Lines..."), this);
-  GroupBox1 = new QGroupBox(this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  CBColorEach = NewCheckBox(QStringLiteral("CBColorEach"), QStringLiteral("Color &Each"), GroupBox1);
-  BColor = NewColorButton(QStringLiteral("BColor"), QStringLiteral("&Color..."), GroupBox1);
-  auto* colours = new QHBoxLayout(GroupBox1);
-  colours->addWidget(CBColorEach);
-  colours->addWidget(BColor);
+  GroupBox1 = NewColorEachGroup(this, CBColorEach, BColor);
   auto* grid = new QGridLayout(this);
   grid->addWidget(LHeight, 0, 0);
   grid->addWidget(UDPointVertSize, 0, 1);

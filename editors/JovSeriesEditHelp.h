@@ -52,6 +52,8 @@ inline void ConnectFloatEdit(QLineEdit* Edit, TObject* Context, std::function<bo
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 
@@ -72,4 +74,17 @@ inline TJovUpDown* NewTransparencyUpDown(QWidget* Parent, const QString& UpDownN
   ud->setSingleStep(5);
   Label = NewBuddyLabel(QStringLiteral("L") + UpDownName, QStringLiteral("&Transparency:"), ud, Parent);
   return ud;
+}
+
+// The group "GroupBox1" with "Color &Each" (CBColorEach) beside the colour button
+// "&Color..." (BColor).
+inline QGroupBox* NewColorEachGroup(QWidget* Parent, QCheckBox*& ColorEach, TButtonColor*& Color) {
+  auto* box = new QGroupBox(Parent);
+  box->setObjectName(QStringLiteral("GroupBox1"));
+  ColorEach = NewCheckBox(QStringLiteral("CBColorEach"), QStringLiteral("Color &Each"), box);
+  Color = NewColorButton(QStringLiteral("BColor"), QStringLiteral("&Color..."), box);
+  auto* row = new QHBoxLayout(box);
+  row->addWidget(ColorEach);
+  row->addWidget(Color);
+  return box;
 }

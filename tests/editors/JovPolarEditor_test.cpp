@@ -73,17 +73,7 @@ TEST_F(PolarEditorTest, TheSeriesTakesThePenColourAfterThePenDialog) {
   auto* s = Make<TPolarSeries>();
   s->SetSeriesColor(clBlue);
   auto* e = OpenAlone<TPolarSeriesEditor>();
-  ModalAnswer answer([](QDialog* D) {
-    if (auto* c = qobject_cast<QColorDialog*>(D)) {
-      c->setCurrentColor(QColor(255, 0, 0));
-      c->accept();
-      return;
-    }
-    auto* p = D->findChild<TPenDialog*>();
-    ASSERT_NE(p, nullptr);
-    ClickOn(p->BColor);
-    ClickOn(p->BOk);
-  });
+  ModalAnswer answer(PickPenColor(QColor(255, 0, 0)));
   ClickOn(e->BPen);
   EXPECT_EQ(answer.Count, 2);
   EXPECT_EQ(s->Pen()->Color(), TColor(0x0000FF));

@@ -101,6 +101,16 @@ TEST_F(ChartShapeEditorTest, StyleRoundRectangleTextAndAlignment) {
   ASSERT_NE(e->FontEditor, nullptr);
   EXPECT_EQ(e->FontEditor->Font(), s->Font());
   CheckFormLayout(Page, QStringLiteral("SeriesPage-shape"));
+  // The editor's own tabs, seen inside the page's Format tab.
+  Page->PageSeries->setCurrentIndex(0);
+  for (int i = 0; i < e->PageControl1->count(); ++i) {
+    e->PageControl1->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(e->PageControl1->tabText(i).toStdString());
+    ExpectNothingClippedOrOverlapping(Page);
+    const QString dir = qEnvironmentVariable("PLOTVANE_SHOT_DIR");
+    if (!dir.isEmpty()) Page->grab().save(QDir(dir).filePath(QStringLiteral("SeriesPage-shape-format-%1.png").arg(i)));
+  }
 }
 
 }  // namespace

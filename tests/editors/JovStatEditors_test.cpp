@@ -77,16 +77,7 @@ TEST_F(StatEditorsTest, ErrorSeriesShowsItsStyleAndTakesThePenColour) {
   EXPECT_EQ(s->ErrorWidth(), 7);
   ClickOn(e->CBColorEach);
   EXPECT_TRUE(s->ColorEachPoint());
-  ModalAnswer answer([](QDialog* D) {
-    if (auto* c = qobject_cast<QColorDialog*>(D)) {
-      c->setCurrentColor(QColor(255, 0, 0));
-      c->accept();
-      return;
-    }
-    auto* p = D->findChild<TPenDialog*>();
-    ClickOn(p->BColor);
-    ClickOn(p->BOk);
-  });
+  ModalAnswer answer(PickPenColor(QColor(255, 0, 0)));
   ClickOn(e->BPen);
   EXPECT_EQ(s->ErrorPen()->Color(), TColor(0x0000FF));
   EXPECT_EQ(s->SeriesColor(), TColor(0x0000FF));
@@ -105,16 +96,7 @@ TEST_F(StatEditorsTest, ErrorBarSeriesHidesTheStyleAddsTheBarTabAndKeepsItsColou
   } else {
     EXPECT_EQ(e->BarEditor(), nullptr);
   }
-  ModalAnswer answer([](QDialog* D) {
-    if (auto* c = qobject_cast<QColorDialog*>(D)) {
-      c->setCurrentColor(QColor(255, 0, 0));
-      c->accept();
-      return;
-    }
-    auto* p = D->findChild<TPenDialog*>();
-    ClickOn(p->BColor);
-    ClickOn(p->BOk);
-  });
+  ModalAnswer answer(PickPenColor(QColor(255, 0, 0)));
   ClickOn(e->BPen);
   EXPECT_EQ(s->ErrorPen()->Color(), TColor(0x0000FF));
   EXPECT_EQ(s->SeriesColor(), clBlue);

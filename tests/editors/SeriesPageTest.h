@@ -7,6 +7,7 @@
 #include "Classes.h"
 #include "EditorTest.h"
 #include "JovEdiSeri.h"
+#include "JovPenDlg.h"
 
 class SeriesPageFixture : public ::testing::Test {
  protected:
@@ -61,6 +62,16 @@ class SeriesPageFixture : public ::testing::Test {
       ASSERT_NE(c, nullptr);
       c->setCurrentColor(Color);
       c->accept();
+    };
+  }
+  // An answer to a pen button: its pen dialog's colour button picks Color, then OK.
+  static std::function<void(QDialog*)> PickPenColor(QColor Color) {
+    return [Color](QDialog* D) {
+      if (qobject_cast<QColorDialog*>(D)) return PickColor(Color)(D);
+      auto* p = D->findChild<TPenDialog*>();
+      ASSERT_NE(p, nullptr);
+      ClickOn(p->BColor);
+      ClickOn(p->BOk);
     };
   }
   PaintedChart Painted;
