@@ -190,6 +190,7 @@ void TChartShapeEditor::FormShow(TObject* Sender) {
   } else {
     for (QLineEdit* e : {EX0, EY0, EX1, EY1}) e->clear();
   }
+  MemoText->setFont(S->Font()->ToQFont());  // the text as the shape shows it
   MemoText->setPlainText(S->Text()->Text().chopped(S->Text()->Text().endsWith(QLatin1Char('\n')) ? 1 : 0));
   const int align = S->Alignment() == taLeftJustify ? 0 : S->Alignment() == taRightJustify ? 2 : 1;
   RGAlignButtons->button(align)->setChecked(true);

@@ -71,6 +71,7 @@ TEST_F(ChartShapeEditorTest, WithoutTwoPointsThePositionIsEmpty) {
 
 TEST_F(ChartShapeEditorTest, StyleRoundRectangleTextAndAlignment) {
   auto* s = MakeShape();
+  s->Font()->SetName(QStringLiteral("DejaVu Serif"));
   Painted.Chart->SetView3D(false);
   s->SetStyle(chasCircle);
   auto* e = OpenInPage<TChartShapeEditor>();
@@ -88,6 +89,7 @@ TEST_F(ChartShapeEditorTest, StyleRoundRectangleTextAndAlignment) {
   EXPECT_FALSE(e->CBRound->isEnabled());
 
   e->PageControl1->setCurrentWidget(e->TabText);
+  EXPECT_EQ(e->MemoText->font().family(), "DejaVu Serif");
   e->MemoText->setFocus();
   QTest::keyClicks(e->MemoText, QStringLiteral("Hi"));
   QTest::keyClick(e->MemoText, Qt::Key_Return);
