@@ -83,3 +83,15 @@ TEST_F(CandleEditorTest, TheColourButtonsEditUpAndDownClose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CandleEditorTest, TheBigCandleSeriesIsEditedByTheCandlePage) {
+  auto* s = Make<TBigCandleSeries>();
+  auto* e = OpenInPage<TCandleEditor>();
+  ASSERT_NE(e, nullptr);
+  ClickOn(e->RGStyleButtons->button(2));
+  EXPECT_EQ(s->CandleStyle(), csOpenClose);
+}
+
+}  // namespace
