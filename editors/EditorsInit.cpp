@@ -46,6 +46,16 @@
 #include "JovGally.h"
 #include "JovPenDlg.h"
 #include "JovPointFigureEdit.h"
+#include "JovPolarEditor.h"
+#include "JovClockEditor.h"
+#include "JovWindRoseEditor.h"
+#include "JovCandleEdi.h"
+#include "JovVolumeEdi.h"
+#include "JovStatEditors.h"
+#include "JovShapeEdi.h"
+#include "JovGanttEdi.h"
+#include "JovArrowEdi.h"
+#include "JovBubbleEdit.h"
 #include "JovPreviewPanel.h"
 #include "JovPrevi.h"
 #include "JovPreviewPanelEditor.h"
@@ -86,6 +96,16 @@ void InitializeEditors() {
   InitializeJovPointFigureEdit();
   InitializeJovStdSeriesEdit();
   InitializeJovExtraSeriesEdit();
+  InitializeJovPolarEditor();
+  InitializeJovClockEditor();
+  InitializeJovWindRoseEditor();
+  InitializeJovCandleEdi();
+  InitializeJovVolumeEdi();
+  InitializeJovStatEditors();
+  InitializeJovShapeEdi();
+  InitializeJovGanttEdi();
+  InitializeJovArrowEdi();
+  InitializeJovBubbleEdit();
   InitializeJovToolSeriesEdit();
   InitializeJovAxisToolEdit();
   InitializeJovCursorEdit();
@@ -113,6 +133,16 @@ void InitializeEditors() {
 void FinalizeEditors() {
   FinalizeJovExtraSeriesEdit();
   FinalizeJovStdSeriesEdit();
+  FinalizeJovBubbleEdit();
+  FinalizeJovArrowEdi();
+  FinalizeJovGanttEdi();
+  FinalizeJovShapeEdi();
+  FinalizeJovStatEditors();
+  FinalizeJovVolumeEdi();
+  FinalizeJovCandleEdi();
+  FinalizeJovWindRoseEditor();
+  FinalizeJovClockEditor();
+  FinalizeJovPolarEditor();
   FinalizeJovPointFigureEdit();
   FinalizeJovEdiSeri();
   FinalizeJovSourceEdit();

@@ -11,16 +11,8 @@ namespace {
 
 // The editor names whose pages are still missing.
 const QSet<QString> ExpectedGaps = {
-    // Shape, Gantt, arrow, bubble, polar, clock and wind rose.
-    QStringLiteral("TChartShapeEditor"), QStringLiteral("TGanttSeriesEditor"), QStringLiteral("TArrowSeriesEditor"),
-    QStringLiteral("TBubbleSeriesEditor"), QStringLiteral("TPolarSeriesEditor"), QStringLiteral("TClockEditor"),
-    QStringLiteral("TWindRoseEditor"),
-    // Statistical and financial series.
-    QStringLiteral("TBoxSeriesEditor"), QStringLiteral("TErrorSeriesEditor"), QStringLiteral("THighLowEditor"),
-    QStringLiteral("THistogramSeriesEditor"), QStringLiteral("TCandleEditor"), QStringLiteral("TVolumeSeriesEditor"),
-    // Calendar, gauge, map and Smith.
+    // Calendar, gauge and map, whose pages come with the 3D series' editors.
     QStringLiteral("TCalendarSeriesEditor"), QStringLiteral("TGaugeSeriesEditor"), QStringLiteral("TMapSeriesEditor"),
-    QStringLiteral("TSmithSeriesEdit"),
     // The 3D series.
     QStringLiteral("TColorGridEditor"), QStringLiteral("TContourSeriesEditor"), QStringLiteral("TPoint3DSeriesEditor"),
     QStringLiteral("TSurfaceSeriesEditor"), QStringLiteral("TTowerSeriesEditor"), QStringLiteral("TTriSurfaceSeriesEditor"),
