@@ -52,6 +52,8 @@
 #include "JovSelectList.h"
 #include "JovShadowEditor.h"
 #include "JovSourceEdit.h"
+#include "JovSeriesTextEditor.h"
+#include "JovXMLSourceEditor.h"
 
 void InitializeEditors() {
   InitializeJovPenDlg();
@@ -80,6 +82,8 @@ void InitializeEditors() {
   InitializeJovGalleryAlternate();
   InitializeJovEdiPoin();
   InitializeJovSourceEdit();
+  InitializeJovSeriesTextEditor();
+  InitializeJovXMLSourceEditor();
   InitializeJovEdiSeri();
   InitializeJovPointFigureEdit();
   InitializeJovToolSeriesEdit();
@@ -109,6 +113,8 @@ void InitializeEditors() {
 void FinalizeEditors() {
   FinalizeJovPointFigureEdit();
   FinalizeJovEdiSeri();
+  FinalizeJovXMLSourceEditor();
+  FinalizeJovSeriesTextEditor();
   FinalizeJovSourceEdit();
   FinalizeJovEdiPoin();
   FinalizeJovGalleryAlternate();
