@@ -1,7 +1,6 @@
 // The editor page of the delimited-text source.
 #include "JovSeriesTextEditor.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,11 +16,6 @@
 #include "JovQenCo.h"
 
 namespace {
-
-struct THourGlass {
-  THourGlass() { Screen()->SetCursor(crHourGlass); }
-  ~THourGlass() { Screen()->SetCursor(crDefault); }
-};
 
 const QString SepComma = QStringLiteral("Comma");
 const QString SepSpace = QStringLiteral("Space");
@@ -71,7 +65,6 @@ TSeriesTextEditor::TSeriesTextEditor(TComponent* AOwner) : TBaseSourceEditor(AOw
   EFile->setObjectName(QStringLiteral("EFile"));
   EFile->setMinimumWidth(220);
   BBrowse = NewButton(QStringLiteral("BBrowse"), QStringLiteral("..."), TabSheet2);
-  BBrowse->setFixedWidth(28);
   RBWeb = new QRadioButton(QStringLiteral("&Web URL:"), TabSheet2);
   RBWeb->setObjectName(QStringLiteral("RBWeb"));
   RBWeb->setAutoExclusive(false);
@@ -263,7 +256,7 @@ void TSeriesTextEditor::Button1Click() {
 }
 
 void TSeriesTextEditor::ButtonLoadClick() {
-  THourGlass wait;
+  TSourceHourGlass wait;
   Button1Click();
   // Filled again in place, so that a failed load keeps the points shown.
   if (FSource->Active())
@@ -291,14 +284,7 @@ void TSeriesTextEditor::RBFileClick(QRadioButton* Sender) {
 }
 
 void TSeriesTextEditor::SpeedButton1Click() {
-  QFileDialog dialog(this, QStringLiteral("Open"));
-  dialog.setObjectName(QStringLiteral("OpenDialog1"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setNameFilter(QStringLiteral("Text files (*.txt)"));
-  dialog.setDefaultSuffix(QStringLiteral("txt"));
-  if (ExecuteModal(&dialog) != QDialog::Accepted) return;
-  const QString name = dialog.selectedFiles().value(0);
+  const QString name = AskSourceFileName(this, QStringLiteral("Text files (*.txt)"), QStringLiteral("txt"));
   if (!name.isEmpty()) EFile->setText(name);
 }
 

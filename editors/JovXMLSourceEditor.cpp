@@ -2,7 +2,6 @@
 #include "JovXMLSourceEditor.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,15 +11,6 @@
 
 #include "JovProcs.h"
 #include "JovQenCo.h"
-
-namespace {
-
-struct THourGlass {
-  THourGlass() { Screen()->SetCursor(crHourGlass); }
-  ~THourGlass() { Screen()->SetCursor(crDefault); }
-};
-
-}  // namespace
 
 void TDropDownCombo::showPopup() {
   if (OnDropDown) ShowingExceptions(nullptr, [this] { OnDropDown(); });
@@ -36,7 +26,6 @@ TXMLSourceEditor::TXMLSourceEditor(TComponent* AOwner) : TBaseSourceEditor(AOwne
   EFile->setMinimumWidth(220);
   Label1 = NewBuddyLabel(QStringLiteral("Label1"), QStringLiteral("&File:"), EFile, fields);
   SpeedButton1 = NewButton(QStringLiteral("SpeedButton1"), QStringLiteral("..."), fields);
-  SpeedButton1->setFixedWidth(28);
   CBSeries = new TDropDownCombo(fields);
   CBSeries->setObjectName(QStringLiteral("CBSeries"));
   CBSeries->setMinimumContentsLength(16);
@@ -108,7 +97,7 @@ void TXMLSourceEditor::FormShow(TObject* Sender) {
 }
 
 void TXMLSourceEditor::FillTitles() {
-  THourGlass wait;
+  TSourceHourGlass wait;
   TStringList titles;
   if (!EFile->text().isEmpty()) {
     TJovXMLSource temporary(nullptr);
@@ -160,16 +149,7 @@ void TXMLSourceEditor::CBActiveClick() {
 }
 
 void TXMLSourceEditor::SpeedButton1Click() {
-  QFileDialog dialog(this, QStringLiteral("Open"));
-  dialog.setObjectName(QStringLiteral("OpenDialog1"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setOption(QFileDialog::ReadOnly);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(QStringLiteral("xml"));
-  dialog.setNameFilter(MsgXmlFileSource + QStringLiteral(" (*.xml)"));
-  if (ExecuteModal(&dialog) != QDialog::Accepted) return;
-  const QString name = dialog.selectedFiles().value(0);
+  const QString name = AskSourceFileName(this, MsgXmlFileSource + QStringLiteral(" (*.xml)"), QStringLiteral("xml"));
   if (!name.isEmpty()) EFile->setText(name);
 }
 

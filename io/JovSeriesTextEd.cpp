@@ -273,13 +273,6 @@ void TSeriesTextSource::LoadFromStream(TStream* Stream) {
   });
 }
 
-void InitializeJovSeriesTextEd() {
-  RegisterClass(&TSeriesTextSource::staticMetaObject);
-  if (!SeriesSourceClasses()->contains(&TSeriesTextSource::staticMetaObject))
-    SeriesSourceClasses()->append(&TSeriesTextSource::staticMetaObject);
-}
+void InitializeJovSeriesTextEd() { RegisterSourceClass(&TSeriesTextSource::staticMetaObject); }
 
-void FinalizeJovSeriesTextEd() {
-  SeriesSourceClasses()->removeAll(&TSeriesTextSource::staticMetaObject);
-  UnRegisterClass(&TSeriesTextSource::staticMetaObject);
-}
+void FinalizeJovSeriesTextEd() { UnregisterSourceClass(&TSeriesTextSource::staticMetaObject); }

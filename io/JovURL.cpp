@@ -173,6 +173,16 @@ void TChartWebSource::Notification(TComponent* AComponent, TOperation Operation)
   if (Operation == opRemove && AComponent == FChart) FChart = nullptr;
 }
 
+void RegisterSourceClass(const QMetaObject* SourceClass) {
+  RegisterClass(SourceClass);
+  if (!SeriesSourceClasses()->contains(SourceClass)) SeriesSourceClasses()->append(SourceClass);
+}
+
+void UnregisterSourceClass(const QMetaObject* SourceClass) {
+  SeriesSourceClasses()->removeAll(SourceClass);
+  UnRegisterClass(SourceClass);
+}
+
 void InitializeJovURL() {
   RegisterClass(&TChartWebSource::staticMetaObject);
 }

@@ -77,5 +77,9 @@ class TChartWebSource : public TComponent {
   QString FURL;
 };
 
+// Registers a source class by name and in SeriesSourceClasses, once; and takes it out.
+void RegisterSourceClass(const QMetaObject* SourceClass);
+void UnregisterSourceClass(const QMetaObject* SourceClass);
+
 void InitializeJovURL();
 void FinalizeJovURL();

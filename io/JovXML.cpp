@@ -312,13 +312,6 @@ void TJovXMLSource::FillSeriesFromSource() {
   }
 }
 
-void InitializeJovXML() {
-  RegisterClass(&TJovXMLSource::staticMetaObject);
-  if (!SeriesSourceClasses()->contains(&TJovXMLSource::staticMetaObject))
-    SeriesSourceClasses()->append(&TJovXMLSource::staticMetaObject);
-}
+void InitializeJovXML() { RegisterSourceClass(&TJovXMLSource::staticMetaObject); }
 
-void FinalizeJovXML() {
-  SeriesSourceClasses()->removeAll(&TJovXMLSource::staticMetaObject);
-  UnRegisterClass(&TJovXMLSource::staticMetaObject);
-}
+void FinalizeJovXML() { UnregisterSourceClass(&TJovXMLSource::staticMetaObject); }
