@@ -64,6 +64,8 @@
 #include "JovSourceEdit.h"
 #include "JovStdSeriesEdit.h"
 #include "JovExtraSeriesEdit.h"
+#include "JovSeriesTextEditor.h"
+#include "JovXMLSourceEditor.h"
 
 void InitializeEditors() {
   InitializeJovPenDlg();
@@ -92,6 +94,8 @@ void InitializeEditors() {
   InitializeJovGalleryAlternate();
   InitializeJovEdiPoin();
   InitializeJovSourceEdit();
+  InitializeJovSeriesTextEditor();
+  InitializeJovXMLSourceEditor();
   InitializeJovEdiSeri();
   InitializeJovPointFigureEdit();
   InitializeJovStdSeriesEdit();
@@ -145,6 +149,8 @@ void FinalizeEditors() {
   FinalizeJovPolarEditor();
   FinalizeJovPointFigureEdit();
   FinalizeJovEdiSeri();
+  FinalizeJovXMLSourceEditor();
+  FinalizeJovSeriesTextEditor();
   FinalizeJovSourceEdit();
   FinalizeJovEdiPoin();
   FinalizeJovGalleryAlternate();

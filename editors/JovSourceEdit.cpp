@@ -1,6 +1,7 @@
 // The data-source editor base.
 #include "JovSourceEdit.h"
 
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -96,6 +97,19 @@ bool TBaseSourceEditor::CloseQuery() {
     default:
       return false;
   }
+}
+
+QString AskSourceFileName(QWidget* Parent, const QString& NameFilter, const QString& DefaultSuffix) {
+  QFileDialog dialog(Parent, QStringLiteral("Open"));
+  dialog.setObjectName(QStringLiteral("OpenDialog1"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::ReadOnly);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilter(NameFilter);
+  dialog.setDefaultSuffix(DefaultSuffix);
+  if (ExecuteModal(&dialog) != QDialog::Accepted) return QString();
+  return dialog.selectedFiles().value(0);
 }
 
 void InitializeJovSourceEdit() { RegisterClass(&TBaseSourceEditor::staticMetaObject); }

@@ -46,5 +46,15 @@ class TBaseSourceEditor : public TForm {
   TStrings* FSourceItems = nullptr;
 };
 
+// The hourglass cursor while a source reads its data.
+struct TSourceHourGlass {
+  TSourceHourGlass() { Screen()->SetCursor(crHourGlass); }
+  ~TSourceHourGlass() { Screen()->SetCursor(crDefault); }
+};
+
+// The file a source page's browse button picks (an existing file, NameFilter as Qt
+// writes it); empty when cancelled.
+QString AskSourceFileName(QWidget* Parent, const QString& NameFilter, const QString& DefaultSuffix);
+
 void InitializeJovSourceEdit();
 void FinalizeJovSourceEdit();

@@ -11,7 +11,10 @@
 #include "JovPDFCanvas.h"
 #include "JovPNG.h"
 #include "JovPSCanvas.h"
+#include "JovSeriesTextEd.h"
 #include "JovStore.h"
+#include "JovURL.h"
+#include "JovXML.h"
 #include "JovVMLCanvas.h"
 
 void InitializeIo() {
@@ -28,9 +31,15 @@ void InitializeIo() {
   InitializeJovPDFCanvas();
   InitializeJovPSCanvas();
   InitializeJovVMLCanvas();
+  InitializeJovURL();
+  InitializeJovSeriesTextEd();
+  InitializeJovXML();
 }
 
 void FinalizeIo() {
+  FinalizeJovXML();
+  FinalizeJovSeriesTextEd();
+  FinalizeJovURL();
   FinalizeJovVMLCanvas();
   FinalizeJovPSCanvas();
   FinalizeJovPDFCanvas();

@@ -12,7 +12,7 @@ PACKAGES=(
   poppler-utils ghostscript emf2svg libwmf-bin netpbm giflib-tools libjpeg-turbo-progs
   pngcheck libxml2-utils python3-xlrd qpdf xdg-utils
   libqcustomplot-dev qt6-charts-dev
-  python3-contourpy python3-numpy
+  python3-contourpy python3-numpy python3-pyftpdlib
   python3-scipy
 )
 

@@ -448,11 +448,13 @@ TEST_F(SeriesPageTest, ARegisteredSourceIsListedAndItsEditorAsksBeforeItGoes) {
   source->SetSeries(Line);
   Page->SetTheSeries(Candle);
   Page->SetTheSeries(Line);
-  ASSERT_EQ(Page->CBDataSourcestyle->count(), 4);
-  EXPECT_EQ(Page->CBDataSourcestyle->itemText(3), "Test Source");
+  // After the three styles and the sources the layers below register.
+  const int testSource = Page->CBDataSourcestyle->findText("Test Source");
+  ASSERT_EQ(testSource, Page->CBDataSourcestyle->count() - 1);
+  ASSERT_GE(testSource, 3);
   Page->OnNewData = [](TObject*) {};
   Tab(Page->TabDataSource);
-  EXPECT_EQ(Page->CBDataSourcestyle->currentIndex(), 3);
+  EXPECT_EQ(Page->CBDataSourcestyle->currentIndex(), testSource);
   auto* editor = qobject_cast<TPageTestSourceEditor*>(Page->DataSourceEditor());
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(FormTag(editor), Line);

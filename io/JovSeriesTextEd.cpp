@@ -1,0 +1,278 @@
+// The delimited-text source and its line parser.
+#include "JovSeriesTextEd.h"
+
+#include <QScopeGuard>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "JovConst.h"
+#include "JovQenCo.h"
+
+// ---- Fields ----
+
+TSeriesTextField::TSeriesTextField(TCollection* Collection) : TCollectionItem(Collection) {}
+
+void TSeriesTextField::Assign(TPersistent* Source) {
+  if (auto* f = qobject_cast<TSeriesTextField*>(Source)) {
+    FFieldIndex = f->FFieldIndex;
+    FFieldName = f->FFieldName;
+    OnGetValue = f->OnGetValue;
+    return;
+  }
+  TCollectionItem::Assign(Source);
+}
+
+void TSeriesTextField::SetFieldIndex(int Value) {
+  if (Value <= 0) throw Exception(MsgTextFieldIndexInvalid);
+  FFieldIndex = Value;
+}
+
+TSeriesTextFields::TSeriesTextFields(TPersistent* AOwner)
+    : TOwnedCollection(AOwner, &TSeriesTextField::staticMetaObject) {}
+
+// ---- Parser ----
+
+namespace {
+
+// One pass over the lines: the fields resolved once, each line cut once, numbers read
+// straight from the bytes where they have the plain form.
+class TTextParser {
+ public:
+  TTextParser(TSeriesTextSource* Source, TChartSeries* Series) : FSeries(Series) {
+    FSeparator = Source->FieldSeparator().toUtf8();
+    FDecimal = FormatSettings.DecimalSeparator.unicode() < 128 ? char(FormatSettings.DecimalSeparator.unicode()) : 0;
+    TChartValueList* position = Series->NotMandatoryValueList();
+    TSeriesTextFields* fields = Source->Fields();
+    for (int i = 0; i < fields->Count(); ++i) {
+      TSeriesTextField* f = fields->Items(i);
+      TTarget t{f, nullptr, f->FieldIndex()};
+      if (SameText(f->FieldName(), MsgText)) {
+        FHasLabel = true;
+      } else if (position && SameText(f->FieldName(), position->Name())) {
+        t.List = position;
+        FHasPosition = true;
+      } else {
+        t.List = Series->FindValueList(f->FieldName());
+      }
+      FMaxIndex = std::max(FMaxIndex, t.Index);
+      FTargets.push_back(t);
+    }
+    FPosition = position;
+  }
+
+  void Line(const char* P, size_t N) {
+    if (N == 0) return;
+    Cut(P, N);
+    for (TChartValueList* l : *FSeries->ValuesList()) l->TempValue = 0;
+    FLabel.clear();
+    for (const TTarget& t : FTargets) {
+      const auto& piece = FPieces[size_t(std::min(t.Index, int(FPieces.size())) - 1)];
+      if (!t.List) {
+        FLabel = QString::fromUtf8(piece.first, qsizetype(piece.second));
+        continue;
+      }
+      t.List->TempValue = Value(t, piece.first, piece.second);
+    }
+    if (FPosition && !FHasPosition) FPosition->TempValue = FSeries->Count();
+    FSeries->AddXYPoint(FSeries->XValues()->TempValue, FSeries->YValues()->TempValue, FLabel, clDefault);
+  }
+
+ private:
+  struct TTarget {
+    TSeriesTextField* Field;
+    TChartValueList* List;  // nullptr: the label
+    int Index;
+  };
+
+  // The pieces up to the highest column asked for; a line short of separators ends
+  // with what follows its last one.
+  void Cut(const char* P, size_t N) {
+    FPieces.clear();
+    const size_t sepLen = size_t(FSeparator.size());
+    const char* end = P + N;
+    const char* start = P;
+    while (int(FPieces.size()) < FMaxIndex) {
+      const char* next = end;
+      if (sepLen) {
+        const std::string_view rest(start, size_t(end - start));
+        const size_t at = rest.find(std::string_view(FSeparator.constData(), sepLen));
+        if (at != std::string_view::npos) next = start + at;
+      }
+      FPieces.emplace_back(start, size_t(next - start));
+      if (next == end) break;
+      start = next + sepLen;
+    }
+  }
+
+  double Value(const TTarget& T, const char* P, size_t N) {
+    if (T.Field->OnGetValue) {
+      double v = 0;
+      T.Field->OnGetValue(T.Field, QString::fromUtf8(P, qsizetype(N)), v);
+      return v;
+    }
+    if (T.List->DateTime()) return StrToDateTime(QString::fromUtf8(P, qsizetype(N)));
+    double v;
+    if (FastFloat(P, N, v)) return v;
+    // Anything but the plain form: the platform decides, and names the text when it fails.
+    return StrToFloat(QString::fromUtf8(P, qsizetype(N)));
+  }
+
+  // [blanks][sign]digits[separator digits][E[sign]digits][blanks], as the platform's
+  // conversion reads it; false leaves the text to the platform.
+  bool FastFloat(const char* P, size_t N, double& V) {
+    if (!FDecimal) return false;
+    const char* b = P;
+    const char* e = P + N;
+    while (b < e && uchar(*b) <= ' ') ++b;
+    while (e > b && uchar(e[-1]) <= ' ') --e;
+    if (b < e && *b == '+') ++b;
+    char buf[64];
+    if (e - b >= qsizetype(sizeof buf)) return false;
+    size_t n = 0;
+    const char* i = b;
+    if (i < e && *i == '-') buf[n++] = *i++;
+    int digits = 0;
+    bool nonZero = false;
+    auto run = [&] {
+      while (i < e && *i >= '0' && *i <= '9') {
+        nonZero |= *i != '0';
+        buf[n++] = *i++;
+        ++digits;
+      }
+    };
+    run();
+    if (i < e && *i == FDecimal) {
+      buf[n++] = '.';
+      ++i;
+      run();
+    }
+    if (!digits) return false;
+    if (i < e && (*i == 'e' || *i == 'E')) {
+      buf[n++] = 'e';
+      ++i;
+      if (i < e && (*i == '+' || *i == '-')) {
+        if (*i == '-') buf[n++] = '-';
+        ++i;
+      }
+      int exp = 0;
+      while (i < e && *i >= '0' && *i <= '9') buf[n++] = *i++, ++exp;
+      if (!exp) return false;
+    }
+    if (i != e) return false;
+    const auto r = std::from_chars(buf, buf + n, V);
+    return r.ec == std::errc() && r.ptr == buf + n && std::isfinite(V) && !(V == 0 && nonZero);
+  }
+
+  TChartSeries* FSeries;
+  TChartValueList* FPosition = nullptr;
+  std::vector<TTarget> FTargets;
+  std::vector<std::pair<const char*, size_t>> FPieces;
+  QByteArray FSeparator;
+  QString FLabel;
+  char FDecimal = '.';
+  bool FHasLabel = false;
+  bool FHasPosition = false;
+  int FMaxIndex = 0;
+};
+
+// Runs Parse between the series' clear and one change notice, also when a line fails.
+template <class TParse>
+void FillSeries(TSeriesTextSource* Source, TChartSeries* Series, TParse Parse) {
+  TTextParser parser(Source, Series);
+  Series->Clear();
+  Series->BeginBatch();
+  auto done = qScopeGuard([Series] { Series->EndBatch(); });
+  Parse(parser);
+}
+
+}  // namespace
+
+// ---- TSeriesTextSource ----
+
+TSeriesTextSource::TSeriesTextSource(TComponent* AOwner)
+    : TJovSeriesSourceFile(AOwner), FFields(new TSeriesTextFields(this)) {}
+
+TSeriesTextSource::~TSeriesTextSource() {
+  Destroying();
+  CloseSource();
+  delete FFields;
+}
+
+QString TSeriesTextSource::SourceDescription() const { return MsgTextFileSource; }
+
+TSeriesTextField* TSeriesTextSource::AddField(const QString& Name, int Index) {
+  auto* f = static_cast<TSeriesTextField*>(FFields->Add());
+  try {
+    f->SetFieldIndex(Index);
+  } catch (...) {
+    delete f;
+    throw;
+  }
+  f->SetFieldName(Name);
+  return f;
+}
+
+void TSeriesTextSource::ParseLines(TStrings* Lines) {
+  TChartSeries* series = Series();
+  if (!series || !Lines) return;
+  FillSeries(this, series, [&](TTextParser& P) {
+    for (int i = std::max(0, FHeaderLines); i < Lines->Count(); ++i) {
+      const QByteArray line = Lines->Strings(i).toUtf8();
+      P.Line(line.constData(), size_t(line.size()));
+    }
+  });
+}
+
+void TSeriesTextSource::LoadFromStream(TStream* Stream) {
+  TJovSeriesSourceFile::LoadFromStream(Stream);
+  TChartSeries* series = Series();
+  FillSeries(this, series, [&](TTextParser& P) {
+    constexpr Int64 Chunk = 1 << 20;
+    std::string buf;  // the unfinished line, then the next piece after it
+    int lineNo = 0;
+    bool first = true;
+    bool afterCR = false;  // a CR ended the last piece: an LF next belongs to it
+    const int header = std::max(0, FHeaderLines);
+    auto line = [&](const char* p, size_t n) {
+      if (lineNo++ >= header) P.Line(p, n);
+    };
+    for (;;) {
+      const size_t keep = buf.size();
+      buf.resize(keep + size_t(Chunk));
+      const Int64 got = Stream->Read(buf.data() + keep, Chunk);
+      buf.resize(keep + size_t(std::max<Int64>(got, 0)));
+      size_t at = 0;
+      if (first && buf.size() >= 3 && buf.compare(0, 3, "\xEF\xBB\xBF") == 0) at = 3;
+      first = false;
+      if (afterCR && keep == 0 && at < buf.size()) {
+        if (buf[at] == '\n') ++at;
+        afterCR = false;
+      }
+      size_t start = at;
+      for (size_t i = at; i < buf.size(); ++i) {
+        const char c = buf[i];
+        if (c != '\n' && c != '\r') continue;
+        line(buf.data() + start, i - start);
+        if (c == '\r') {
+          if (i + 1 < buf.size()) {
+            if (buf[i + 1] == '\n') ++i;
+          } else {
+            afterCR = true;
+          }
+        }
+        start = i + 1;
+      }
+      if (got <= 0) {
+        if (start < buf.size()) line(buf.data() + start, buf.size() - start);
+        break;
+      }
+      buf.erase(0, start);
+    }
+  });
+}
+
+void InitializeJovSeriesTextEd() { RegisterSourceClass(&TSeriesTextSource::staticMetaObject); }
+
+void FinalizeJovSeriesTextEd() { UnregisterSourceClass(&TSeriesTextSource::staticMetaObject); }
