@@ -52,6 +52,9 @@
 #include "JovSelectList.h"
 #include "JovShadowEditor.h"
 #include "JovSourceEdit.h"
+#include "JovFuncEdit.h"
+#include "JovEdiPeri.h"
+#include "JovFuncEditors.h"
 
 void InitializeEditors() {
   InitializeJovPenDlg();
@@ -80,6 +83,9 @@ void InitializeEditors() {
   InitializeJovGalleryAlternate();
   InitializeJovEdiPoin();
   InitializeJovSourceEdit();
+  InitializeJovFuncEdit();
+  InitializeJovEdiPeri();
+  InitializeJovFuncEditors();
   InitializeJovEdiSeri();
   InitializeJovPointFigureEdit();
   InitializeJovToolSeriesEdit();
@@ -109,6 +115,9 @@ void InitializeEditors() {
 void FinalizeEditors() {
   FinalizeJovPointFigureEdit();
   FinalizeJovEdiSeri();
+  FinalizeJovFuncEditors();
+  FinalizeJovEdiPeri();
+  FinalizeJovFuncEdit();
   FinalizeJovSourceEdit();
   FinalizeJovEdiPoin();
   FinalizeJovGalleryAlternate();
