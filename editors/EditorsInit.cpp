@@ -66,6 +66,9 @@
 #include "JovExtraSeriesEdit.h"
 #include "JovSeriesTextEditor.h"
 #include "JovXMLSourceEditor.h"
+#include "JovFuncEdit.h"
+#include "JovEdiPeri.h"
+#include "JovFuncEditors.h"
 
 void InitializeEditors() {
   InitializeJovPenDlg();
@@ -96,6 +99,9 @@ void InitializeEditors() {
   InitializeJovSourceEdit();
   InitializeJovSeriesTextEditor();
   InitializeJovXMLSourceEditor();
+  InitializeJovFuncEdit();
+  InitializeJovEdiPeri();
+  InitializeJovFuncEditors();
   InitializeJovEdiSeri();
   InitializeJovPointFigureEdit();
   InitializeJovStdSeriesEdit();
@@ -151,6 +157,9 @@ void FinalizeEditors() {
   FinalizeJovEdiSeri();
   FinalizeJovXMLSourceEditor();
   FinalizeJovSeriesTextEditor();
+  FinalizeJovFuncEditors();
+  FinalizeJovEdiPeri();
+  FinalizeJovFuncEdit();
   FinalizeJovSourceEdit();
   FinalizeJovEdiPoin();
   FinalizeJovGalleryAlternate();
