@@ -258,7 +258,9 @@ class TPieceJoiner {
       if (FStartOpen[size_t(line)] || FEndOpen[size_t(line)]) FOpen[k++] = line;
     }
     FOpen.resize(k);
-    std::fill(FHeads.begin(), FHeads.end(), Empty);
+    // Only the slots taken since the last pruning are emptied, not the whole table.
+    for (size_t i : FTaken) FHeads[i] = Empty;
+    FTaken.clear();
     FUsed = 0;
     FNodes.clear();
     FFree = -1;
@@ -309,6 +311,7 @@ class TPieceJoiner {
     if (FHeads[i] == Empty) {
       FHeads[i] = -1;
       FKeys[i] = K;
+      FTaken.push_back(i);
       ++FUsed;
     }
     return FHeads[i];
@@ -328,6 +331,7 @@ class TPieceJoiner {
     const size_t n = std::max<size_t>(1024, keys.size() * 2);
     FKeys.assign(n, 0);
     FHeads.assign(n, Empty);
+    FTaken.clear();
     FUsed = 0;
     for (size_t i = 0; i < keys.size(); ++i)
       if (heads[i] != Empty) Head(keys[i]) = heads[i];
@@ -424,6 +428,7 @@ class TPieceJoiner {
   std::vector<int> FOpen;  // polylines with an end still in the table
   std::vector<uint64_t> FKeys;
   std::vector<int> FHeads;
+  std::vector<size_t> FTaken;  // the slots holding a key
   size_t FUsed = 0;
   std::vector<TNode> FNodes;
   int FFree = -1;
