@@ -285,16 +285,20 @@ class TPieceJoiner {
   static constexpr double Scale = 64;
   static constexpr double Margin = 2 * JoinTolerance * Scale;  // in bucket widths, with room for rounding
   static double Scaled(double V) { return V * Scale + 0.5; }
+  // floor of the scaled value without a library call (it runs for every end looked up);
+  // values beyond +-1e15 buckets share the outermost one, NaN the bucket 0.
   static int64_t Cell(double V) {
-    const double c = std::floor(Scaled(V));
-    return c < -1e15 ? int64_t(-1e15) : c > 1e15 ? int64_t(1e15) : c == c ? int64_t(c) : 0;
+    const double s = Scaled(V);
+    if (!(s > -1e15 && s < 1e15)) return s >= 1e15 ? int64_t(1e15) : s <= -1e15 ? int64_t(-1e15) : 0;
+    int64_t c = int64_t(s);
+    if (double(c) > s) --c;
+    return c;
   }
   // The cell of V and the neighbour to visit as well (the same cell when none).
   static void Cells(double V, int64_t& C, int64_t& N) {
     C = Cell(V);
-    const double f = Scaled(V) - std::floor(Scaled(V));
-    N = f < Margin ? C - 1 : f > 1 - Margin ? C + 1 : C;
-    if (!(f >= 0 && f < 1)) N = C;  // out of range or NaN: clamped to one cell
+    const double f = Scaled(V) - double(C);
+    N = !(f >= 0 && f < 1) ? C : f < Margin ? C - 1 : f > 1 - Margin ? C + 1 : C;  // clamped or NaN: one cell
   }
   static uint64_t Key(int64_t X, int64_t Z) {
     uint64_t k = uint64_t(X) * 0x9E3779B97F4A7C15ull + uint64_t(Z);
