@@ -258,7 +258,9 @@ class TPieceJoiner {
       if (FStartOpen[size_t(line)] || FEndOpen[size_t(line)]) FOpen[k++] = line;
     }
     FOpen.resize(k);
-    std::fill(FHeads.begin(), FHeads.end(), Empty);
+    // Only the slots taken since the last pruning are emptied, not the whole table.
+    for (size_t i : FTaken) FHeads[i] = Empty;
+    FTaken.clear();
     FUsed = 0;
     FNodes.clear();
     FFree = -1;
@@ -276,12 +278,27 @@ class TPieceJoiner {
   }
 
  private:
-  // Buckets twice the tolerance wide: a point within the tolerance of P lies in P's
-  // bucket or in the neighbour on P's nearer side, on each axis.
-  static constexpr double Width = 2 * JoinTolerance;
+  // Buckets of 1/64, centred on the grid's whole and half steps, where most ends lie: a
+  // point within the tolerance of P lies in P's bucket, or also in the neighbour on P's
+  // nearer side when P is that close to the edge, on each axis. Most lookups so read one
+  // bucket.
+  static constexpr double Scale = 64;
+  static constexpr double Margin = 2 * JoinTolerance * Scale;  // in bucket widths, with room for rounding
+  static double Scaled(double V) { return V * Scale + 0.5; }
+  // floor of the scaled value without a library call (it runs for every end looked up);
+  // values beyond +-1e15 buckets share the outermost one, NaN the bucket 0.
   static int64_t Cell(double V) {
-    const double c = std::floor(V * (1 / Width));
-    return c < -1e15 ? int64_t(-1e15) : c > 1e15 ? int64_t(1e15) : int64_t(c);
+    const double s = Scaled(V);
+    if (!(s > -1e15 && s < 1e15)) return s >= 1e15 ? int64_t(1e15) : s <= -1e15 ? int64_t(-1e15) : 0;
+    int64_t c = int64_t(s);
+    if (double(c) > s) --c;
+    return c;
+  }
+  // The cell of V and the neighbour to visit as well (the same cell when none).
+  static void Cells(double V, int64_t& C, int64_t& N) {
+    C = Cell(V);
+    const double f = Scaled(V) - double(C);
+    N = !(f >= 0 && f < 1) ? C : f < Margin ? C - 1 : f > 1 - Margin ? C + 1 : C;  // clamped or NaN: one cell
   }
   static uint64_t Key(int64_t X, int64_t Z) {
     uint64_t k = uint64_t(X) * 0x9E3779B97F4A7C15ull + uint64_t(Z);
@@ -298,6 +315,7 @@ class TPieceJoiner {
     if (FHeads[i] == Empty) {
       FHeads[i] = -1;
       FKeys[i] = K;
+      FTaken.push_back(i);
       ++FUsed;
     }
     return FHeads[i];
@@ -317,18 +335,25 @@ class TPieceJoiner {
     const size_t n = std::max<size_t>(1024, keys.size() * 2);
     FKeys.assign(n, 0);
     FHeads.assign(n, Empty);
+    FTaken.clear();
     FUsed = 0;
     for (size_t i = 0; i < keys.size(); ++i)
       if (heads[i] != Empty) Head(keys[i]) = heads[i];
   }
   template <class F>
   void ForNear(const TContourPoint& P, F&& Visit) {
-    const int64_t cx = Cell(P.X), cz = Cell(P.Z);
-    const int64_t nx = P.X - cx * Width < Width / 2 ? cx - 1 : cx + 1;
-    const int64_t nz = P.Z - cz * Width < Width / 2 ? cz - 1 : cz + 1;
-    for (int64_t x : {cx, nx})
-      for (int64_t z : {cz, nz})
-        for (int n = Find(Key(x, z)); n >= 0; n = FNodes[size_t(n)].Next) Visit(FNodes[size_t(n)].End);
+    int64_t cx, nx, cz, nz;
+    Cells(P.X, cx, nx);
+    Cells(P.Z, cz, nz);
+    auto visit = [&](int64_t X, int64_t Z) {
+      for (int n = Find(Key(X, Z)); n >= 0; n = FNodes[size_t(n)].Next) Visit(FNodes[size_t(n)].End);
+    };
+    visit(cx, cz);
+    if (nx != cx) visit(nx, cz);
+    if (nz != cz) {
+      visit(cx, nz);
+      if (nx != cx) visit(nx, nz);
+    }
   }
   void Insert(const TContourPoint& P, int End) {
     int& head = Head(Key(Cell(P.X), Cell(P.Z)));
@@ -407,6 +432,7 @@ class TPieceJoiner {
   std::vector<int> FOpen;  // polylines with an end still in the table
   std::vector<uint64_t> FKeys;
   std::vector<int> FHeads;
+  std::vector<size_t> FTaken;  // the slots holding a key
   size_t FUsed = 0;
   std::vector<TNode> FNodes;
   int FFree = -1;
