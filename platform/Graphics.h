@@ -446,12 +446,15 @@ class TCanvas : public TPersistent {
 
  private:
   struct State;
-  enum TUse : int { uPen = 1, uBrush = 2, uRop = 4 };
+  // uDirect: the caller writes pixels itself; the painter's pen and brush are left as they are.
+  enum TUse : int { uPen = 1, uBrush = 2, uRop = 4, uDirect = 8 };
   QPainter* Painter();
   QPainter* Prepare(int Use);  // painter with clip, raster op, pen and brush in place; or null
   void ApplyRasterOp(QPainter* P, bool Fill);
   QPen MakePen() const;
   QBrush MakeBrush() const;
+  QPen CachedPen();  // MakePen's, from the cache when built before
+  QBrush CachedBrush();
   bool PenVisible() const;
   bool BrushVisible() const;
   bool RasterOpLayered() const;
@@ -500,6 +503,21 @@ class TCanvas : public TPersistent {
   int FAppliedAA = -1;
   QPen FQPen;
   QBrush FQBrush;
+  // The last pens and solid brushes built, by what they were built from: candles and bars
+  // switch between a few colours, and a QPen or QBrush built anew allocates each time.
+  struct TPenKey {
+    QRgb Color;
+    int Width, Style, Mode, EndCap, Join;
+    bool Geometric, Alternate;
+    bool operator==(const TPenKey&) const = default;
+  };
+  static constexpr int CacheSize = 4;
+  TPenKey FPenKeys[CacheSize] = {};
+  QPen FPens[CacheSize];
+  int FPenCount = 0, FPenNext = 0;
+  QRgb FBrushKeys[CacheSize] = {};
+  QBrush FBrushes[CacheSize];
+  int FBrushCount = 0, FBrushNext = 0;
   QFont FQFont;
   std::unique_ptr<QFontMetrics> FMetrics;
   std::shared_ptr<class TCanvasAdvances> FAdvances;  // metrics and character widths of FQFont

@@ -253,26 +253,63 @@ QPainter* TCanvas::Prepare(int Use) {
     P->setRenderHint(QPainter::SmoothPixmapTransform, FAntiAlias);
     FAppliedAA = int(FAntiAlias);
   }
-  if (Use & uPen) {
-    if (FPenDirty) {
-      FQPen = MakePen();
-      FPenDirty = false;
-    }
-    P->setPen(FQPen);
-  } else {
-    P->setPen(Qt::NoPen);
+  if ((Use & uPen) && FPenDirty) {
+    FQPen = CachedPen();
+    FPenDirty = false;
   }
-  if (Use & uBrush) {
-    if (FBrushDirty) {
-      FQBrush = MakeBrush();
-      FBrushDirty = false;
-    }
-    P->setBrush(FQBrush);
-  } else {
-    P->setBrush(Qt::NoBrush);
+  if ((Use & uBrush) && FBrushDirty) {
+    FQBrush = CachedBrush();
+    FBrushDirty = false;
+  }
+  if (!(Use & uDirect)) {
+    if (Use & uPen)
+      P->setPen(FQPen);
+    else
+      P->setPen(Qt::NoPen);
+    if (Use & uBrush)
+      P->setBrush(FQBrush);
+    else
+      P->setBrush(Qt::NoBrush);
   }
   ApplyRasterOp(P, Use & uRop);
   return P;
+}
+
+QPen TCanvas::CachedPen() {
+  QRgb C = ColorToQColor(FPen->Color()).rgba();
+  if (FPen->Mode() == pmBlack) C = qRgb(0, 0, 0);
+  if (FPen->Mode() == pmWhite) C = qRgb(255, 255, 255);
+  const TPenKey Key{C,
+                    FPen->Width(),
+                    int(FPen->Style()),
+                    int(FPen->Mode()),
+                    int(FPen->EndCap()),
+                    int(FPen->Join()),
+                    FPen->Geometric(),
+                    FPen->Alternate()};
+  for (int I = 0; I < FPenCount; ++I)
+    if (FPenKeys[I] == Key) return FPens[I];
+  const int I = FPenNext;
+  FPenNext = (I + 1) % CacheSize;
+  FPenCount = std::max(FPenCount, I + 1);
+  FPenKeys[I] = Key;
+  FPens[I] = MakePen();
+  return FPens[I];
+}
+
+QBrush TCanvas::CachedBrush() {
+  const TBitmap* B = FBrush->Bitmap();
+  // Patterns hang on the colours and the origin of the moment: built each time.
+  if ((B && !B->Empty()) || FBrush->Style() != bsSolid) return MakeBrush();
+  const QRgb Key = ColorToQColor(FBrush->Color()).rgba();
+  for (int I = 0; I < FBrushCount; ++I)
+    if (FBrushKeys[I] == Key) return FBrushes[I];
+  const int I = FBrushNext;
+  FBrushNext = (I + 1) % CacheSize;
+  FBrushCount = std::max(FBrushCount, I + 1);
+  FBrushKeys[I] = Key;
+  FBrushes[I] = MakeBrush();
+  return FBrushes[I];
 }
 
 QPen TCanvas::MakePen() const {
@@ -531,13 +568,15 @@ void TCanvas::LineTo(int X, int Y) {
     PathMoveIfNeeded();
     FPath.lineTo(X, Y);
   } else if (PenVisible()) {
-    if (QPainter* P = Prepare(uPen | uRop)) {
+    if (QPainter* P = Prepare(uPen | uRop | uDirect)) {
       const int X0 = FPenPos.X, Y0 = FPenPos.Y, DX = X - X0, DY = Y - Y0;
       if (StraightThinLine(P, FImage, FQPen, FPen->Mode(), FHasClip ? &FClip : nullptr, X0, Y0, X, Y)) {
         Changed();
         FPenPos = TPoint(X, Y);
         return;
       }
+      P->setPen(FQPen);
+      P->setBrush(Qt::NoBrush);
       const bool XMajor = std::abs(DX) >= std::abs(DY);
       const bool TowardsSmaller = XMajor ? DX < 0 : DY < 0;
       if (FQPen.widthF() <= 1 && FQPen.capStyle() == Qt::FlatCap && TowardsSmaller) {
@@ -597,12 +636,20 @@ bool TCanvas::ThinSolidRectangle(int X1, int Y1, int X2, int Y2) {
   const TBitmap* Pattern = FBrush->Bitmap();
   const bool Fill = FBrush->Style() != bsClear;
   if ((Pattern && !Pattern->Empty()) || (Fill && FBrush->Style() != bsSolid)) return false;
-  if (X2 - X1 < 2 || Y2 - Y1 < 2) return false;  // a stroke of no extent draws nothing
-  QPainter* P = Prepare(uPen | uBrush | uRop);
+  if (X2 - X1 < 2 && Y2 - Y1 < 2) return false;  // a stroke of no extent draws nothing
+  // Only fills follow: the painter's own pen and brush are not used.
+  QPainter* P = Prepare(uPen | uBrush | uRop | uDirect);
   if (!P) return true;
   if (!P->transform().isIdentity()) return false;
   const int W = X2 - X1, H = Y2 - Y1;
   const QColor C = FQPen.color();
+  if (W < 2 || H < 2) {
+    // One pixel across: the stroke covers the whole box and leaves no inside (flat candles
+    // and bars by the thousand). A see-through pen may blend its two passes: left to Qt.
+    if (C.alpha() != 255) return false;
+    P->fillRect(QRect(X1, Y1, W, H), C);
+    return true;
+  }
   if (Fill && C.alpha() == 255 && FQBrush.color().alpha() == 255) {
     // Opaque: the pen's colour under the whole box, the brush's inside it.
     P->fillRect(QRect(X1, Y1, W, H), C);

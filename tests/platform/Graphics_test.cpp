@@ -947,3 +947,27 @@ TEST_F(CanvasTest, ThinRectanglesArePaintedAsAStrokedOutlineIs) {
         EXPECT_EQ(Differ, 0);
       }
 }
+
+TEST_F(CanvasTest, PensAndBrushesFollowEveryColourChangeInTurn) {
+  // More colours than the canvas keeps built, in turn and back: each shape in its own.
+  const TColor Colours[] = {clRed, clLime, clBlue, clYellow, clFuchsia, clAqua};
+  Reset(140, 30);
+  for (int Round = 0; Round < 2; ++Round)
+    for (int I = 0; I < 6; ++I) {
+      const TColor Fill = Colours[I], Edge = Colours[(I + 1) % 6];
+      const int X = (Round * 6 + I) * 11;
+      Canvas->Pen()->SetColor(Edge);
+      Canvas->Brush()->SetColor(Fill);
+      Canvas->Rectangle(X, 0, X + 10, 10);
+      // A straight line written directly, then a slanted one stroked by the painter.
+      Canvas->MoveTo(X, 12);
+      Canvas->LineTo(X + 10, 12);
+      Canvas->MoveTo(X, 14);
+      Canvas->LineTo(X + 9, 23);
+      SCOPED_TRACE(testing::Message() << "shape " << Round * 6 + I);
+      EXPECT_EQ(Pixels().pixel(X + 5, 5), ColorToQColor(Fill).rgb());
+      EXPECT_EQ(Pixels().pixel(X, 0), ColorToQColor(Edge).rgb());
+      EXPECT_EQ(Pixels().pixel(X + 4, 12), ColorToQColor(Edge).rgb());
+      EXPECT_EQ(Pixels().pixel(X + 4, 18), ColorToQColor(Edge).rgb());
+    }
+}
