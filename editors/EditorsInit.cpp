@@ -8,6 +8,8 @@
 #include "JovEdiFont.h"
 #include "JovEdiGrad.h"
 #include "JovEdiLege.h"
+#include "JovEdit.h"
+#include "JovEditCha.h"
 #include "JovGalleryAlternate.h"
 #include "JovGalleryPanel.h"
 #include "JovGally.h"
@@ -28,9 +30,13 @@ void InitializeEditors() {
   InitializeJovGally();
   InitializeJovSelectList();
   InitializeJovGalleryAlternate();
+  InitializeJovEditCha();
+  InitializeJovEdit();
 }
 
 void FinalizeEditors() {
+  FinalizeJovEdit();
+  FinalizeJovEditCha();
   FinalizeJovGalleryAlternate();
   FinalizeJovSelectList();
   FinalizeJovGally();

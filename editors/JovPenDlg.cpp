@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "JovConst.h"
@@ -159,6 +160,14 @@ void AddValueFormats(QStringList& Items) { Items << ValueFormats(); }
 void LoadArrowGlyphs(TBitmap* UpGlyph, TBitmap* DownGlyph) {
   LoadBitmapFromModules(UpGlyph, QStringLiteral("JOVARROWUP"), QString());
   LoadBitmapFromModules(DownGlyph, QStringLiteral("JOVARROWDOWN"), QString());
+}
+
+QToolButton* NewArrowButton(const QString& Name, const QImage& Glyph, QWidget* Parent) {
+  auto* b = new QToolButton(Parent);
+  b->setObjectName(Name);
+  b->setAutoRaise(true);
+  b->setIcon(QIcon(QPixmap::fromImage(Glyph)));
+  return b;
 }
 
 void MoveSelectedListItems(QListWidget* Source, QListWidget* Dest) {

@@ -79,6 +79,9 @@ bool AskDeleteConfirmation(const QString& Name, QWidget* Control = nullptr);
 void AddValueFormats(TStrings* Items);
 void AddValueFormats(QStringList& Items);
 void LoadArrowGlyphs(TBitmap* UpGlyph, TBitmap* DownGlyph);
+// A flat button named Name that shows the glyph (the move up and down buttons).
+class QToolButton;
+QToolButton* NewArrowButton(const QString& Name, const QImage& Glyph, QWidget* Parent);
 // Appends the selected items of Source (text and data) to Dest, then deletes them.
 void MoveSelectedListItems(QListWidget* Source, QListWidget* Dest);
 // Appends every item (text and object) to Dest, then clears Source.

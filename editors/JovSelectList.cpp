@@ -31,13 +31,6 @@ class TListWidgetStrings : public TStringList {
   QListWidget* FList;
 };
 
-QToolButton* NewArrowButton(const QString& Name, const QImage& Glyph, QWidget* Parent) {
-  auto* b = new QToolButton(Parent);
-  b->setObjectName(Name);
-  b->setAutoRaise(true);
-  b->setIcon(QIcon(QPixmap::fromImage(Glyph)));
-  return b;
-}
 }  // namespace
 
 TSelectListForm::TSelectListForm(TComponent* AOwner) : TForm(AOwner) {

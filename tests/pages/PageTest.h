@@ -6,12 +6,17 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include "Base.h"
+#include "JovChartListBox.h"
+#include "JovEditCha.h"
 #include "Main.h"
 #include "TestUtil.h"
 
@@ -65,6 +70,33 @@ class PageTest : public ::testing::Test {
     T* c = qobject_cast<T*>(Page->FindComponent(QString::fromLatin1(Name)));
     EXPECT_NE(c, nullptr) << Name;
     return c;
+  }
+
+  // What the chart editor showed when Action opened it (closed at once with Close).
+  struct TEditorSeen {
+    int Count = 0;
+    TCustomChart* Chart = nullptr;
+    QString MainTab;
+    TChartSeries* Series = nullptr;
+  };
+  static TEditorSeen EditorOpenedBy(const std::function<void()>& Action) {
+    TEditorSeen seen;
+    ModalDialogHook = [&seen](QDialog* Dialog) {
+      ++seen.Count;
+      if (auto* e = Dialog->findChild<TChartEditForm*>()) {
+        Dialog->show();
+        seen.Chart = e->Chart();
+        seen.MainTab = e->MainPage->currentWidget()->objectName();
+        seen.Series = e->LBSeries->CurrentSeries();
+        Click(e->BClose);
+      }
+      const int result = Dialog->result();
+      Dialog->hide();
+      return result;
+    };
+    Action();
+    ModalDialogHook = nullptr;
+    return seen;
   }
 
   QPointer<TJov6Form> Main;

@@ -12,3 +12,14 @@ TEST_F(PageTest, HorizAreaPageOpensFromTheNewSeriesNode) {
   EXPECT_EQ(ClassNameOf(Page->metaObject()), "THorizAreaSeriesForm");
   EXPECT_TRUE(qobject_cast<THorizAreaSeries*>(Page->Chart1->Series(0)));
 }
+
+TEST_F(PageTest, HorizAreaPageEditButtonOpensTheSeriesEditorOnSeries1) {
+  ASSERT_TRUE(Open(QStringLiteral("Horizontal Area")));
+  auto* button = Control<QPushButton>("Button1");
+  ASSERT_NE(button, nullptr);
+  const TEditorSeen seen = EditorOpenedBy([&] { Click(button); });
+  EXPECT_EQ(seen.Count, 1);
+  EXPECT_EQ(seen.Chart, Page->Chart1);
+  EXPECT_EQ(seen.MainTab, "TabSeries");
+  EXPECT_EQ(seen.Series, Page->FindComponent(QStringLiteral("Series1")));
+}

@@ -1,0 +1,442 @@
+// The chart editor: its tabs and sub-pages, the pages made on first showing, hidden and
+// default tabs, the series list buttons, the data grid, the export tab, the chart freed
+// while the editor is open, and a whole editing session over every page.
+#include "JovEditCha.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QSettings>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "EditorTest.h"
+#include "JoExport.h"
+#include "JovChartGrid.h"
+#include "JovChartListBox.h"
+#include "JovEdiLege.h"
+#include "JovNavigator.h"
+#include "JovTools.h"
+#include "Series.h"
+
+namespace {
+
+QStringList TabTexts(QTabWidget* Tabs) {
+  QStringList texts;
+  for (int i = 0; i < Tabs->count(); ++i) texts << Tabs->tabText(i);
+  return texts;
+}
+
+QStringList VisibleTabTexts(QTabWidget* Tabs) {
+  QStringList texts;
+  for (int i = 0; i < Tabs->count(); ++i)
+    if (Tabs->isTabVisible(i)) texts << Tabs->tabText(i);
+  return texts;
+}
+
+// A chart with three series, two tools and two custom axes.
+class EditorChart {
+ public:
+  EditorChart() {
+    Chart = new TChart(Owner);
+    Chart->SetName(QStringLiteral("Chart1"));
+    Chart->Widget()->resize(400, 300);
+    Line = Add<TLineSeries>(QStringLiteral("Series1"));
+    Bar = Add<TBarSeries>(QStringLiteral("Series2"));
+    Area = Add<TAreaSeries>(QStringLiteral("Series3"));
+    Tip = new TMarksTipTool(Owner);
+    Tip->SetName(QStringLiteral("ChartTool1"));
+    Chart->Tools()->AddTool(Tip);
+    Cursor = new TCursorTool(Owner);
+    Cursor->SetName(QStringLiteral("ChartTool2"));
+    Chart->Tools()->AddTool(Cursor);
+    VertCustom = static_cast<TChartAxis*>(Chart->CustomAxes()->Add());
+    HorizCustom = static_cast<TChartAxis*>(Chart->CustomAxes()->Add());
+    HorizCustom->SetHorizontal(true);
+    Line->SetCustomVertAxis(VertCustom);
+  }
+  ~EditorChart() { delete Owner; }
+  template <class T>
+  T* Add(const QString& Name) {
+    T* s = new T(Owner);
+    s->SetName(Name);
+    s->SetParentChart(Chart);
+    s->FillSampleValues(5);
+    return s;
+  }
+  TComponent* Owner = new TComponent(nullptr);
+  TChart* Chart;
+  TLineSeries* Line;
+  TBarSeries* Bar;
+  TAreaSeries* Area;
+  TMarksTipTool* Tip;
+  TCursorTool* Cursor;
+  TChartAxis* VertCustom;
+  TChartAxis* HorizCustom;
+};
+
+class ChartEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Form = CreateForm<TChartEditForm>(nullptr);
+    Form->SetChart(Data.Chart);
+  }
+  void TearDown() override {
+    if (Form) Form->Free();
+  }
+  void Show() {
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
+  }
+  void ShowSub(QWidget* Sheet) {
+    Form->MainPage->setCurrentWidget(Form->TabChart);
+    Form->SubPage->setCurrentWidget(Sheet);
+  }
+  EditorChart Data;
+  QPointer<TChartEditForm> Form;
+};
+
+TEST(ChartEditorSize, FollowsTheScreenResolution) {
+  EXPECT_EQ(ScaledSize(QStringLiteral("414"), 96), 414);
+  EXPECT_EQ(ScaledSize(QStringLiteral("347"), 96), 347);
+  EXPECT_EQ(ScaledSize(QStringLiteral("414"), 120), 517);
+  EXPECT_EQ(ScaledSize(QStringLiteral("347"), 120), 433);
+  EXPECT_EQ(ScaledSize(QStringLiteral("x"), 120), 0);
+}
+
+TEST_F(ChartEditorTest, SixTabsNineSubPagesAndTheStateOfANewEditor) {
+  EXPECT_EQ(TabTexts(Form->MainPage), (QStringList{"Chart", "Series", "Data", "Tools", "Export", "Print"}));
+  EXPECT_EQ(TabTexts(Form->SubPage),
+            (QStringList{"Series", "General", "Axis", "Titles", "Legend", "Panel", "Paging", "Walls", "3D"}));
+  const int ppi = Screen()->PixelsPerInch();
+  EXPECT_EQ(Form->size(), QSize(ScaledSize("414", ppi), ScaledSize("347", ppi)));
+  EXPECT_EQ(Form->TheActivePageIndex, -1);
+  EXPECT_EQ(Form->TheHiddenTabs, 0);
+  EXPECT_EQ(int(Form->EditorOptions), 127);
+  EXPECT_EQ(Form->MainPage->currentWidget(), Form->TabChart);
+  EXPECT_EQ(Form->SubPage->currentWidget(), Form->TabSeriesList);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(Form->SubPageForm(i), nullptr) << i;
+  EXPECT_EQ(GetClass(QStringLiteral("TChartEditForm")), &TChartEditForm::staticMetaObject);
+  Show();
+  EXPECT_EQ(Form->Caption(), "Editing Chart1");
+  EXPECT_EQ(Form->LBSeries->count(), 3);
+  EXPECT_EQ(Form->LBSeries->currentRow(), 0);
+}
+
+TEST_F(ChartEditorTest, WithoutAChartNothingIsEnabledAndNoPageIsMade) {
+  Form->SetChart(nullptr);
+  Show();
+  EXPECT_FALSE(Form->MainPage->isEnabled());
+  EXPECT_FALSE(Form->SubPage->isEnabled());
+  Form->SubPage->setCurrentWidget(Form->TabLegend);
+  EXPECT_EQ(Form->SubPageForm(cetLegend), nullptr);
+  EXPECT_TRUE(Form->Caption().isEmpty());
+}
+
+TEST_F(ChartEditorTest, APageIsMadeTheFirstTimeItsTabShowsAndKept) {
+  Show();
+  ShowSub(Form->TabLegend);
+  auto* legend = qobject_cast<TFormJovLegend*>(Form->SubPageForm(cetLegend));
+  ASSERT_NE(legend, nullptr);
+  EXPECT_EQ(legend->Legend(), Data.Chart->Legend());
+  EXPECT_EQ(legend->parentWidget(), Form->TabLegend);
+  EXPECT_EQ(legend->Owner(), Form->Self());
+  EXPECT_EQ(legend->BorderStyle(), bsNone);
+  EXPECT_TRUE(legend->isVisible());
+  ShowSub(Form->TabSeriesList);
+  ShowSub(Form->TabLegend);
+  EXPECT_EQ(Form->SubPageForm(cetLegend), legend);
+  EXPECT_EQ(Form->TabLegend->findChildren<TFormJovLegend*>(Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+TEST_F(ChartEditorTest, HiddenTabsHideTheirSheets) {
+  Form->TheHiddenTabs = EditorTabBit(cetGeneral) | EditorTabBit(cetPaging) | EditorTabBit(cetExport) |
+                        EditorTabBit(cetPrintPreview) | EditorTabBit(cetSeriesData);
+  Show();
+  EXPECT_EQ(VisibleTabTexts(Form->SubPage),
+            (QStringList{"Series", "Axis", "Titles", "Legend", "Panel", "Walls", "3D"}));
+  EXPECT_EQ(VisibleTabTexts(Form->MainPage), (QStringList{"Chart", "Series", "Tools"}));
+}
+
+TEST_F(ChartEditorTest, AllSeriesHiddenShowsOnlyTheChartSubPagesOnTheFormSmaller) {
+  const QSize before = Form->size();
+  Form->TheHiddenTabs = EditorTabBit(cetAllSeries);
+  Show();
+  EXPECT_FALSE(Form->MainPage->isVisible());
+  EXPECT_TRUE(Form->SubPage->isVisible());
+  EXPECT_EQ(Form->SubPage->parentWidget(), Form);
+  EXPECT_EQ(Form->size(), before - QSize(10, 26));
+}
+
+struct DefaultTabCase {
+  int DefaultTab;
+  TChartEditorHiddenTabs Hidden;
+  int MainIndex;  // expected main tab
+  int SubIndex;   // expected sub-page
+};
+
+class ChartEditorDefaultTab : public ChartEditorTest, public ::testing::WithParamInterface<DefaultTabCase> {};
+
+TEST_P(ChartEditorDefaultTab, OpensTheNearestVisiblePage) {
+  const DefaultTabCase c = GetParam();
+  Form->TheActivePageIndex = c.DefaultTab;
+  Form->TheHiddenTabs = c.Hidden;
+  Show();
+  EXPECT_EQ(Form->MainPage->currentIndex(), c.MainIndex);
+  EXPECT_EQ(Form->SubPage->currentIndex(), c.SubIndex);
+}
+
+constexpr TChartEditorHiddenTabs TitlesTo3D = EditorTabBit(cetTitles) | EditorTabBit(cetLegend) |
+                                              EditorTabBit(cetPanel) | EditorTabBit(cetPaging) |
+                                              EditorTabBit(cetWalls) | EditorTabBit(cet3D);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChartEditorDefaultTab,
+    ::testing::Values(DefaultTabCase{cetLegend, 0, 0, cetLegend},
+                      // Axis hidden: the next visible one.
+                      DefaultTabCase{cetAxis, EditorTabBit(cetAxis), 0, cetTitles},
+                      // Axis to 3D hidden: the nearest visible one before.
+                      DefaultTabCase{cetAxis, TChartEditorHiddenTabs(EditorTabBit(cetAxis) | TitlesTo3D), 0, cetGeneral},
+                      DefaultTabCase{cetSeriesData, 0, 2, 0}, DefaultTabCase{cetExport, 0, 4, 0},
+                      DefaultTabCase{-1, 0, 0, 0}, DefaultTabCase{cetAllSeries, 0, 0, 0}));
+
+TEST_F(ChartEditorTest, AnEmptyToolRegistryHidesTheToolsTab) {
+  std::vector<const QMetaObject*> saved;
+  for (int i = 0; i < RegisteredToolTypes->Count(); ++i) saved.push_back(RegisteredToolTypes->Items(i));
+  for (const QMetaObject* m : saved) RegisteredToolTypes->Remove(m);
+  Show();
+  for (const QMetaObject* m : saved) RegisteredToolTypes->Add(m);
+  EXPECT_FALSE(Form->MainPage->isTabVisible(Form->MainPage->indexOf(Form->TabTools)));
+}
+
+TEST_F(ChartEditorTest, SeriesListButtonsFollowTheOptionsTheStyleAndTheSelection) {
+  Show();
+  Form->LBSeries->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+  for (QWidget* b : std::initializer_list<QWidget*>{Form->BAddSeries, Form->BDeleteSeries, Form->BRenameSeries,
+                                                    Form->BCloneSeries, Form->BChangeTypeSeries, Form->BMoveUP,
+                                                    Form->BMoveDown})
+    EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+  // A template series can be renamed but neither deleted nor cloned.
+  Data.Bar->SetStyle(tssIsTemplate);
+  Form->LBSeriesRefreshButtons(nullptr);
+  EXPECT_FALSE(Form->BDeleteSeries->isEnabled());
+  EXPECT_FALSE(Form->BCloneSeries->isEnabled());
+  EXPECT_TRUE(Form->BRenameSeries->isEnabled());
+  EXPECT_TRUE(Form->BChangeTypeSeries->isEnabled());
+  Data.Bar->SetStyle(tssDenyChangeType);
+  Form->LBSeriesRefreshButtons(nullptr);
+  EXPECT_TRUE(Form->BDeleteSeries->isEnabled());
+  EXPECT_FALSE(Form->BChangeTypeSeries->isEnabled());
+  Data.Bar->SetStyle(0);
+  // Two selected: no title, clone or moves.
+  Form->LBSeries->item(2)->setSelected(true);
+  Form->LBSeriesRefreshButtons(nullptr);
+  EXPECT_FALSE(Form->BRenameSeries->isEnabled());
+  EXPECT_FALSE(Form->BCloneSeries->isEnabled());
+  EXPECT_FALSE(Form->BMoveUP->isEnabled());
+  EXPECT_FALSE(Form->BMoveDown->isEnabled());
+  EXPECT_TRUE(Form->BDeleteSeries->isEnabled());
+  // First and last rows.
+  Form->LBSeries->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+  EXPECT_FALSE(Form->BMoveUP->isEnabled());
+  EXPECT_TRUE(Form->BMoveDown->isEnabled());
+  Form->LBSeries->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
+  EXPECT_TRUE(Form->BMoveUP->isEnabled());
+  EXPECT_FALSE(Form->BMoveDown->isEnabled());
+  // Options.
+  Form->EditorOptions = TChartEditorOptions(ceDelete | ceTitle);
+  Form->LBSeriesRefreshButtons(nullptr);
+  EXPECT_FALSE(Form->BAddSeries->isEnabled());
+  EXPECT_TRUE(Form->BDeleteSeries->isEnabled());
+  EXPECT_TRUE(Form->BRenameSeries->isEnabled());
+  EXPECT_FALSE(Form->BCloneSeries->isEnabled());
+  EXPECT_FALSE(Form->BChangeTypeSeries->isEnabled());
+}
+
+TEST_F(ChartEditorTest, MoveAndCloneButtonsChangeTheChart) {
+  Show();
+  Form->LBSeries->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+  ClickOn(Form->BMoveDown);
+  EXPECT_EQ((*Data.Chart->SeriesList())[0], Data.Bar);
+  EXPECT_EQ((*Data.Chart->SeriesList())[1], Data.Line);
+  EXPECT_EQ(Form->LBSeries->CurrentSeries(), Data.Line);
+  ClickOn(Form->BCloneSeries);
+  EXPECT_EQ(Data.Chart->SeriesCount(), 4);
+  EXPECT_EQ(Form->LBSeries->count(), 4);
+}
+
+TEST_F(ChartEditorTest, TheHelpOptionDecidesTheHelpButton) {
+  Form->ApplyOptions();
+  EXPECT_TRUE(Form->ButtonHelp->isVisibleTo(Form));
+  // No help file exists here: no help icon.
+  EXPECT_FALSE(Form->HelpIconShown());
+  Form->EditorOptions = TChartEditorOptions(ceAdd);
+  Form->ApplyOptions();
+  EXPECT_FALSE(Form->ButtonHelp->isVisibleTo(Form));
+  EXPECT_TRUE(Form->HelpFile.isEmpty());
+}
+
+TEST_F(ChartEditorTest, TheDataTabShowsTheChartInTheGridAndItsTogglesSetIt) {
+  Data.Bar->SetColorEachPoint(true);  // the first series is the line: no colours
+  Show();
+  Form->MainPage->setCurrentWidget(Form->TabData);
+  EXPECT_EQ(Form->ChartGrid1->Chart(), Data.Chart);
+  EXPECT_FALSE(Form->SBGridCol->isChecked());
+  EXPECT_TRUE(Form->SBGridText->isChecked());
+  EXPECT_FALSE(Form->SBGrid3D->isEnabled());  // no Z values
+  EXPECT_FALSE(Form->SBGridX->isChecked());
+  ClickOn(Form->SBGridCol);
+  EXPECT_TRUE(Form->ChartGrid1->ShowColors());
+  ClickOn(Form->SBGridText);
+  EXPECT_FALSE(Form->ChartGrid1->ShowLabels());
+  ClickOn(Form->SBGridX);
+  EXPECT_EQ(Form->ChartGrid1->ShowXValues(), cgsYes);
+  ClickOn(Form->SBGridX);
+  EXPECT_EQ(Form->ChartGrid1->ShowXValues(), cgsNo);
+  EXPECT_EQ(Form->ChartGridNavigator1->Grid(), Form->ChartGrid1);
+}
+
+TEST_F(ChartEditorTest, TheExportTabEmbedsTheExportFormWithoutItsCloseButton) {
+  Show();
+  Form->MainPage->setCurrentWidget(Form->TabExport);
+  TJovExportForm* e = Form->ExportPage();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->parentWidget(), Form->TabExport);
+  EXPECT_EQ(FormTag(e), Data.Chart);
+  EXPECT_EQ(e->ExportPanel(), Data.Chart);
+  EXPECT_FALSE(e->BClose->isVisible());
+  e->CBFileSize->setChecked(true);
+  Form->MainPage->setCurrentWidget(Form->TabChart);
+  Form->MainPage->setCurrentWidget(Form->TabExport);
+  EXPECT_EQ(Form->ExportPage(), e);
+  EXPECT_FALSE(e->CBFileSize->isChecked());
+}
+
+TEST_F(ChartEditorTest, RememberedPositionIsReadAndWritten) {
+  {
+    QSettings s(QStringLiteral("Quorin Software"), QStringLiteral("Plotvane Qen"));
+    s.setValue(QStringLiteral("Editor/Left"), -40);
+    s.setValue(QStringLiteral("Editor/Top"), 30);
+  }
+  Form->RememberPosition = true;
+  Form->SetChart(Data.Chart);
+  Show();
+  EXPECT_EQ(Form->pos(), QPoint(0, 30));  // negative coordinates become 0
+  Form->move(50, 60);
+  bool canClose = false;
+  Form->FormCloseQuery(nullptr, canClose);
+  EXPECT_TRUE(canClose);
+  QSettings s(QStringLiteral("Quorin Software"), QStringLiteral("Plotvane Qen"));
+  EXPECT_EQ(s.value(QStringLiteral("Editor/Left")).toInt(), 50);
+  EXPECT_EQ(s.value(QStringLiteral("Editor/Top")).toInt(), 60);
+  s.remove(QStringLiteral("Editor"));
+}
+
+// The chart freed while the editor is open: the editor forgets it, its pages stop
+// being made and nothing touches the freed chart.
+TEST_F(ChartEditorTest, AChartFreedWhileTheEditorIsOpenIsForgotten) {
+  Show();
+  ShowSub(Form->TabLegend);
+  Form->MainPage->setCurrentWidget(Form->TabData);
+  delete Data.Owner;  // the chart, its series and tools
+  Data.Owner = nullptr;
+  EXPECT_EQ(Form->Chart(), nullptr);
+  EXPECT_EQ(Form->LBSeries->count(), 0);
+  EXPECT_FALSE(Form->MainPage->isEnabled());
+  Form->MainPage->setCurrentWidget(Form->TabChart);
+  Form->SubPage->setCurrentWidget(Form->TabSeriesList);
+  Form->LBSeriesRefreshButtons(nullptr);
+  EXPECT_FALSE(Form->BDeleteSeries->isEnabled());
+  Form->grab();
+}
+
+TEST(ChartEditorModal, AChartFreedWhileTheModalEditorRunsIsForgotten) {
+  auto* data = new EditorChart;
+  TChartEditForm* form = CreateForm<TChartEditForm>(nullptr);
+  form->SetChart(data->Chart);
+  TFormFreer freer{form};
+  ModalAnswer answer([&](QDialog* D) {
+    delete data;
+    data = nullptr;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->Chart(), nullptr);
+    form->SubPage->setCurrentWidget(form->TabLegend);
+    EXPECT_EQ(form->SubPageForm(cetLegend), nullptr);
+    D->grab();
+    ClickOn(form->BClose);
+  });
+  EXPECT_EQ(ShowModalForm(form, form->BClose), mrCancel);
+  EXPECT_EQ(answer.Count, 1);
+}
+
+// A whole session: every tab and sub-page visited, one setting changed on each page
+// there is, and the chart checked.
+TEST_F(ChartEditorTest, EverySheetVisitedAndOneSettingChangedOnEach) {
+  Show();
+  // Series list: a new title through the rename dialog.
+  Form->LBSeries->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+  {
+    ModalAnswer answer([](QDialog* D) {
+      auto* edit = D->findChild<QLineEdit*>();
+      ASSERT_NE(edit, nullptr);
+      edit->selectAll();
+      QTest::keyClicks(edit, QStringLiteral("Bars"));
+      D->accept();
+    });
+    ClickOn(Form->BRenameSeries);
+    EXPECT_EQ(answer.Count, 1);
+  }
+  EXPECT_EQ(Data.Bar->Title(), "Bars");
+  // Every sub-page.
+  for (int i = 0; i < Form->SubPage->count(); ++i) {
+    Form->SubPage->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+  }
+  // Legend: inverted.
+  ShowSub(Form->TabLegend);
+  auto* legend = qobject_cast<TFormJovLegend*>(Form->SubPageForm(cetLegend));
+  ASSERT_NE(legend, nullptr);
+  ClickOn(legend->CBInverted);
+  EXPECT_TRUE(Data.Chart->Legend()->Inverted());
+  // Every main tab.
+  for (int i = 0; i < Form->MainPage->count(); ++i) {
+    Form->MainPage->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+  }
+  // Data: a value typed into the grid reaches the series.
+  Form->MainPage->setCurrentWidget(Form->TabData);
+  int col = -1;
+  for (int c = 0; c < Form->ChartGrid1->ColCount() && col < 0; ++c)
+    if (Form->ChartGrid1->Column(c).Series == Data.Line && Form->ChartGrid1->Column(c).List == Data.Line->YValues())
+      col = c;
+  ASSERT_GE(col, 0);
+  EXPECT_TRUE(Form->ChartGrid1->SetEditText(col, Form->ChartGrid1->FixedRows(), QStringLiteral("123")));
+  EXPECT_EQ(Data.Line->YValues()->GetValue(0), 123);
+  // Export: the export form is there for the chart.
+  Form->MainPage->setCurrentWidget(Form->TabExport);
+  ASSERT_NE(Form->ExportPage(), nullptr);
+  EXPECT_EQ(Form->ExportPage()->ExportPanel(), Data.Chart);
+}
+
+// Every main tab and every sub-page, with its page made: nothing clipped or overlapping.
+TEST_F(ChartEditorTest, LayoutOfTheEditorOnEveryTab) {
+  Show();
+  const QString dir = qEnvironmentVariable("PLOTVANE_SHOT_DIR");
+  auto check = [&](const QString& Name) {
+    QCoreApplication::processEvents();
+    Form->resize(Form->sizeHint());
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(Name.toStdString());
+    ExpectNothingClippedOrOverlapping(Form);
+    if (!dir.isEmpty()) Form->grab().save(QDir(dir).filePath(QStringLiteral("ChartEditor-%1.png").arg(Name)));
+  };
+  for (int i = 0; i < Form->SubPage->count(); ++i) {
+    Form->SubPage->setCurrentIndex(i);
+    check(QStringLiteral("Chart-") + Form->SubPage->currentWidget()->objectName());
+  }
+  for (int i = 1; i < Form->MainPage->count(); ++i) {
+    Form->MainPage->setCurrentIndex(i);
+    check(Form->MainPage->currentWidget()->objectName());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// The editor components: the chart and series they point to and forget, the editor
+// they run with their settings, and the editor embedded in a panel.
+#include "JovEdit.h"
+
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "EditorTest.h"
+#include "JovEdiLege.h"
+#include "Series.h"
+
+namespace {
+
+class EditorComponents : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 2; ++i) {
+      Charts[i] = new TChart(Owner);
+      Charts[i]->SetName(QStringLiteral("Chart%1").arg(i + 1));
+      Lines[i] = new TLineSeries(Owner);
+      Lines[i]->SetName(QStringLiteral("Series%1").arg(i + 1));
+      Lines[i]->SetParentChart(Charts[i]);
+      Lines[i]->FillSampleValues(5);
+    }
+  }
+  void TearDown() override { delete Owner; }
+  TComponent* Owner = new TComponent(nullptr);
+  TChart* Charts[2];
+  TLineSeries* Lines[2];
+};
+
+TEST_F(EditorComponents, ASeriesOfAnotherChartMovesTheChartAndAnotherChartDropsTheSeries) {
+  TChartEditor editor(nullptr);
+  editor.SetChart(Charts[0]);
+  editor.SetSeries(Lines[0]);
+  EXPECT_EQ(editor.Chart(), Charts[0]);
+  editor.SetSeries(Lines[1]);
+  EXPECT_EQ(editor.Chart(), Charts[1]);
+  editor.SetChart(Charts[0]);
+  EXPECT_EQ(editor.Series(), nullptr);
+}
+
+TEST_F(EditorComponents, FreedChartAndSeriesAreForgotten) {
+  TChartEditor editor(nullptr);
+  editor.SetChart(Charts[0]);
+  editor.SetSeries(Lines[0]);
+  delete Lines[0];
+  EXPECT_EQ(editor.Series(), nullptr);
+  delete Charts[0];
+  EXPECT_EQ(editor.Chart(), nullptr);
+  ModalAnswer answer([](QDialog* D) { D->reject(); });
+  editor.Execute();  // nothing without a chart
+  EXPECT_EQ(answer.Count, 0);
+}
+
+TEST_F(EditorComponents, PublishedDefaults) {
+  TChartEditor editor(nullptr);
+  EXPECT_TRUE(editor.AutoRepaint());
+  EXPECT_EQ(editor.DefaultTab(), cetMain);
+  EXPECT_EQ(editor.HideTabs(), 0);
+  EXPECT_EQ(int(editor.Options()), 127);
+  EXPECT_FALSE(editor.RememberPosition());
+  TChartPreviewer previewer(nullptr);
+  EXPECT_EQ(int(previewer.Options()), 255);
+  EXPECT_EQ(previewer.PaperColor(), clWhite);
+  EXPECT_EQ(previewer.WindowState(), wsNormal);
+}
+
+TEST_F(EditorComponents, ExecuteRunsTheEditorWithTheSettings) {
+  TChartEditor editor(nullptr);
+  editor.SetChart(Charts[0]);
+  editor.SetTitle(QStringLiteral("My editor"));
+  editor.SetDefaultTab(cetLegend);
+  editor.SetHideTabs(EditorTabBit(cetPaging));
+  editor.SetOptions(TChartEditorOptions(ceAdd));
+  editor.SetAutoRepaint(false);
+  QStringList events;
+  editor.OnShow = [&](TObject* S) { events << "show:" + qobject_cast<TFormComponent*>(S)->Form()->Caption(); };
+  editor.OnClose = [&](TObject*) { events << "close"; };
+  const bool repaint = Charts[0]->AutoRepaint();
+  ModalAnswer answer([&](QDialog* D) {
+    auto* f = D->findChild<TChartEditForm*>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(D->windowTitle(), "My editor");
+    EXPECT_EQ(f->SubPage->currentWidget(), f->TabLegend);
+    EXPECT_FALSE(f->SubPage->isTabVisible(cetPaging));
+    EXPECT_FALSE(f->BDeleteSeries->isEnabled());
+    EXPECT_FALSE(f->ButtonHelp->isVisible());
+    EXPECT_FALSE(Charts[0]->AutoRepaint());
+    ClickOn(f->BClose);
+  });
+  editor.Execute();
+  EXPECT_EQ(answer.Count, 1);
+  EXPECT_EQ(events, (QStringList{"show:My editor", "close"}));
+  EXPECT_EQ(Charts[0]->AutoRepaint(), repaint);
+  EXPECT_TRUE(Charts[0]->CancelMouse());
+}
+
+TEST_F(EditorComponents, ExecuteOpensTheSeriesAndRoutesTheOrderEvent) {
+  auto* second = new TBarSeries(Owner);
+  second->SetParentChart(Charts[0]);
+  TChartEditor editor(nullptr);
+  editor.SetChart(Charts[0]);
+  editor.SetSeries(second);
+  int orderChanges = 0;
+  editor.OnChangeSeriesOrder = [&](TObject*, TChartSeries*, TChartSeries*) { ++orderChanges; };
+  ModalAnswer answer([&](QDialog* D) {
+    auto* f = D->findChild<TChartEditForm*>();
+    EXPECT_EQ(f->LBSeries->CurrentSeries(), second);
+    EXPECT_EQ(f->MainPage->currentWidget(), f->TabSeries);
+    f->MainPage->setCurrentWidget(f->TabChart);
+    ClickOn(f->BMoveUP);
+    ClickOn(f->BClose);
+  });
+  editor.Execute();
+  EXPECT_EQ(orderChanges, 1);
+  EXPECT_EQ((*Charts[0]->SeriesList())[0], second);
+}
+
+TEST_F(EditorComponents, APanelOnAFormBeingDesignedEmbedsNoEditor) {
+  TComponent designed(nullptr);
+  designed.SetDesigning(true);
+  auto* panel = new TChartEditorPanel(&designed);
+  EXPECT_EQ(panel->Editor(), nullptr);
+  EXPECT_EQ(panel->Width(), 409);
+  EXPECT_EQ(panel->Height(), 291);
+}
+
+TEST_F(EditorComponents, ThePanelEmbedsTheEditorWithoutItsBottomAndFollowsItsChart) {
+  TChartEditorPanel panel(nullptr);
+  ASSERT_NE(panel.Editor(), nullptr);
+  EXPECT_EQ(panel.BevelOuter(), bvLowered);
+  EXPECT_FALSE(panel.Editor()->PanBottom->isVisibleTo(panel.Editor()));
+  EXPECT_EQ(panel.Editor()->parentWidget(), panel.Widget());
+  panel.SetChart(Charts[0]);
+  EXPECT_EQ(panel.Editor()->Chart(), Charts[0]);
+  delete Charts[0];
+  EXPECT_EQ(panel.Chart(), nullptr);
+  EXPECT_EQ(panel.Editor()->Chart(), nullptr);
+}
+
+TEST_F(EditorComponents, EditPartAtShowsThePageOfThePartThere) {
+  TChartEditorPanel panel(nullptr);
+  TChart* chart = Charts[0];
+  chart->Widget()->resize(400, 300);
+  chart->Widget()->grab();  // the parts get their places
+  panel.SetChart(chart);
+  panel.Widget()->resize(520, 420);
+  panel.Widget()->show();
+  TChartEditForm* e = panel.Editor();
+  const TRect legend = chart->Legend()->ShapeRect();
+  panel.EditPartAt(TPoint(legend.Left + 2, legend.Top + 2));
+  EXPECT_EQ(e->SubPage->currentWidget(), e->TabLegend);
+  EXPECT_NE(qobject_cast<TFormJovLegend*>(e->SubPageForm(cetLegend)), nullptr);
+  panel.EditPartAt(TPoint(1, 1));  // the panel's edge
+  EXPECT_EQ(e->SubPage->currentWidget(), e->TabPanel);
+}
+
+}  // namespace
