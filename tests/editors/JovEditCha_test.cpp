@@ -4,7 +4,9 @@
 #include "JovEditCha.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QListWidget>
+#include <QMenu>
 #include <QSettings>
 #include <QTabWidget>
 #include <QToolButton>
@@ -14,6 +16,8 @@
 #include "JovChartGrid.h"
 #include "JovChartListBox.h"
 #include "JovEdiLege.h"
+#include "JovGally.h"
+#include "JovSurfa.h"
 #include "JovNavigator.h"
 #include "JovTools.h"
 #include "Series.h"
@@ -415,6 +419,74 @@ TEST_F(ChartEditorTest, EverySheetVisitedAndOneSettingChangedOnEach) {
   Form->MainPage->setCurrentWidget(Form->TabExport);
   ASSERT_NE(Form->ExportPage(), nullptr);
   EXPECT_EQ(Form->ExportPage()->ExportPanel(), Data.Chart);
+}
+
+TEST_F(ChartEditorTest, AddingASeriesThroughTheGalleryShowsItOnTheSeriesTab) {
+  Show();
+  ModalAnswer answer([](QDialog* D) {
+    auto* g = D->findChild<TJovGallery*>();
+    ASSERT_NE(g, nullptr);
+    ClickOn(g->BOk);
+  });
+  ClickOn(Form->BAddSeries);
+  EXPECT_EQ(answer.Count, 1);
+  ASSERT_EQ(Data.Chart->SeriesCount(), 4);
+  EXPECT_EQ(Form->LBSeries->CurrentSeries(), (*Data.Chart->SeriesList())[3]);
+  EXPECT_EQ(Form->MainPage->currentWidget(), Form->TabSeries);
+}
+
+TEST_F(ChartEditorTest, CancellingTheGalleryAddsNothingAndStays) {
+  Show();
+  ModalAnswer answer([](QDialog* D) { D->reject(); });
+  ClickOn(Form->BAddSeries);
+  EXPECT_EQ(Data.Chart->SeriesCount(), 3);
+  EXPECT_EQ(Form->MainPage->currentWidget(), Form->TabChart);
+}
+
+TEST_F(ChartEditorTest, HighlightedTabsMarkTheActiveTabOnly) {
+  Form->HighLightTabs = true;
+  Show();
+  ShowSub(Form->TabLegend);
+  const QColor mark = Form->palette().color(QPalette::Highlight);
+  EXPECT_EQ(Form->SubPage->tabBar()->tabTextColor(cetLegend), mark);
+  ShowSub(Form->TabAxis);
+  EXPECT_EQ(Form->SubPage->tabBar()->tabTextColor(cetAxis), mark);
+  EXPECT_NE(Form->SubPage->tabBar()->tabTextColor(cetLegend), mark);
+  Form->MainPage->setCurrentWidget(Form->TabData);
+  EXPECT_EQ(Form->MainPage->tabBar()->tabTextColor(2), mark);
+  EXPECT_NE(Form->MainPage->tabBar()->tabTextColor(0), mark);
+}
+
+TEST_F(ChartEditorTest, DeleteRowOfTheDataMenuDeletesTheGridsCurrentPoint) {
+  Show();
+  Form->MainPage->setCurrentWidget(Form->TabData);
+  Form->ChartGrid1->SetCurrent(2, Form->ChartGrid1->FixedRows() + 1);
+  const double second = Data.Line->YValues()->GetValue(2);
+  Form->Deleterow1->trigger();
+  EXPECT_EQ(Data.Line->Count(), 4);
+  EXPECT_EQ(Data.Line->YValues()->GetValue(1), second);
+}
+
+// A first series with Z values: the 3D toggle is offered, and Alt with a right click on
+// the grid switches the table mode too.
+TEST(ChartEditorGrid3D, TheTableModeOfASeriesWithZValues) {
+  TChart chart(nullptr);
+  auto* surface = new TSurfaceSeries(&chart);
+  surface->SetParentChart(&chart);
+  surface->FillSampleValues(4);
+  TChartEditForm* form = CreateForm<TChartEditForm>(nullptr);
+  TFormFreer freer{form};
+  form->SetChart(&chart);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  form->MainPage->setCurrentWidget(form->TabData);
+  EXPECT_TRUE(form->SBGrid3D->isEnabled());
+  EXPECT_FALSE(form->SBGrid3D->isChecked());
+  ClickOn(form->SBGrid3D);
+  EXPECT_TRUE(form->ChartGrid1->Grid3DMode());
+  QTest::mouseClick(form->ChartGrid1->viewport(), Qt::RightButton, Qt::AltModifier, QPoint(20, 20));
+  EXPECT_FALSE(form->ChartGrid1->Grid3DMode());
+  EXPECT_FALSE(form->SBGrid3D->isChecked());
 }
 
 // Every main tab and every sub-page, with its page made: nothing clipped or overlapping.

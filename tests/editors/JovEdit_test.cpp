@@ -156,4 +156,38 @@ TEST_F(EditorComponents, EditPartAtShowsThePageOfThePartThere) {
   EXPECT_EQ(e->SubPage->currentWidget(), e->TabPanel);
 }
 
+TEST_F(EditorComponents, EditPartAtTheSubFootShowsTheTitlesPageOnTheSubFoot) {
+  TChartEditorPanel panel(nullptr);
+  TChart* chart = Charts[0];
+  chart->SubFoot()->Text()->SetText(QStringLiteral("The sub foot"));
+  chart->SubFoot()->SetVisible(true);
+  chart->Widget()->resize(400, 300);
+  chart->Widget()->grab();
+  panel.SetChart(chart);
+  TChartEditForm* e = panel.Editor();
+  const TRect r = chart->SubFoot()->ShapeRect();
+  ASSERT_GT(r.Right, r.Left);
+  panel.EditPartAt(TPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+  EXPECT_EQ(e->SubPage->currentWidget(), e->TabTitle);
+  EXPECT_EQ(e->TheTitle(), chart->SubFoot());
+  // An axis and a series, found where the chart's hit test answers them.
+  auto findHit = [chart](TChartHitKind Kind) {
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 400; x += 2)
+        if (chart->GetHitInfo(TPoint(x, y)).Kind == Kind) return TPoint(x, y);
+    return TPoint(-1, -1);
+  };
+  const TPoint axisAt = findHit(hkAxis);
+  ASSERT_GE(axisAt.X, 0);
+  panel.EditPartAt(axisAt);
+  EXPECT_EQ(e->SubPage->currentWidget(), e->TabAxis);
+  EXPECT_EQ(e->TheAxis(), chart->GetHitInfo(axisAt).Axis);
+  const TPoint seriesAt = findHit(hkSeries);
+  ASSERT_GE(seriesAt.X, 0);
+  panel.EditPartAt(seriesAt);
+  EXPECT_EQ(e->MainPage->currentWidget(), e->TabSeries);
+  EXPECT_EQ(e->TheEditSeries(), Lines[0]);
+  EXPECT_EQ(e->LBSeries->CurrentSeries(), Lines[0]);
+}
+
 }  // namespace
