@@ -99,6 +99,18 @@ class PageTest : public ::testing::Test {
     return seen;
   }
 
+  // The page's "&Edit..." button opens the series editor on the series.
+  void ExpectEditButtonOpensSeriesEditor(const char* ButtonName, TChartSeries* Series) {
+    auto* button = Control<QPushButton>(ButtonName);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "&Edit...");
+    const TEditorSeen seen = EditorOpenedBy([&] { Click(button); });
+    EXPECT_EQ(seen.Count, 1);
+    EXPECT_EQ(seen.Chart, Page->Chart1);
+    EXPECT_EQ(seen.MainTab, "TabSeries");
+    EXPECT_EQ(seen.Series, Series);
+  }
+
   QPointer<TJov6Form> Main;
   QPointer<TBaseForm> Page;
 };

@@ -8,12 +8,5 @@ TEST_F(PageTest, AreaPageLayoutsMarksStairsAnd3D) {
 
 TEST_F(PageTest, AreaPageEditButtonOpensTheSeriesEditorOnSeries1) {
   ASSERT_TRUE(Open(QStringLiteral("Area")));
-  auto* button = Control<QPushButton>("Button1");
-  ASSERT_NE(button, nullptr);
-  EXPECT_EQ(button->text(), "&Edit...");
-  const TEditorSeen seen = EditorOpenedBy([&] { Click(button); });
-  EXPECT_EQ(seen.Count, 1);
-  EXPECT_EQ(seen.Chart, Page->Chart1);
-  EXPECT_EQ(seen.MainTab, "TabSeries");
-  EXPECT_EQ(seen.Series, Page->FindComponent(QStringLiteral("Series1")));
+  ExpectEditButtonOpensSeriesEditor("Button1", qobject_cast<TChartSeries*>(Page->FindComponent(QStringLiteral("Series1"))));
 }

@@ -15,11 +15,5 @@ TEST_F(PageTest, HorizAreaPageOpensFromTheNewSeriesNode) {
 
 TEST_F(PageTest, HorizAreaPageEditButtonOpensTheSeriesEditorOnSeries1) {
   ASSERT_TRUE(Open(QStringLiteral("Horizontal Area")));
-  auto* button = Control<QPushButton>("Button1");
-  ASSERT_NE(button, nullptr);
-  const TEditorSeen seen = EditorOpenedBy([&] { Click(button); });
-  EXPECT_EQ(seen.Count, 1);
-  EXPECT_EQ(seen.Chart, Page->Chart1);
-  EXPECT_EQ(seen.MainTab, "TabSeries");
-  EXPECT_EQ(seen.Series, Page->FindComponent(QStringLiteral("Series1")));
+  ExpectEditButtonOpensSeriesEditor("Button1", qobject_cast<TChartSeries*>(Page->FindComponent(QStringLiteral("Series1"))));
 }

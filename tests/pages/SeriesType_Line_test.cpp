@@ -79,16 +79,7 @@ TEST_F(LinePage, TheThreeDBoxStartsCheckedAndSwitchesTheView) {
   EXPECT_TRUE(Page->Chart1->View3D());
 }
 
-TEST_F(LinePage, EditButtonOpensTheSeriesEditorOnSeries1) {
-  auto* button = Control<QPushButton>("Button1");
-  ASSERT_NE(button, nullptr);
-  EXPECT_EQ(button->text(), "&Edit...");
-  const TEditorSeen seen = EditorOpenedBy([&] { Click(button); });
-  EXPECT_EQ(seen.Count, 1);
-  EXPECT_EQ(seen.Chart, Page->Chart1);
-  EXPECT_EQ(seen.MainTab, "TabSeries");
-  EXPECT_EQ(seen.Series, S1);
-}
+TEST_F(LinePage, EditButtonOpensTheSeriesEditorOnSeries1) { ExpectEditButtonOpensSeriesEditor("Button1", S1); }
 
 // A double click on the explanation opens the chart editor on the page's chart.
 TEST_F(LinePage, DoubleClickOnTheExplanationOpensTheChartEditor) {
