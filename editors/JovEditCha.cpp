@@ -578,7 +578,9 @@ void TChartEditForm::ShowPrintTab() {
 
 void TChartEditForm::LBSeriesRefreshButtons(TObject* Sender) {
   Q_UNUSED(Sender)
-  TChartSeries* s = FChart && FChart->SeriesCount() > 0 ? LBSeries->CurrentSeries() : nullptr;
+  // The list's rows are the chart's series (it may run while the chart is being freed,
+  // when the chart is asked nothing).
+  TChartSeries* s = LBSeries->CurrentSeries();
   const bool current = s != nullptr;
   const bool single = LBSeries->selectedItems().size() <= 1;
   const int style = s ? s->Style() : 0;
