@@ -2,6 +2,7 @@
 // opens on, runs it modally and frees it, also when showing fails.
 #include "EditChar.h"
 
+#include "JovChartListBox.h"
 #include "JovProcs.h"
 
 namespace {
@@ -47,6 +48,7 @@ void ShowSeriesMarksEditor(TComponent* Owner, TChartSeries* Series) {
   if (!Series) return;
   RunEditor(ChartOf(Series->ParentChart()), [Series](TChartEditForm* F) {
     F->SetTheEditSeries(Series);
+    F->LBSeries->SelectSeries(Series);
     F->ShowSeriesPageTab(QStringLiteral("Marks"));
   });
 }
@@ -56,6 +58,7 @@ void ShowSeriesSourceEditor(TComponent* Owner, TChartSeries* Series) {
   if (!Series) return;
   RunEditor(ChartOf(Series->ParentChart()), [Series](TChartEditForm* F) {
     F->SetTheEditSeries(Series);
+    F->LBSeries->SelectSeries(Series);
     F->ShowSeriesPageTab(QStringLiteral("Data Source"));
   });
 }

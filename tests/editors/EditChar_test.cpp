@@ -81,6 +81,15 @@ TEST_F(EntryPoints, ShowSeriesEditorSelectsTheSeriesAndShowsTheSeriesTab) {
   EXPECT_EQ(Current, Series[2]);
 }
 
+TEST_F(EntryPoints, ShowSeriesMarksAndSourceEditorsOpenTheSeriesOnTheSeriesTab) {
+  Run([this] { ShowSeriesMarksEditor(nullptr, Series[1]); });
+  EXPECT_EQ(MainTab, "TabSeries");
+  EXPECT_EQ(Current, Series[1]);
+  Run([this] { ShowSeriesSourceEditor(nullptr, Series[2]); });
+  EXPECT_EQ(MainTab, "TabSeries");
+  EXPECT_EQ(Current, Series[2]);
+}
+
 TEST_F(EntryPoints, ShowChartPartEditorShowsTheAxisPageForTheAxis) {
   Run([this] { ShowChartPartEditor(nullptr, Chart->BottomAxis()); });
   EXPECT_EQ(MainTab, "TabChart");
