@@ -5,12 +5,14 @@
 
 #include <QCheckBox>
 #include <QAction>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QSettings>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "EditChar.h"
 #include "EditorTest.h"
 #include "JoExport.h"
 #include "JovChartGrid.h"
@@ -372,53 +374,86 @@ TEST(ChartEditorModal, AChartFreedWhileTheModalEditorRunsIsForgotten) {
   EXPECT_EQ(answer.Count, 1);
 }
 
-// A whole session: every tab and sub-page visited, one setting changed on each page
-// there is, and the chart checked.
-TEST_F(ChartEditorTest, EverySheetVisitedAndOneSettingChangedOnEach) {
-  Show();
-  // Series list: a new title through the rename dialog.
-  Form->LBSeries->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
-  {
-    ModalAnswer answer([](QDialog* D) {
-      auto* edit = D->findChild<QLineEdit*>();
-      ASSERT_NE(edit, nullptr);
-      edit->selectAll();
-      QTest::keyClicks(edit, QStringLiteral("Bars"));
-      D->accept();
-    });
-    ClickOn(Form->BRenameSeries);
-    EXPECT_EQ(answer.Count, 1);
-  }
-  EXPECT_EQ(Data.Bar->Title(), "Bars");
-  // Every sub-page.
-  for (int i = 0; i < Form->SubPage->count(); ++i) {
-    Form->SubPage->setCurrentIndex(i);
-    QCoreApplication::processEvents();
-  }
-  // Legend: inverted.
-  ShowSub(Form->TabLegend);
-  auto* legend = qobject_cast<TFormJovLegend*>(Form->SubPageForm(cetLegend));
-  ASSERT_NE(legend, nullptr);
-  ClickOn(legend->CBInverted);
-  EXPECT_TRUE(Data.Chart->Legend()->Inverted());
-  // Every main tab.
-  for (int i = 0; i < Form->MainPage->count(); ++i) {
-    Form->MainPage->setCurrentIndex(i);
-    QCoreApplication::processEvents();
-  }
-  // Data: a value typed into the grid reaches the series.
-  Form->MainPage->setCurrentWidget(Form->TabData);
-  int col = -1;
-  for (int c = 0; c < Form->ChartGrid1->ColCount() && col < 0; ++c)
-    if (Form->ChartGrid1->Column(c).Series == Data.Line && Form->ChartGrid1->Column(c).List == Data.Line->YValues())
-      col = c;
-  ASSERT_GE(col, 0);
-  EXPECT_TRUE(Form->ChartGrid1->SetEditText(col, Form->ChartGrid1->FixedRows(), QStringLiteral("123")));
-  EXPECT_EQ(Data.Line->YValues()->GetValue(0), 123);
-  // Export: the export form is there for the chart.
-  Form->MainPage->setCurrentWidget(Form->TabExport);
-  ASSERT_NE(Form->ExportPage(), nullptr);
-  EXPECT_EQ(Form->ExportPage()->ExportPanel(), Data.Chart);
+// A whole session in the modal editor: every tab and sub-page visited, one setting
+// changed on each page there is, and the chart checked afterwards.
+TEST(ChartEditorSession, EverySheetVisitedAndOneSettingChangedOnEach) {
+  EditorChart data;
+  data.Chart->Widget()->grab();
+  QStringList visited;
+  // Each step runs on its sheet: Chart sub-pages by index, then the main tabs.
+  const std::function<void(TChartEditForm*)> subSteps[9] = {
+      // Series list: a new title through the rename dialog (answered below).
+      [&](TChartEditForm* F) {
+        F->LBSeries->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+        ClickOn(F->BRenameSeries);
+      },
+      nullptr,  // General
+      nullptr,  // Axis
+      nullptr,  // Titles
+      // Legend: inverted.
+      [&](TChartEditForm* F) {
+        auto* legend = qobject_cast<TFormJovLegend*>(F->SubPageForm(cetLegend));
+        ASSERT_NE(legend, nullptr);
+        ClickOn(legend->CBInverted);
+      },
+      nullptr,  // Panel
+      nullptr,  // Paging
+      nullptr,  // Walls
+      nullptr,  // 3D
+  };
+  const std::function<void(TChartEditForm*)> mainSteps[6] = {
+      nullptr,  // Chart: the sub-pages above
+      nullptr,  // Series
+      // Data: a value typed into the grid.
+      [&](TChartEditForm* F) {
+        TChartGrid* g = F->ChartGrid1;
+        for (int c = 0; c < g->ColCount(); ++c)
+          if (g->Column(c).Series == data.Line && g->Column(c).List == data.Line->YValues()) {
+            EXPECT_TRUE(g->SetEditText(c, g->FixedRows(), QStringLiteral("123")));
+            return;
+          }
+        ADD_FAILURE() << "no column of the line's values";
+      },
+      nullptr,  // Tools
+      // Export: the export form for the chart, its size box off on every visit.
+      [&](TChartEditForm* F) {
+        ASSERT_NE(F->ExportPage(), nullptr);
+        EXPECT_EQ(F->ExportPage()->ExportPanel(), data.Chart);
+        EXPECT_FALSE(F->ExportPage()->CBFileSize->isChecked());
+      },
+      nullptr,  // Print
+  };
+  ModalAnswer answer([&](QDialog* D) {
+    if (auto* input = qobject_cast<QInputDialog*>(D)) {
+      input->setTextValue(QStringLiteral("Bars"));
+      input->accept();
+      return;
+    }
+    auto* f = D->findChild<TChartEditForm*>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Chart(), data.Chart);
+    for (int i = 0; i < f->SubPage->count(); ++i) {
+      f->SubPage->setCurrentIndex(i);
+      QCoreApplication::processEvents();
+      visited << f->SubPage->tabText(i);
+      if (subSteps[i]) subSteps[i](f);
+    }
+    for (int i = 0; i < f->MainPage->count(); ++i) {
+      if (!f->MainPage->isTabVisible(i)) continue;
+      f->MainPage->setCurrentIndex(i);
+      QCoreApplication::processEvents();
+      visited << f->MainPage->tabText(i);
+      if (mainSteps[i]) mainSteps[i](f);
+    }
+    ClickOn(f->BClose);
+  });
+  ShowChartEditor(nullptr, data.Chart);
+  EXPECT_EQ(visited, (QStringList{"Series", "General", "Axis", "Titles", "Legend", "Panel", "Paging", "Walls", "3D",
+                                  "Chart", "Series", "Data", "Tools", "Export", "Print"}));
+  // The chart holds every change.
+  EXPECT_EQ(data.Bar->Title(), "Bars");
+  EXPECT_TRUE(data.Chart->Legend()->Inverted());
+  EXPECT_EQ(data.Line->YValues()->GetValue(0), 123);
 }
 
 TEST_F(ChartEditorTest, AddingASeriesThroughTheGalleryShowsItOnTheSeriesTab) {
