@@ -171,6 +171,9 @@ TEST_F(ChartEditorTest, AllSeriesHiddenShowsOnlyTheChartSubPagesOnTheFormSmaller
   EXPECT_TRUE(Form->SubPage->isVisible());
   EXPECT_EQ(Form->SubPage->parentWidget(), Form);
   EXPECT_EQ(Form->size(), before - QSize(10, 26));
+  ExpectNothingClippedOrOverlapping(Form);
+  const QString dir = qEnvironmentVariable("PLOTVANE_SHOT_DIR");
+  if (!dir.isEmpty()) Form->grab().save(QDir(dir).filePath(QStringLiteral("ChartEditor-AllSeries.png")));
 }
 
 struct DefaultTabCase {
