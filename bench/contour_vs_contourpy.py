@@ -2,9 +2,7 @@
 # Contour lines of one 500 x 500 grid at 20 levels, by our contour series (through
 # surface_bench) and by Debian's contourpy, and the ratio of the two times.
 # Usage: bench/contour_vs_contourpy.py [path/to/surface_bench]   (default build/bench/surface_bench)
-import json
 import os
-import subprocess
 import sys
 import timeit
 
@@ -12,14 +10,13 @@ import contourpy
 import numpy as np
 
 here = os.path.dirname(os.path.abspath(__file__))
-bench = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "build", "bench", "surface_bench")
+sys.dont_write_bytecode = True  # leaves no cache beside the helper
+sys.path.insert(0, os.path.join(here, "common"))
+from benchruns import benchmark_runs  # noqa: E402
 
-out = subprocess.run(
-    [bench, "--benchmark_filter=BM_Contour500x500At20Levels", "--benchmark_format=json",
-     "--benchmark_min_time=1"],
-    check=True, capture_output=True, text=True).stdout
-run = json.loads(out)["benchmarks"][0]
-ours_ms = run["real_time"] if run["time_unit"] == "ms" else run["real_time"] / 1e6
+bench = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "build", "bench", "surface_bench")
+run = benchmark_runs(bench, "BM_Contour500x500At20Levels")[0]
+ours_ms = run["ms"]
 ours_points = int(run["points"])
 
 # The same grid as surface_bench: z[row = Z, column = X].

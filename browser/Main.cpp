@@ -4,6 +4,8 @@
 #include "Main.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
@@ -204,6 +206,7 @@ bool PlayResourceSound(const QString& Name) {
 
 TJov6Form::TJov6Form(TComponent* AOwner) : TForm(AOwner) {
   SetName(QStringLiteral("Jov6Form"));
+  ProgramFolder = QCoreApplication::applicationDirPath();
   BuildControls();
   const QStringList args = QCoreApplication::arguments();
   if (args.size() > 1) StartClassName = args.at(1);
@@ -334,6 +337,10 @@ void TJov6Form::BuildControls() {
   TabExample = tab(PageExample, QStringLiteral("TabExample"), QStringLiteral("Example"));
   TabSource = tab(PageExample, QStringLiteral("TabSource"), QStringLiteral("Source Code"));
   TabSupport = tab(PageExample, QStringLiteral("TabSupport"), QStringLiteral("Support"));
+  BuildSourceTab();
+  BuildSearchTab();
+  BuildSupportTab();
+  connect(PageExample, &QTabWidget::currentChanged, this, GuardedSlot(this, [this] { PageExampleChange(); }));
   Splitter1->addWidget(PageControl1);
   Splitter1->addWidget(PageExample);
   Splitter1->setStretchFactor(1, 1);
@@ -439,6 +446,8 @@ void TJov6Form::LoadDemoTree(QTreeWidget* Tree, QPlainTextEdit* Memo) {
   Tree->setUpdatesEnabled(true);
 }
 
+QTreeWidgetItem* TJov6Form::NewDemoNode(QTreeWidget* Tree) { return new TDemoNode(Tree); }
+
 int TJov6Form::TreeView1GetImageIndex(QTreeWidgetItem* Node) const {
   if (Node->childCount() > 0) return Node->isExpanded() ? 1 : 0;
   return Node->treeWidget() == TreeView1 ? 2 : 3;
@@ -515,7 +524,7 @@ void TJov6Form::SelectDemo(QTreeWidget* Tree) {
   if (FCheckSource && !info.UnitName.isEmpty()) {
     const QString file = SourceFileName(info.UnitName);
     const QString folder = GetDemoPath();
-    if (folder.isEmpty() || !QFileInfo::exists(QDir(folder).filePath(file)))
+    if (folder.isEmpty() || !QFileInfo::exists(SourceFilePath(folder, info.UnitName)))
       throw Exception(file + QStringLiteral(" not found."));
   }
 }
@@ -548,12 +557,9 @@ QString TJov6Form::GetDemoPath() const {
   const QSettings settings(QStringLiteral("Quorin Software"), QStringLiteral("Plotvane Qen v6 VCL"));
   const QString stored = settings.value(QStringLiteral("DemoPath")).toString();
   if (!stored.isEmpty()) return stored;
-  const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/pages");
-  if (QFileInfo(installed).isDir()) return installed;
-#ifdef PLOTVANE_PAGES_DIR
-  if (QFileInfo(QStringLiteral(PLOTVANE_PAGES_DIR)).isDir()) return QStringLiteral(PLOTVANE_PAGES_DIR);
-#endif
-  return QString();
+  if (QFileInfo::exists(QDir::current().filePath(DemoProjectFile))) return QDir::currentPath();
+  // The pages folder beside the program, or that of the source tree the program was built in.
+  return FindDemoFolder(ProgramFolder);
 }
 
 void TJov6Form::TrimWorkingSet() {
@@ -651,7 +657,13 @@ void TJov6Form::BPreviousClick() {
 }
 
 void TJov6Form::PageControl1Change() {
-  if (PageControl1->currentWidget() == TabSearch) return;  // the search tab sets itself up
+  if (PageControl1->currentWidget() == TabSearch) {
+    const bool known = !GetDemoPath().isEmpty();
+    CBSearchSource->setEnabled(known);
+    if (!known) CBSearchSource->setChecked(false);
+    CBSearch->setFocus();
+    return;
+  }
   {
     const QSignalBlocker quiet(TreeSearch);
     TreeSearch->setCurrentItem(nullptr);

@@ -1,7 +1,7 @@
 // The demo browser's main window: the banner with its animated font, the two page trees
-// built from their text lines, the page control that hosts the chosen page, the status
-// bar with its menu (show all, presentation, source check), and the page record each
-// tree node carries.
+// built from their text lines, the page control that hosts the chosen page, the source
+// viewer, the search over pages, the support mail, the status bar with its menu (show
+// all, presentation, source check), and the page record each tree node carries.
 #pragma once
 
 #include <QIcon>
@@ -9,12 +9,16 @@
 #include <QMetaType>
 #include <QPointer>
 #include <QStringList>
+#include <QTextEdit>
 
 #include "Forms.h"
 #include "Graphics.h"
 
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -25,9 +29,12 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TChart;
 class TDraw3D;
+class TFindDialog;
 class TJovFont;
 class TTimer;
+struct TSearchRun;
 
 // The page record of a tree node.
 struct TJovFormInfo {
@@ -58,6 +65,39 @@ int NodeLevel(const QTreeWidgetItem* Node);
 
 // The file name of a unit's example source.
 QString SourceFileName(const QString& UnitName);
+// The full name of a unit's source in the folder of example sources; the browser's own
+// units (Main, whose source the welcome page shows) are in the "browser" folder beside it.
+QString SourceFilePath(const QString& Folder, const QString& UnitName);
+// The file that marks a folder of example sources (the one that starts every page).
+extern const QString DemoProjectFile;
+// The folder of example sources at or above Folder: Folder itself or its "pages" folder,
+// then the same for each folder above; empty when none holds DemoProjectFile.
+QString FindDemoFolder(const QString& Folder);
+
+// Whether Word is a C++ keyword (compared as written: C++ is case-sensitive).
+bool IsSourceKeyword(const QString& Word);
+// Gives the viewer's text its highlighting: keywords bold, comments ("//" to the end of
+// the line, "/*" to "*/" or the end of the text) navy italics. String and character
+// literals are passed over whole.
+void HighlightSource(QTextEdit* Viewer);
+
+// The words of a search text: cut at every space, upper-cased (two spaces in a row give
+// an empty word); at most MaxSearchWords, the rest ignored.
+constexpr int MaxSearchWords = 100;
+QStringList SearchWords(const QString& Text);
+// Whether Text, upper-cased, holds every word (All) or at least one; an empty word is in
+// no text.
+bool TextMatchesWords(const QString& Text, const QStringList& Words, bool All);
+
+// The lines of the system details that the support mail adds: the program's version, the
+// system and its kernel, the processor's name (empty when unknown).
+QString GetVersionInfoText();
+QString GetWindowsVersionText();
+QString GetCPUIdentifier();
+// The support desk's address and the texts of the hand-over.
+extern const QString SupportAddress;
+extern const QString MsgErrorSendingEmail;
+extern const QString MsgEmailInOutbox;
 
 // Plays a sound kept as a resource under Name (":/sounds/<Name>") and waits until it
 // ends. Without an audio device, or when the sound cannot be loaded, nothing plays and
@@ -102,6 +142,23 @@ class TJov6Form : public TForm {
   TTimer* Timer1;
   TTimer* Timer2;
 
+  // The Source Code tab: "C&onfigure..." above the viewer, which is made on demand.
+  QPushButton* ButtonConfig;
+  // The Search tab.
+  QFrame* Panel1;
+  QComboBox* CBSearch;
+  QToolButton* SearchButton;
+  QCheckBox* CBFindAll;
+  QCheckBox* CBSearchSource;
+  // The Support tab.
+  TChart* Chart1;
+  QLabel* LabelTopic;
+  QPlainTextEdit* MemoSupport;
+  QPushButton* BSupport;
+
+  // Where the default source folder is looked for: the program's folder and those above.
+  QString ProgramFolder;
+
   // The page class named on the command line (its first argument); empty for none.
   QString StartClassName;
 
@@ -113,8 +170,29 @@ class TJov6Form : public TForm {
   bool FindDemoByClass(QTreeWidget* Tree, const QString& UpperName);
   void TrimWorkingSet();
   // The folder of the example sources: the "DemoPath" value stored for the user, else the
-  // pages folder installed beside the program or in the source tree; empty when none.
+  // current folder when it holds DemoProjectFile, else the one FindDemoFolder finds from
+  // ProgramFolder; empty when none.
   QString GetDemoPath() const;
+
+  // The source viewer (nullptr while none), the unit it holds and the find dialog
+  // (nullptr until first asked for).
+  QTextEdit* SourceViewer() const { return FViewer; }
+  QString SourceUnit() const { return FSourceUnit; }
+  TFindDialog* FindDialog1() const { return FFindDialog; }
+  void ShowSource();
+  void PageExampleChange();
+  void ButtonConfigClick();
+  // F3 and Ctrl+F open the find dialog; answers whether the key was one of them.
+  bool SourceViewerKeyDown(QKeyEvent* Key);
+  void FindDialog1Find(TObject* Sender);
+
+  void SearchButtonClick();
+  void CBSearchChange();
+
+  void MemoSupportChange();
+  void BSupportClick();
+  // Hands the message to the mail program; raises MsgErrorSendingEmail when it fails.
+  void SendSupportMail(const QString& Body, const QString& Topic);
 
   // The page shown now, or nullptr.
   TForm* CurrentForm() const { return FCurrentForm; }
@@ -146,6 +224,14 @@ class TJov6Form : public TForm {
 
  private:
   void BuildControls();
+  void BuildSourceTab();
+  void BuildSearchTab();
+  void BuildSupportTab();
+  // A node of Tree's kind (its image from the tree), at the end of Tree's top level.
+  QTreeWidgetItem* NewDemoNode(QTreeWidget* Tree);
+  void FreeSourceViewer();
+  void SearchTree(QTreeWidget* Tree, int Offset, TSearchRun& Run);
+  bool NodeMatches(QTreeWidgetItem* Node, TSearchRun& Run);
   void SelectNode(QTreeWidget* Tree, QTreeWidgetItem* Node);
   void UpdateSourceTab();
   void FreeCurrentForm();
@@ -155,4 +241,7 @@ class TJov6Form : public TForm {
   TColor FOutlineColor = clWhite;
   bool FCheckSource = false;
   bool FClosing = false;
+  QPointer<QTextEdit> FViewer;
+  QString FSourceUnit;
+  TFindDialog* FFindDialog = nullptr;
 };

@@ -3,19 +3,57 @@
 #include "EditorsInit.h"
 
 #include "JoExport.h"
+#include "JovAxMaxMin.h"
+#include "JovAxisIncr.h"
 #include "JovBrushDlg.h"
 #include "JovCustomShapeEditor.h"
 #include "JovEdiFont.h"
+#include "JovEdiAxis.h"
 #include "JovEdiGrad.h"
+#include "JovEdi3D.h"
+#include "JovEdiGene.h"
 #include "JovEdiLege.h"
 #include "JovEdit.h"
 #include "JovEditCha.h"
+#include "JovEdiPoin.h"
+#include "JovEdiSeri.h"
+#include "JovEdiPage.h"
+#include "JovEdiPane.h"
+#include "JovEdiTitl.h"
+#include "JovEdiWall.h"
+#include "JovEditTools.h"
+#include "JovNearestToolEditor.h"
+#include "JovMarksTipToolEdit.h"
+#include "JovDragMarksEdit.h"
+#include "JovSeriesAnimEdit.h"
+#include "JovDrawLineEditor.h"
+#include "JovImageToolEdit.h"
+#include "JovRotateToolEditor.h"
+#include "JovColorBandEdit.h"
+#include "JovAxisArrowEdit.h"
+#include "JovGridBandToolEdit.h"
+#include "JovAnnToolEdit.h"
+#include "JovDragPointEdit.h"
+#include "JovGanttToolEdit.h"
+#include "JovPieToolEdit.h"
+#include "JovTransposeToolEdit.h"
+#include "JovExtraLegendEdit.h"
+#include "JovColorLineEditor.h"
+#include "JovCursorEdit.h"
+#include "JovAxisToolEdit.h"
+#include "JovToolSeriesEdit.h"
+#include "JovToolsGallery.h"
 #include "JovGalleryAlternate.h"
 #include "JovGalleryPanel.h"
 #include "JovGally.h"
 #include "JovPenDlg.h"
+#include "JovPointFigureEdit.h"
+#include "JovPreviewPanel.h"
+#include "JovPrevi.h"
+#include "JovPreviewPanelEditor.h"
 #include "JovSelectList.h"
 #include "JovShadowEditor.h"
+#include "JovSourceEdit.h"
 
 void InitializeEditors() {
   InitializeJovPenDlg();
@@ -25,11 +63,49 @@ void InitializeEditors() {
   InitializeJovEdiFont();
   InitializeJovCustomShapeEditor();
   InitializeJovEdiLege();
+  InitializeJovAxisIncr();
+  InitializeJovAxMaxMin();
+  InitializeJovEdiAxis();
+  InitializeJovEdiPane();
+  InitializeJovEdiTitl();
+  InitializeJovEdiWall();
+  InitializeJovEdiGene();
+  InitializeJovEdiPage();
+  InitializeJovEdi3D();
+  InitializeJovPreviewPanel();
+  InitializeJovPrevi();
+  InitializeJovPreviewPanelEditor();
   InitializeJovGalleryPanel();
   InitializeJoExport();
   InitializeJovGally();
   InitializeJovSelectList();
   InitializeJovGalleryAlternate();
+  InitializeJovEdiPoin();
+  InitializeJovSourceEdit();
+  InitializeJovEdiSeri();
+  InitializeJovPointFigureEdit();
+  InitializeJovToolSeriesEdit();
+  InitializeJovAxisToolEdit();
+  InitializeJovCursorEdit();
+  InitializeJovColorLineEditor();
+  InitializeJovNearestToolEditor();
+  InitializeJovMarksTipToolEdit();
+  InitializeJovDragMarksEdit();
+  InitializeJovSeriesAnimEdit();
+  InitializeJovDrawLineEditor();
+  InitializeJovImageToolEdit();
+  InitializeJovRotateToolEditor();
+  InitializeJovColorBandEdit();
+  InitializeJovAxisArrowEdit();
+  InitializeJovGridBandToolEdit();
+  InitializeJovAnnToolEdit();
+  InitializeJovDragPointEdit();
+  InitializeJovGanttToolEdit();
+  InitializeJovPieToolEdit();
+  InitializeJovTransposeToolEdit();
+  InitializeJovExtraLegendEdit();
+  InitializeJovToolsGallery();
+  InitializeJovEditTools();
   InitializeJovEditCha();
   InitializeJovEdit();
 }
@@ -37,11 +113,27 @@ void InitializeEditors() {
 void FinalizeEditors() {
   FinalizeJovEdit();
   FinalizeJovEditCha();
+  FinalizeJovPointFigureEdit();
+  FinalizeJovEdiSeri();
+  FinalizeJovSourceEdit();
+  FinalizeJovEdiPoin();
   FinalizeJovGalleryAlternate();
   FinalizeJovSelectList();
   FinalizeJovGally();
   FinalizeJoExport();
   FinalizeJovGalleryPanel();
+  FinalizeJovEdiAxis();
+  FinalizeJovAxMaxMin();
+  FinalizeJovAxisIncr();
+  FinalizeJovPreviewPanelEditor();
+  FinalizeJovPrevi();
+  FinalizeJovPreviewPanel();
+  FinalizeJovEdi3D();
+  FinalizeJovEdiPage();
+  FinalizeJovEdiGene();
+  FinalizeJovEdiWall();
+  FinalizeJovEdiTitl();
+  FinalizeJovEdiPane();
   FinalizeJovEdiLege();
   FinalizeJovCustomShapeEditor();
   FinalizeJovEdiFont();

@@ -36,12 +36,6 @@ const QString DataFilter = QStringLiteral(
     "Space delimited text files|*.txt|Tab delimited text files|*.txt|Comma delimited text files|*.csv|"
     "Custom delimited text files|*.txt|XML files|*.xml|HTML files|*.htm|Microsoft Excel files|*.xls");
 
-// The hourglass for the scope, the default cursor again also on failure.
-struct THourGlass {
-  THourGlass() { Screen()->SetCursor(crHourGlass); }
-  ~THourGlass() { Screen()->SetCursor(crDefault); }
-};
-
 // FileName with its extension (if any) replaced by Ext (with the dot).
 QString ChangeExtension(const QString& FileName, const QString& Ext) {
   const QFileInfo Info(FileName);

@@ -24,8 +24,10 @@
 #include "JovProcs.h"
 #include "SysUtils.h"
 
-QString PictureDialogFilter() {
-  const QStringList parts = TPicture::GraphicFilter().split(QLatin1Char('|'));
+QString PictureDialogFilter() { return PictureDialogFilter(TPicture::GraphicFilter()); }
+
+QString PictureDialogFilter(const QString& PlatformFilter) {
+  const QStringList parts = PlatformFilter.split(QLatin1Char('|'));
   QStringList filters;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QString description = parts.at(i);

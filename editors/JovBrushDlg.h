@@ -19,6 +19,8 @@ void AskPictureFileName(TComponent* Owner, QString& FileName);
 // The dialog filter of the registered picture formats ("Bitmaps (*.bmp);;...") made
 // from the platform's "Description|mask|..." form; masks joined by ";" become spaces.
 QString PictureDialogFilter();
+// The same from a filter of the platform's form.
+QString PictureDialogFilter(const QString& PlatformFilter);
 
 // The largest picture file and picture the editors load from a user's file.
 constexpr qint64 MaxPictureFileSize = 64 * 1024 * 1024;

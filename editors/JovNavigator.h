@@ -58,6 +58,8 @@ class TCustomJovNavigator : public QWidget, public IJovEventListener {
   virtual void DoPanelEvent(TJovEvent* Event) { Q_UNUSED(Event) }
   virtual void EnableButtons() {}
   virtual int PageCount() { return 1; }
+  // Prints what the navigator pages through; nothing here.
+  virtual void PrintPages() {}
   virtual void BtnClick(int Index);
   void ProcessEvent(TJovEvent* Event) override { DoPanelEvent(Event); }
   // Places the visible buttons side by side over the width.

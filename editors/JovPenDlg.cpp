@@ -3,19 +3,23 @@
 // confirmations, value formats, list moves and cursor names.
 #include "JovPenDlg.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "JovConst.h"
 #include "JovProcs.h"
@@ -162,14 +166,6 @@ void LoadArrowGlyphs(TBitmap* UpGlyph, TBitmap* DownGlyph) {
   LoadBitmapFromModules(DownGlyph, QStringLiteral("JOVARROWDOWN"), QString());
 }
 
-QToolButton* NewArrowButton(const QString& Name, const QImage& Glyph, QWidget* Parent) {
-  auto* b = new QToolButton(Parent);
-  b->setObjectName(Name);
-  b->setAutoRaise(true);
-  b->setIcon(QIcon(QPixmap::fromImage(Glyph)));
-  return b;
-}
-
 void MoveSelectedListItems(QListWidget* Source, QListWidget* Dest) {
   const QList<QListWidgetItem*> selected = Source->selectedItems();
   QList<int> rows;
@@ -229,13 +225,20 @@ bool CursorIdent(TCursor Cursor, QString& Ident) {
 void FillCursorCombo(QComboBox* Combo, TCursor Cursor) {
   const QSignalBlocker block(Combo);
   Combo->clear();
-  QStringList names;
-  for (const TCursorName& c : CursorNames) names << QString::fromLatin1(c.Name).mid(2);
-  names << QString(JovHandName).mid(2);
-  names.sort(Qt::CaseInsensitive);
-  Combo->addItems(names);
+  QList<std::pair<QString, TCursor>> items;
+  for (const TCursorName& c : CursorNames) items.append({QString::fromLatin1(c.Name).mid(2), c.Cursor});
+  items.append({QString(JovHandName).mid(2), crJovHand});
+  std::sort(items.begin(), items.end(),
+            [](const auto& A, const auto& B) { return A.first.compare(B.first, Qt::CaseInsensitive) < 0; });
+  // Each item keeps its cursor: a translated item text still names the right one.
+  for (const auto& item : items) Combo->addItem(item.first, item.second);
   QString ident;
   Combo->setCurrentIndex(CursorIdent(Cursor, ident) ? Combo->findText(ident.mid(2)) : -1);
+}
+
+TCursor ComboCursor(const QComboBox* Combo, TCursor Default) {
+  const QVariant v = Combo->currentIndex() < 0 ? QVariant() : Combo->currentData();
+  return v.isValid() ? TCursor(v.toInt()) : CursorFromName(Default, Combo->currentText());
 }
 
 // ---- TJovUpDown ----
@@ -365,6 +368,26 @@ QTabWidget* NewPageControl(const QString& Name, QWidget* Parent) {
   auto* t = Named(new QTabWidget(Parent), Name);
   t->setUsesScrollButtons(false);  // every tab shows its caption
   return t;
+}
+
+QGroupBox* NewRadioGroup(const QString& Name, const QString& Caption, const QStringList& Items, QWidget* Parent,
+                         QButtonGroup*& Buttons) {
+  auto* box = Named(new QGroupBox(Caption, Parent), Name);
+  Buttons = new QButtonGroup(box);
+  auto* row = new QHBoxLayout(box);
+  for (int i = 0; i < Items.size(); ++i) {
+    auto* r = Named(new QRadioButton(Items[i], box), Name + QString::number(i));
+    Buttons->addButton(r, i);
+    row->addWidget(r);
+  }
+  return box;
+}
+
+QToolButton* NewArrowButton(const QString& Name, const QImage& Glyph, QWidget* Parent) {
+  auto* b = Named(new QToolButton(Parent), Name);
+  b->setAutoRaise(true);
+  b->setIcon(QIcon(QPixmap::fromImage(Glyph)));
+  return b;
 }
 
 QWidget* AddTabSheet(QTabWidget* PageControl, const QString& Name, const QString& Caption) {

@@ -66,7 +66,16 @@ TButtonPen* NewPenButton(const QString& Name, const QString& Caption, QWidget* P
 // A tab widget that shows every tab's caption, and a tab sheet added to one.
 class QTabWidget;
 QTabWidget* NewPageControl(const QString& Name, QWidget* Parent);
+// A flat tool button showing the glyph (the move up and down buttons).
+class QToolButton;
+QToolButton* NewArrowButton(const QString& Name, const QImage& Glyph, QWidget* Parent);
 QWidget* AddTabSheet(QTabWidget* PageControl, const QString& Name, const QString& Caption);
+// A group box named Name with a row of radio buttons named Name + index, gathered in
+// Buttons (owned by the box) with their indexes as ids.
+class QButtonGroup;
+class QGroupBox;
+QGroupBox* NewRadioGroup(const QString& Name, const QString& Caption, const QStringList& Items, QWidget* Parent,
+                         QButtonGroup*& Buttons);
 // Sets Visible of each control.
 void ShowControls(bool Visible, std::initializer_list<QWidget*> Controls);
 // A confirmation box with Yes and No (placed near Control when given); True for Yes.
@@ -79,9 +88,6 @@ bool AskDeleteConfirmation(const QString& Name, QWidget* Control = nullptr);
 void AddValueFormats(TStrings* Items);
 void AddValueFormats(QStringList& Items);
 void LoadArrowGlyphs(TBitmap* UpGlyph, TBitmap* DownGlyph);
-// A flat button named Name that shows the glyph (the move up and down buttons).
-class QToolButton;
-QToolButton* NewArrowButton(const QString& Name, const QImage& Glyph, QWidget* Parent);
 // Appends the selected items of Source (text and data) to Dest, then deletes them.
 void MoveSelectedListItems(QListWidget* Source, QListWidget* Dest);
 // Appends every item (text and object) to Dest, then clears Source.
@@ -95,6 +101,9 @@ TCursor CursorFromName(TCursor Default, const QString& Name);
 bool CursorIdent(TCursor Cursor, QString& Ident);
 // The cursor names without "cr", sorted, with the one of Cursor selected.
 void FillCursorCombo(QComboBox* Combo, TCursor Cursor);
+// The cursor of the chosen item of such a combo (kept with the item, whatever its text
+// reads); Default when none is chosen.
+TCursor ComboCursor(const QComboBox* Combo, TCursor Default);
 
 // ---- Edits ----
 

@@ -762,6 +762,11 @@ class TChartSeries : public TCustomChartSeries {
   void SetUseVisibleRange(bool Value) { FUseVisibleRange = Value; }
   void SetDrawBeyondVisible(bool Value) { FDrawBeyondVisible = Value; }
   void SetOnePointFunctionResult(bool Value) { FOnePointFunctionResult = Value; }
+  // A list of its own (not X or Y) becomes the main one; the series is then not vertical.
+  void SetMainValueList(TChartValueList* Main) {
+    FMandatory = Main;
+    FVertical = false;
+  }
   void Notification(TComponent* AComponent, TOperation Operation) override;
   // For hit tests of series types: the indexes whose position value lies within
   // Low..High (First > Last when none); binary search when the position list is ordered,
@@ -1100,6 +1105,12 @@ struct TSeriesMarkPosition {
   void Assign(const TSeriesMarkPosition& Source) { *this = Source; }
   // Moves the box and the arrow end to a new top-left corner.
   void MoveTo(const TPoint& NewTopLeft);
+  // Moves the whole mark, arrow start included.
+  void Offset(int DX, int DY) {
+    ArrowStart = TPoint(ArrowStart.X + DX, ArrowStart.Y + DY);
+    ArrowEnd = TPoint(ArrowEnd.X + DX, ArrowEnd.Y + DY);
+    TopLeft = TPoint(TopLeft.X + DX, TopLeft.Y + DY);
+  }
 };
 
 // Size of a mark position in a series' point data.
@@ -2381,6 +2392,10 @@ class TJovSeriesSource : public TComponent {
 // class when they start and take it out when they end.
 QList<const QMetaObject*>* SeriesSourceClasses();
 void FreeSeriesSourceClasses();
+// A source of the class, made without owner or series to answer what the editors ask
+// of its kind (IsAvailableFor, SourceDescription, FeedsSeries, CanCreateNew,
+// EditorClass); nullptr when the class is no source that can be made.
+std::unique_ptr<TJovSeriesSource> NewSeriesSourceOfClass(const QMetaObject* SourceClass);
 // A task-modal error box with no caption and no owner window (at most 1023 characters).
 void ShowErrorMessage(const QString& Text);
 

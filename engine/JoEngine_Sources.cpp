@@ -228,6 +228,14 @@ void FreeSeriesSourceClasses() {
   SourceClasses = nullptr;
 }
 
+std::unique_ptr<TJovSeriesSource> NewSeriesSourceOfClass(const QMetaObject* SourceClass) {
+  if (!SourceClass || !SourceClass->inherits(&TJovSeriesSource::staticMetaObject)) return nullptr;
+  QObject* made = SourceClass->newInstance(Q_ARG(TComponent*, nullptr));
+  auto* source = qobject_cast<TJovSeriesSource*>(made);
+  if (!source) delete made;
+  return std::unique_ptr<TJovSeriesSource>(source);
+}
+
 void ShowErrorMessage(const QString& Text) {
   Application()->MessageBox(Text.left(1023), QString(), MB_ICONERROR | MB_TASKMODAL);
 }

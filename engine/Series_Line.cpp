@@ -194,11 +194,7 @@ void TCustomSeries::DrawPointMark(int ValueIndex, const QString& Text, TSeriesMa
   // The base pass places marks at the unstacked pixel.
   const int dx = XScreenPos(ValueIndex) - TChartSeries::XScreenPos(ValueIndex);
   const int dy = YScreenPos(ValueIndex) - TChartSeries::YScreenPos(ValueIndex);
-  if (dx != 0 || dy != 0) {
-    Position.ArrowStart = Point(Position.ArrowStart.X + dx, Position.ArrowStart.Y + dy);
-    Position.ArrowEnd = Point(Position.ArrowEnd.X + dx, Position.ArrowEnd.Y + dy);
-    Position.TopLeft = Point(Position.TopLeft.X + dx, Position.TopLeft.Y + dy);
-  }
+  if (dx != 0 || dy != 0) Position.Offset(dx, dy);
   Marks()->SetZPosition(StartZ());
   if (Vertical()) Marks()->OffsetByCallout(Position);
   TCustomLineSeries::DrawPointMark(ValueIndex, Text, Position);

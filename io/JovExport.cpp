@@ -142,16 +142,20 @@ bool MapiAvailable() {
   return MailAvailable == 1;
 }
 
-void MapiSendFile(const QString& FileName, const QString& Subject) {
-  // An argument list and no shell: names and subjects reach the program as they are.
+int RunMailProgram(const QStringList& Arguments) {
+  // An argument list and no shell: names, subjects and texts reach the program as they are.
   QProcess Process;
   Process.setProcessChannelMode(QProcess::ForwardedChannels);
-  Process.start(GMailProgram, {QStringLiteral("--utf8"), QStringLiteral("--subject"), Subject,
-                               QStringLiteral("--attach"), FileName});
-  int Code = MailFailure;
+  Process.start(GMailProgram, Arguments);
   if (Process.waitForStarted(-1) && Process.waitForFinished(-1) &&
       Process.exitStatus() == QProcess::NormalExit)
-    Code = Process.exitCode();
+    return Process.exitCode();
+  return MailFailure;
+}
+
+void MapiSendFile(const QString& FileName, const QString& Subject) {
+  const int Code = RunMailProgram(
+      {QStringLiteral("--utf8"), QStringLiteral("--subject"), Subject, QStringLiteral("--attach"), FileName});
   if (Code != 0)
     throw Exception(QString(MsgMailMapiError).replace(QLatin1String("%d"), QString::number(Code)));
 }

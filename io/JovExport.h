@@ -123,6 +123,9 @@ bool MapiAvailable();
 // with code 2 (failure) when no mail program can be run.
 void MapiSendFile(const QString& FileName, const QString& Subject);
 void SendFileByMail(const QString& FileName, const QString& Subject);
+// Runs the mail program with Arguments (no shell) and waits for it: its exit code, or 2
+// (failure) when it cannot be run.
+int RunMailProgram(const QStringList& Arguments);
 // The mail program ("xdg-email" after start); setting it forgets MapiAvailable's answer.
 QString MailProgram();
 void SetMailProgram(const QString& Program);

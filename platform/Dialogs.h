@@ -1,6 +1,10 @@
 // The colour dialog over QColorDialog, with the sixteen custom colours kept as lines
-// "ColorA=BBGGRR" ... "ColorP=BBGGRR" (each the TColor value as six hex digits).
+// "ColorA=BBGGRR" ... "ColorP=BBGGRR" (each the TColor value as six hex digits); the
+// find dialog; the save-file dialog.
 #pragma once
+
+#include <QDialog>
+#include <QPointer>
 
 #include "Classes.h"
 #include "Graphics.h"
@@ -27,6 +31,50 @@ class TColorDialog : public TComponent {
  private:
   TColor FColor = clBlack;
   TStringList* FCustomColors;
+};
+
+// The find dialog: a modeless window of its own, built on the first Execute and kept
+// for the next; "Find Next" takes the text and the choices into FindText and Options
+// and fires OnFind. Options are TFindOption bits.
+enum TFindOption {
+  frDown = 0x1,
+  frFindNext = 0x8,
+  frHideMatchCase = 0x100,
+  frHideWholeWord = 0x200,
+  frHideUpDown = 0x400,
+  frMatchCase = 0x4,
+  frWholeWord = 0x2
+};
+
+class TFindDialog : public TComponent {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TFindDialog(TComponent* AOwner);
+  ~TFindDialog() override;
+
+  QString FindText() const { return FFindText; }
+  void SetFindText(const QString& Value);
+  int Options() const { return FOptions; }
+  void SetOptions(int Value);
+  // The window's top-left corner on the screen; (-1, -1) centres it on its parent.
+  TPoint Position() const { return FPosition; }
+  void SetPosition(TPoint Value);
+  // Shows the window (raised when shown already) beside Parent and answers at once.
+  bool Execute(QWidget* Parent = nullptr);
+  void CloseDialog();
+  // The window, nullptr before the first Execute.
+  QDialog* Dialog() const { return FDialog.data(); }
+
+  TNotifyEvent OnFind;
+
+ private:
+  void BuildDialog(QWidget* Parent);
+  void UpdateControls();
+  // Parented to a window, which may take it along when it goes first.
+  QPointer<QDialog> FDialog;
+  QString FFindText;
+  int FOptions = frDown;
+  TPoint FPosition{-1, -1};
 };
 
 // The save-file dialog over Qt's own file dialog. Filter is "Caption|mask|Caption|mask"

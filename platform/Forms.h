@@ -123,6 +123,19 @@ class TScreen : public TComponent {
 };
 TScreen* Screen();
 
+// The hourglass over the application for the scope; the cursor shown before comes back
+// also on failure.
+class THourGlass {
+ public:
+  THourGlass() : FPrevious(Screen()->Cursor()) { Screen()->SetCursor(crHourGlass); }
+  ~THourGlass() { Screen()->SetCursor(FPrevious); }
+  THourGlass(const THourGlass&) = delete;
+  THourGlass& operator=(const THourGlass&) = delete;
+
+ private:
+  TCursor FPrevious;
+};
+
 // A pointing hand of our own drawing, its hot spot at the tip of the finger (the cursor
 // the engine registers as 2020).
 QCursor CreateHandCursor();

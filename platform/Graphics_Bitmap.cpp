@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "Graphics.h"
+#include "GraphicFilter.h"
 
 namespace {
 
@@ -338,8 +339,12 @@ void TPicture::UnregisterFileFormat(const QString& ClassName) {
           L.end());
 }
 
-QString TPicture::GraphicFilter() {
-  const auto& L = FileFormats();
+QString TPicture::GraphicFilter() { return GraphicFilterOf(QString()); }
+
+QString GraphicFilterOf(const QString& ClassName) {
+  std::vector<FileFormat> L;
+  for (const FileFormat& F : FileFormats())
+    if (ClassName.isEmpty() || F.ClassName.compare(ClassName, Qt::CaseInsensitive) == 0) L.push_back(F);
   if (L.empty()) return QString();
   QStringList Masks, Parts;
   for (const FileFormat& F : L) {

@@ -13,6 +13,7 @@ PACKAGES=(
   pngcheck libxml2-utils python3-xlrd qpdf xdg-utils
   libqcustomplot-dev qt6-charts-dev
   python3-contourpy python3-numpy
+  python3-scipy
 )
 
 missing=()

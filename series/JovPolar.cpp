@@ -282,6 +282,8 @@ void TCustomPolarSeries::DrawGrid() {
   TChartAxis* angleAxis = GetHorizAxis();
   TChartAxis* radiusAxis = GetVertAxis();
   if (!angleAxis || !radiusAxis) return;
+  // The polar grid stands for the chart's axes, so their event comes first.
+  chart->DoBeforeDrawAxes();
   const bool spokes = angleAxis->Grid()->Visible();
   if (spokes || FCircleLabels) {
     const double step = angleAxis->Increment() > 0 ? angleAxis->Increment() : 10;
@@ -467,6 +469,16 @@ int TCustomPolarSeries::Clicked(int X, int Y) {
     if (std::abs(p.X - X) < FPointer->HorizSize() && std::abs(p.Y - Y) < FPointer->VertSize()) return i;
   }
   return -1;
+}
+
+void TCustomPolarSeries::DrawPointMark(int ValueIndex, const QString& Text, TSeriesMarkPosition& Position) {
+  // The base pass placed the mark at the axis pixel, not at the polar point.
+  const TPoint p = PointPosition(ValueIndex);
+  const int dx = p.X - TChartSeries::XScreenPos(ValueIndex);
+  const int dy = p.Y - TChartSeries::YScreenPos(ValueIndex);
+  Position.Offset(dx, dy);
+  Marks()->OffsetByCallout(Position);
+  TCircledSeries::DrawPointMark(ValueIndex, Text, Position);
 }
 
 void TCustomPolarSeries::DrawLegendSymbol(int ValueIndex, const TRect& Rect) {

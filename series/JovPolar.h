@@ -43,6 +43,8 @@ class TCustomPolarSeries : public TCircledSeries {
   void DoBeforeDrawValues() override;
   void DrawVisiblePoints() override;
   void DrawLegendSymbol(int ValueIndex, const TRect& Rect) override;
+  // Marks stand at the polar point, lifted by the callout.
+  void DrawPointMark(int ValueIndex, const QString& Text, TSeriesMarkPosition& Position) override;
   void DrawPoint(int ValueIndex) override;
   void SetSeriesColor(TColor Value) override;
   void ApplySubGalleryStyle(TChartSeries* Series, int Index) override;

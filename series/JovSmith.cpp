@@ -76,6 +76,14 @@ int TSmithSeries::YScreenPos(int ValueIndex) const {
   return p.Y;
 }
 
+void TSmithSeries::DrawPointMark(int ValueIndex, const QString& Text, TSeriesMarkPosition& Position) {
+  TPoint p;
+  // The point at infinity has no place for its mark either.
+  if (!ImpedanceToPoint(XValues()->Value[size_t(ValueIndex)], YValues()->Value[size_t(ValueIndex)], p)) return;
+  Position.Offset(p.X - TChartSeries::XScreenPos(ValueIndex), p.Y - TChartSeries::YScreenPos(ValueIndex));
+  TCircledSeries::DrawPointMark(ValueIndex, Text, Position);
+}
+
 // ---- Drawing ----
 
 bool TSmithSeries::IsFirstSmith() const {

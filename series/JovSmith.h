@@ -32,6 +32,8 @@ class TSmithSeries : public TCircledSeries {
   void DoBeforeDrawValues() override;
   void DrawVisiblePoints() override;
   void DrawPoint(int ValueIndex) override;
+  // Marks stand at the point on the chart, not at its axis pixels.
+  void DrawPointMark(int ValueIndex, const QString& Text, TSeriesMarkPosition& Position) override;
   int Clicked(int X, int Y) override;
   int AddSamplePoints(int NumValues) override;
   void SetupForGallery(bool Colored) override;

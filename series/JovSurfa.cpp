@@ -44,15 +44,10 @@ int TCustom3DSeries::AddXYZColor(double X, double Y, double Z, const QString& Te
 }
 
 void TCustom3DSeries::AddArray3D(const std::vector<std::vector<double>>& Values) {
-  BeginBatch();
-  try {
+  InBatch([&] {
     for (size_t i = 0; i < Values.size(); ++i)
       for (size_t j = 0; j < Values[i].size(); ++j) AddXYZ(double(i), Values[i][j], double(j));
-  } catch (...) {
-    EndBatch();
-    throw;
-  }
-  EndBatch();
+  });
 }
 
 void TCustom3DSeries::AssignZOrder() {
@@ -147,7 +142,7 @@ TColor TCustom3DPaletteSeries::GetValueColor(int ValueIndex) const {
   TColor c = StoredColor(ValueIndex);
   if (c == clDefault) {
     if ((FUseColorRange || FUsePalette) && ValueIndex >= 0 && ValueIndex < Count())
-      c = GetValueColorValue(YValues()->Value[size_t(ValueIndex)]);
+      c = GetValueColorValue(MandatoryValueList()->Value[size_t(ValueIndex)]);
     else
       c = TCustom3DSeries::GetValueColor(ValueIndex);
   }
@@ -166,8 +161,8 @@ int TCustom3DPaletteSeries::AddPalette(double Value, TColor Color) {
 void TCustom3DPaletteSeries::CreateDefaultPalette(int NumSteps) {
   FPalette.clear();
   if (Count() > 0) {
-    FYMin = YValues()->MinValue();
-    FYMax = YValues()->MaxValue();
+    FYMin = MandatoryValueList()->MinValue();
+    FYMax = MandatoryValueList()->MaxValue();
   }
   const double pi = 3.14159265358979323846;
   const double b = FPaletteStyle == psPale ? pi / NumSteps : FPaletteStyle == psStrong ? 2 * pi / NumSteps : 255.0 / NumSteps;
@@ -191,8 +186,8 @@ void TCustom3DPaletteSeries::CreateDefaultPalette(int NumSteps) {
 void TCustom3DPaletteSeries::CreateRangePalette() {
   FPalette.clear();
   if (Count() > 0) {
-    FYMin = YValues()->MinValue();
-    FYMax = YValues()->MaxValue();
+    FYMin = MandatoryValueList()->MinValue();
+    FYMax = MandatoryValueList()->MaxValue();
   }
   const double r = FYMax - FYMin;
   for (int i = 1; i <= FPaletteSteps; ++i) {
@@ -208,8 +203,8 @@ void TCustom3DPaletteSeries::CreateRangePalette() {
 void TCustom3DPaletteSeries::PrepareForDrawing() {
   TCustom3DSeries::PrepareForDrawing();
   if (Count() > 0) {
-    FYMin = YValues()->MinValue();
-    FYMax = YValues()->MaxValue();
+    FYMin = MandatoryValueList()->MinValue();
+    FYMax = MandatoryValueList()->MaxValue();
     if (FPalette.empty()) CreateDefaultPalette(FPaletteSteps);
   } else {
     FYMin = FYMax = 0;
@@ -1055,13 +1050,18 @@ void InitializeJovSurfa() {
   RegisterSeriesType(&TContourSeries::staticMetaObject, &MsgGalleryContour, &MsgGalleryPage3D, 1);
   RegisterSeriesType(&TWaterFallSeries::staticMetaObject, &MsgGalleryWaterFall, &MsgGalleryPage3D, 1);
   RegisterSeriesType(&TColorGridSeries::staticMetaObject, &MsgGalleryColorGrid, &MsgGalleryPage3D, 1);
+  RegisterSeriesType(&TVector3DSeries::staticMetaObject, &MsgGalleryVector3D, &MsgGalleryPage3D, 1);
+  RegisterSeriesType(&TTowerSeries::staticMetaObject, &MsgGalleryTower, &MsgGalleryPage3D, 1);
   RegisterSubGalleryStyles<TSurfaceSeries>();
   RegisterSubGalleryStyles<TContourSeries>();
   RegisterSubGalleryStyles<TWaterFallSeries>();
   RegisterSubGalleryStyles<TColorGridSeries>();
+  RegisterSubGalleryStyles<TVector3DSeries>();
+  RegisterSubGalleryStyles<TTowerSeries>();
 }
 
 void FinalizeJovSurfa() {
   UnregisterSeriesTypes({&TSurfaceSeries::staticMetaObject, &TContourSeries::staticMetaObject,
-                         &TWaterFallSeries::staticMetaObject, &TColorGridSeries::staticMetaObject});
+                         &TWaterFallSeries::staticMetaObject, &TColorGridSeries::staticMetaObject,
+                         &TVector3DSeries::staticMetaObject, &TTowerSeries::staticMetaObject});
 }

@@ -40,6 +40,18 @@ class TCustom3DSeries : public TChartSeries {
 
  protected:
   int ZValueToScreen(double Z) const;
+  // Runs Add inside one batch of points, closed also when Add fails.
+  template <class F>
+  void InBatch(F&& Add) {
+    BeginBatch();
+    try {
+      Add();
+    } catch (...) {
+      EndBatch();
+      throw;
+    }
+    EndBatch();
+  }
 
  private:
   TChartValueList* FZValues;
@@ -505,6 +517,139 @@ class TContourSeries : public TCustom3DGridSeries {
   double FYPosition = 0;
   bool FYPositionLevel = false;
   bool FCreatingLevels = false;
+};
+
+// ---- Vector 3D ----
+
+class TVector3DSeries : public TCustom3DPaletteSeries {
+  Q_OBJECT
+  Q_PROPERTY(TChartValueList* EndXValues READ EndXValues WRITE SetEndXValues)
+  Q_PROPERTY(TChartValueList* EndYValues READ EndYValues WRITE SetEndYValues)
+  Q_PROPERTY(TChartValueList* EndZValues READ EndZValues WRITE SetEndZValues)
+  Q_PROPERTY(int ArrowWidth READ ArrowWidth WRITE SetArrowWidth)
+  Q_CLASSINFO("default:ArrowWidth", "4")
+  Q_PROPERTY(int ArrowHeight READ ArrowHeight WRITE SetArrowHeight)
+  Q_CLASSINFO("default:ArrowHeight", "4")
+  Q_PROPERTY(TChartHiddenPen* StartArrow READ StartArrow WRITE SetStartArrow)
+  Q_PROPERTY(TChartPen* EndArrow READ EndArrow WRITE SetEndArrow)
+
+ public:
+  Q_INVOKABLE explicit TVector3DSeries(TComponent* AOwner);
+
+  int AddVector(double X0, double Y0, double Z0, double X1, double Y1, double Z1, const QString& Text = QString(),
+                TColor Color = clDefault);
+  void Assign(TPersistent* Source) override;
+  QString EditorClassName() const override { return QStringLiteral("TVectorSeriesEditor"); }
+  void DrawPoint(int ValueIndex) override;
+  double XMaximum() override;
+  double YMaximum() override;
+  double ZMaximum() override;
+  double XMinimum() override;
+  double YMinimum() override;
+  double ZMinimum() override;
+  int DefaultSampleCount() const override { return 250; }
+  bool AcceptsValuesOf(TChartSeries* Source) const override;
+  int AddSamplePoints(int NumValues) override;
+
+  TChartValueList* EndXValues() const { return FEndXValues; }
+  void SetEndXValues(TChartValueList* Value) { FEndXValues->Assign(Value); }
+  TChartValueList* EndYValues() const { return FEndYValues; }
+  void SetEndYValues(TChartValueList* Value) { FEndYValues->Assign(Value); }
+  TChartValueList* EndZValues() const { return FEndZValues; }
+  void SetEndZValues(TChartValueList* Value) { FEndZValues->Assign(Value); }
+  int ArrowWidth() const { return FArrowWidth; }
+  void SetArrowWidth(int Value) { ChangeInteger(FArrowWidth, Value); }
+  int ArrowHeight() const { return FArrowHeight; }
+  void SetArrowHeight(int Value) { ChangeInteger(FArrowHeight, Value); }
+  TChartHiddenPen* StartArrow() const { return FStartArrow; }
+  void SetStartArrow(TChartHiddenPen* Value) { FStartArrow->Assign(Value); }
+  TChartPen* EndArrow() const { return FEndArrow; }
+  void SetEndArrow(TChartPen* Value) { FEndArrow->Assign(Value); }
+
+ private:
+  TChartValueList* FEndXValues;
+  TChartValueList* FEndYValues;
+  TChartValueList* FEndZValues;
+  int FArrowWidth = 4;
+  int FArrowHeight = 4;
+  TChartHiddenPen* FStartArrow;
+  TChartPen* FEndArrow;
+};
+
+// ---- Tower ----
+
+namespace JovTowerEnums {
+Q_NAMESPACE
+enum TTowerStyle : int { tsCube, tsRectangle, tsCover, tsCylinder, tsArrow, tsCone, tsPyramid };
+Q_ENUM_NS(TTowerStyle)
+}  // namespace JovTowerEnums
+using namespace JovTowerEnums;
+
+class TTowerSeries : public TCustom3DGridSeries {
+  Q_OBJECT
+  Q_PROPERTY(JovTowerEnums::TTowerStyle TowerStyle READ TowerStyle WRITE SetTowerStyle)
+  Q_CLASSINFO("default:TowerStyle", "tsCube")
+  Q_PROPERTY(int PercentWidth READ PercentWidth WRITE SetPercentWidth)
+  Q_CLASSINFO("default:PercentWidth", "100")
+  Q_PROPERTY(int PercentDepth READ PercentDepth WRITE SetPercentDepth)
+  Q_CLASSINFO("default:PercentDepth", "100")
+  Q_PROPERTY(double Origin READ Origin WRITE SetOrigin)
+  Q_CLASSINFO("default:Origin", "0")
+  Q_PROPERTY(bool UseOrigin READ UseOrigin WRITE SetUseOrigin)
+  Q_CLASSINFO("default:UseOrigin", "false")
+  Q_PROPERTY(bool Dark3D READ Dark3D WRITE SetDark3D)
+  Q_CLASSINFO("default:Dark3D", "true")
+  Q_PROPERTY(int Transparency READ Transparency WRITE SetTransparency)
+  Q_CLASSINFO("default:Transparency", "0")
+
+ public:
+  Q_INVOKABLE explicit TTowerSeries(TComponent* AOwner);
+
+  QString EditorClassName() const override { return QStringLiteral("TTowerSeriesEditor"); }
+  // "No Border", "Single Color", "Marks", "Hollow" and the six other styles after "Color Range".
+  static void ListSubGalleryStyles(const TSubGalleryProc& Proc);
+  void ApplySubGalleryStyle(TChartSeries* Series, int Index) override;
+  void DrawVisiblePoints() override;
+  void DrawPointMark(int ValueIndex, const QString& Text, TSeriesMarkPosition& Position) override;
+  double XMaximum() override { return XValues()->MaxValue() + 0.5; }
+  double XMinimum() override { return XValues()->MinValue() - 0.5; }
+  double ZMaximum() override { return ZValues()->MaxValue() + 0.5; }
+  double ZMinimum() override { return ZValues()->MinValue() - 0.5; }
+  // The point whose top plane holds the pixel, in the cover style only; -1 otherwise.
+  int Clicked(int X, int Y) override;
+  void SetupForGallery(bool Colored) override;
+  void Assign(TPersistent* Source) override;
+
+  struct TTowerBox {
+    int Left, Right, Top, Bottom, Front, Back, Value, Origin;
+  };
+  // The screen box of point i's tower.
+  TTowerBox TowerBox(int ValueIndex) const;
+
+  TTowerStyle TowerStyle() const { return FTowerStyle; }
+  void SetTowerStyle(TTowerStyle Value);
+  int PercentWidth() const { return FPercentWidth; }
+  void SetPercentWidth(int Value) { ChangeInteger(FPercentWidth, Value); }
+  int PercentDepth() const { return FPercentDepth; }
+  void SetPercentDepth(int Value) { ChangeInteger(FPercentDepth, Value); }
+  double Origin() const { return FOrigin; }
+  void SetOrigin(double Value) { ChangeDouble(FOrigin, Value); }
+  bool UseOrigin() const { return FUseOrigin; }
+  void SetUseOrigin(bool Value) { ChangeBoolean(FUseOrigin, Value); }
+  bool Dark3D() const { return FDark3D; }
+  void SetDark3D(bool Value) { ChangeBoolean(FDark3D, Value); }
+  TJovTransparency Transparency() const { return FTransparency; }
+  void SetTransparency(TJovTransparency Value) { ChangeInteger(FTransparency, Value); }
+
+ private:
+  void DrawTower(int ValueIndex, bool Filled);
+  TTowerStyle FTowerStyle = tsCube;
+  int FPercentWidth = 100;
+  int FPercentDepth = 100;
+  double FOrigin = 0;
+  bool FUseOrigin = false;
+  bool FDark3D = true;
+  TJovTransparency FTransparency = 0;
 };
 
 void InitializeJovSurfa();

@@ -27,7 +27,7 @@ bool GetVisibleRange(TChartSeries* Series, int& First, int& Last) {
   return First <= Last;
 }
 
-void DrawToolFeedback(TCustomAxisPanel* Chart, const std::function<void()>& Draw) {
+void DrawToolFeedback(TCustomJovPanel* Chart, const std::function<void()>& Draw) {
   if (!Chart) return;
   auto* C = dynamic_cast<TJovCanvas3D*>(Chart->Canvas());
   TCanvas* buffer = C ? C->CleanBufferCanvas() : nullptr;

@@ -39,7 +39,7 @@ bool GetVisibleRange(TChartSeries* Series, int& First, int& Last);
 // buffer; drawing the same XOR feedback twice gives the buffer back as it was. Without
 // a clean buffer the chart is repainted instead, and the tool draws its feedback again
 // at the end of that drawing.
-void DrawToolFeedback(TCustomAxisPanel* Chart, const std::function<void()>& Draw);
+void DrawToolFeedback(TCustomJovPanel* Chart, const std::function<void()>& Draw);
 
 // The pens of tools that start otherwise than a chart pen: only changes from that start
 // are stored.

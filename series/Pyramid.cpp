@@ -77,9 +77,7 @@ void TPyramidSeries::DrawPointMark(int ValueIndex, const QString& Text, TSeriesM
   // Raised to the slice's top.
   const int dy = YValueToScreen(SumBelow(ValueIndex + 1)) - Position.ArrowStart.Y;
   const int dx = XValueToScreen(SeriesIndex()) - Position.ArrowStart.X;
-  Position.ArrowStart = TPoint(Position.ArrowStart.X + dx, Position.ArrowStart.Y + dy);
-  Position.ArrowEnd = TPoint(Position.ArrowEnd.X + dx, Position.ArrowEnd.Y + dy);
-  Position.TopLeft = TPoint(Position.TopLeft.X + dx, Position.TopLeft.Y + dy);
+  Position.Offset(dx, dy);
   TChartSeries::DrawPointMark(ValueIndex, Text, Position);
 }
 

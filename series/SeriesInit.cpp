@@ -16,18 +16,23 @@
 #include "JovAxisLabelTool.h"
 #include "JovCCI.h"
 #include "JovCLV.h"
+#include "JovCalendar.h"
 #include "JovCandle.h"
+#include "JovPointFigure.h"
 #include "JovCompress.h"
 #include "JovCurvFit.h"
 #include "JovDragPoint.h"
 #include "JovExtraLegendTool.h"
 #include "JovFunci.h"
+#include "JovGauges.h"
+#include "JovMapSeries.h"
 #include "JovGanttTool.h"
 #include "JovOBV.h"
 #include "JovPVO.h"
 #include "JovPageNumTool.h"
 #include "JovPieTool.h"
 #include "JovTransposeTool.h"
+#include "JovPoin3.h"
 #include "JovPolar.h"
 #include "JovRose.h"
 #include "JovShape.h"
@@ -36,6 +41,7 @@
 #include "JovStatFunc.h"
 #include "JovSurfa.h"
 #include "JovTools.h"
+#include "JovTriSurface.h"
 #include "MyPoint.h"
 #include "Pyramid.h"
 
@@ -62,6 +68,7 @@ void InitializeSeriesLayer() {
   InitializeJovAxisLabelTool();
   InitializeJovExtraLegendTool();
   InitializeJovCandle();
+  InitializeJovPointFigure();
   InitializeJovStatFunc();
   InitializeJovCLV();
   InitializeJovOBV();
@@ -69,6 +76,8 @@ void InitializeSeriesLayer() {
   InitializeJovPVO();
   InitializeJovCompress();
   InitializeJovSurfa();
+  InitializeJovPoin3();
+  InitializeJovTriSurface();
   InitializeArrowCha();
   InitializeBubbleCh();
   InitializeGanttCh();
@@ -76,9 +85,15 @@ void InitializeSeriesLayer() {
   InitializeJovSmith();
   InitializeJovPolar();
   InitializeJovRose();
+  InitializeJovMapSeries();
+  InitializeJovGauges();
+  InitializeJovCalendar();
 }
 
 void FinalizeSeriesLayer() {
+  FinalizeJovCalendar();
+  FinalizeJovGauges();
+  FinalizeJovMapSeries();
   FinalizeJovRose();
   FinalizeJovPolar();
   FinalizeJovSmith();
@@ -86,6 +101,8 @@ void FinalizeSeriesLayer() {
   FinalizeGanttCh();
   FinalizeBubbleCh();
   FinalizeArrowCha();
+  FinalizeJovTriSurface();
+  FinalizeJovPoin3();
   FinalizeJovSurfa();
   FinalizeJovCompress();
   FinalizeJovPVO();
@@ -93,6 +110,7 @@ void FinalizeSeriesLayer() {
   FinalizeJovOBV();
   FinalizeJovCLV();
   FinalizeJovStatFunc();
+  FinalizeJovPointFigure();
   FinalizeJovCandle();
   FinalizeJovExtraLegendTool();
   FinalizeJovAxisLabelTool();

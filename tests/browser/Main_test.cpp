@@ -31,38 +31,11 @@
 #include "ExtCtrls.h"
 #include "JoCanvas.h"
 #include "JovDraw3D.h"
+#include "MainTest.h"
 #include "TestUtil.h"
 #include "Welcome.h"
 
 namespace {
-
-class MainForm : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Form = CreateForm<TJov6Form>(nullptr);
-    Form->StartClassName.clear();
-  }
-  void TearDown() override {
-    if (Form) Form->Free();
-  }
-  void Show() {
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
-  }
-  QTreeWidgetItem* Find(QTreeWidget* Tree, const QString& Caption) {
-    for (QTreeWidgetItemIterator it(Tree); *it; ++it)
-      if ((*it)->text(0) == Caption) return *it;
-    return nullptr;
-  }
-  void Select(QTreeWidget* Tree, QTreeWidgetItem* Node) {
-    ASSERT_NE(Node, nullptr);
-    Tree->setCurrentItem(Node);  // as a click does: through the change signal
-  }
-  bool SourceTabVisible() const {
-    return Form->PageExample->isTabVisible(Form->PageExample->indexOf(Form->TabSource));
-  }
-  QPointer<TJov6Form> Form;
-};
 
 // The depth and text of a line as the tree is to show it.
 struct Line {
@@ -386,25 +359,13 @@ TEST_F(MainForm, ShowAllSelectsEveryNodeAndTheMenuCountsThem) {
   EXPECT_EQ(Form->StatusText(), "Upgrading and Ordering - Class TOrderInfo not found");
 }
 
-class SourceCheck : public MainForm {
- protected:
-  void SetUp() override {
-    QStandardPaths::setTestModeEnabled(true);
-    MainForm::SetUp();
-  }
-  void TearDown() override {
-    MainForm::TearDown();
-    QSettings(QStringLiteral("Quorin Software"), QStringLiteral("Plotvane Qen v6 VCL")).remove("DemoPath");
-    QStandardPaths::setTestModeEnabled(false);
-  }
-};
+using SourceCheck = MainFormSettings;
 
 TEST_F(SourceCheck, StopsAtTheFirstMissingSourceFile) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   QFile(folder.filePath("Main.cpp")).open(QIODevice::WriteOnly);
-  QSettings(QStringLiteral("Quorin Software"), QStringLiteral("Plotvane Qen v6 VCL"))
-      .setValue("DemoPath", folder.path());
+  StoreDemoPath(folder.path());
   EXPECT_EQ(Form->GetDemoPath(), folder.path());
   Show();
   try {

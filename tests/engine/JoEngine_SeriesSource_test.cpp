@@ -138,6 +138,23 @@ TEST_F(SeriesSource, KindAnswersAndRegistry) {
   SeriesSourceClasses()->removeAll(&TFillSource::staticMetaObject);
 }
 
+TEST_F(SeriesSource, AKindIsAskedThroughASourceMadeOfItsClass) {
+  std::unique_ptr<TJovSeriesSource> kind = NewSeriesSourceOfClass(&TFillSource::staticMetaObject);
+  ASSERT_NE(kind, nullptr);
+  EXPECT_EQ(kind->metaObject(), &TFillSource::staticMetaObject);
+  EXPECT_EQ(kind->Owner(), nullptr);
+  EXPECT_EQ(kind->Series(), nullptr);
+  TFillSource feeding(nullptr);
+  feeding.SetSeries(A);
+  EXPECT_TRUE(kind->FeedsSeries(A));
+  EXPECT_FALSE(kind->FeedsSeries(B));
+  kind.reset();
+  EXPECT_EQ(A->DataSource(), &feeding);  // the asking source touched no series
+  // No source class, or none at all: nothing is made.
+  EXPECT_EQ(NewSeriesSourceOfClass(&TChartSeries::staticMetaObject), nullptr);
+  EXPECT_EQ(NewSeriesSourceOfClass(nullptr), nullptr);
+}
+
 TEST(SeriesSourceMessage, ErrorBoxIsCutAt1023Characters) {
   TMessageBoxRequest seen;
   MessageBoxHook = [&](const TMessageBoxRequest& R) {

@@ -243,6 +243,10 @@ class TRecordingCanvas : public TJovCanvas3D {
     Scope s(this, "DrawTriangleAtZ", {P1.X, P1.Y, P2.X, P2.Y, P3.X, P3.Y, Z});
     if (DrawThrough) TJovCanvas3D::DrawTriangleAtZ(P1, P2, P3, Z);
   }
+  void DrawTriangle3D(const TPoint3D (&P)[3], const TColor (&Colors)[3]) override {
+    Scope s(this, "DrawTriangle3D", {P[0].X, P[0].Y, P[0].Z, P[1].X, P[1].Y, P[1].Z, P[2].X, P[2].Y, P[2].Z});
+    if (DrawThrough) TJovCanvas3D::DrawTriangle3D(P, Colors);
+  }
   void DrawArrowAtZ(bool Filled, const TPoint& FromPoint, const TPoint& ToPoint, int HeadWidth,
                     int HeadHeight, int Z) override {
     Scope s(this, "DrawArrowAtZ",

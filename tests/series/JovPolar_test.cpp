@@ -264,3 +264,44 @@ TEST_F(TPolarTest, AnInsideBackImageShowsOnlyWithinTheCircle) {
 }
 
 }  // namespace
+
+TEST_F(TPolarTest, AxesEventBeforeTheGridAndMarksAtThePolarPoints) {
+  P->AddPolar(90, 100, "top");
+  P->AddPolar(0, 100, "right");
+  Chart->BottomAxis()->Grid()->SetColor(clBlue);
+  Chart->BottomAxis()->Grid()->SetStyle(psSolid);
+  P->SetAngleIncrement(90);
+  // With the chart's axes hidden the polar grid alone stands for them.
+  Chart->SetAxisVisible(false);
+  Record();
+  // Where in the drawing the chart's axes event comes.
+  QList<int> at;
+  Chart->OnBeforeDrawAxes = [&](TObject*) { at << int(Rec->Calls.size()); };
+  Draw();
+  ASSERT_FALSE(at.isEmpty());
+  int firstSpoke = -1;
+  for (int i = 0; i < Rec->Calls.size() && firstSpoke < 0; ++i)
+    if (Rec->Calls[i].Name == "DrawLineTo3D" && Rec->Calls[i].PenColor == clBlue) firstSpoke = i;
+  ASSERT_GE(firstSpoke, 0);
+  EXPECT_LE(at.first(), firstSpoke);
+  Chart->OnBeforeDrawAxes = nullptr;
+
+  // Marks: the callout arrow starts at the point and rises by its length.
+  P->Marks()->SetVisible(true);
+  P->Marks()->Arrow()->SetColor(clLime);
+  P->Marks()->Arrow()->SetVisible(true);
+  P->Marks()->Callout()->SetLength(12);
+  Draw();
+  QList<TCanvasCall> arrows;
+  for (const TCanvasCall& c : Rec->Calls)
+    if (c.PenColor == clLime && (c.Name == "DrawLineAtZ" || c.Name == "DrawLine")) arrows << c;
+  ASSERT_EQ(arrows.size(), 2);
+  const TPoint top = At(90, 1), right = At(0, 1);
+  QList<TPoint> starts;
+  for (const TCanvasCall& c : arrows) starts << TPoint(c[0], c[1]);
+  EXPECT_TRUE(starts.contains(top) && starts.contains(right));
+  for (const TCanvasCall& c : arrows) {
+    EXPECT_EQ(c[2], c[0]);
+    EXPECT_EQ(c[3], c[1] - 12);
+  }
+}

@@ -121,3 +121,22 @@ TEST_F(TSmithTest, ClicksSamplesAndRegistration) {
 }
 
 }  // namespace
+
+TEST_F(TSmithTest, MarksStandAtTheMappedPointsAndNoneAtInfinity) {
+  S->AddXYPoint(1, 0, "centre");
+  S->AddXYPoint(0, 1, "top");
+  S->AddXYPoint(-1, 0, "infinity");
+  S->Marks()->SetVisible(true);
+  S->Marks()->Arrow()->SetColor(clLime);
+  S->Marks()->Arrow()->SetVisible(true);
+  Record();
+  Draw();
+  const int cx = S->CircleXCenter, cy = S->CircleYCenter, ry = S->YRadius;
+  QList<TPoint> starts;
+  for (const TCanvasCall& c : Rec->Calls)
+    if (c.PenColor == clLime && (c.Name == "DrawLineAtZ" || c.Name == "DrawLine")) starts << TPoint(c[0], c[1]);
+  ASSERT_EQ(starts.size(), 2);
+  EXPECT_TRUE(starts.contains(TPoint(cx, cy)));
+  EXPECT_TRUE(starts.contains(TPoint(cx, cy - ry)));
+  EXPECT_FALSE(Rec->Texts().contains("infinity"));
+}
