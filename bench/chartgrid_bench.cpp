@@ -1,7 +1,7 @@
 // The chart grid over a line series of 100 points and of a million: opening the grid,
 // scrolling to the last row and typing into a cell there (each with a paint of the
-// visible rows), and finding cells of the X-by-Z table. The grid is a view over the
-// series, so the two sizes should cost about the same; the runs stand side by side.
+// visible rows), and finding cells of the X-by-Z table. The grid's model holds only the
+// rows on screen, so the two sizes should cost about the same; the runs stand side by side.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -31,15 +31,25 @@ struct TGridFixture {
   std::unique_ptr<TChartGrid> Grid;
 };
 
-void BM_OpenGrid(benchmark::State& State) {
+// Opens the grid on the series and paints it; with Idle, then lets the program idle.
+void OpenGrid(benchmark::State& State, bool Idle) {
   TGridFixture f(int(State.range(0)));
   for (auto _ : State) {
     f.Grid->SetSeries(nullptr);
     f.Grid->SetSeries(f.Line);
     f.Paint();
+    if (Idle)
+      for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
   }
 }
+
+void BM_OpenGrid(benchmark::State& State) { OpenGrid(State, false); }
 BENCHMARK(BM_OpenGrid)->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// Opening and then letting the program idle: a long series' X values, seen on a sample
+// while opening, are then checked whole in slices (the column would show when off 0, 1, 2 ...).
+void BM_OpenGridAndIdle(benchmark::State& State) { OpenGrid(State, true); }
+BENCHMARK(BM_OpenGridAndIdle)->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 void BM_ScrollToLastRow(benchmark::State& State) {
   TGridFixture f(int(State.range(0)));

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <cmath>
+#include <utility>
 
 #include "JovConst.h"
 
@@ -21,6 +23,12 @@ TChartValueList* SeriesZValues(const TChartSeries* S) {
 namespace {
 
 qint64 TableKey(int X, int Z) { return (qint64(X) << 32) ^ quint32(Z); }
+
+// Up to this many position values are checked whole at once; a longer series first on
+// a sample, then whole in slices of VerifySlice while the program is idle.
+constexpr int WholeCheckCount = 1 << 14;
+constexpr int VerifySlice = 1 << 17;
+constexpr int SampleCount = 64;
 
 // The header: a series' legend symbol beside its title over its first column.
 class TChartGridHeader : public QHeaderView {
@@ -51,18 +59,25 @@ class TChartGridHeader : public QHeaderView {
   TChartGrid* FGrid;
 };
 
-// The row header: its width comes from the first and last row numbers, the widest ones,
-// instead of measuring the text of a couple hundred rows after each reset.
+// The row header: its width comes from the first and last row numbers of the whole grid,
+// the widest ones, so it neither measures the rows shown nor changes width while scrolling.
 class TChartGridRowHeader : public QHeaderView {
  public:
-  explicit TChartGridRowHeader(QWidget* Parent) : QHeaderView(Qt::Vertical, Parent) {}
+  explicit TChartGridRowHeader(TChartGrid* Grid) : QHeaderView(Qt::Vertical, Grid), FGrid(Grid) {}
   QSize sizeHint() const override {
-    const int n = count();
-    if (n == 0) return QHeaderView::sizeHint();
-    QSize s = sectionSizeFromContents(0).expandedTo(sectionSizeFromContents(n - 1));
+    if (count() == 0) return QHeaderView::sizeHint();
+    QSize s = sectionSizeFromContents(0);
+    const QFontMetrics fm(font());
+    const int rows = FGrid->RowCount() - FGrid->FixedRows();
+    const int widest =
+        std::max(fm.horizontalAdvance(FGrid->RowLabel(0)), fm.horizontalAdvance(FGrid->RowLabel(rows - 1)));
+    s.rwidth() += widest - fm.horizontalAdvance(FGrid->RowLabel(FGrid->TopRow()));
     s.setHeight(defaultSectionSize());
     return s;
   }
+
+ private:
+  TChartGrid* FGrid;
 };
 }  // namespace
 
@@ -70,7 +85,7 @@ class TChartGridRowHeader : public QHeaderView {
 
 TChartGridModel::TChartGridModel(TChartGrid* Grid) : QAbstractTableModel(Grid), FGrid(Grid) {}
 
-int TChartGridModel::rowCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : FGrid->FRows; }
+int TChartGridModel::rowCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : FGrid->FWinRows; }
 
 int TChartGridModel::columnCount(const QModelIndex& Parent) const {
   return Parent.isValid() ? 0 : std::max(0, FGrid->ColCount() - 1);
@@ -79,7 +94,8 @@ int TChartGridModel::columnCount(const QModelIndex& Parent) const {
 QVariant TChartGridModel::data(const QModelIndex& Index, int Role) const {
   if (!Index.isValid()) return {};
   const int col = Index.column() + 1;
-  const int row = Index.row() + FGrid->FixedRows();
+  const int point = FGrid->FTop + Index.row();
+  const int row = point + FGrid->FixedRows();
   const TChartGrid::TGridColumn& c = FGrid->Column(col);
   switch (Role) {
     case Qt::DisplayRole:
@@ -91,8 +107,7 @@ QVariant TChartGridModel::data(const QModelIndex& Index, int Role) const {
       if (c.Kind == TChartGrid::ckColor) {
         const QList<TChartSeries*> shown = FGrid->ShownSeries();
         TChartSeries* s = shown.isEmpty() ? nullptr : shown.first();
-        if (s && Index.row() < s->Count() && !s->IsNull(Index.row()))
-          return ColorToQColor(s->ValueColor(Index.row()));
+        if (s && point < s->Count() && !s->IsNull(point)) return ColorToQColor(s->ValueColor(point));
       }
       return {};
     default:
@@ -104,7 +119,7 @@ bool TChartGridModel::setData(const QModelIndex& Index, const QVariant& Value, i
   if (!Index.isValid() || Role != Qt::EditRole) return false;
   bool stored = false;
   ShowingExceptions(FGrid, [&] {
-    stored = FGrid->SetEditText(Index.column() + 1, Index.row() + FGrid->FixedRows(), Value.toString());
+    stored = FGrid->SetEditText(Index.column() + 1, FGrid->FTop + Index.row() + FGrid->FixedRows(), Value.toString());
   });
   return stored;
 }
@@ -117,10 +132,7 @@ Qt::ItemFlags TChartGridModel::flags(const QModelIndex& Index) const {
 
 QVariant TChartGridModel::headerData(int Section, Qt::Orientation Orientation, int Role) const {
   if (Role != Qt::DisplayRole) return {};
-  if (Orientation == Qt::Vertical) {
-    if (FGrid->Grid3DMode()) return QString::number(FGrid->FMinZ + Section);
-    return QString::number(Section);
-  }
+  if (Orientation == Qt::Vertical) return FGrid->RowLabel(FGrid->FTop + Section);
   return FGrid->Cells(Section + 1, 0) +
          (FGrid->FixedRows() > 1 ? QStringLiteral("\n") + FGrid->Cells(Section + 1, 1) : QString());
 }
@@ -133,6 +145,14 @@ TChartGrid::TChartGrid(QWidget* Parent) : QTableView(Parent) {
   setHorizontalHeader(new TChartGridHeader(this));
   setVerticalHeader(new TChartGridRowHeader(this));
   setModel(FModel);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int Value) {
+    if (!FIgnoreBar && !FShifting) SetWindow(Value);
+  });
+  // Qt's own handler selects the column first, then this remembers it.
+  connect(horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int Section) { FSelColumn = Section; });
+  FXTimer.setSingleShot(true);
+  FXTimer.setInterval(0);
+  connect(&FXTimer, &QTimer::timeout, this, [this] { VerifyX(); });
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(16);
   verticalHeader()->setMinimumWidth(30);
@@ -159,6 +179,9 @@ void TChartGrid::Listen(TCustomAxisPanel* Panel) {
 
 void TChartGrid::SetChart(TCustomChart* Value) {
   FChart = Value;
+  FTop = 0;
+  FXCustom.clear();
+  FXPending.clear();
   if (Value) FSeries = nullptr;
   Listen(FSeries ? FSeries->ParentChart() : Value);
   Rebuild();
@@ -167,6 +190,9 @@ void TChartGrid::SetChart(TCustomChart* Value) {
 
 void TChartGrid::SetSeries(TChartSeries* Value) {
   FSeries = Value;
+  FTop = 0;
+  FXCustom.clear();
+  FXPending.clear();
   if (Value) FChart = nullptr;
   Listen(Value ? Value->ParentChart() : FChart.data());
   Rebuild();
@@ -203,15 +229,59 @@ QList<TChartSeries*> TChartGrid::ShownSeries() const {
   return list;
 }
 
-bool TChartGrid::PositionShown(TChartSeries* S) const {
+bool TChartGrid::PositionShown(TChartSeries* S) {
   switch (FShowXValues) {
     case cgsYes:
       return true;
     case cgsNo:
       return false;
     default:
-      return SeriesHasCustomXValues(S);
+      return CustomX(S);
   }
+}
+
+bool TChartGrid::CustomX(TChartSeries* S) {
+  const int n = S->Count();
+  if (n <= WholeCheckCount || !S->HasXValues()) return SeriesHasCustomXValues(S);
+  if (auto known = FXCustom.constFind(S); known != FXCustom.constEnd()) return *known;
+  const TChartValueList* x = S->NotMandatoryValueList();
+  for (int k = 0; k <= SampleCount; ++k) {
+    const int i = int(qint64(n - 1) * k / SampleCount);
+    if (x->Value[size_t(i)] != double(i)) return FXCustom[S] = true;
+  }
+  for (const TXCheck& c : FXPending)
+    if (c.Series == S) return false;
+  FXPending.push_back({S, 0});
+  FXTimer.start();
+  return false;
+}
+
+void TChartGrid::VerifyX() {
+  int budget = VerifySlice;
+  bool found = false;
+  while (!FXPending.empty() && budget > 0) {
+    TXCheck& c = FXPending.front();
+    TChartSeries* s = c.Series.data();
+    if (!s || !ShownSeries().contains(s)) {
+      FXPending.erase(FXPending.begin());
+      continue;
+    }
+    const TChartValueList* x = s->NotMandatoryValueList();
+    const int end = std::min(s->Count(), c.Next + budget);
+    int i = c.Next;
+    while (i < end && x->Value[size_t(i)] == double(i)) ++i;
+    budget -= i - c.Next;
+    c.Next = i;
+    if (i < end || i >= s->Count()) {
+      const bool custom = i < end;
+      FXCustom[s] = custom;
+      found = found || custom;
+      FXPending.erase(FXPending.begin());
+    }
+  }
+  if (!FXPending.empty()) FXTimer.start();
+  // The sample missed the values off the sequence: the position column shows after all.
+  if (found && !EditorOpen()) Rebuild();
 }
 
 int TChartGrid::MaxPointCount() const {
@@ -224,6 +294,8 @@ bool TChartGrid::HasPoints() const { return MaxPointCount() > 0; }
 
 void TChartGrid::Rebuild() {
   if (FDestroying) return;
+  const bool hadCurrent = FCurCol >= 0;
+  const int keepCol = FCurCol, keepRow = FCurRow;
   FColumns.clear();
   FTableIndex.clear();
   FTableSeries = nullptr;
@@ -275,12 +347,218 @@ void TChartGrid::Rebuild() {
     }
     FRows = std::max(1, MaxPointCount());
   }
-  const QModelIndex keep = currentIndex();
-  FModel->Reset();
+  const bool shifting = std::exchange(FShifting, true);
+  FModel->BeginReset();
+  FTop = std::clamp(FTop, 0, std::max(0, FRows - FullRows()));
+  FWinRows = std::min(FRows - FTop, FullRows() + 1);
+  FEditRow = -1;
+  FSelColumn = -1;
+  FModel->EndReset();
+  FShifting = shifting;
+  FCurCol = -1;
+  FCurRow = std::clamp(keepRow, 0, FRows - 1);
   horizontalHeader()->setMinimumHeight(FixedRows() > 1 ? 36 : 20);
   if (FShowColors && !FGrid3DMode) setColumnWidth(0, 40);
-  if (keep.isValid()) SetCurrent(std::max(1, keep.column() + 1), keep.row() + FixedRows());
+  if (hadCurrent) SetCurrent(std::max(1, keepCol + 1), keepRow + FixedRows());
+  SyncBar();
   Notify();
+}
+
+QString TChartGrid::RowLabel(int R) const { return QString::number(FGrid3DMode ? FMinZ + R : R); }
+
+int TChartGrid::FullRows() const {
+  return std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
+}
+
+void TChartGrid::SetWindow(int Top) {
+  if (FDestroying) return;
+  const int full = FullRows();
+  Top = std::clamp(Top, 0, std::max(0, FRows - full));
+  const int count = std::clamp(FRows - Top, 0, full + 1);
+  if (Top == FTop && count == FWinRows) return SyncBar();
+  // A cell editor whose row leaves the screen keeps what was typed.
+  if (EditorOpen() && (FEditRow < Top || FEditRow >= Top + count)) StopEditing(false);
+  const bool shifting = std::exchange(FShifting, true);
+  const int shift = Top - FTop;
+  if (std::abs(shift) >= FWinRows) {
+    // A jump: every row goes and the new ones come (a reset would also scroll the view
+    // back to its top and forget its current cell).
+    if (FWinRows > 0) {
+      FModel->BeginRemove(0, FWinRows - 1);
+      FWinRows = 0;
+      FModel->EndRemove();
+    }
+    FTop = Top;
+    if (count > 0) {
+      FModel->BeginInsert(0, count - 1);
+      FWinRows = count;
+      FModel->EndInsert();
+    }
+  } else {
+    // Rows leave at one end and come in at the other, so the view's current cell,
+    // selection and editor stay on their points.
+    if (shift > 0) {
+      FModel->BeginRemove(0, shift - 1);
+      FTop = Top;
+      FWinRows -= shift;
+      FModel->EndRemove();
+    } else if (shift < 0) {
+      FModel->BeginInsert(0, -shift - 1);
+      FTop = Top;
+      FWinRows -= shift;
+      FModel->EndInsert();
+    }
+    if (FWinRows > count) {
+      FModel->BeginRemove(count, FWinRows - 1);
+      FWinRows = count;
+      FModel->EndRemove();
+    } else if (FWinRows < count) {
+      FModel->BeginInsert(FWinRows, count - 1);
+      FWinRows = count;
+      FModel->EndInsert();
+    }
+  }
+  if (FSelColumn >= 0 && FSelColumn < FModel->columnCount() && FWinRows > 0)
+    selectionModel()->select(
+        QItemSelection(FModel->index(0, FSelColumn), FModel->index(FWinRows - 1, FSelColumn)),
+        QItemSelectionModel::ClearAndSelect);
+  FShifting = shifting;
+  SyncCurrent();
+  SyncBar();
+}
+
+void TChartGrid::ShowRow(int R) {
+  const int full = FullRows();
+  if (R < FTop)
+    SetWindow(R);
+  else if (R > FTop + full - 1)
+    SetWindow(R - full + 1);
+  else
+    SetWindow(FTop);
+}
+
+void TChartGrid::SyncCurrent() {
+  if (FCurCol < 0) return;
+  const int m = FCurRow - FTop;
+  const bool shifting = std::exchange(FShifting, true);
+  if (m >= 0 && m < FWinRows) {
+    const QModelIndex i = FModel->index(m, FCurCol);
+    if (i.isValid() && currentIndex() != i) selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+  } else if (currentIndex().isValid()) {
+    selectionModel()->clearCurrentIndex();
+  }
+  FShifting = shifting;
+}
+
+void TChartGrid::SyncBar() {
+  QScrollBar* bar = verticalScrollBar();
+  const bool ignoring = std::exchange(FIgnoreBar, true);
+  const int full = FullRows();
+  bar->setRange(0, std::max(0, FRows - full));
+  bar->setPageStep(full);
+  bar->setSingleStep(1);
+  bar->setValue(FTop);
+  FIgnoreBar = ignoring;
+  if (verticalHeader()->offset() != 0) verticalHeader()->setOffset(0);
+}
+
+void TChartGrid::RowsAdded(int Rows) {
+  FRows = Rows;
+  SetWindow(FTop);
+}
+
+void TChartGrid::RemoveRow(int R) {
+  if (R < 0 || R >= FRows) return;
+  ShowRow(R);
+  const int m = R - FTop;
+  FModel->BeginRemove(m, m);
+  --FRows;
+  --FWinRows;
+  FModel->EndRemove();
+  // The rows below moved up: their numbers change.
+  FModel->WindowChanged();
+  FCurRow = std::clamp(FCurRow, 0, std::max(0, FRows - 1));
+  SetWindow(FTop);
+}
+
+QModelIndex TChartGrid::moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) {
+  const int cols = FModel->columnCount();
+  if (FRows <= 0 || cols <= 0) return {};
+  const bool ctrl = Modifiers & Qt::ControlModifier;
+  int row = FCurRow, col = std::max(0, FCurCol);
+  switch (Action) {
+    case MoveUp:
+      --row;
+      break;
+    case MoveDown:
+      ++row;
+      break;
+    case MovePageUp:
+      row -= FullRows();
+      break;
+    case MovePageDown:
+      row += FullRows();
+      break;
+    case MoveHome:
+      col = 0;
+      if (ctrl) row = 0;
+      break;
+    case MoveEnd:
+      col = cols - 1;
+      if (ctrl) row = FRows - 1;
+      break;
+    case MoveLeft:
+      col += isRightToLeft() ? 1 : -1;
+      break;
+    case MoveRight:
+      col += isRightToLeft() ? -1 : 1;
+      break;
+    case MoveNext:
+      if (++col >= cols && row < FRows - 1) {
+        col = 0;
+        ++row;
+      }
+      break;
+    case MovePrevious:
+      if (--col < 0 && row > 0) {
+        col = cols - 1;
+        --row;
+      }
+      break;
+  }
+  row = std::clamp(row, 0, FRows - 1);
+  col = std::clamp(col, 0, cols - 1);
+  ShowRow(row);
+  return FModel->index(row - FTop, col);
+}
+
+void TChartGrid::scrollTo(const QModelIndex& Index, ScrollHint Hint) {
+  if (!Index.isValid() || FShifting) return;
+  const int row = FTop + Index.row(), col = Index.column();
+  ShowRow(row);
+  // The view scrolls the columns; the rows are the window's.
+  const bool ignoring = std::exchange(FIgnoreBar, true);
+  QTableView::scrollTo(FModel->index(row - FTop, col), Hint);
+  FIgnoreBar = ignoring;
+  SyncBar();
+}
+
+void TChartGrid::scrollContentsBy(int DX, int DY) {
+  Q_UNUSED(DY)
+  QTableView::scrollContentsBy(DX, 0);
+}
+
+void TChartGrid::updateGeometries() {
+  const bool ignoring = std::exchange(FIgnoreBar, true);
+  QTableView::updateGeometries();
+  FIgnoreBar = ignoring;
+  SyncBar();
+}
+
+bool TChartGrid::viewportEvent(QEvent* Event) {
+  const bool done = QTableView::viewportEvent(Event);
+  if (Event->type() == QEvent::Resize) SetWindow(FTop);
+  return done;
 }
 
 int TChartGrid::TablePoint(int X, int Z) const { return FTableIndex.value(TableKey(X, Z), -1); }
@@ -344,7 +622,11 @@ QString TChartGrid::Cells(int ACol, int ARow) const {
 void TChartGrid::SetCurrent(int ACol, int ARow) {
   const int col = std::clamp(ACol, 1, std::max(1, ColCount() - 1)) - 1;
   const int row = std::clamp(ARow - FixedRows(), 0, std::max(0, FRows - 1));
-  const QModelIndex i = FModel->index(row, col);
+  if (col >= FModel->columnCount()) return;
+  FCurRow = row;
+  FCurCol = col;
+  ShowRow(row);
+  const QModelIndex i = FModel->index(row - FTop, col);
   if (i.isValid()) setCurrentIndex(i);
 }
 
@@ -376,10 +658,7 @@ bool TChartGrid::SetEditText(int ACol, int ARow, const QString& Value) {
       ExtendWithNulls(s, r);
       s->SetLabel(r, Value);
     }
-    if (r >= FRows) {
-      FModel->RowsAppended(FRows, r);
-      FRows = r + 1;
-    }
+    if (r >= FRows) RowsAdded(r + 1);
     if (OnSetEditText) OnSetEditText(this, ACol, ARow, Value);
     return true;
   }
@@ -412,10 +691,8 @@ bool TChartGrid::SetEditText(int ACol, int ARow, const QString& Value) {
   } else {
     s->SetValueColor(point, clNone);
   }
-  if (!FGrid3DMode && r >= FRows) {
-    FModel->RowsAppended(FRows, r);
-    FRows = r + 1;
-  }
+  if (c.List == s->NotMandatoryValueList()) FXCustom.remove(s);
+  if (!FGrid3DMode && r >= FRows) RowsAdded(r + 1);
   viewport()->update();
   RepaintAfterValue(c);
   if (OnSetEditText) OnSetEditText(this, ACol, ARow, Value);
@@ -441,7 +718,10 @@ bool TChartGrid::StartEditing() {
 
 bool TChartGrid::edit(const QModelIndex& Index, EditTrigger Trigger, QEvent* Event) {
   const bool opened = QTableView::edit(Index, Trigger, Event);
-  if (opened) Notify();
+  if (opened) {
+    FEditRow = FTop + Index.row();
+    Notify();
+  }
   return opened;
 }
 
@@ -473,24 +753,21 @@ void TChartGrid::InsertRow() {
     s->AddNullXYPoint(s->Count(), 0);
   }
   const int rows = std::max(1, MaxPointCount());
-  if (hadPoints && rows > FRows) {
-    FModel->RowsAppended(FRows, rows - 1);
-    FRows = rows;
-  }
+  if (hadPoints && rows > FRows) RowsAdded(rows);
   SetCurrent(Col(), FixedRows() + FRows - 1);
   Notify();
 }
 
 void TChartGrid::DeleteRow() {
   const int r = Row() - FixedRows();
+  ShowRow(r);
   for (TChartSeries* s : ShownSeries())
     if (r < s->Count()) {
       s->Delete(r);
       if (!PositionShown(s)) s->NotMandatoryValueList()->FillWithIndexes();
     }
   if (FRows > 1) {
-    FModel->RowsRemoved(r, r);
-    --FRows;
+    RemoveRow(r);
   } else {
     viewport()->update();
   }
@@ -555,8 +832,7 @@ void TChartGrid::keyPressEvent(QKeyEvent* Event) {
         if (!FGrid3DMode && Row() == RowCount() - 1) {
           if (TChartSeries* s = KeySeries()) {
             s->AddNullXYPoint(s->Count(), 0);
-            FModel->RowsAppended(FRows, FRows);
-            ++FRows;
+            RowsAdded(FRows + 1);
             SetCurrent(Col(), RowCount() - 1);
             Notify();
           }
@@ -569,8 +845,7 @@ void TChartGrid::keyPressEvent(QKeyEvent* Event) {
           const int r = Row() - FixedRows();
           if (s && r < s->Count() && s->IsNull(r) && s->GetLabel(r).isEmpty()) {
             s->Delete(r);
-            FModel->RowsRemoved(FRows - 1, FRows - 1);
-            --FRows;
+            RemoveRow(FRows - 1);
             Notify();
             return;
           }
@@ -586,15 +861,24 @@ void TChartGrid::keyPressEvent(QKeyEvent* Event) {
 void TChartGrid::mouseDoubleClickEvent(QMouseEvent* Event) {
   const QModelIndex i = indexAt(Event->position().toPoint());
   if (i.isValid() && FColumns[size_t(i.column() + 1)].Kind == ckColor && editTriggers() != NoEditTriggers) {
-    ShowingExceptions(this, [&] { EditColor(i.row() + FixedRows()); });
+    ShowingExceptions(this, [&] { EditColor(FTop + i.row() + FixedRows()); });
     return;
   }
   QTableView::mouseDoubleClickEvent(Event);
 }
 
 void TChartGrid::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
+  if (!FShifting && Current.isValid()) {
+    FCurRow = FTop + Current.row();
+    FCurCol = Current.column();
+  }
   QTableView::currentChanged(Current, Previous);
   Notify();
+}
+
+void TChartGrid::selectionChanged(const QItemSelection& Selected, const QItemSelection& Deselected) {
+  if (!FShifting) FSelColumn = -1;
+  QTableView::selectionChanged(Selected, Deselected);
 }
 
 void TChartGrid::ProcessEvent(TJovEvent* Event) {
@@ -612,6 +896,8 @@ void TChartGrid::ProcessEvent(TJovEvent* Event) {
       if (e->Series == FSeries) FSeries = nullptr;
       [[fallthrough]];
     default:
+      FXCustom.remove(e->Series);
+      FXPending.clear();
       if (!EditorOpen()) Rebuild();
       break;
   }

@@ -127,28 +127,11 @@ TFormJovGeneral::TFormJovGeneral(TComponent* AOwner) : TForm(AOwner) {
   // The margins as a cross: top above, left and right beside, bottom below.
   GBMargins = new QGroupBox(QStringLiteral("Margins (%)"), this);
   GBMargins->setObjectName(QStringLiteral("GBMargins"));
-  auto margin = [this](const char* UD, const char* E) {
-    auto* u = new TJovUpDown(GBMargins, QLatin1String(UD), QLatin1String(E), 0, 10000);
-    u->setSingleStep(5);
-    return u;
-  };
-  UDTopMa = margin("UDTopMa", "SETopMa");
-  SETopMa = UDTopMa->Edit();
-  UDLeftMa = margin("UDLeftMa", "SELeftMa");
-  SELeftMa = UDLeftMa->Edit();
-  UDBotMa = margin("UDBotMa", "SEBotMa");
-  SEBotMa = UDBotMa->Edit();
-  UDRightMa = margin("UDRightMa", "SERightMa");
-  SERightMa = UDRightMa->Edit();
+  auto* cross = BuildMarginEdits(GBMargins, 10000);
   CBMarUnits = NewComboFlat(QStringLiteral("CBMarUnits"), {QStringLiteral("Percent"), QStringLiteral("Pixels")}, GBMargins);
   LMarUnits = NewBuddyLabel(QStringLiteral("LMarUnits"), QStringLiteral("&Units:"), CBMarUnits, GBMargins);
-  auto* cross = new QGridLayout(GBMargins);
-  cross->addWidget(UDTopMa, 0, 1);
-  cross->addWidget(UDLeftMa, 1, 0);
-  cross->addWidget(UDRightMa, 1, 2);
-  cross->addWidget(UDBotMa, 2, 1);
   cross->addWidget(LMarUnits, 3, 0);
-  cross->addWidget(CBMarUnits, 3, 1, 1, 2);
+  cross->addWidget(CBMarUnits, 3, 1);
 
   PageControl1 = NewPageControl(QStringLiteral("PageControl1"), this);
   TabZoom = AddTabSheet(PageControl1, QStringLiteral("TabZoom"), QStringLiteral("Zoom"));
@@ -170,21 +153,23 @@ TFormJovGeneral::TFormJovGeneral(TComponent* AOwner) : TForm(AOwner) {
   LDir = NewBuddyLabel(QStringLiteral("LDir"), QStringLiteral("&Direction:"), CBDir, TabZoom);
   CBZoomMouse = NewComboFlat(QStringLiteral("CBZoomMouse"), buttons, TabZoom);
   LZoomMouse = NewBuddyLabel(QStringLiteral("LZoomMouse"), QStringLiteral("M&ouse Button:"), CBZoomMouse, TabZoom);
+  // One column of settings, so that the page stays as narrow as the editor.
   auto* zoom = new QGridLayout(TabZoom);
-  zoom->addWidget(CBAllowZoom, 0, 0, 1, 2);
-  zoom->addWidget(CBAnimatedZoom, 1, 0, 1, 2);
-  zoom->addWidget(LAniZoomSteps, 2, 0);
-  zoom->addWidget(UDAniZoomSteps, 2, 1);
-  zoom->addWidget(BZoomPen, 3, 0);
-  zoom->addWidget(BZoomColor, 3, 1);
-  zoom->addWidget(LMinPix, 0, 2);
-  zoom->addWidget(UDMinPix, 0, 3);
-  zoom->addWidget(LDir, 1, 2);
-  zoom->addWidget(CBDir, 1, 3);
-  zoom->addWidget(LZoomMouse, 2, 2);
-  zoom->addWidget(CBZoomMouse, 2, 3);
-  zoom->setRowStretch(4, 1);
-  zoom->setColumnStretch(4, 1);
+  zoom->setVerticalSpacing(3);
+  zoom->addWidget(CBAllowZoom, 0, 0);
+  zoom->addWidget(CBAnimatedZoom, 0, 1);
+  zoom->addWidget(LAniZoomSteps, 1, 0);
+  zoom->addWidget(UDAniZoomSteps, 1, 1);
+  zoom->addWidget(LMinPix, 2, 0);
+  zoom->addWidget(UDMinPix, 2, 1);
+  zoom->addWidget(LDir, 3, 0);
+  zoom->addWidget(CBDir, 3, 1);
+  zoom->addWidget(LZoomMouse, 4, 0);
+  zoom->addWidget(CBZoomMouse, 4, 1);
+  zoom->addWidget(BZoomPen, 5, 0);
+  zoom->addWidget(BZoomColor, 5, 1);
+  zoom->setRowStretch(6, 1);
+  zoom->setColumnStretch(2, 1);
 
   RGPanning = new QGroupBox(QStringLiteral("Allow Scroll:"), TabScroll);
   RGPanning->setObjectName(QStringLiteral("RGPanning"));
@@ -275,8 +260,28 @@ TFormJovGeneral* TFormJovGeneral::CreateForChart(TComponent* AOwner, TCustomChar
   return page;
 }
 
-TJovUpDown* TFormJovGeneral::MarginUpDown(int Side) const {
-  TJovUpDown* u[4] = {UDLeftMa, UDTopMa, UDRightMa, UDBotMa};
+QGridLayout* TMarginEdits::BuildMarginEdits(QGroupBox* Group, int Max) {
+  auto edit = [&](TJovUpDown*& UpDown, QLineEdit*& Edit, const char* UDName, const char* EName) {
+    UpDown = new TJovUpDown(Group, QLatin1String(UDName), QLatin1String(EName), 0, Max);
+    UpDown->setSingleStep(5);
+    Edit = UpDown->Edit();
+  };
+  edit(UDLeftMa, SELeftMa, "UDLeftMa", "SELeftMa");
+  edit(UDTopMa, SETopMa, "UDTopMa", "SETopMa");
+  edit(UDRightMa, SERightMa, "UDRightMa", "SERightMa");
+  edit(UDBotMa, SEBotMa, "UDBotMa", "SEBotMa");
+  auto* cross = new QGridLayout(Group);
+  cross->setContentsMargins(4, 4, 4, 4);
+  cross->setSpacing(2);
+  cross->addWidget(UDTopMa, 0, 0, 1, 2, Qt::AlignHCenter);
+  cross->addWidget(UDLeftMa, 1, 0);
+  cross->addWidget(UDRightMa, 1, 1);
+  cross->addWidget(UDBotMa, 2, 0, 1, 2, Qt::AlignHCenter);
+  return cross;
+}
+
+TJovUpDown* TMarginEdits::MarginUpDown(int Side) const {
+  TJovUpDown* const u[4] = {UDLeftMa, UDTopMa, UDRightMa, UDBotMa};
   return u[Side & 3];
 }
 
@@ -285,7 +290,7 @@ void TFormJovGeneral::MarginChange(int Side) {
   TJovUpDown* u = MarginUpDown(Side);
   const int v = u->value();
   // Opposite sides together must leave some room for the chart.
-  if (v + FChart->GetMargin((Side + 2) & 3) < 100) {
+  if (MarginLeavesRoom(v, FChart->GetMargin((Side + 2) & 3))) {
     FChart->SetMargin(Side, v);
   } else {
     const QSignalBlocker block(u);

@@ -7,6 +7,7 @@
 #include "JovPenDlg.h"
 
 class QButtonGroup;
+class QGridLayout;
 class QGroupBox;
 class QTabWidget;
 class TCustomChart;
@@ -14,6 +15,26 @@ class TCustomChart;
 // Runs the print preview dialog (with a page navigator) on Panel, modally; the panel
 // repaints afterwards, also when the dialog fails.
 void ShowPrintPreview(TComponent* Owner, TCustomJovPanel* Panel);
+
+// The four margin edits of a "Margins (%)" group as a cross: top above, left and right
+// side by side, bottom below; from 0 to Max in steps of 5. The general page and the print
+// preview dialog hold them.
+struct TMarginEdits {
+  TJovUpDown* UDLeftMa = nullptr;
+  QLineEdit* SELeftMa = nullptr;
+  TJovUpDown* UDTopMa = nullptr;
+  QLineEdit* SETopMa = nullptr;
+  TJovUpDown* UDRightMa = nullptr;
+  QLineEdit* SERightMa = nullptr;
+  TJovUpDown* UDBotMa = nullptr;
+  QLineEdit* SEBotMa = nullptr;
+  // Creates the edits in Group; answers its layout (three rows used).
+  QGridLayout* BuildMarginEdits(QGroupBox* Group, int Max);
+  // Side 0 to 3: left, top, right, bottom.
+  TJovUpDown* MarginUpDown(int Side) const;
+};
+// Whether a margin of Value leaves room beside the opposite one: their sum stays below 100.
+inline bool MarginLeavesRoom(int Value, int Opposite) { return Value + Opposite < 100; }
 
 // A navigator over the pages of a chart: first, prior, next and last page.
 class TChartPageNavigator : public TCustomJovNavigator {
@@ -32,7 +53,7 @@ class TChartPageNavigator : public TCustomJovNavigator {
   void BtnClick(int Index) override;
 };
 
-class TFormJovGeneral : public TForm {
+class TFormJovGeneral : public TForm, public TMarginEdits {
   Q_OBJECT
  public:
   Q_INVOKABLE explicit TFormJovGeneral(TComponent* AOwner);
@@ -40,14 +61,6 @@ class TFormJovGeneral : public TForm {
 
   QPushButton* BPrint;
   QGroupBox* GBMargins;
-  TJovUpDown* UDTopMa;
-  QLineEdit* SETopMa;
-  TJovUpDown* UDLeftMa;
-  QLineEdit* SELeftMa;
-  TJovUpDown* UDBotMa;
-  QLineEdit* SEBotMa;
-  TJovUpDown* UDRightMa;
-  QLineEdit* SERightMa;
   QLabel* LMarUnits;
   TComboFlat* CBMarUnits;
   QTabWidget* PageControl1;
@@ -83,7 +96,6 @@ class TFormJovGeneral : public TForm {
   void ZoomRule();
   // The margin of Side (0 left, 1 top, 2 right, 3 bottom) from its up-down.
   void MarginChange(int Side);
-  TJovUpDown* MarginUpDown(int Side) const;
   QPointer<TCustomChart> FChart;
   bool FShowing = false;
 };

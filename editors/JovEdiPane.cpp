@@ -162,12 +162,19 @@ TFormJovPanel* TFormJovPanel::CreateForPanel(TComponent* AOwner, TCustomJovPanel
   auto* page = CreateForm<TFormJovPanel>(AOwner);
   page->FPanel = Panel;
   SetFormTag(page, Panel);
-  page->GradientEditor = TJovGradientEditor::CreateEmbedded(page->Self(), Panel ? Panel->Gradient() : nullptr);
-  EmbedForm(page->GradientEditor, page->TabGradient, Panel ? Panel->Gradient() : nullptr);
-  page->ShadowEditor = EmbedShadowEditor(page->TabShadow);
-  if (Panel) page->ShadowEditor->RefreshControls(Panel->Shadow());
+  page->EmbedEditors();
   page->PageControl1->setCurrentWidget(page->TabBack);
   return page;
+}
+
+void TFormJovPanel::EmbedEditors() {
+  TCustomJovPanelExtended* P = FPanel.data();
+  if (!GradientEditor && P) {
+    GradientEditor = TJovGradientEditor::CreateEmbedded(Self(), P->Gradient());
+    EmbedForm(GradientEditor, TabGradient, P->Gradient());
+  }
+  if (!ShadowEditor) ShadowEditor = EmbedShadowEditor(TabShadow);
+  if (P) ShadowEditor->RefreshControls(P->Shadow());
 }
 
 void TFormJovPanel::Apply(const std::function<void(TCustomJovPanelExtended*)>& Edit) {
@@ -179,6 +186,8 @@ void TFormJovPanel::FormShow(TObject* Sender) {
   if (!FPanel)
     if (auto* p = qobject_cast<TCustomJovPanelExtended*>(FormTag(this))) FPanel = p;
   TCustomJovPanelExtended* P = FPanel.data();
+  // A page made by name and embedded with its panel in the tag gets its editors now.
+  EmbedEditors();
   if (P) {
     FLoading = true;
     CBInner->setCurrentIndex(std::clamp(int(P->BevelInner()), 0, 2));

@@ -57,6 +57,8 @@ class TFormJovPanel : public TForm {
   void FormShow(TObject* Sender);
 
  private:
+  // The gradient and shadow editors in their tabs, for the panel.
+  void EmbedEditors();
   void ImageRule();
   void DefaultColorRule();
   // Runs Edit on the panel while the page is not loading.

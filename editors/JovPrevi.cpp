@@ -67,26 +67,7 @@ TChartPreview::TChartPreview(TComponent* AOwner) : TForm(AOwner) {
   }
   GBMargins = new QGroupBox(QStringLiteral("Margins (%)"), PanelLeft);
   GBMargins->setObjectName(QStringLiteral("GBMargins"));
-  auto margin = [this](const char* UD, const char* E) {
-    auto* u = new TJovUpDown(GBMargins, QLatin1String(UD), QLatin1String(E), 0, 100);
-    u->setSingleStep(5);
-    return u;
-  };
-  UDTopMa = margin("UDTopMa", "SETopMa");
-  SETopMa = UDTopMa->Edit();
-  UDLeftMa = margin("UDLeftMa", "SELeftMa");
-  SELeftMa = UDLeftMa->Edit();
-  UDBotMa = margin("UDBotMa", "SEBotMa");
-  SEBotMa = UDBotMa->Edit();
-  UDRightMa = margin("UDRightMa", "SERightMa");
-  SERightMa = UDRightMa->Edit();
-  auto* cross = new QGridLayout(GBMargins);
-  cross->setContentsMargins(4, 4, 4, 4);
-  cross->setSpacing(2);
-  cross->addWidget(UDTopMa, 0, 0, 1, 2, Qt::AlignHCenter);
-  cross->addWidget(UDLeftMa, 1, 0);
-  cross->addWidget(UDRightMa, 1, 1);
-  cross->addWidget(UDBotMa, 2, 0, 1, 2, Qt::AlignHCenter);
+  BuildMarginEdits(GBMargins, 100);
   PanelMargins = new QWidget(PanelLeft);
   PanelMargins->setObjectName(QStringLiteral("PanelMargins"));
   BReset = NewButton(QStringLiteral("BReset"), QStringLiteral("Reset &Margins"), PanelMargins);
@@ -203,11 +184,6 @@ void TChartPreview::RestoreOrientation() {
   FOldOrientation = -1;
 }
 
-TJovUpDown* TChartPreview::MarginUpDown(int Side) const {
-  TJovUpDown* u[4] = {UDLeftMa, UDTopMa, UDRightMa, UDBotMa};
-  return u[Side & 3];
-}
-
 void TChartPreview::FillPrinters() {
   CBPrinters->clear();
   TStrings* names = Printer()->Printers();
@@ -313,7 +289,7 @@ void TChartPreview::MarginChange(int Side) {
   int* field[4] = {&m.Left, &m.Top, &m.Right, &m.Bottom};
   const int v = u->value();
   // Opposite margins together must leave some paper for the picture.
-  if (v + *field[(Side + 2) & 3] >= 100) {
+  if (!MarginLeavesRoom(v, *field[(Side + 2) & 3])) {
     const QSignalBlocker block(u);
     u->setValue(*field[Side & 3]);
     return;

@@ -4,6 +4,7 @@
 // opening is given back when it closes, unless the user chose one.
 #pragma once
 
+#include "JovEdiGene.h"
 #include "JovPenDlg.h"
 #include "JovPreviewPanel.h"
 
@@ -15,7 +16,7 @@ class TCustomJovNavigator;
 // Whether the dialog turns the printer to landscape while it is open.
 extern bool PreviewLandscapeDefault;
 
-class TChartPreview : public TForm {
+class TChartPreview : public TForm, public TMarginEdits {
   Q_OBJECT
  public:
   Q_INVOKABLE explicit TChartPreview(TComponent* AOwner);
@@ -31,14 +32,6 @@ class TChartPreview : public TForm {
   QGroupBox* Orientation;
   QButtonGroup* OrientationItems;
   QGroupBox* GBMargins;
-  TJovUpDown* UDTopMa;
-  QLineEdit* SETopMa;
-  TJovUpDown* UDLeftMa;
-  QLineEdit* SELeftMa;
-  TJovUpDown* UDBotMa;
-  QLineEdit* SEBotMa;
-  TJovUpDown* UDRightMa;
-  QLineEdit* SERightMa;
   QWidget* PanelMargins;
   QPushButton* BReset;
   QCheckBox* ShowMargins;
@@ -66,7 +59,6 @@ class TChartPreview : public TForm {
   void RefreshMargins();
   void ChangeMargins(bool DisableProportional, const TRect& NewMargins);
   void MarginChange(int Side);
-  TJovUpDown* MarginUpDown(int Side) const;
   void EnableReset();
   void PrintClick();
   void SetupPrinterClick();

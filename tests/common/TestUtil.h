@@ -15,3 +15,24 @@ inline bool WriteTestFile(const QString& name, const QByteArray& bytes) {
   QFile f(name);
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
+
+#include <QImage>
+#include <QProcess>
+#include <vector>
+
+// Pages of a PDF file rendered at Dpi by poppler's pdftoppm (files Prefix-N.png), or
+// none when the renderer is missing or fails.
+inline std::vector<QImage> RenderPdf(const QString& Pdf, int Dpi, const QString& Prefix) {
+  std::vector<QImage> Pages;
+  QProcess P;
+  P.start(QStringLiteral("pdftoppm"), {"-r", QString::number(Dpi), "-png", Pdf, Prefix});
+  if (!P.waitForFinished(60000) || P.exitCode() != 0) return Pages;
+  for (int I = 1;; ++I) {
+    QImage Img;
+    if (!Img.load(QStringLiteral("%1-%2.png").arg(Prefix).arg(I)) &&
+        !Img.load(QStringLiteral("%1-%2.png").arg(Prefix).arg(I, 2, 10, QChar('0'))))
+      break;
+    Pages.push_back(Img.convertToFormat(QImage::Format_RGB32));
+  }
+  return Pages;
+}

@@ -26,9 +26,7 @@ class ThreeDPageTest : public ::testing::Test {
     C->View3DOptions()->SetOrthogonal(false);
     C->View3DOptions()->SetRotation(345);
     Page = TFormJov3D::CreateForChart(nullptr, C);
-    Page->resize(Page->minimumSizeHint().expandedTo(QSize(367, 214)));
-    Page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Page));
+    ASSERT_TRUE(ShowAtLeast(Page, QSize(367, 214)));
     Painted.Paint();
   }
   void TearDown() override {

@@ -25,9 +25,7 @@ class GeneralPageTest : public ::testing::Test {
   void SetUp() override {
     C = Painted.Chart;
     Page = TFormJovGeneral::CreateForChart(nullptr, C);
-    Page->resize(Page->minimumSizeHint().expandedTo(QSize(368, 218)));
-    Page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Page));
+    ASSERT_TRUE(ShowAtLeast(Page, QSize(368, 218)));
     Painted.Paint();
   }
   void TearDown() override { Page->Free(); }

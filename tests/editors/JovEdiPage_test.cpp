@@ -25,9 +25,7 @@ class PagingPageTest : public ::testing::Test {
     Series->SetParentChart(C);
     Series->FillSampleValues(9);
     Page = TFormJovPage::CreateForChart(nullptr, C);
-    Page->resize(Page->minimumSizeHint().expandedTo(QSize(378, 175)));
-    Page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Page));
+    ASSERT_TRUE(ShowAtLeast(Page, QSize(378, 175)));
   }
   void TearDown() override {
     Page->Free();

@@ -29,9 +29,7 @@ class PanelPageTest : public ::testing::Test {
   void SetUp() override {
     Painted.Chart->SetColor(clBtnFace);
     Page = TFormJovPanel::CreateForPanel(nullptr, Painted.Chart);
-    Page->resize(Page->minimumSizeHint().expandedTo(QSize(420, 240)));
-    Page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Page));
+    ASSERT_TRUE(ShowAtLeast(Page, QSize(420, 240)));
     Painted.Paint();
   }
   void TearDown() override { Page->Free(); }
@@ -136,6 +134,25 @@ TEST_F(PanelPageTest, TheBordersTabWritesBevelsWidthsAndTheRoundBorder) {
   EXPECT_EQ(Painted.Chart->BevelWidth(), 3);
   EXPECT_EQ(messages.Texts.size(), 1);
   EXPECT_EQ(Page->BBorder->Pen(), Painted.Chart->Border());
+}
+
+TEST(PanelPageByName, EmbeddedWithThePanelInItsTagItEditsThatPanel) {
+  PaintedChart painted;
+  QWidget host;
+  host.resize(420, 240);
+  auto* page = static_cast<TFormJovPanel*>(CreateFormByName(QStringLiteral("TFormJovPanel"), nullptr));
+  TFormFreer freer{page};
+  EmbedForm(page, &host, painted.Chart);
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  EXPECT_EQ(page->Panel(), painted.Chart);
+  ASSERT_NE(page->GradientEditor, nullptr);
+  EXPECT_EQ(page->GradientEditor->Gradient(), painted.Chart->Gradient());
+  ASSERT_NE(page->ShadowEditor, nullptr);
+  EXPECT_EQ(page->ShadowEditor->Shadow(), painted.Chart->Shadow());
+  page->PageControl1->setCurrentWidget(page->TabBorders);
+  TypeInto(page->SEPanelBor, QStringLiteral("4"));
+  EXPECT_EQ(painted.Chart->BorderWidth(), 4);
 }
 
 TEST_F(PanelPageTest, LayoutNothingClippedOrOverlapping) { CheckFormLayout(Page, QStringLiteral("panel-page")); }

@@ -25,9 +25,7 @@ class TitlePageTest : public ::testing::Test {
     C->Title()->Text()->SetText(QStringLiteral("Sales"));
     C->Foot()->Text()->SetText(QStringLiteral("first\nsecond"));
     Page = TFormJovTitle::CreateForTitle(nullptr, C->Title(), C);
-    Page->resize(Page->minimumSizeHint().expandedTo(QSize(395, 260)));
-    Page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Page));
+    ASSERT_TRUE(ShowAtLeast(Page, QSize(395, 260)));
     Painted.Paint();
   }
   void TearDown() override { Page->Free(); }

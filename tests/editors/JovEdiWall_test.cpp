@@ -12,7 +12,9 @@
 #include <QTabBar>
 
 #include "EditorTest.h"
+#include "JovBrushDlg.h"
 #include "JovEdiGrad.h"
+#include <QListWidget>
 
 namespace {
 
@@ -21,9 +23,7 @@ class WallPageTest : public ::testing::Test {
   void SetUp() override {
     C = Painted.Chart;
     Page = TFormJovWall::CreateForWall(nullptr, C->LeftWall());
-    Page->resize(Page->minimumSizeHint().expandedTo(QSize(367, 234)));
-    Page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Page));
+    ASSERT_TRUE(ShowAtLeast(Page, QSize(367, 234)));
     Painted.Paint();
   }
   void TearDown() override { Page->Free(); }
@@ -83,6 +83,20 @@ TEST_F(WallPageTest, AVisibleGradientSwitchesTransparentOff) {
   EXPECT_TRUE(C->BackWall()->Gradient()->Visible());
   EXPECT_FALSE(C->BackWall()->Transparent());
   EXPECT_FALSE(Page->CBTransp->isChecked());
+}
+
+TEST_F(WallPageTest, ThePatternButtonEditsTheWallsBrush) {
+  ModalAnswer answer([](QDialog* D) {
+    auto* b = D->findChild<TBrushDialog*>();
+    ASSERT_NE(b, nullptr);
+    QListWidget* list = b->LStyle;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    ClickOn(b->Button2);
+  });
+  ClickOn(Page->BWallBrush);
+  EXPECT_EQ(answer.Count, 1);
+  EXPECT_EQ(C->LeftWall()->Brush()->Style(), bsHorizontal);
+  EXPECT_TRUE(Painted.Repaints());
 }
 
 TEST_F(WallPageTest, LayoutNothingClippedOrOverlapping) { CheckFormLayout(Page, QStringLiteral("walls-page")); }

@@ -18,22 +18,6 @@
 
 namespace {
 
-// Pages of a PDF file rendered at Dpi, or none when the renderer is missing or fails.
-std::vector<QImage> RenderPdf(const QString& Pdf, int Dpi, const QString& Prefix) {
-  std::vector<QImage> Pages;
-  QProcess P;
-  P.start(QStringLiteral("pdftoppm"), {"-r", QString::number(Dpi), "-png", Pdf, Prefix});
-  if (!P.waitForFinished(60000) || P.exitCode() != 0) return Pages;
-  for (int I = 1;; ++I) {
-    QImage Img;
-    if (!Img.load(QStringLiteral("%1-%2.png").arg(Prefix).arg(I)) &&
-        !Img.load(QStringLiteral("%1-%2.png").arg(Prefix).arg(I, 2, 10, QChar('0'))))
-      break;
-    Pages.push_back(Img.convertToFormat(QImage::Format_RGB32));
-  }
-  return Pages;
-}
-
 // A pixel of the rendered page at a point of the printer's canvas.
 QRgb PagePixel(const QImage& Page, TPrinter& P, int X, int Y, int RenderDpi) {
   const int Dpi = P.PixelsPerInchX();
