@@ -2,10 +2,13 @@
 // the chart editor embedded in a panel.
 #include "JovEdit.h"
 
+#include <QGroupBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 
 #include "EditChar.h"
+#include "JovPrevi.h"
 
 // ---- TCustomChartEditor ----
 
@@ -82,8 +85,56 @@ void TChartEditor::Execute() {
 // ---- TChartPreviewer ----
 
 void TChartPreviewer::Execute() {
-  if (!Chart()) return;
-  // The print preview (TChartPreview) is run here once its unit has arrived.
+  TCustomChart* chart = Chart();
+  if (!chart) return;
+  auto* form = CreateForm<TChartPreview>(nullptr);
+  PreviewForm = form;
+  {
+    auto done = qScopeGuard([&] {
+      if (OnClose) OnClose(form->Self());
+      form->Free();
+      PreviewForm = nullptr;
+      if (Chart()) Chart()->Invalidate();
+    });
+    if (!FTitle.isEmpty()) form->SetCaption(FTitle);
+    TJovPreviewPanel* panel = form->GetPreviewPanel();
+    panel->SetPanel(chart);
+    panel->OnAfterDraw = OnAfterDraw;
+    if (FWindowState == wsMaximized)
+      form->setWindowState(Qt::WindowMaximized);
+    else if (FWindowState == wsMinimized)
+      form->setWindowState(Qt::WindowMinimized);
+    // The dialog enables its controls when it shows: the options disable them after that.
+    const TChartPreviewOptions options = FOptions;
+    auto disable = [form, options] {
+      if (!options.testFlag(cpoChangePrinter)) form->CBPrinters->setEnabled(false);
+      if (!options.testFlag(cpoSetupPrinter)) form->BSetupPrinter->setEnabled(false);
+      if (!options.testFlag(cpoChangeDetail)) form->ChangeDetailGroup->setEnabled(false);
+      if (!options.testFlag(cpoChangePaperOrientation)) form->Orientation->setEnabled(false);
+      if (!options.testFlag(cpoChangeMargins)) {
+        form->GBMargins->setEnabled(false);
+        form->BReset->setEnabled(false);
+      }
+    };
+    disable();
+    form->OnShow = [shown = form->OnShow, disable](TObject* Sender) {
+      if (shown) shown(Sender);
+      disable();
+    };
+    panel->SetAllowResize(FOptions.testFlag(cpoResizeChart));
+    panel->SetAllowMove(FOptions.testFlag(cpoMoveChart));
+    // The option can switch proportional printing off, not on.
+    if (chart->PrintProportional()) chart->SetPrintProportional(FOptions.testFlag(cpoProportional));
+    panel->SetPaperColor(FPaperColor);
+    panel->SetDragImage(FOptions.testFlag(cpoDragChart));
+    const bool oldBackground = PrintBackground;
+    PrintBackground = FOptions.testFlag(cpoPrintPanel);
+    auto restoreBackground = qScopeGuard([oldBackground] { PrintBackground = oldBackground; });
+    panel->SetAsBitmap(FOptions.testFlag(cpoAsBitmap));
+    if (OnShow) OnShow(form->Self());
+    ShowModalForm(form, form->BClose);
+  }
+  if (Chart()) Chart()->SetCancelMouse(true);
 }
 
 // ---- TChartEditorPanel ----

@@ -3,6 +3,7 @@
 #include "JovEditCha.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,7 +22,17 @@
 #include "JovChartGrid.h"
 #include "JovChartListBox.h"
 #include "JovConst.h"
+#include "JovEdi3D.h"
+#include "JovEdiAxis.h"
+#include "JovEdiGene.h"
 #include "JovEdiLege.h"
+#include "JovEdiPage.h"
+#include "JovEdiPane.h"
+#include "JovEdiSeri.h"
+#include "JovEdiTitl.h"
+#include "JovEdiWall.h"
+#include "JovEditTools.h"
+#include "JovPrevi.h"
 #include "JovExport.h"
 #include "JovNavigator.h"
 #include "JovProcs.h"
@@ -437,11 +448,11 @@ void TChartEditForm::SubPageChange() {
   const int index = SubPage->currentIndex();
   if (HighLightTabs) Highlight(SubPage, index, true);
   if (FChart && index > 0 && index < int(std::size(FSubPages)) && !FSubPages[index]) CreateSubPage(index);
-  if (SubPage->currentWidget() == Tab3D && FSubPages[8]) {
+  if (auto* page = qobject_cast<TFormJov3D*>(FSubPages[cet3D]); page && SubPage->currentWidget() == Tab3D && FChart) {
+    // The GDI canvas cannot turn a pie freely.
     TChartSeries* first = TCustomChart::FirstActiveSeries(FChart.data());
-    const bool allowRotation = (FChart && FChart->Canvas()->IsTrue3D()) || !first || !qobject_cast<TPieSeries*>(first);
-    FSubPages[8]->setProperty("AllowRotation", allowRotation);
-    // The 3D page re-applies its enabling rules here once it has arrived.
+    page->AllowRotation = FChart->Canvas()->IsTrue3D() || !first || !qobject_cast<TPieSeries*>(first);
+    page->RefreshRotationControls();
   }
 }
 
@@ -450,45 +461,53 @@ void TChartEditForm::CreateSubPage(int Index) {
   TForm* page = nullptr;
   switch (Index) {
     case cetGeneral:
-      // The general page (TFormJovGeneral::CreateForChart) is created here once its unit has arrived.
+      page = TFormJovGeneral::CreateForChart(Self(), chart);
       break;
     case cetAxis:
       if (!FTheAxis) FTheAxis = chart->LeftAxis();
-      // The axis page (TFormJovAxis::CreateForAxis) is created here once its unit has arrived.
+      page = TFormJovAxis::CreateForAxis(Self(), FTheAxis.data());
       break;
     case cetTitles:
       if (!FTheTitle) FTheTitle = chart->Title();
-      // The titles page (TFormJovTitle::CreateForTitle) is created here once its unit has arrived.
+      page = TFormJovTitle::CreateForTitle(Self(), FTheTitle.data(), chart);
       break;
     case cetLegend:
       page = TFormJovLegend::CreateLegend(Self(), chart->Legend());
       break;
     case cetPanel:
-      // The panel page (TFormJovPanel::CreateForPanel) is created here once its unit has arrived.
+      page = TFormJovPanel::CreateForPanel(Self(), chart);
       break;
     case cetPaging:
-      // The paging page (TFormJovPage::CreateForChart) is created here once its unit has arrived.
+      page = TFormJovPage::CreateForChart(Self(), chart);
       break;
     case cetWalls:
       if (!FTheWall) FTheWall = chart->LeftWall();
-      // The walls page (TFormJovWall::CreateForWall) is created here once its unit has arrived.
+      page = TFormJovWall::CreateForWall(Self(), FTheWall.data());
       break;
     default:
-      // The 3D page (TFormJov3D::CreateForChart) is created here once its unit has arrived.
+      page = TFormJov3D::CreateForChart(Self(), chart);
       break;
   }
-  if (!page) return;
   FSubPages[Index] = page;
   EmbedPage(page, SubPage->widget(Index));
 }
 
-void TChartEditForm::RefreshAxisPage() {}
+void TChartEditForm::RefreshAxisPage() {
+  if (auto* page = qobject_cast<TFormJovAxis*>(FSubPages[cetAxis]); page && FTheAxis) {
+    page->SetAxis(FTheAxis.data());
+    page->FormShow(nullptr);
+  }
+}
 
-void TChartEditForm::RefreshTitlePage() {}
+void TChartEditForm::RefreshTitlePage() {
+  if (auto* page = qobject_cast<TFormJovTitle*>(FSubPages[cetTitles]); page && FTheTitle) {
+    page->SetTitle(FTheTitle.data());
+    page->FormShow(nullptr);
+  }
+}
 
 void TChartEditForm::MainPageChanging(bool& AllowChange) {
-  AllowChange = true;
-  // The series page decides whether its current page may be left, once it has arrived.
+  AllowChange = !FSeriesPage || static_cast<TFormJovSeries*>(FSeriesPage)->CloseQuery();
   if (AllowChange && HighLightTabs) Highlight(MainPage, MainPage->currentIndex(), false);
 }
 
@@ -517,14 +536,38 @@ void TChartEditForm::MainPageChange() {
 
 void TChartEditForm::CreateSeriesPage() {
   if (FSeriesPage) return;
-  // The series page (TFormJovSeries) is created here once its unit has arrived.
+  auto* page = CreateForm<TFormJovSeries>(Self());
+  page->SetSeriesListBox(LBSeries);
+  LBSeries->RefillSeries(LBSeries->CurrentSeries());
+  page->AllowDataSource = EditorOptions.testFlag(ceDataSource);
+  page->ShowTabGeneral = !(TheHiddenTabs & EditorTabBit(cetSeriesGeneral));
+  page->ShowTabMarks = !(TheHiddenTabs & EditorTabBit(cetSeriesMarks));
+  page->ShowPersistentCheck = false;
+  FSeriesPage = page;
+  EmbedPage(page, TabSeries);
 }
 
-void TChartEditForm::PointSeriesPage(TChartSeries* Series) { Q_UNUSED(Series) }
+// The series page shows the series (the list box then selects it), or hides its tabs.
+void TChartEditForm::PointSeriesPage(TChartSeries* Series) {
+  if (auto* page = static_cast<TFormJovSeries*>(FSeriesPage)) page->SetTheSeries(Series);
+}
 
 void TChartEditForm::ShowSeriesPageTab(const QString& TabCaption) {
-  Q_UNUSED(TabCaption)
-  if (!FAllSeriesOnly) MainPage->setCurrentWidget(TabSeries);
+  if (FAllSeriesOnly || !FChart) return;
+  if (MainPage->currentWidget() != TabSeries)
+    MainPage->setCurrentWidget(TabSeries);  // runs MainPageChange
+  else
+    MainPageChange();
+  auto* page = static_cast<TFormJovSeries*>(FSeriesPage);
+  if (!page || TabCaption.isEmpty() || !page->CloseQuery()) return;
+  for (int i = 0; i < page->PageSeries->count(); ++i)
+    if (page->PageSeries->tabText(i) == TabCaption && page->PageSeries->isTabVisible(i)) {
+      if (page->PageSeries->currentIndex() == i)
+        page->PageSeriesChange();
+      else
+        page->PageSeries->setCurrentIndex(i);  // runs PageSeriesChange
+      return;
+    }
 }
 
 void TChartEditForm::ShowDataTab() {
@@ -555,7 +598,32 @@ bool TChartEditForm::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TChartEditForm::ShowToolsTab() {
-  // The tools page (TFormJovTools) is created here once its unit has arrived.
+  if (auto* page = static_cast<TFormJovTools*>(FToolsPage)) {
+    page->RefreshToolsList();
+  } else {
+    page = CreateForm<TFormJovTools>(Self());
+    FToolsPage = page;
+    page->SetAlign(alClient);
+    EmbedForm(page, TabTools, FChart.data());
+    TabTools->layout()->addWidget(page);
+    if (!page->Chart()) page->FormShow(nullptr);  // the list for the chart in its Tag
+  }
+  auto* page = static_cast<TFormJovTools*>(FToolsPage);
+  if (TJovCustomTool* tool = FTheTool.data()) {
+    const int old = page->LBTools->currentRow();
+    int found = -1;
+    for (int i = 0; i < page->LBTools->count() && found < 0; ++i) {
+      const QSignalBlocker block(page->LBTools);
+      page->LBTools->setCurrentRow(i);
+      if (page->SelectedTool() == tool) found = i;
+    }
+    if (found >= 0) {
+      page->LBToolsClick();
+    } else {
+      const QSignalBlocker block(page->LBTools);
+      page->LBTools->setCurrentRow(old);
+    }
+  }
   FTheTool = nullptr;
 }
 
@@ -573,7 +641,21 @@ void TChartEditForm::ShowExportTab() {
 }
 
 void TChartEditForm::ShowPrintTab() {
-  // The print preview (TChartPreview) is created here once its unit has arrived.
+  if (auto* preview = static_cast<TChartPreview*>(FPreviewPage)) {
+    preview->GetPreviewPanel()->Invalidate();
+    return;
+  }
+  Screen()->SetCursor(crHourGlass);
+  auto restore = qScopeGuard([] { Screen()->SetCursor(crDefault); });
+  auto* preview = CreateForm<TChartPreview>(Self());
+  FPreviewPage = preview;
+  preview->GBMargins->hide();
+  preview->PanelMargins->hide();
+  preview->BClose->hide();
+  preview->SetAlign(alClient);
+  EmbedForm(preview, TabPrint, FChart.data());
+  TabPrint->layout()->addWidget(preview);
+  ApplyTranslationHook(preview);
 }
 
 void TChartEditForm::LBSeriesRefreshButtons(TObject* Sender) {
@@ -603,6 +685,8 @@ void TChartEditForm::BMoveDownClick() { LBSeries->MoveSelectedDown(); }
 void TChartEditForm::BAddSeriesClick() {
   if (!LBSeries->AddSeriesFromGallery()) return;
   ShowSeriesPageTab(QStringLiteral("Data Source"));
+  if (auto* page = static_cast<TFormJovSeries*>(FSeriesPage); page && page->PageSeries->currentWidget() == page->TabDataSource)
+    page->CBDataSourcestyleChange();
 }
 
 void TChartEditForm::BDeleteSeriesClick() {
@@ -628,12 +712,18 @@ void TChartEditForm::LBSeriesEditSeries(TObject* Sender, int Index) {
   if (LBSeries->CurrentSeries()) ShowSeriesPageTab();
 }
 
-void TChartEditForm::LBSeriesOtherItemsChange(TObject* Sender) { Q_UNUSED(Sender) }
+// The series page's combo follows the list's current series.
+void TChartEditForm::LBSeriesOtherItemsChange(TObject* Sender) {
+  Q_UNUSED(Sender)
+  if (auto* page = static_cast<TFormJovSeries*>(FSeriesPage)) {
+    const QSignalBlocker block(page->CBSeries);
+    page->CBSeries->setCurrentIndex(LBSeries->currentRow());
+  }
+}
 
 void TChartEditForm::FormCloseQuery(TObject* Sender, bool& CanClose) {
   Q_UNUSED(Sender)
-  CanClose = true;
-  // The series page is asked whether it may close, once it has arrived.
+  CanClose = !FSeriesPage || static_cast<TFormJovSeries*>(FSeriesPage)->CloseQuery();
   if (CanClose && FChart && RememberPosition) {
     QSettings settings(EditorRegistryCompany, EditorRegistryProduct);
     settings.beginGroup(EditorRegistryGroup);

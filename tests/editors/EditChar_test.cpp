@@ -6,6 +6,8 @@
 
 #include "EditorTest.h"
 #include "JovChartListBox.h"
+#include "JovEdiSeri.h"
+#include "JovEditTools.h"
 #include "JovTools.h"
 #include "Series.h"
 
@@ -39,6 +41,9 @@ class EntryPoints : public ::testing::Test {
       Current = Editor->LBSeries->CurrentSeries();
       Axis = Editor->TheAxis();
       Caption = D->windowTitle();
+      if (auto* page = qobject_cast<TFormJovSeries*>(Editor->SeriesPage()))
+        SeriesTab = page->PageSeries->currentWidget()->objectName();
+      if (auto* page = qobject_cast<TFormJovTools*>(Editor->ToolsPage())) SelectedTool = page->SelectedTool();
       ClickOn(Editor->BClose);
     });
     Open();
@@ -50,7 +55,8 @@ class EntryPoints : public ::testing::Test {
   TMarksTipTool* Tool;
   QPointer<TChartEditForm> Editor;
   TCustomChart* EditorChart = nullptr;
-  QString MainTab, SubTab, Caption;
+  QString MainTab, SubTab, Caption, SeriesTab;
+  TJovCustomTool* SelectedTool = nullptr;
   TChartSeries* Current = nullptr;
   TChartAxis* Axis = nullptr;
   int Count = 0;
@@ -78,6 +84,7 @@ TEST_F(EntryPoints, ShowSeriesEditorSelectsTheSeriesAndShowsTheSeriesTab) {
   Run([this] { ShowSeriesEditor(nullptr, Series[2]); });
   EXPECT_EQ(EditorChart, Chart);
   EXPECT_EQ(MainTab, "TabSeries");
+  EXPECT_FALSE(SeriesTab.isEmpty());
   EXPECT_EQ(Current, Series[2]);
 }
 
@@ -85,9 +92,11 @@ TEST_F(EntryPoints, ShowSeriesMarksAndSourceEditorsOpenTheSeriesOnTheSeriesTab) 
   Run([this] { ShowSeriesMarksEditor(nullptr, Series[1]); });
   EXPECT_EQ(MainTab, "TabSeries");
   EXPECT_EQ(Current, Series[1]);
+  EXPECT_EQ(SeriesTab, "TabMarks");
   Run([this] { ShowSeriesSourceEditor(nullptr, Series[2]); });
   EXPECT_EQ(MainTab, "TabSeries");
   EXPECT_EQ(Current, Series[2]);
+  EXPECT_EQ(SeriesTab, "TabDataSource");
 }
 
 TEST_F(EntryPoints, ShowChartPartEditorShowsTheAxisPageForTheAxis) {
@@ -101,6 +110,7 @@ TEST_F(EntryPoints, ShowToolEditorShowsTheToolsTab) {
   Run([this] { ShowToolEditor(nullptr, Tool); });
   EXPECT_EQ(EditorChart, Chart);
   EXPECT_EQ(MainTab, "TabTools");
+  EXPECT_EQ(SelectedTool, Tool);
 }
 
 TEST_F(EntryPoints, NothingOpensWithoutAChart) {

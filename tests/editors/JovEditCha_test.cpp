@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSettings>
+#include <QGroupBox>
+#include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -17,7 +19,17 @@
 #include "JoExport.h"
 #include "JovChartGrid.h"
 #include "JovChartListBox.h"
+#include "JovEdi3D.h"
+#include "JovEdiAxis.h"
+#include "JovEdiGene.h"
 #include "JovEdiLege.h"
+#include "JovEdiPage.h"
+#include "JovEdiPane.h"
+#include "JovEdiSeri.h"
+#include "JovEdiTitl.h"
+#include "JovEdiWall.h"
+#include "JovEditTools.h"
+#include "JovPrevi.h"
 #include "JovGally.h"
 #include "JovSurfa.h"
 #include "JovNavigator.h"
@@ -390,23 +402,70 @@ TEST(ChartEditorSession, EverySheetVisitedAndOneSettingChangedOnEach) {
         F->LBSeries->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
         ClickOn(F->BRenameSeries);
       },
-      nullptr,  // General
-      nullptr,  // Axis
-      nullptr,  // Titles
+      // General: zoom not allowed.
+      [&](TChartEditForm* F) {
+        auto* page = qobject_cast<TFormJovGeneral*>(F->SubPageForm(cetGeneral));
+        ASSERT_NE(page, nullptr);
+        ClickOn(page->CBAllowZoom);
+      },
+      // Axis: the left axis inverted.
+      [&](TChartEditForm* F) {
+        auto* page = qobject_cast<TFormJovAxis*>(F->SubPageForm(cetAxis));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Axis(), data.Chart->LeftAxis());
+        ClickOn(page->CBInverted);
+      },
+      // Titles: the title hidden.
+      [&](TChartEditForm* F) {
+        auto* page = qobject_cast<TFormJovTitle*>(F->SubPageForm(cetTitles));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Title(), data.Chart->Title());
+        ClickOn(page->CBVisible);
+      },
       // Legend: inverted.
       [&](TChartEditForm* F) {
         auto* legend = qobject_cast<TFormJovLegend*>(F->SubPageForm(cetLegend));
         ASSERT_NE(legend, nullptr);
         ClickOn(legend->CBInverted);
       },
-      nullptr,  // Panel
-      nullptr,  // Paging
-      nullptr,  // Walls
-      nullptr,  // 3D
+      // Panel: a lowered outer bevel.
+      [&](TChartEditForm* F) {
+        auto* page = qobject_cast<TFormJovPanel*>(F->SubPageForm(cetPanel));
+        ASSERT_NE(page, nullptr);
+        page->PageControl1->setCurrentWidget(page->TabBorders);
+        ChooseItem(page->CBOuter, int(bvLowered));
+      },
+      // Paging: the last page scaled.
+      [&](TChartEditForm* F) {
+        auto* page = qobject_cast<TFormJovPage*>(F->SubPageForm(cetPaging));
+        ASSERT_NE(page, nullptr);
+        ClickOn(page->CBScaleLast);
+      },
+      // Walls: the walls hidden.
+      [&](TChartEditForm* F) {
+        auto* page = qobject_cast<TFormJovWall*>(F->SubPageForm(cetWalls));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Wall(), data.Chart->LeftWall());
+        ClickOn(page->CBView3dWalls);
+      },
+      // 3D: a 2D chart.
+      [&](TChartEditForm* F) {
+        auto* page = qobject_cast<TFormJov3D*>(F->SubPageForm(cet3D));
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->AllowRotation);
+        ClickOn(page->CBView3d);
+      },
   };
   const std::function<void(TChartEditForm*)> mainSteps[6] = {
       nullptr,  // Chart: the sub-pages above
-      nullptr,  // Series
+      // Series: the list's current series (the bar) left out of the legend.
+      [&](TChartEditForm* F) {
+        auto* page = qobject_cast<TFormJovSeries*>(F->SeriesPage());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->TheSeries(), data.Bar);
+        page->PageSeries->setCurrentWidget(page->TabGeneral);
+        ClickOn(page->CBShowInLegend);
+      },
       // Data: a value typed into the grid.
       [&](TChartEditForm* F) {
         TChartGrid* g = F->ChartGrid1;
@@ -417,14 +476,29 @@ TEST(ChartEditorSession, EverySheetVisitedAndOneSettingChangedOnEach) {
           }
         ADD_FAILURE() << "no column of the line's values";
       },
-      nullptr,  // Tools
+      // Tools: the first tool switched off.
+      [&](TChartEditForm* F) {
+        auto* page = qobject_cast<TFormJovTools*>(F->ToolsPage());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->LBTools->count(), 2);
+        EXPECT_EQ(page->SelectedTool(), data.Tip);
+        ClickOn(page->CBActive);
+      },
       // Export: the export form for the chart, its size box off on every visit.
       [&](TChartEditForm* F) {
         ASSERT_NE(F->ExportPage(), nullptr);
         EXPECT_EQ(F->ExportPage()->ExportPanel(), data.Chart);
         EXPECT_FALSE(F->ExportPage()->CBFileSize->isChecked());
       },
-      nullptr,  // Print
+      // Print: the preview of the chart, without margins or its Close button.
+      [&](TChartEditForm* F) {
+        auto* preview = qobject_cast<TChartPreview*>(F->PreviewPage());
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->GetPreviewPanel()->Panel(), data.Chart);
+        EXPECT_FALSE(preview->GBMargins->isVisible());
+        EXPECT_FALSE(preview->BClose->isVisible());
+        ClickOn(preview->ShowMargins);
+      },
   };
   ModalAnswer answer([&](QDialog* D) {
     if (auto* input = qobject_cast<QInputDialog*>(D)) {
@@ -457,6 +531,15 @@ TEST(ChartEditorSession, EverySheetVisitedAndOneSettingChangedOnEach) {
   EXPECT_EQ(data.Bar->Title(), "Bars");
   EXPECT_TRUE(data.Chart->Legend()->Inverted());
   EXPECT_EQ(data.Line->YValues()->GetValue(0), 123);
+  EXPECT_FALSE(data.Chart->Zoom()->Allow());
+  EXPECT_TRUE(data.Chart->LeftAxis()->Inverted());
+  EXPECT_FALSE(data.Chart->Title()->Visible());
+  EXPECT_EQ(data.Chart->BevelOuter(), bvLowered);
+  EXPECT_FALSE(data.Chart->ScaleLastPage());
+  EXPECT_FALSE(data.Chart->View3DWalls());
+  EXPECT_FALSE(data.Chart->View3D());
+  EXPECT_FALSE(data.Bar->ShowInLegend());
+  EXPECT_FALSE(data.Tip->Active());
 }
 
 TEST_F(ChartEditorTest, AddingASeriesThroughTheGalleryShowsItOnTheSeriesTab) {
@@ -525,6 +608,109 @@ TEST(ChartEditorGrid3D, TheTableModeOfASeriesWithZValues) {
   QTest::mouseClick(form->ChartGrid1->viewport(), Qt::RightButton, Qt::AltModifier, QPoint(20, 20));
   EXPECT_FALSE(form->ChartGrid1->Grid3DMode());
   EXPECT_FALSE(form->SBGrid3D->isChecked());
+}
+
+TEST_F(ChartEditorTest, ThePagesGoWithTheChartAndNoneIsMadeAgain) {
+  Show();
+  for (int i = 0; i < Form->SubPage->count(); ++i) Form->SubPage->setCurrentIndex(i);
+  for (int i = 0; i < Form->MainPage->count(); ++i) Form->MainPage->setCurrentIndex(i);
+  for (int i = 1; i < 9; ++i) ASSERT_NE(Form->SubPageForm(i), nullptr) << i;
+  ASSERT_NE(Form->SeriesPage(), nullptr);
+  ASSERT_NE(Form->ToolsPage(), nullptr);
+  ASSERT_NE(Form->PreviewPage(), nullptr);
+  delete Data.Owner;
+  Data.Owner = nullptr;
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(Form->SubPageForm(i), nullptr) << i;
+  EXPECT_EQ(Form->SeriesPage(), nullptr);
+  EXPECT_EQ(Form->ToolsPage(), nullptr);
+  EXPECT_EQ(Form->ExportPage(), nullptr);
+  EXPECT_EQ(Form->PreviewPage(), nullptr);
+  Form->MainPage->setCurrentIndex(0);
+  for (int i = 0; i < Form->SubPage->count(); ++i) Form->SubPage->setCurrentIndex(i);
+  EXPECT_EQ(Form->SubPageForm(cetAxis), nullptr);
+  Form->grab();
+}
+
+TEST(ChartEditorPie, A3DPieOnTheGdiCanvasCannotBeRotated) {
+  TChart chart(nullptr);
+  auto* pie = new TPieSeries(&chart);
+  pie->SetParentChart(&chart);
+  pie->FillSampleValues(4);
+  TChartEditForm* form = CreateForm<TChartEditForm>(nullptr);
+  TFormFreer freer{form};
+  form->SetChart(&chart);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  form->SubPage->setCurrentWidget(form->Tab3D);
+  auto* page = qobject_cast<TFormJov3D*>(form->SubPageForm(cet3D));
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->AllowRotation);
+  EXPECT_FALSE(page->CBOrthogonal->isEnabled());
+  EXPECT_FALSE(page->SBRotation->isEnabled());
+  // Without an active series the pie does not count.
+  pie->SetActive(false);
+  form->SubPage->setCurrentWidget(form->TabSeriesList);
+  form->SubPage->setCurrentWidget(form->Tab3D);
+  EXPECT_TRUE(page->AllowRotation);
+}
+
+TEST_F(ChartEditorTest, TheSeriesPageFollowsTheListAndTheHiddenSeriesTabs) {
+  Form->TheHiddenTabs = EditorTabBit(cetSeriesMarks);
+  Form->EditorOptions = AllEditorOptions & ~TChartEditorOptions(ceDataSource);
+  Show();
+  Form->LBSeries->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
+  Form->MainPage->setCurrentWidget(Form->TabSeries);
+  auto* page = qobject_cast<TFormJovSeries*>(Form->SeriesPage());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->parentWidget(), Form->TabSeries);
+  EXPECT_EQ(page->TheSeries(), Data.Area);
+  EXPECT_EQ(page->SeriesListBox(), Form->LBSeries);
+  EXPECT_EQ(page->CBSeries->count(), 3);
+  EXPECT_EQ(page->CBSeries->currentIndex(), 2);
+  EXPECT_FALSE(page->PageSeries->isTabVisible(page->PageSeries->indexOf(page->TabMarks)));
+  EXPECT_TRUE(page->PageSeries->isTabVisible(page->PageSeries->indexOf(page->TabGeneral)));
+  EXPECT_FALSE(page->PageSeries->isTabVisible(page->PageSeries->indexOf(page->TabDataSource)));
+  // Back on the list, another series: the page shows it on the next visit.
+  Form->MainPage->setCurrentWidget(Form->TabChart);
+  Form->LBSeries->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+  Form->MainPage->setCurrentWidget(Form->TabSeries);
+  EXPECT_EQ(page->TheSeries(), Data.Line);
+  EXPECT_EQ(Form->SeriesPage(), page);
+  // Deleting the series re-points the page.
+  Form->MainPage->setCurrentWidget(Form->TabChart);
+  {
+    MessageAnswer yes(mrYes);
+    ClickOn(Form->BDeleteSeries);
+  }
+  EXPECT_EQ(Data.Chart->SeriesCount(), 2);
+  EXPECT_EQ(page->TheSeries(), Form->LBSeries->CurrentSeries());
+}
+
+TEST_F(ChartEditorTest, DefaultTabSeriesMarksOpensTheMarksOfTheFirstSeries) {
+  Form->TheActivePageIndex = cetSeriesMarks;
+  Show();
+  EXPECT_EQ(Form->MainPage->currentWidget(), Form->TabSeries);
+  auto* page = qobject_cast<TFormJovSeries*>(Form->SeriesPage());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->TheSeries(), Data.Line);
+  EXPECT_EQ(page->PageSeries->currentWidget(), page->TabMarks);
+}
+
+TEST_F(ChartEditorTest, AToolToSelectIsSelectedOnTheToolsTab) {
+  Form->SetTheTool(Data.Cursor);
+  Show();
+  EXPECT_EQ(Form->MainPage->currentWidget(), Form->TabTools);
+  auto* page = qobject_cast<TFormJovTools*>(Form->ToolsPage());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Chart(), Data.Chart);
+  EXPECT_EQ(page->SelectedTool(), Data.Cursor);
+  EXPECT_EQ(Form->TheTool(), nullptr);  // cleared once selected
+  // A tool added meanwhile shows on the next visit.
+  auto* extra = new TMarksTipTool(Data.Owner);
+  Data.Chart->Tools()->AddTool(extra);
+  Form->MainPage->setCurrentWidget(Form->TabChart);
+  Form->MainPage->setCurrentWidget(Form->TabTools);
+  EXPECT_EQ(page->LBTools->count(), 3);
 }
 
 // Every main tab and every sub-page, with its page made: nothing clipped or overlapping.

@@ -2,11 +2,15 @@
 // they run with their settings, and the editor embedded in a panel.
 #include "JovEdit.h"
 
+#include <QGroupBox>
+#include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "EditorTest.h"
 #include "JovEdiLege.h"
+#include "JovEdiTitl.h"
+#include "JovPrevi.h"
 #include "Series.h"
 
 namespace {
@@ -170,6 +174,9 @@ TEST_F(EditorComponents, EditPartAtTheSubFootShowsTheTitlesPageOnTheSubFoot) {
   panel.EditPartAt(TPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
   EXPECT_EQ(e->SubPage->currentWidget(), e->TabTitle);
   EXPECT_EQ(e->TheTitle(), chart->SubFoot());
+  auto* titles = qobject_cast<TFormJovTitle*>(e->SubPageForm(cetTitles));
+  ASSERT_NE(titles, nullptr);
+  EXPECT_EQ(titles->Title(), chart->SubFoot());
   // An axis and a series, found where the chart's hit test answers them.
   auto findHit = [chart](TChartHitKind Kind) {
     for (int y = 0; y < 300; ++y)
@@ -188,6 +195,42 @@ TEST_F(EditorComponents, EditPartAtTheSubFootShowsTheTitlesPageOnTheSubFoot) {
   EXPECT_EQ(e->MainPage->currentWidget(), e->TabSeries);
   EXPECT_EQ(e->TheEditSeries(), Lines[0]);
   EXPECT_EQ(e->LBSeries->CurrentSeries(), Lines[0]);
+}
+
+TEST_F(EditorComponents, ThePreviewerRunsThePreviewWithItsOptions) {
+  TChartPreviewer previewer(nullptr);
+  previewer.SetChart(Charts[0]);
+  previewer.SetTitle(QStringLiteral("My preview"));
+  previewer.SetPaperColor(clYellow);
+  previewer.SetOptions(TChartPreviewOptions(cpoMoveChart | cpoPrintPanel));
+  Charts[0]->SetPrintProportional(true);
+  const bool background = PrintBackground;
+  QStringList events;
+  previewer.OnShow = [&](TObject*) { events << "show"; };
+  previewer.OnClose = [&](TObject*) { events << "close"; };
+  ModalAnswer answer([&](QDialog* D) {
+    auto* p = D->findChild<TChartPreview*>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(previewer.PreviewForm, p);
+    EXPECT_EQ(D->windowTitle(), "My preview");
+    EXPECT_EQ(p->GetPreviewPanel()->Panel(), Charts[0]);
+    EXPECT_EQ(p->GetPreviewPanel()->PaperColor(), clYellow);
+    EXPECT_TRUE(p->GetPreviewPanel()->AllowMove());
+    EXPECT_FALSE(p->GetPreviewPanel()->AllowResize());
+    EXPECT_FALSE(p->CBPrinters->isEnabled());
+    EXPECT_FALSE(p->BSetupPrinter->isEnabled());
+    EXPECT_FALSE(p->GBMargins->isEnabled());
+    EXPECT_TRUE(PrintBackground);
+    ClickOn(p->BClose);
+  });
+  previewer.Execute();
+  EXPECT_EQ(answer.Count, 1);
+  EXPECT_EQ(events, (QStringList{"show", "close"}));
+  EXPECT_EQ(previewer.PreviewForm, nullptr);
+  // Without cpoProportional the chart's proportional printing is off.
+  EXPECT_FALSE(Charts[0]->PrintProportional());
+  EXPECT_EQ(PrintBackground, background);
+  EXPECT_TRUE(Charts[0]->CancelMouse());
 }
 
 }  // namespace
