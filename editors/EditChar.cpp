@@ -18,6 +18,16 @@ void RunEditor(TCustomChart* Chart, const std::function<void(TChartEditForm*)>& 
   ShowModalForm(form, form->BClose);
 }
 
+// The editor opened on the series, its series page on the tab of that caption.
+void ShowSeriesEditorOnTab(TChartSeries* Series, const QString& TabCaption) {
+  if (!Series) return;
+  RunEditor(ChartOf(Series->ParentChart()), [Series, TabCaption](TChartEditForm* F) {
+    F->SetTheEditSeries(Series);
+    F->LBSeries->SelectSeries(Series);
+    F->ShowSeriesPageTab(TabCaption);
+  });
+}
+
 }  // namespace
 
 TChartEditForm* CreateChartEditorForm(TCustomChart* Panel) {
@@ -45,22 +55,12 @@ void ShowSeriesEditor(TComponent* Owner, TChartSeries* Series) {
 
 void ShowSeriesMarksEditor(TComponent* Owner, TChartSeries* Series) {
   Q_UNUSED(Owner)
-  if (!Series) return;
-  RunEditor(ChartOf(Series->ParentChart()), [Series](TChartEditForm* F) {
-    F->SetTheEditSeries(Series);
-    F->LBSeries->SelectSeries(Series);
-    F->ShowSeriesPageTab(QStringLiteral("Marks"));
-  });
+  ShowSeriesEditorOnTab(Series, QStringLiteral("Marks"));
 }
 
 void ShowSeriesSourceEditor(TComponent* Owner, TChartSeries* Series) {
   Q_UNUSED(Owner)
-  if (!Series) return;
-  RunEditor(ChartOf(Series->ParentChart()), [Series](TChartEditForm* F) {
-    F->SetTheEditSeries(Series);
-    F->LBSeries->SelectSeries(Series);
-    F->ShowSeriesPageTab(QStringLiteral("Data Source"));
-  });
+  ShowSeriesEditorOnTab(Series, QStringLiteral("Data Source"));
 }
 
 void ShowChartPartEditor(TComponent* Owner, TChartAxis* Axis) {
