@@ -11,6 +11,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "EditChar.h"
+
 namespace {
 constexpr int MemoHeight = 73;
 constexpr int PanelHeight = 41;
@@ -71,7 +73,19 @@ TBaseForm::TBaseForm(TComponent* AOwner) : TForm(AOwner) {
   BaseSplitter1->setStretchFactor(0, 0);
   BaseSplitter1->setStretchFactor(1, 1);
   BaseSplitter1->setSizes({MemoHeight, height() - MemoHeight});
+  // A read-only memo takes double clicks on its viewport.
+  Memo1->viewport()->installEventFilter(this);
 }
+
+bool TBaseForm::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == Memo1->viewport() && Event->type() == QEvent::MouseButtonDblClick) {
+    ShowingExceptions(this, [this] { Memo1DblClick(); });
+    return true;
+  }
+  return TForm::eventFilter(Watched, Event);
+}
+
+void TBaseForm::Memo1DblClick() { ShowChartEditor(Self(), Chart1); }
 
 // The lines are the pieces of paragraphs that the memo wraps at its own width: a line
 // break is kept only where a paragraph starts (after an empty line, or at "Example:").

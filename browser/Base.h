@@ -29,8 +29,11 @@ class TBaseForm : public TForm {
   void SetExplanation(const QStringList& Lines);
   // Places a control on Panel1, right of those placed before.
   void AddControl(QWidget* Control);
+  // Opens the chart editor on Chart1.
+  void Memo1DblClick();
 
  protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
   // Controls for Panel1, named as the page's components.
   QCheckBox* AddCheckBox(const QString& Name, const QString& Caption, bool Checked = false);
   QLabel* AddLabel(const QString& Name, const QString& Caption, QWidget* Buddy = nullptr);

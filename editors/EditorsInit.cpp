@@ -13,6 +13,8 @@
 #include "JovEdi3D.h"
 #include "JovEdiGene.h"
 #include "JovEdiLege.h"
+#include "JovEdit.h"
+#include "JovEditCha.h"
 #include "JovEdiPoin.h"
 #include "JovEdiSeri.h"
 #include "JovEdiPage.h"
@@ -138,6 +140,8 @@ void InitializeEditors() {
   InitializeJovExtraLegendEdit();
   InitializeJovToolsGallery();
   InitializeJovEditTools();
+  InitializeJovEditCha();
+  InitializeJovEdit();
 }
 
 void FinalizeEditors() {
@@ -153,6 +157,8 @@ void FinalizeEditors() {
   FinalizeJovWindRoseEditor();
   FinalizeJovClockEditor();
   FinalizeJovPolarEditor();
+  FinalizeJovEdit();
+  FinalizeJovEditCha();
   FinalizeJovPointFigureEdit();
   FinalizeJovEdiSeri();
   FinalizeJovXMLSourceEditor();

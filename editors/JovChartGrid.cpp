@@ -12,15 +12,15 @@
 
 #include "JovConst.h"
 
-namespace {
-// Whether the series has a Z value list (the series of X-by-Z tables).
-TChartValueList* ZListOf(TChartSeries* S) {
+TChartValueList* SeriesZValues(const TChartSeries* S) {
   if (!S) return nullptr;
   const TChartValueLists* lists = S->ValuesList();
   for (int i = 0; i < lists->Count(); ++i)
     if (lists->ValueList(i)->Name().compare(QLatin1String("Z"), Qt::CaseInsensitive) == 0) return lists->ValueList(i);
   return nullptr;
 }
+
+namespace {
 
 qint64 TableKey(int X, int Z) { return (qint64(X) << 32) ^ quint32(Z); }
 
@@ -302,14 +302,14 @@ void TChartGrid::Rebuild() {
   FColumns.push_back({ckIndex, nullptr, nullptr, false});
   if (FGrid3DMode) {
     for (TChartSeries* s : ShownSeries())
-      if (ZListOf(s)) {
+      if (SeriesZValues(s)) {
         FTableSeries = s;
         break;
       }
     FRows = 1;
     if (FTableSeries && FTableSeries->Count() > 0) {
       TChartSeries* s = FTableSeries;
-      TChartValueList* z = ZListOf(s);
+      TChartValueList* z = SeriesZValues(s);
       const TChartValueList* x = s->XValues();
       int minX = INT_MAX, maxX = INT_MIN, minZ = INT_MAX, maxZ = INT_MIN;
       for (int i = 0; i < s->Count(); ++i) {

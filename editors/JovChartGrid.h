@@ -19,6 +19,9 @@
 
 enum TChartGridShow { cgsAuto, cgsNo, cgsYes };
 
+// The Z value list of a series (the series of X-by-Z tables); nullptr when it has none.
+TChartValueList* SeriesZValues(const TChartSeries* S);
+
 class TChartGrid;
 
 // The cells of the grid below its header rows and right of its index column.

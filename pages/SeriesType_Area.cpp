@@ -2,6 +2,8 @@
 // in 2D or 3D.
 #include "SeriesType_Area.h"
 
+#include "EditChar.h"
+
 namespace Pages {
 
 TAreaSeriesForm::TAreaSeriesForm(TComponent* AOwner)
@@ -38,9 +40,13 @@ TAreaSeriesForm::TAreaSeriesForm(TComponent* AOwner, const QMetaObject* AreaClas
   Label1->setBuddy(ComboBox1);
   CheckBox1 = AddCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("&Stairs"));
   CheckBox2 = AddCheckBox(QStringLiteral("CheckBox2"), QStringLiteral("&3D"), true);
+  Button1 = new QPushButton(QStringLiteral("&Edit..."), Panel1);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  AddControl(Button1);
   connect(ComboBox1, &QComboBox::activated, this, GuardedSlot(this, [this] { ComboBox1Change(); }));
   connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
   connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox2Click(); }));
+  connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, [this] { Button1Click(); }));
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
@@ -79,6 +85,8 @@ void TAreaSeriesForm::CheckBox1Click() {
 }
 
 void TAreaSeriesForm::CheckBox2Click() { Chart1->SetView3D(CheckBox2->isChecked()); }
+
+void TAreaSeriesForm::Button1Click() { ShowSeriesEditor(Self(), Series1); }
 
 }  // namespace Pages
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "Base.h"
 #include "JovTools.h"
@@ -25,12 +26,14 @@ class TAreaSeriesForm : public TBaseForm {
   QComboBox* ComboBox1;
   QCheckBox* CheckBox1;
   QCheckBox* CheckBox2;
+  QPushButton* Button1;
 
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
   void ComboBox1Change();
   void CheckBox1Click();
   void CheckBox2Click();
+  void Button1Click();
 
  protected:
   // The page of another kind of area series (a subclass of TAreaSeries).

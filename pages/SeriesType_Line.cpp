@@ -1,8 +1,10 @@
 // The line series page: two lines with a null point each, and boxes that switch
 // stairs, marks, pointers, stacking and 3D.
 #include <QCheckBox>
+#include <QPushButton>
 
 #include "Base.h"
+#include "EditChar.h"
 #include "Series.h"
 
 namespace Pages {
@@ -19,6 +21,7 @@ class TLineSeriesForm : public TBaseForm {
   QCheckBox* CheckBox3;
   QCheckBox* CheckBox4;
   QCheckBox* CheckBox5;
+  QPushButton* Button1;
 
   void FormCreate(TObject* Sender);
   void CheckBox1Click();
@@ -26,6 +29,7 @@ class TLineSeriesForm : public TBaseForm {
   void CheckBox3Click();
   void CheckBox4Click();
   void CheckBox5Click();
+  void Button1Click();
 };
 
 TLineSeriesForm::TLineSeriesForm(TComponent* AOwner) : TBaseForm(AOwner) {
@@ -48,11 +52,15 @@ TLineSeriesForm::TLineSeriesForm(TComponent* AOwner) : TBaseForm(AOwner) {
   CheckBox3 = AddCheckBox(QStringLiteral("CheckBox3"), QStringLiteral("&Pointers"));
   CheckBox4 = AddCheckBox(QStringLiteral("CheckBox4"), QStringLiteral("S&tacked"));
   CheckBox5 = AddCheckBox(QStringLiteral("CheckBox5"), QStringLiteral("&3D"), true);
+  Button1 = new QPushButton(QStringLiteral("&Edit..."), Panel1);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  AddControl(Button1);
   connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
   connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox2Click(); }));
   connect(CheckBox3, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox3Click(); }));
   connect(CheckBox4, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox4Click(); }));
   connect(CheckBox5, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox5Click(); }));
+  connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, [this] { Button1Click(); }));
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 }
@@ -87,6 +95,8 @@ void TLineSeriesForm::CheckBox3Click() {
 void TLineSeriesForm::CheckBox4Click() { Series1->SetStacked(CheckBox4->isChecked() ? cssStack : cssNone); }
 
 void TLineSeriesForm::CheckBox5Click() { Chart1->SetView3D(CheckBox5->isChecked()); }
+
+void TLineSeriesForm::Button1Click() { ShowSeriesEditor(Self(), Series1); }
 
 }  // namespace Pages
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -13,6 +14,7 @@
 #include <QSplitter>
 #include <QTest>
 
+#include "JovEditCha.h"
 #include "TestUtil.h"
 
 namespace {
@@ -82,6 +84,29 @@ TEST_F(BaseForm, ControlsLineUpOnTheStripFromLeftToRight) {
   EXPECT_EQ(a->parentWidget(), Form->Panel1);
   EXPECT_LT(a->x() + a->width(), b->x() + 1);
   EXPECT_LT(b->x(), Form->Panel1->width() / 2);  // the strip fills from the left
+}
+
+// A double click on the explanation opens the chart editor on Chart1, modally, and
+// frees it when it closes.
+TEST_F(BaseForm, DoubleClickOnTheMemoOpensTheChartEditorOnTheChart) {
+  Show();
+  QPointer<TChartEditForm> editor;
+  TCustomChart* edited = nullptr;
+  int shown = 0;
+  ModalDialogHook = [&](QDialog* Dialog) {
+    ++shown;
+    editor = Dialog->findChild<TChartEditForm*>();
+    if (editor) {
+      edited = editor->Chart();
+      QTest::mouseClick(editor->BClose, Qt::LeftButton);
+    }
+    return Dialog->result();
+  };
+  QTest::mouseDClick(Form->Memo1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+  ModalDialogHook = nullptr;
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(edited, Form->Chart1);
+  EXPECT_TRUE(editor.isNull());
 }
 
 }  // namespace

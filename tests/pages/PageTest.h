@@ -6,12 +6,17 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include "Base.h"
+#include "JovChartListBox.h"
+#include "JovEditCha.h"
 #include "Main.h"
 #include "TestUtil.h"
 
@@ -65,6 +70,45 @@ class PageTest : public ::testing::Test {
     T* c = qobject_cast<T*>(Page->FindComponent(QString::fromLatin1(Name)));
     EXPECT_NE(c, nullptr) << Name;
     return c;
+  }
+
+  // What the chart editor showed when Action opened it (closed at once with Close).
+  struct TEditorSeen {
+    int Count = 0;
+    TCustomChart* Chart = nullptr;
+    QString MainTab;
+    TChartSeries* Series = nullptr;
+  };
+  static TEditorSeen EditorOpenedBy(const std::function<void()>& Action) {
+    TEditorSeen seen;
+    ModalDialogHook = [&seen](QDialog* Dialog) {
+      ++seen.Count;
+      if (auto* e = Dialog->findChild<TChartEditForm*>()) {
+        Dialog->show();
+        seen.Chart = e->Chart();
+        seen.MainTab = e->MainPage->currentWidget()->objectName();
+        seen.Series = e->LBSeries->CurrentSeries();
+        Click(e->BClose);
+      }
+      const int result = Dialog->result();
+      Dialog->hide();
+      return result;
+    };
+    Action();
+    ModalDialogHook = nullptr;
+    return seen;
+  }
+
+  // The page's "&Edit..." button opens the series editor on the series.
+  void ExpectEditButtonOpensSeriesEditor(const char* ButtonName, TChartSeries* Series) {
+    auto* button = Control<QPushButton>(ButtonName);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "&Edit...");
+    const TEditorSeen seen = EditorOpenedBy([&] { Click(button); });
+    EXPECT_EQ(seen.Count, 1);
+    EXPECT_EQ(seen.Chart, Page->Chart1);
+    EXPECT_EQ(seen.MainTab, "TabSeries");
+    EXPECT_EQ(seen.Series, Series);
   }
 
   QPointer<TJov6Form> Main;

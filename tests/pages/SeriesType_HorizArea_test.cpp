@@ -12,3 +12,8 @@ TEST_F(PageTest, HorizAreaPageOpensFromTheNewSeriesNode) {
   EXPECT_EQ(ClassNameOf(Page->metaObject()), "THorizAreaSeriesForm");
   EXPECT_TRUE(qobject_cast<THorizAreaSeries*>(Page->Chart1->Series(0)));
 }
+
+TEST_F(PageTest, HorizAreaPageEditButtonOpensTheSeriesEditorOnSeries1) {
+  ASSERT_TRUE(Open(QStringLiteral("Horizontal Area")));
+  ExpectEditButtonOpensSeriesEditor("Button1", qobject_cast<TChartSeries*>(Page->FindComponent(QStringLiteral("Series1"))));
+}

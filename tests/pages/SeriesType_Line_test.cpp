@@ -1,5 +1,6 @@
 // The line series page: its data with null points, and each box on both lines.
 #include <QCheckBox>
+#include <QPushButton>
 
 #include "PageTest.h"
 #include "Series.h"
@@ -76,6 +77,17 @@ TEST_F(LinePage, TheThreeDBoxStartsCheckedAndSwitchesTheView) {
   EXPECT_FALSE(Page->Chart1->View3D());
   Click(box);
   EXPECT_TRUE(Page->Chart1->View3D());
+}
+
+TEST_F(LinePage, EditButtonOpensTheSeriesEditorOnSeries1) { ExpectEditButtonOpensSeriesEditor("Button1", S1); }
+
+// A double click on the explanation opens the chart editor on the page's chart.
+TEST_F(LinePage, DoubleClickOnTheExplanationOpensTheChartEditor) {
+  const TEditorSeen seen = EditorOpenedBy(
+      [&] { QTest::mouseDClick(Page->Memo1->viewport(), Qt::LeftButton, {}, QPoint(20, 10)); });
+  EXPECT_EQ(seen.Count, 1);
+  EXPECT_EQ(seen.Chart, Page->Chart1);
+  EXPECT_EQ(seen.MainTab, "TabChart");
 }
 
 }  // namespace
