@@ -6,21 +6,17 @@
 #include <QLabel>
 
 #include "JovConst.h"
+#include "JovEdiAxis.h"
 #include "JovProcs.h"
 
 void FillToolAxisCombo(QComboBox* Combo, TCustomAxisPanel* Chart) {
   Combo->clear();
   if (!Chart) return;
-  auto add = [Combo](const QString& Text, TChartAxis* Axis) {
-    Combo->addItem(Text, QVariant::fromValue<QObject*>(Axis));
-  };
-  add(MsgLeftAxis, Chart->LeftAxis());
-  add(MsgRightAxis, Chart->RightAxis());
-  add(MsgTopAxis, Chart->TopAxis());
-  add(MsgBottomAxis, Chart->BottomAxis());
-  // The custom axes follow the five standard ones in the axes list.
-  TChartAxes* axes = Chart->Axes();
-  for (int i = 5, n = 0; i < axes->Count(); ++i, ++n) add(MsgCustom + QString::number(n), axes->Items(i));
+  // The axis page's names without the depth axis; each item keeps its axis.
+  QStringList names;
+  FillAxisList(Chart, names, false);
+  for (int i = 0; i < names.size(); ++i)
+    Combo->addItem(names[i], QVariant::fromValue<QObject*>(AxisOfListItem(Chart, i < 4 ? i : i + 1)));
 }
 
 TAxisToolEditor::TAxisToolEditor(TComponent* AOwner) : TToolEditPage(AOwner) {
