@@ -233,7 +233,8 @@ class TTextParser {
 template <class TParse>
 void FillSeries(TSeriesTextSource* Source, TChartSeries* Series, TParse Parse) {
   TTextParser parser(Source, Series);
-  Series->Clear();
+  // A reload fills the storage the last load had, as a recalculation does.
+  Series->ClearKeepingStorage();
   Series->BeginBatch();
   auto done = qScopeGuard([Series] { Series->EndBatch(); });
   try {
