@@ -60,11 +60,21 @@ class TTextParser {
       FTargets.push_back(t);
     }
     FPosition = position;
+    // Lines of plain X and Y numbers go straight into the room after the series' last
+    // point and join it a block at a time; labels, other lists and handlers that see
+    // each text keep to the point-by-point way.
+    FBulk = !FHasLabel && (!FPosition || FPosition == Series->XValues() || FPosition == Series->YValues());
+    for (const TTarget& t : FTargets)
+      FBulk = FBulk && !t.Field->OnGetValue && (t.List == Series->XValues() || t.List == Series->YValues());
   }
 
   void Line(const char* P, size_t N) {
     if (N == 0) return;
     Cut(P, N);
+    if (FBulk) {
+      BulkLine();
+      return;
+    }
     for (TChartValueList* l : *FSeries->ValuesList()) l->TempValue = 0;
     FLabel.clear();
     for (const TTarget& t : FTargets) {
@@ -79,12 +89,41 @@ class TTextParser {
     FSeries->AddXYPoint(FSeries->XValues()->TempValue, FSeries->YValues()->TempValue, FLabel, clDefault);
   }
 
+  // Hands the lines read so far to the series; also after a line that failed, so the
+  // points before it stay.
+  void Flush() {
+    if (!FPending) return;
+    const int n = FPending;
+    FPending = 0;
+    for (TChartValueList* l : *FSeries->ValuesList()) l->TempValue = 0;
+    FSeries->AddXYPoints(FRoomX, FRoomY, n);
+  }
+
  private:
   struct TTarget {
     TSeriesTextField* Field;
     TChartValueList* List;  // nullptr: the label
     int Index;
   };
+
+  static constexpr int Block = 4096;
+
+  void BulkLine() {
+    if (FPending == Block) Flush();
+    if (!FPending) {
+      FRoomX = FSeries->XValues()->AppendRoom(Block);
+      FRoomY = FSeries->YValues()->AppendRoom(Block);
+    }
+    double x = 0, y = 0;
+    for (const TTarget& t : FTargets) {
+      const auto& piece = FPieces[size_t(std::min(t.Index, int(FPieces.size())) - 1)];
+      (t.List == FSeries->XValues() ? x : y) = Value(t, piece.first, piece.second);
+    }
+    if (FPosition && !FHasPosition) (FPosition == FSeries->XValues() ? x : y) = FSeries->Count() + FPending;
+    FRoomX[FPending] = x;
+    FRoomY[FPending] = y;
+    ++FPending;
+  }
 
   // The pieces up to the highest column asked for; a line short of separators ends
   // with what follows its last one.
@@ -128,6 +167,15 @@ class TTextParser {
     while (b < e && uchar(*b) <= ' ') ++b;
     while (e > b && uchar(e[-1]) <= ' ') --e;
     if (b < e && *b == '+') ++b;
+    if (FDecimal == '.' && b < e) {
+      // The plain form as it stands: read in place, no copy. Zero is left to the
+      // check below, which tells a real zero from one that underflowed.
+      const char* d = b + (*b == '-');
+      if (d < e && ((*d >= '0' && *d <= '9') || *d == '.')) {
+        const auto r = std::from_chars(b, e, V);
+        if (r.ec == std::errc() && r.ptr == e && std::isfinite(V) && V != 0) return true;
+      }
+    }
     char buf[64];
     if (e - b >= qsizetype(sizeof buf)) return false;
     size_t n = 0;
@@ -174,17 +222,28 @@ class TTextParser {
   char FDecimal = '.';
   bool FHasLabel = false;
   bool FHasPosition = false;
+  bool FBulk = false;
   int FMaxIndex = 0;
+  int FPending = 0;  // lines parsed into the room, not yet points
+  double* FRoomX = nullptr;
+  double* FRoomY = nullptr;
 };
 
 // Runs Parse between the series' clear and one change notice, also when a line fails.
 template <class TParse>
 void FillSeries(TSeriesTextSource* Source, TChartSeries* Series, TParse Parse) {
   TTextParser parser(Source, Series);
-  Series->Clear();
+  // A reload fills the storage the last load had, as a recalculation does.
+  Series->ClearKeepingStorage();
   Series->BeginBatch();
   auto done = qScopeGuard([Series] { Series->EndBatch(); });
-  Parse(parser);
+  try {
+    Parse(parser);
+  } catch (...) {
+    parser.Flush();
+    throw;
+  }
+  parser.Flush();
 }
 
 }  // namespace

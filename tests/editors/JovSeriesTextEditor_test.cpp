@@ -9,8 +9,10 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "EditorTest.h"
+#include "JovEdiSeri.h"
 #include "JovQenCo.h"
 #include "Series.h"
 
@@ -41,8 +43,9 @@ class TextEditorTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Page));
   }
   // Types Text into the grid's column cell of Row, as a user edits a cell.
-  void TypeColumn(int Row, const QString& Text) {
-    QTableWidget* grid = Page->StringGrid1;
+  void TypeColumn(int Row, const QString& Text) { TypeColumnIn(Page, Row, Text); }
+  static void TypeColumnIn(TSeriesTextEditor* Editor, int Row, const QString& Text) {
+    QTableWidget* grid = Editor->StringGrid1;
     grid->setFocus();
     grid->setCurrentCell(Row, 1);
     QTest::keyClick(grid, Qt::Key_F2);
@@ -53,9 +56,10 @@ class TextEditorTest : public ::testing::Test {
     QTest::keyClicks(edit, Text);
     QTest::keyClick(edit, Qt::Key_Return);
   }
-  int RowOf(const QString& Name) {
-    for (int r = 0; r < Page->StringGrid1->rowCount(); ++r)
-      if (Page->StringGrid1->item(r, 0)->text() == Name) return r;
+  int RowOf(const QString& Name) { return RowIn(Page, Name); }
+  static int RowIn(TSeriesTextEditor* Editor, const QString& Name) {
+    for (int r = 0; r < Editor->StringGrid1->rowCount(); ++r)
+      if (Editor->StringGrid1->item(r, 0)->text() == Name) return r;
     return -1;
   }
   PaintedChart Painted;
@@ -185,6 +189,64 @@ TEST_F(TextEditorTest, ASourceMadeAndNeverAttachedGoesWithThePage) {
   Page->Free();
   Page = nullptr;
   EXPECT_TRUE(made.isNull());
+}
+
+// The series page: the "Text File" style embeds this page, and a file applied there
+// fills the series. Modal runs and message boxes are answered; a guard fails the test
+// rather than let a modal run left open hang it.
+TEST_F(TextEditorTest, TheSeriesPageShowsThePageForTheTextFileStyleAndApplyLoadsTheFile) {
+  ModalAnswer modals([](QDialog* D) { D->setResult(QDialog::Rejected); });
+  MessageAnswer messages(mrOk);
+  bool timedOut = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timedOut = true;
+    ADD_FAILURE() << "the series page did not return";
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+  });
+  guard.start(20000);
+
+  auto* series = CreateForm<TFormJovSeries>(nullptr);
+  auto freeSeries = qScopeGuard([series] { series->Free(); });
+  series->resize(series->minimumSizeHint().expandedTo(QSize(620, 420)));
+  series->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(series));
+  series->SetTheSeries(Line);
+  QTabWidget* tabs = series->PageSeries;
+  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tabs->indexOf(series->TabDataSource)).center());
+  ASSERT_EQ(tabs->currentWidget(), series->TabDataSource);
+
+  const int style = series->CBDataSourcestyle->findText(MsgTextFileSource);
+  ASSERT_GE(style, 3);
+  ChooseItem(series->CBDataSourcestyle, style);
+  ASSERT_FALSE(timedOut);
+  auto* editor = qobject_cast<TSeriesTextEditor*>(series->DataSourceEditor());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(FormTag(editor), Line);
+
+  TypeInto(editor->EFile, File);
+  editor->PageControl1->setCurrentWidget(editor->TabSheet1);
+  TypeInto(editor->Edit1, QStringLiteral("1"));
+  TypeInto(editor->CBSep->lineEdit(), QStringLiteral(";"));
+  TypeColumnIn(editor, RowIn(editor, QStringLiteral("X")), QStringLiteral("1"));
+  TypeColumnIn(editor, RowIn(editor, QStringLiteral("Y")), QStringLiteral("2"));
+  ASSERT_TRUE(editor->BApply->isEnabled());
+  ClickOn(editor->BApply);
+  ASSERT_FALSE(timedOut);
+  EXPECT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join(QLatin1Char('|')).toStdString();
+  auto* source = qobject_cast<TSeriesTextSource*>(Line->DataSource());
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->FileName(), File);
+  ASSERT_EQ(Line->Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Line->XValues()->GetValue(i), i + 1);
+    EXPECT_EQ(Line->YValues()->GetValue(i), 10 * (i + 1));
+  }
+  EXPECT_EQ(series->CBDataSourcestyle->currentIndex(), style);
+  guard.stop();
 }
 
 TEST_F(TextEditorTest, LooksRight) {

@@ -211,3 +211,32 @@ TEST_F(JovSeriesTextEd, WhatTheTextExporterWritesReadsBack) {
   Source->LoadFromStream(&stream);
   EXPECT_EQ(Points(Series), Points(&written));
 }
+
+// Many lines go to the series a block at a time: an error past the first blocks keeps
+// every line before it, and X values that fall back across a block still land in order.
+TEST_F(JovSeriesTextEd, LongTextsKeepTheLinesBeforeAnErrorAndTheXOrder) {
+  Source->AddField(QStringLiteral("X"), 1);
+  Source->AddField(QStringLiteral("Y"), 2);
+  constexpr int N = 10000, Bad = 9000;
+  QString text;
+  for (int i = 0; i < N; ++i) text += i == Bad ? QStringLiteral("x,y\n") : QStringLiteral("%1,%2\n").arg(i).arg(i * 0.5);
+  TStringStream stream(text);
+  EXPECT_THROW(Source->LoadFromStream(&stream), EConvertError);
+  ASSERT_EQ(Series->Count(), Bad);
+  for (int i : {0, 4095, 4096, 8191, 8192, Bad - 1}) {
+    EXPECT_EQ(Series->XValues()->GetValue(i), i);
+    EXPECT_EQ(Series->YValues()->GetValue(i), i * 0.5);
+  }
+
+  // Descending X into a series kept sorted by X: every point finds its place.
+  ASSERT_EQ(Series->XValues()->Order(), loAscending);
+  text.clear();
+  for (int i = N - 1; i >= 0; --i) text += QStringLiteral("%1,%2\n").arg(i).arg(-i);
+  TStringStream back(text);
+  Source->LoadFromStream(&back);
+  ASSERT_EQ(Series->Count(), N);
+  for (int i : {0, 1, 4096, N - 1}) {
+    EXPECT_EQ(Series->XValues()->GetValue(i), i);
+    EXPECT_EQ(Series->YValues()->GetValue(i), -i);
+  }
+}
