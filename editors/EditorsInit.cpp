@@ -66,6 +66,9 @@
 #include "JovSourceEdit.h"
 #include "JovStdSeriesEdit.h"
 #include "JovExtraSeriesEdit.h"
+#include "JovGrid3DEdit.h"
+#include "JovSurfaceEdit.h"
+#include "JovContourEdit.h"
 #include "JovSeriesTextEditor.h"
 #include "JovXMLSourceEditor.h"
 #include "JovFuncEdit.h"
@@ -108,6 +111,9 @@ void InitializeEditors() {
   InitializeJovPointFigureEdit();
   InitializeJovStdSeriesEdit();
   InitializeJovExtraSeriesEdit();
+  InitializeJovGrid3DEdit();
+  InitializeJovSurfaceEdit();
+  InitializeJovContourEdit();
   InitializeJovPolarEditor();
   InitializeJovClockEditor();
   InitializeJovWindRoseEditor();
@@ -145,6 +151,9 @@ void InitializeEditors() {
 }
 
 void FinalizeEditors() {
+  FinalizeJovContourEdit();
+  FinalizeJovSurfaceEdit();
+  FinalizeJovGrid3DEdit();
   FinalizeJovExtraSeriesEdit();
   FinalizeJovStdSeriesEdit();
   FinalizeJovBubbleEdit();

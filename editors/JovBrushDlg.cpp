@@ -56,17 +56,17 @@ void AskPictureFileName(TComponent* Owner, QString& FileName) {
 
 namespace {
 
-bool TooManyPixels(qint64 Width, qint64 Height) {
-  return Width > MaxPictureSide || Height > MaxPictureSide || Width * Height > MaxPicturePixels;
+bool TooManyPixels(qint64 Width, qint64 Height, int MaxSide, qint64 MaxPixels) {
+  return Width > MaxSide || Height > MaxSide || Width * Height > MaxPixels;
 }
 
-[[noreturn]] void RefuseTooLarge(const QString& FileName, qint64 Width, qint64 Height) {
+[[noreturn]] void RefuseTooLarge(const QString& FileName, qint64 Width, qint64 Height, int MaxSide) {
   throw EInvalidGraphic(QStringLiteral("The picture %1 is too large (%2 x %3 pixels); at most %4 x %4 pixels "
                                        "can be loaded")
                             .arg(QFileInfo(FileName).fileName())
                             .arg(Width)
                             .arg(Height)
-                            .arg(MaxPictureSide));
+                            .arg(MaxSide));
 }
 
 // The size a picture file's header announces: a bitmap's own header, or what the
@@ -101,7 +101,7 @@ bool HeaderSize(const QString& FileName, qint64& Width, qint64& Height) {
 
 }  // namespace
 
-void LoadPictureFile(TPicture* Picture, const QString& FileName) {
+void LoadPictureFile(TPicture* Picture, const QString& FileName, int MaxSide, qint64 MaxPixels) {
   const QFileInfo info(FileName);
   if (!info.isFile()) throw EInvalidGraphic(QStringLiteral("Picture file not found: %1").arg(FileName));
   if (info.size() > MaxPictureFileSize)
@@ -111,10 +111,12 @@ void LoadPictureFile(TPicture* Picture, const QString& FileName) {
                               .arg(MaxPictureFileSize / (1024 * 1024)));
   // The header tells the size before anything is decoded.
   qint64 width = 0, height = 0;
-  if (HeaderSize(FileName, width, height) && TooManyPixels(width, height)) RefuseTooLarge(FileName, width, height);
+  if (HeaderSize(FileName, width, height) && TooManyPixels(width, height, MaxSide, MaxPixels))
+    RefuseTooLarge(FileName, width, height, MaxSide);
   TPicture loaded;
   loaded.LoadFromFile(FileName);
-  if (TooManyPixels(loaded.Width(), loaded.Height())) RefuseTooLarge(FileName, loaded.Width(), loaded.Height());
+  if (TooManyPixels(loaded.Width(), loaded.Height(), MaxSide, MaxPixels))
+    RefuseTooLarge(FileName, loaded.Width(), loaded.Height(), MaxSide);
   if (loaded.Empty()) throw EInvalidGraphic(MsgPictureNotValid);
   Picture->Assign(&loaded);
 }

@@ -29,8 +29,9 @@ constexpr qint64 MaxPicturePixels = 64 * 1024 * 1024;
 
 // Loads the file into Picture, refusing (EInvalidGraphic with a clear message, Picture
 // unchanged) a file too large, a picture whose header announces too many pixels, and
-// one the platform cannot decode.
-void LoadPictureFile(TPicture* Picture, const QString& FileName);
+// one the platform cannot decode. MaxSide and MaxPixels bound the picture.
+void LoadPictureFile(TPicture* Picture, const QString& FileName, int MaxSide = MaxPictureSide,
+                     qint64 MaxPixels = MaxPicturePixels);
 // Clears a picture that holds a graphic; otherwise asks for a file and loads it, a
 // refused file being reported to the user (the picture then stays as it was).
 void BrowseOrClearPicture(TComponent* Owner, TPicture* Picture);
