@@ -114,7 +114,7 @@ TGrid3DSeriesEditor::TGrid3DSeriesEditor(TComponent* AOwner) : TSeriesFormatEdit
   depth->addStretch(1);
   FGrid->addWidget(GroupBox2, 0, 0);
   FGrid->addLayout(depth, 1, 0);
-  FGrid->addWidget(PageControl1, 0, 1, 6, 1);
+  FGrid->addWidget(PageControl1, 0, 1, 5, 1);
   FGrid->setColumnStretch(1, 1);
   FGrid->setRowStretch(5, 1);
 

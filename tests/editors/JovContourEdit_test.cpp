@@ -25,15 +25,6 @@ class ContourEditTest : public SeriesFormatFixture {
   TContourSeriesEditor* Editor = nullptr;
 };
 
-ModalAnswer* ColorAnswer(QColor Color) {
-  return new ModalAnswer([Color](QDialog* D) {
-    auto* c = qobject_cast<QColorDialog*>(D);
-    ASSERT_NE(c, nullptr);
-    c->setCurrentColor(Color);
-    c->accept();
-  });
-}
-
 TEST_F(ContourEditTest, ShowsTheSeriesAndItsFirstLevel) {
   EXPECT_EQ(TabCaptions(), (QStringList{"Format", "Grid 3D", "General", "Marks", "Data Source"}));
   EXPECT_TRUE(Editor->CBAutoLevels->isChecked());
@@ -97,14 +88,9 @@ TEST_F(ContourEditTest, TheDefaultPenBoxGivesAndTakesTheLevelsOwnPen) {
   EXPECT_EQ(Editor->bLevelPen->Pen(), level->OwnPen());
   // The pen's colour becomes the level's.
   {
-    ModalAnswer pen([](QDialog* D) {
-      auto* p = D->findChild<TPenDialog*>();
-      ASSERT_NE(p, nullptr);
-      p->ThePen->SetColor(TColor(0x00FF00));
-      ClickOn(p->BOk);
-    });
+    std::unique_ptr<ModalAnswer> pen(PenAnswer(TColor(0x00FF00)));
     ClickOn(Editor->bLevelPen);
-    EXPECT_EQ(pen.Count, 1);
+    EXPECT_EQ(pen->Count, 1);
   }
   EXPECT_EQ(level->Color(), TColor(0x00FF00));
   EXPECT_EQ(Editor->SHColor->Color(), TColor(0x00FF00));

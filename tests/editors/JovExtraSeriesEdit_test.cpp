@@ -22,16 +22,6 @@ namespace {
 
 class ExtraSeriesEditTest : public SeriesFormatFixture {};
 
-// Answers a pen dialog with a new colour and OK.
-ModalAnswer* PenAnswer(TColor Color) {
-  return new ModalAnswer([Color](QDialog* D) {
-    auto* p = D->findChild<TPenDialog*>();
-    ASSERT_NE(p, nullptr);
-    p->ThePen->SetColor(Color);
-    ClickOn(p->BOk);
-  });
-}
-
 TEST_F(ExtraSeriesEditTest, DonutShowsItsHoleBesideThePieSettings) {
   auto* donut = NewSeries<TDonutSeries>();
   auto* e = Open<TDonutSeriesEditor>(donut);

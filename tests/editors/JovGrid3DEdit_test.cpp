@@ -39,16 +39,6 @@ class Grid3DEditTest : public SeriesFormatFixture {
   }
 };
 
-// Answers the colour dialog with Color.
-ModalAnswer* ColorAnswer(QColor Color) {
-  return new ModalAnswer([Color](QDialog* D) {
-    auto* c = qobject_cast<QColorDialog*>(D);
-    ASSERT_NE(c, nullptr);
-    c->setCurrentColor(Color);
-    c->accept();
-  });
-}
-
 TEST_F(Grid3DEditTest, AGridFilledByHandShowsItsSizeDisabled) {
   auto* s = NewSeries<TSurfaceSeries>();
   s->Clear();

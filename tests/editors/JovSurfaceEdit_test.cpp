@@ -22,16 +22,6 @@ class SurfaceEditTest : public SeriesFormatFixture {};
 
 const QStringList WithGrid3D = {"Format", "Grid 3D", "General", "Marks", "Data Source"};
 
-// Answers a pen dialog with a new colour and OK.
-ModalAnswer* PenAnswer(TColor Color) {
-  return new ModalAnswer([Color](QDialog* D) {
-    auto* p = D->findChild<TPenDialog*>();
-    ASSERT_NE(p, nullptr);
-    p->ThePen->SetColor(Color);
-    ClickOn(p->BOk);
-  });
-}
-
 // Clicks Button and expects the brush dialog on Brush, answered with OK.
 void ExpectBrushDialog(QPushButton* Button, TChartBrush* Brush) {
   ModalAnswer answer([Brush](QDialog* D) {

@@ -3,6 +3,7 @@
 // there.
 #pragma once
 
+#include <QColorDialog>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -84,3 +85,23 @@ class SeriesFormatFixture : public ::testing::Test {
   TFormJovSeries* Page = nullptr;
   QList<TChartSeries*> Owned;
 };
+
+// Answers a pen dialog with a new colour and OK.
+inline ModalAnswer* PenAnswer(TColor Color) {
+  return new ModalAnswer([Color](QDialog* D) {
+    auto* p = D->findChild<TPenDialog*>();
+    ASSERT_NE(p, nullptr);
+    p->ThePen->SetColor(Color);
+    ClickOn(p->BOk);
+  });
+}
+
+// Answers the colour dialog with Color.
+inline ModalAnswer* ColorAnswer(QColor Color) {
+  return new ModalAnswer([Color](QDialog* D) {
+    auto* c = qobject_cast<QColorDialog*>(D);
+    ASSERT_NE(c, nullptr);
+    c->setCurrentColor(Color);
+    c->accept();
+  });
+}
