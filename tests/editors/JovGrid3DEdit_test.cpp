@@ -15,6 +15,17 @@
 
 namespace {
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* W) { W->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* E) override {
+    if (E->type() == QEvent::Paint) ++Count;
+    return false;
+  }
+  int Count = 0;
+};
+
 class Grid3DEditTest : public SeriesFormatFixture {
  protected:
   // The "Grid 3D" tab of a surface, clicked.
@@ -191,6 +202,17 @@ TEST_F(Grid3DEditTest, ThePageLeavesTheChartWhenFreed) {
   auto* s = FormulaSurface();
   TGrid3DSeriesEditor* g = OpenGrid(s);
   ASSERT_NE(g, nullptr);
+  // A colour changed elsewhere repaints the colour button.
+  ClickTab(g->PageControl1, g->TabSingle);
+  PaintCounter paints(g->BColor);
+  QTest::qWait(50);
+  paints.Count = 0;
+  QCoreApplication::processEvents();
+  ASSERT_EQ(paints.Count, 0);
+  ASSERT_NE(s->SeriesColor(), TColor(0x00FFFF));
+  s->SetSeriesColor(TColor(0x00FFFF));
+  QCoreApplication::processEvents();
+  EXPECT_GE(paints.Count, 1);
   IJovEventListener* listener = g;
   EXPECT_GE(Painted.Chart->Listeners()->IndexOf(listener), 0);
   QPointer<TGrid3DSeriesEditor> alive(g);
