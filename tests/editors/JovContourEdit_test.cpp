@@ -16,7 +16,7 @@ class ContourEditTest : public SeriesFormatFixture {
   void SetUp() override {
     SeriesFormatFixture::SetUp();
     Contour = NewSeries<TContourSeries>(10);
-    Contour->CreateAutoLevels();
+    Painted.Paint();  // drawing makes the automatic levels
     ASSERT_EQ(Contour->Levels()->Count(), 10);
     Editor = Open<TContourSeriesEditor>(Contour);
     ASSERT_NE(Editor, nullptr);
