@@ -78,6 +78,26 @@ TEST_F(ContourEditTest, PickingALevelColourSwitchesAutomaticOff) {
   EXPECT_TRUE(Editor->UDNum->isEnabled());
 }
 
+TEST_F(ContourEditTest, TheChartRedrawnWhileTheColourDialogIsOpenLeavesTheNewLevelsToTakeTheColour) {
+  QPointer<TContourLevel> old(Contour->Levels()->Items(1));
+  TypeInto(Editor->ELevel, QStringLiteral("1"));
+  ModalAnswer colour([&](QDialog* D) {
+    auto* c = qobject_cast<QColorDialog*>(D);
+    ASSERT_NE(c, nullptr);
+    // Drawing the automatic levels makes them anew.
+    Painted.Chart->Invalidate();
+    Painted.Paint();
+    c->setCurrentColor(QColor(0, 255, 0));
+    c->accept();
+  });
+  QTest::mouseClick(Editor->SHColor, Qt::LeftButton);
+  EXPECT_EQ(colour.Count, 1);
+  EXPECT_TRUE(old.isNull());
+  ASSERT_EQ(Contour->Levels()->Count(), 10);
+  EXPECT_EQ(Contour->Levels()->Items(1)->Color(), TColor(0x00FF00));
+  EXPECT_FALSE(Contour->AutomaticLevels());
+}
+
 TEST_F(ContourEditTest, TheDefaultPenBoxGivesAndTakesTheLevelsOwnPen) {
   TContourLevel* level = Contour->Levels()->Items(0);
   ASSERT_TRUE(level->UsesDefaultPen());
