@@ -11,8 +11,6 @@ namespace {
 
 // The editor names whose pages are still missing.
 const QSet<QString> ExpectedGaps = {
-    // Calendar, gauge and map, whose pages come with the 3D series' editors.
-    QStringLiteral("TCalendarSeriesEditor"), QStringLiteral("TGaugeSeriesEditor"), QStringLiteral("TMapSeriesEditor"),
     // The 3D series.
     QStringLiteral("TColorGridEditor"), QStringLiteral("TContourSeriesEditor"), QStringLiteral("TPoint3DSeriesEditor"),
     QStringLiteral("TSurfaceSeriesEditor"), QStringLiteral("TTowerSeriesEditor"), QStringLiteral("TTriSurfaceSeriesEditor"),
