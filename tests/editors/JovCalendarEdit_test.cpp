@@ -20,9 +20,6 @@ class CalendarEditTest : public SeriesFormatFixture {
     s->SetDate(EncodeDate(2024, 2, 15));
     return s;
   }
-  static void ClickTab(QTabWidget* Tabs, QWidget* Sheet) {
-    QTest::mouseClick(Tabs->tabBar(), Qt::LeftButton, {}, Tabs->tabBar()->tabRect(Tabs->indexOf(Sheet)).center());
-  }
 };
 
 TEST_F(CalendarEditTest, EachBoxShowsAndWritesItsProperty) {

@@ -18,12 +18,7 @@
 
 namespace {
 
-class GaugeEditTest : public SeriesFormatFixture {
- protected:
-  static void ClickTab(QTabWidget* Tabs, QWidget* Sheet) {
-    QTest::mouseClick(Tabs->tabBar(), Qt::LeftButton, {}, Tabs->tabBar()->tabRect(Tabs->indexOf(Sheet)).center());
-  }
-};
+class GaugeEditTest : public SeriesFormatFixture {};
 
 TEST_F(GaugeEditTest, ATriangleHandShowsAsTriangleAndEachOptionIsWritten) {
   auto* s = NewSeries<TGaugeSeries>(1);

@@ -37,8 +37,7 @@ class MapEditTest : public SeriesFormatFixture {
   TMapSeriesEditor* OpenShapes(TMapSeries* Map) {
     auto* e = Open<TMapSeriesEditor>(Map);
     if (!e) return nullptr;
-    QTabBar* bar = e->PageControl2->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(e->PageControl2->indexOf(e->TabShapes)).center());
+    ClickTab(e->PageControl2, e->TabShapes);
     return e;
   }
   static QStringList Items(TChartListBox* List) {
@@ -182,8 +181,7 @@ TEST_F(MapEditTest, ABrushOrPenOfTheShapeItsOwnUnchecksItsGlobalBox) {
   // The other shape keeps the map's.
   EXPECT_TRUE(map->Shapes()->Polygon(1)->ParentBrush());
   // The map's own pen and brush on the "Global" tab.
-  QTabBar* bar = e->PageControl2->tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(e->PageControl2->indexOf(e->TabGlobal)).center());
+  ClickTab(e->PageControl2, e->TabGlobal);
   EXPECT_EQ(e->ButtonPen1->Pen(), map->Pen());
   ModalAnswer answer([&](QDialog* D) {
     auto* b = D->findChild<TBrushDialog*>();
@@ -218,8 +216,7 @@ TEST_F(MapEditTest, EditingAVertexInTheGridRepaintsTheMapAtOnce) {
   auto* e = OpenShapes(map);
   ASSERT_NE(e, nullptr);
   ClickItem(e->ChartListBox1, 1);
-  QTabBar* bar = e->PageControl1->tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(e->PageControl1->indexOf(e->TabData)).center());
+  ClickTab(e->PageControl1, e->TabData);
   TChartGrid* grid = e->ChartGrid1;
   ASSERT_EQ(grid->Series(), map->Shapes()->Polygon(1)->Points());
   // No row of value-list names; X shown, no labels.
@@ -260,11 +257,9 @@ TEST_F(MapEditTest, OnTheSeriesPageItShowsTheGlobalTabAndThePaletteTabWhenThereI
   EXPECT_EQ(e->ChartListBox1->currentRow(), 0);
   EXPECT_EQ(e->EText->text(), map->GetLabel(0));
   CheckLook(QStringLiteral("SeriesPage-map-global"));
-  QTabBar* bar = e->PageControl2->tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(e->PageControl2->indexOf(e->TabShapes)).center());
+  ClickTab(e->PageControl2, e->TabShapes);
   CheckLook(QStringLiteral("SeriesPage-map-shapes"));
-  bar = e->PageControl1->tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(e->PageControl1->indexOf(e->TabData)).center());
+  ClickTab(e->PageControl1, e->TabData);
   CheckLook(QStringLiteral("SeriesPage-map-data"));
   // A shape deleted in the page's own data grid leaves the list when it is next shown.
   map->Delete(0);
