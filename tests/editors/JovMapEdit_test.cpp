@@ -270,4 +270,24 @@ TEST_F(MapEditTest, OnTheSeriesPageItShowsTheGlobalTabAndThePaletteTabWhenThereI
   EXPECT_EQ(e->ChartListBox1->item(0)->text(), map->GetLabel(0));
 }
 
+// Closing the page while a value is half typed: the edit losing its focus while the
+// form goes reaches neither the half-destroyed form nor the shape.
+TEST_F(MapEditTest, ClosingThePageWithAValueHalfTypedChangesNothing) {
+  auto* map = NewMap(2);
+  auto* e = OpenShapes(map);
+  ASSERT_NE(e, nullptr);
+  Page->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Page));
+  e->EditZ->setFocus();
+  e->EditZ->selectAll();
+  QTest::keyClicks(e->EditZ, QStringLiteral("abc"));
+  ASSERT_TRUE(e->EditZ->hasFocus());
+  const QStringList before = PublishedSnapshot(map);
+  MessageAnswer messages;
+  Page->Free();
+  Page = nullptr;
+  EXPECT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join(' ').toStdString();
+  EXPECT_EQ(PublishedSnapshot(map), before);
+}
+
 }  // namespace
