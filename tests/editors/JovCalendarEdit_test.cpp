@@ -107,6 +107,13 @@ TEST_F(CalendarEditTest, EachCellsTabHoldsTheShapeEditorOfThatCell) {
     EXPECT_TRUE(Painted.Repaints());
     CheckLook(QStringLiteral("SeriesPage-calendar-") + captions[i + 1]);
   }
+  // The shape editor's other pages, in the narrower room of a cell's tab.
+  ClickTab(e->PageControl1, e->CellTabs[TCalendarSeriesEditor::ctDays]);
+  QTabWidget* pages = e->CellPages[TCalendarSeriesEditor::ctDays];
+  for (int k = 1; k < pages->count(); ++k) {
+    ClickTab(pages, pages->widget(k));
+    CheckLook(QStringLiteral("SeriesPage-calendar-Days-") + pages->tabText(k));
+  }
   ClickTab(e->PageControl1, e->TabOptions);
   CheckLook(QStringLiteral("SeriesPage-calendar-Options"));
 }
