@@ -50,6 +50,9 @@
 #include "JovPointFigureEdit.h"
 #include "JovPolarEditor.h"
 #include "JovClockEditor.h"
+#include "JovMapEdit.h"
+#include "JovCalendarEdit.h"
+#include "JovGaugeEdit.h"
 #include "JovWindRoseEditor.h"
 #include "JovCandleEdi.h"
 #include "JovVolumeEdi.h"
@@ -116,6 +119,9 @@ void InitializeEditors() {
   InitializeJovContourEdit();
   InitializeJovPolarEditor();
   InitializeJovClockEditor();
+  InitializeJovMapEdit();
+  InitializeJovCalendarEdit();
+  InitializeJovGaugeEdit();
   InitializeJovWindRoseEditor();
   InitializeJovCandleEdi();
   InitializeJovVolumeEdi();
@@ -164,6 +170,9 @@ void FinalizeEditors() {
   FinalizeJovVolumeEdi();
   FinalizeJovCandleEdi();
   FinalizeJovWindRoseEditor();
+  FinalizeJovGaugeEdit();
+  FinalizeJovCalendarEdit();
+  FinalizeJovMapEdit();
   FinalizeJovClockEditor();
   FinalizeJovPolarEditor();
   FinalizeJovEdit();

@@ -11,8 +11,7 @@ namespace {
 
 // The editor names whose pages are still missing.
 const QSet<QString> ExpectedGaps = {
-    // Calendar, gauge and map.
-    QStringLiteral("TCalendarSeriesEditor"), QStringLiteral("TGaugeSeriesEditor"), QStringLiteral("TMapSeriesEditor"),
+    // None: every registered type has its page.
 };
 
 TEST(SeriesEditorWalk, EachSeriesTypeOpensThePageItsEditorClassNameNames) {

@@ -41,9 +41,10 @@ class SeriesFormatFixture : public ::testing::Test {
     EXPECT_NE(e, nullptr);
     return e;
   }
-  void Tab(QWidget* Sheet) {
-    QTabWidget* t = Page->PageSeries;
-    QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(t->indexOf(Sheet)).center());
+  void Tab(QWidget* Sheet) { ClickTab(Page->PageSeries, Sheet); }
+  // Clicks the tab of Sheet in Tabs (a page's own tab widgets too).
+  static void ClickTab(QTabWidget* Tabs, QWidget* Sheet) {
+    QTest::mouseClick(Tabs->tabBar(), Qt::LeftButton, {}, Tabs->tabBar()->tabRect(Tabs->indexOf(Sheet)).center());
   }
   // The sheet of the visible tab captioned Caption.
   QWidget* Sheet(const QString& Caption) const {
