@@ -31,9 +31,7 @@ class CommanderTest : public ::testing::Test {
     Chart->Legend()->SetVisible(false);
     Chart->SetParentWidget(&Window);
     Chart->SetBounds(0, 33, 400, 300);
-    Bars = new TBarSeries(nullptr);
-    Chart->AddSeries(Bars);
-    for (double v : {30.0, 70.0, 50.0, 90.0}) Bars->Add(v);
+    AddData();
     Window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
     Commander->SetPanel(Chart);
@@ -43,6 +41,12 @@ class CommanderTest : public ::testing::Test {
     delete Commander;
     Chart->FreeAllSeries();
     delete Chart;
+  }
+  // Four bars; the pie tests put a pie in their place.
+  virtual void AddData() {
+    Bars = new TBarSeries(nullptr);
+    Chart->AddSeries(Bars);
+    for (double v : {30.0, 70.0, 50.0, 90.0}) Bars->Add(v);
   }
   // Draws the chart so that its rectangle and sizes stand.
   void Paint() {
@@ -422,32 +426,15 @@ TEST(Commander, APanelThatIsNoAxisPanelHasNoDepthEditOrSave) {
 
 // ---- Pies ----
 
-class CommanderPieTest : public ::testing::Test {
+class CommanderPieTest : public CommanderTest {
  protected:
-  void SetUp() override {
-    Window.resize(400, 333);
-    Commander = new TJovCommander(&Window);
-    Commander->setGeometry(0, 0, 400, 33);
-    Chart = new TChart(nullptr);
-    Chart->Legend()->SetVisible(false);
-    Chart->SetView3D(false);
-    Chart->SetParentWidget(&Window);
-    Chart->SetBounds(0, 33, 400, 300);
+  void AddData() override {
     Pie = new TPieSeries(nullptr);
     Chart->AddSeries(Pie);
     Pie->Marks()->SetVisible(false);
     Pie->SetCustomXRadius(100);
     Pie->SetCustomYRadius(100);
     for (double v : {10.0, 20.0, 30.0, 40.0}) Pie->Add(v);
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    Commander->SetPanel(Chart);
-    Chart->Widget()->grab();
-  }
-  void TearDown() override {
-    delete Commander;
-    Chart->FreeAllSeries();
-    delete Chart;
   }
   // A point 40 pixels from the centre, in a slice.
   QPoint InSlice(int& Slice) {
@@ -459,10 +446,6 @@ class CommanderPieTest : public ::testing::Test {
     }
     return {};
   }
-  QWidget* W() { return Chart->Widget(); }
-  QWidget Window;
-  TJovCommander* Commander = nullptr;
-  TChart* Chart = nullptr;
   TPieSeries* Pie = nullptr;
 };
 
