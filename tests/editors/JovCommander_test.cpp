@@ -265,6 +265,8 @@ TEST_F(CommanderTest, AVerticalBarStandsInAColumnAndNeverShowsTheLabel) {
   EXPECT_EQ(Commander->ButtonSave()->pos(), QPoint(4, 277));
   EXPECT_EQ(Commander->Controls()[1]->geometry(), QRect(4, 33, 25, 2));
   EXPECT_FALSE(Commander->Label()->isVisible());
+  const QString dir = qEnvironmentVariable("PLOTVANE_SHOT_DIR");
+  if (!dir.isEmpty()) Commander->grab().save(QDir(dir).filePath(QStringLiteral("commander-vertical.png")));
   ClickOn(Commander->ButtonMove());
   Drag(QPoint(100, 100), {QPoint(110, 110)});
   EXPECT_EQ(View()->HorizOffset(), 10);
