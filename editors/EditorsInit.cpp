@@ -65,6 +65,7 @@
 #include "JovPrevi.h"
 #include "JovPreviewPanelEditor.h"
 #include "JovSelectList.h"
+#include "JovCommanderEditor.h"
 #include "JovShadowEditor.h"
 #include "JovSourceEdit.h"
 #include "JovStdSeriesEdit.h"
@@ -102,6 +103,7 @@ void InitializeEditors() {
   InitializeJoExport();
   InitializeJovGally();
   InitializeJovSelectList();
+  InitializeJovCommanderEditor();
   InitializeJovGalleryAlternate();
   InitializeJovEdiPoin();
   InitializeJovSourceEdit();
@@ -187,6 +189,7 @@ void FinalizeEditors() {
   FinalizeJovSourceEdit();
   FinalizeJovEdiPoin();
   FinalizeJovGalleryAlternate();
+  FinalizeJovCommanderEditor();
   FinalizeJovSelectList();
   FinalizeJovGally();
   FinalizeJoExport();
