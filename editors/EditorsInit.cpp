@@ -62,6 +62,7 @@
 #include "JovPrevi.h"
 #include "JovPreviewPanelEditor.h"
 #include "JovSelectList.h"
+#include "JovCommanderEditor.h"
 #include "JovShadowEditor.h"
 #include "JovSourceEdit.h"
 #include "JovStdSeriesEdit.h"
@@ -96,6 +97,7 @@ void InitializeEditors() {
   InitializeJoExport();
   InitializeJovGally();
   InitializeJovSelectList();
+  InitializeJovCommanderEditor();
   InitializeJovGalleryAlternate();
   InitializeJovEdiPoin();
   InitializeJovSourceEdit();
@@ -169,6 +171,7 @@ void FinalizeEditors() {
   FinalizeJovSourceEdit();
   FinalizeJovEdiPoin();
   FinalizeJovGalleryAlternate();
+  FinalizeJovCommanderEditor();
   FinalizeJovSelectList();
   FinalizeJovGally();
   FinalizeJoExport();

@@ -1,7 +1,9 @@
 // The horizontal line page: a line along the vertical axis, its points ordered by Y.
 #include <QCheckBox>
+#include <QVBoxLayout>
 
 #include "Base.h"
+#include "JovCommander.h"
 #include "Series.h"
 
 namespace Pages {
@@ -11,6 +13,7 @@ class THorizLineForm : public TBaseForm {
  public:
   Q_INVOKABLE explicit THorizLineForm(TComponent* AOwner);
 
+  TJovCommander* JovCommander1;
   THorizLineSeries* Series1;
   QCheckBox* CheckBox1;
 
@@ -27,6 +30,13 @@ THorizLineForm::THorizLineForm(TComponent* AOwner) : TBaseForm(AOwner) {
   Chart1->SetView3D(false);
   Chart1->Legend()->SetVisible(false);
   Chart1->Title()->SetVisible(false);
+
+  // The tool bar across the top of the page, above the explanation.
+  JovCommander1 = new TJovCommander(this);
+  JovCommander1->setObjectName(QStringLiteral("JovCommander1"));
+  JovCommander1->SetAlign(alTop);
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, JovCommander1);
+  JovCommander1->SetPanel(Chart1);
 
   Series1 = AddSeries<THorizLineSeries>(QStringLiteral("Series1"));
   Series1->Pointer()->SetVisible(true);
