@@ -1,6 +1,9 @@
 // The negative stacked page: three stacked bar series that mix positive and negative
 // values, a line at zero, and the commander tool bar to turn, move and zoom the chart.
+#include <QHBoxLayout>
+
 #include "Base.h"
+#include "JovCommander.h"
 #include "JovTools.h"
 #include "Series.h"
 
@@ -15,6 +18,7 @@ class TBarStackNegative : public TBaseForm {
   TBarSeries* Series2;
   TBarSeries* Series3;
   TColorLineTool* ChartTool1;
+  TJovCommander* JovCommander1;
 
   void FormCreate(TObject* Sender);
 };
@@ -39,7 +43,17 @@ TBarStackNegative::TBarStackNegative(TComponent* AOwner) : TBaseForm(AOwner) {
   ChartTool1->SetValue(0);
   Chart1->Tools()->AddTool(ChartTool1);
 
+  // The strip holds the tool bar that turns, moves and zooms the chart.
   Panel1->setFrameShape(QFrame::NoFrame);
+  JovCommander1 = new TJovCommander(Panel1);
+  JovCommander1->setObjectName(QStringLiteral("JovCommander1"));
+  JovCommander1->SetAlign(alTop);
+  JovCommander1->SetPanel(Chart1);
+  // Its buttons all show: the bar takes the strip's width, never less than they need.
+  int extent = 0;
+  for (QWidget* control : JovCommander1->Controls()) extent = std::max(extent, control->geometry().right() + 1);
+  JovCommander1->setMinimumWidth(extent + 4);
+  static_cast<QHBoxLayout*>(Panel1->layout())->insertWidget(0, JovCommander1, 1);
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 }

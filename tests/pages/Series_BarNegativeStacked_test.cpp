@@ -1,5 +1,6 @@
 // The negative stacked page: its data, the stacking of negative values below zero and
 // the line at zero.
+#include "JovCommander.h"
 #include "JovTools.h"
 #include "PageTest.h"
 #include "Series.h"
@@ -28,6 +29,11 @@ TEST_F(PageTest, BarNegativeStackedStacksBothWaysFromZero) {
   EXPECT_EQ(line->Value(), 0);
   EXPECT_EQ(line->ParentChart(), chart);
   EXPECT_EQ(Page->Panel1->frameShape(), QFrame::NoFrame);
+  auto* commander = Control<TJovCommander>("JovCommander1");
+  ASSERT_NE(commander, nullptr);
+  EXPECT_EQ(commander->parentWidget(), Page->Panel1);
+  EXPECT_EQ(commander->Panel(), chart);
+  EXPECT_TRUE(commander->isVisible());
 
   chart->Widget()->grab();
   // Point 1: -56, -16 and -21 stack down to -93; point 3: 9, 39 and 22 up to 70.
@@ -38,4 +44,23 @@ TEST_F(PageTest, BarNegativeStackedStacksBothWaysFromZero) {
   EXPECT_EQ(s[2]->YScreenPos(3), s[2]->YValueToScreen(70));
   EXPECT_GT(s[1]->YScreenPos(1), zero);  // below zero on screen
   EXPECT_LT(s[1]->YScreenPos(0), zero);
+}
+
+// The tool bar turns the chart: Rotate down, a drag to the right turns the view.
+TEST_F(PageTest, BarNegativeStackedCommanderRotatesTheChart) {
+  ASSERT_TRUE(Open(QStringLiteral("Negative stacked")));
+  auto* commander = Control<TJovCommander>("JovCommander1");
+  ASSERT_NE(commander, nullptr);
+  // The whole bar shows inside the strip.
+  EXPECT_TRUE(Page->Panel1->rect().contains(commander->geometry()));
+  EXPECT_TRUE(commander->rect().contains(commander->Button3D()->geometry()));
+  Click(commander->ButtonRotate());
+  EXPECT_TRUE(commander->ButtonRotate()->Down());
+  TView3DOptions* view = Page->Chart1->View3DOptions();
+  const int before = view->Rotation();
+  QWidget* w = Page->Chart1->Widget();
+  QTest::mousePress(w, Qt::LeftButton, {}, QPoint(100, 100));
+  QTest::mouseMove(w, QPoint(160, 100));
+  QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(160, 100));
+  EXPECT_NE(view->Rotation(), before);
 }
