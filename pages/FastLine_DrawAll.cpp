@@ -35,6 +35,8 @@ TFastLineDrawAll::TFastLineDrawAll(TComponent* AOwner) : TBaseForm(AOwner) {
       QStringLiteral("One million points !\nDisplaying non-repeated X position only."));
   Chart1->SetView3D(false);
   Chart1->Legend()->SetVisible(false);
+  // Room right of the axis for its last label, "1,000,000".
+  Chart1->SetMarginRight(7);
   TJovZoom* zoom = Chart1->Zoom();
   zoom->SetAnimated(true);
   zoom->SetAnimatedSteps(3);

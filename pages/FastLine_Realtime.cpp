@@ -2,9 +2,10 @@
 // the oldest points go in one deletion and the axes scroll to the newest ones.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
+#include <QToolButton>
 
 #include "Base.h"
 #include "JovConst.h"
@@ -24,7 +25,8 @@ class TFastDeleteRealtime : public TBaseForm {
   QLineEdit* Edit1;
   QLabel* Label2;
   QLineEdit* Edit2;
-  QPushButton* BitBtn1;
+  // A button of its text's width: seven controls share the strip.
+  QToolButton* BitBtn1;
   QCheckBox* CheckBox1;
   QCheckBox* CheckBox2;
 
@@ -79,17 +81,23 @@ TFastDeleteRealtime::TFastDeleteRealtime(TComponent* AOwner) : TBaseForm(AOwner)
   Chart1->Legend()->SetVisible(false);
   Chart1->Title()->SetVisible(false);
   Chart1->SetClipPoints(false);
+  // Room right of the axis for its last label.
+  Chart1->SetMarginRight(6);
   Series1 = AddSeries<TFastLineSeries>(QStringLiteral("Series1"), clRed);
   Series2 = AddSeries<TFastLineSeries>(QStringLiteral("Series2"), clGreen);
 
   Edit1 = AddEdit(QStringLiteral("Edit1"), QStringLiteral("10000"), Label1, QStringLiteral("&Total points:"));
   Edit2 = AddEdit(QStringLiteral("Edit2"), QStringLiteral("5000"), Label2, QStringLiteral("Scr&oll:"));
-  BitBtn1 = new QPushButton(QStringLiteral("&Start !"), Panel1);
+  BitBtn1 = new QToolButton(Panel1);
+  BitBtn1->setText(QStringLiteral("&Start !"));
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setMinimumSize(BitBtn1->fontMetrics().horizontalAdvance(QStringLiteral("Start !")) + 24, 25);
   AddControl(BitBtn1);
   CheckBox1 = AddCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("Draw &All points"), true);
   CheckBox2 = AddCheckBox(QStringLiteral("CheckBox2"), QStringLiteral("&Fast Pen"), true);
-  connect(BitBtn1, &QPushButton::clicked, this, GuardedSlot(this, [this] { BitBtn1Click(); }));
+  // Seven controls share the strip.
+  Panel1->layout()->setSpacing(6);
+  connect(BitBtn1, &QToolButton::clicked, this, GuardedSlot(this, [this] { BitBtn1Click(); }));
   connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
   connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox2Click(); }));
 
@@ -107,7 +115,8 @@ QLineEdit* TFastDeleteRealtime::AddEdit(const QString& Name, const QString& Text
   Label = AddLabel(QStringLiteral("L") + Name, Caption);
   auto* edit = new QLineEdit(Text, Panel1);
   edit->setObjectName(Name);
-  edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+  // Room for the five digits of the first total and a sixth.
+  edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 8);
   Label->setBuddy(edit);
   AddControl(edit);
   return edit;

@@ -3,7 +3,7 @@
 // is chosen and when the window closes; refused numbers leave the page as it was.
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTimer>
 
 #include "PageTest.h"
@@ -18,7 +18,7 @@ class RealtimePage : public PageTest {
     ASSERT_TRUE(Open(QStringLiteral("Fast Delete and Fast Pen")));
     S1 = Component<TFastLineSeries>("Series1");
     S2 = Component<TFastLineSeries>("Series2");
-    Button = Control<QPushButton>("BitBtn1");
+    Button = Control<QAbstractButton>("BitBtn1");
     Edit1 = Control<QLineEdit>("Edit1");
     Edit2 = Control<QLineEdit>("Edit2");
     ASSERT_TRUE(S1 && S2 && Button && Edit1 && Edit2);
@@ -57,7 +57,7 @@ class RealtimePage : public PageTest {
   }
   TFastLineSeries* S1 = nullptr;
   TFastLineSeries* S2 = nullptr;
-  QPushButton* Button = nullptr;
+  QAbstractButton* Button = nullptr;
   QLineEdit* Edit1 = nullptr;
   QLineEdit* Edit2 = nullptr;
 };
@@ -158,7 +158,7 @@ TEST_F(RealtimePage, ChoosingAnotherPageStopsTheFeed) {
   });
   EXPECT_TRUE(page.isNull());
   ASSERT_TRUE(Open(QStringLiteral("Fast Delete and Fast Pen")));
-  EXPECT_EQ(Control<QPushButton>("BitBtn1")->text(), "&Start !");
+  EXPECT_EQ(Control<QAbstractButton>("BitBtn1")->text(), "&Start !");
 }
 
 TEST_F(RealtimePage, ClosingTheWindowStopsTheFeed) {
