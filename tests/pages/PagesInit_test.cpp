@@ -1,4 +1,4 @@
-// The page registry: every line and area page is registered under its name, opens
+// The page registry: every page is registered under its name, opens
 // from the trees as a page of the main window and is freed by it; every page of the
 // trees can be created without an owner and freed unshown, starting nothing.
 #include "PagesInit.h"
@@ -18,7 +18,7 @@ struct PageRow {
   const char* Class;
   const char* Unit;
 };
-const PageRow LinePages[] = {
+const PageRow TreePages[] = {
     {"Line(Strip)", "TLineSeriesForm", "SeriesType_Line"},
     {"Line Outline", "TLineOutline", "Line_Outline"},
     {"Stack and Overlap", "TLineStack", "Line_Stack"},
@@ -32,10 +32,30 @@ const PageRow LinePages[] = {
     {"Area Stairs", "TAreaStairsForm", "Area_Stairs"},
     {"Horiz. Line", "THorizLineForm", "HorizLine_Series"},
     {"Horizontal Area", "THorizAreaSeriesForm", "SeriesType_HorizArea"},
+    {"Bar", "TBarSeriesForm", "SeriesType_Bar"},
+    {"Horiz. Bar", "THorizBarSeriesForm", "SeriesType_HorizBar"},
+    {"Side All layout", "TBarSideAll", "Bar_SideAll"},
+    {"Stack Groups", "TBarStackGroup", "Bar_StackGroup"},
+    {"Negative stacked", "TBarStackNegative", "Series_BarNegativeStacked"},
+    {"Cone Bar style", "TConesForm", "Canvas_Cone"},
+    {"Brush Image", "TBarImage", "Bar_Image"},
+    {"Gradient", "TBarGradient", "Bar_Gradient"},
+    {"Bar Size example", "TBarSizeSeriesForm", "Series_BarSize"},
+    {"Self Stacked", "TBarSelfStack", "Bar_SelfStack"},
+    {"Pie", "TPieSeriesForm", "SeriesType_Pie"},
+    {"Multiple Pies", "TPieMultiple", "Pie_Multi"},
+    {"Shadow", "TPieShadow", "Pie_Shadow"},
+    {"Semi-pie", "TPieSemi", "Pie_Semi"},
+    {"Auto Mark position", "TPieAutoMarkPos", "Pie_AutoMarkPosition"},
+    {"Other Legend", "TPieOtherLegend", "Pie_OtherLegend"},
+    {"Fast Line", "TFastLineForm", "SeriesType_FastLine"},
+    {"Fast Line Speed DrawAll", "TFastLineDrawAll", "FastLine_DrawAll"},
+    {"Fast Delete and Fast Pen", "TFastDeleteRealtime", "FastLine_Realtime"},
+    {"Nulls and Stairs", "TFastLineNulls", "FastLine_Nulls"},
 };
 
-TEST(PageRegistry, EveryLineAndAreaPageIsRegisteredByItsNameInAnyCase) {
-  for (const PageRow& row : LinePages) {
+TEST(PageRegistry, EveryPageIsRegisteredByItsNameInAnyCase) {
+  for (const PageRow& row : TreePages) {
     const QMetaObject* c = GetClass(QString::fromLatin1(row.Class).toLower());
     ASSERT_NE(c, nullptr) << row.Class;
     EXPECT_EQ(ClassNameOf(c), row.Class);
@@ -60,7 +80,7 @@ TEST(PageRegistry, EveryPageOfTheTreesIsCreatedAndFreedUnshown) {
       const QStringList parts = line.trimmed().split(QLatin1Char(','));
       if (parts.size() > 1 && GetClass(parts.at(1))) classes.insert(parts.at(1));
     }
-  for (const PageRow& row : LinePages)
+  for (const PageRow& row : TreePages)
     EXPECT_TRUE(classes.contains(QString::fromLatin1(row.Class))) << row.Class;
   for (const QString& name : classes) {
     QPointer<TForm> page = CreateFormByName(name, nullptr);
@@ -88,7 +108,7 @@ TEST(PageRegistry, EveryPageOfTheTreesIsCreatedAndFreedUnshown) {
 class PageHosting : public PageTest {};
 
 TEST_F(PageHosting, EachPageOpensInTheExampleTabAndTheNextNodeFreesIt) {
-  for (const PageRow& row : LinePages) {
+  for (const PageRow& row : TreePages) {
     SCOPED_TRACE(row.Caption);
     ASSERT_TRUE(Open(QString::fromLatin1(row.Caption)));
     QPointer<TBaseForm> shown = Page;
@@ -128,7 +148,7 @@ TEST_F(PageHosting, FreeingTheMainWindowFreesItsPage) {
 // At the main window's default size every page fits its tab in every layout its strip
 // offers: the strip's controls show whole, and the chart's plot stays inside the chart.
 TEST_F(PageHosting, EveryPageFitsItsTabInEveryLayout) {
-  for (const PageRow& row : LinePages) {
+  for (const PageRow& row : TreePages) {
     SCOPED_TRACE(row.Caption);
     ASSERT_TRUE(Open(QString::fromLatin1(row.Caption)));
     QWidget* tab = Main->TabExample;
