@@ -112,7 +112,8 @@ TEST_F(RealtimePage, TheFeedScrollsAtTheTotalAndStopsFromItsButton) {
     EXPECT_DOUBLE_EQ(Page->Chart1->LeftAxis()->Minimum(), std::min(min - min / 5, max + max / 5));
     // Each step of a line moves by less than 5.
     EXPECT_LE(std::abs(S1->YValues()->LastValue() - S1->YValues()->GetValue(S1->Count() - 2)), 4.5);
-    if (last < 1500) return true;
+    // Several looks while it feeds, however fast a loaded machine lets it run.
+    if (last < 1500 || looks < 4) return true;
     Click(Button);
     return false;
   });
