@@ -347,7 +347,13 @@ void TJovInspector::DrawCell(int ACol, int ARow, const TRect& R, TCanvas* Canvas
     return;
   }
   if (ACol != 1 || !item) {
-    if (item) Canvas->TextOut(R.Left + 2, R.Top + 2, item->Caption());
+    if (item) {
+      Canvas->TextOut(R.Left + 2, R.Top + 2, item->Caption());
+      // A caption wider than its column stops short of the value.
+      Canvas->Brush()->SetStyle(bsSolid);
+      Canvas->Brush()->SetColor(back);
+      Canvas->FillRect(Rect(R.Right - 3, R.Top, R.Right, R.Bottom - 1));
+    }
     return;
   }
 
@@ -867,4 +873,18 @@ void InspectObject(TJovInspector* Inspector, TPersistent* Instance) {
     throw;
   }
   items->EndUpdate();
+  // The paths of nested properties are long: the property column takes the widest
+  // caption, up to two thirds of the grid.
+  QImage measure(1, 1, QImage::Format_RGB32);
+  TCanvas canvas;
+  canvas.SetTarget(&measure);
+  TFont gridFont;
+  canvas.Font()->Assign(&gridFont);
+  int widest = 0;
+  for (int i = 0; i < items->Count(); ++i) widest = std::max(widest, canvas.TextWidth(items->Items(i)->Caption()));
+  canvas.SetTarget(nullptr);
+  const int room = Inspector->viewport()->width();
+  const int width = std::clamp(widest + 8, 82, std::max(82, room * 2 / 3));
+  Inspector->setColumnWidth(0, width);
+  Inspector->setColumnWidth(1, std::max(1, room - width));
 }

@@ -394,6 +394,11 @@ TEST_F(ChartInspectorTest, TheInspectorOnAChartLooksRight) {
   const QRect tag = Inspector->CellRect(1, RowOf("Tag"));
   EXPECT_EQ(Ink(img, tag.adjusted(0, 0, 0, -2)).left(), tag.left() + 2);
   ExpectNothingClippedOrOverlapping(&Host);
+  if (!dir.isEmpty()) {
+    // The rows of the legend: pens, brushes, gradients, fonts and selections.
+    Inspector->scrollTo(Inspector->model()->index(RowOf("Legend.Alignment"), 1), QAbstractItemView::PositionAtTop);
+    Inspector->grab().save(QDir(dir).filePath(QStringLiteral("property-inspector-legend.png")));
+  }
 }
 
 }  // namespace
