@@ -210,6 +210,21 @@ TEST_F(ChartActionsTest, AnActionWithItsChartIgnoresOtherCharts) {
   EXPECT_EQ(Charts[1]->View3D(), !second);
 }
 
+TEST_F(ChartActionsTest, WithTheFocusElsewhereTheFirstChartOfTheWindowIsTheTarget) {
+  auto* a = Add<TChartActionLegend>();
+  auto* edit = new QLineEdit(&Host);
+  Host.layout()->addWidget(edit);
+  edit->show();
+  edit->setFocus(Qt::OtherFocusReason);
+  QCoreApplication::processEvents();
+  RunIdle();
+  EXPECT_TRUE(a->Enabled());
+  ChooseFromMenu(a);
+  EXPECT_FALSE(Charts[0]->Legend()->Visible());
+  EXPECT_TRUE(Charts[1]->Legend()->Visible());
+  EXPECT_FALSE(a->Checked());
+}
+
 TEST_F(ChartActionsTest, AnActionWithNoChartInItsWindowIsDisabled) {
   QWidget lonely;
   QToolBar bar(&lonely);
