@@ -8,16 +8,20 @@ namespace {
 
 TCustomChart* ChartOf(TObject* Target) { return qobject_cast<TCustomChart*>(Target); }
 
+// The action's own chart or series, held with the platform's free-notification.
+template <class T>
+void SetReference(TComponent* Self, T*& Field, T* Value) {
+  if (Field == Value) return;
+  if (Field) Field->RemoveFreeNotification(Self);
+  Field = Value;
+  if (Field) Field->FreeNotification(Self);
+}
+
 }  // namespace
 
 // ---- Chart actions ----------------------------------------------------------------
 
-void TCustomChartAction::SetChart(TCustomChart* Value) {
-  if (FChart == Value) return;
-  if (FChart) FChart->RemoveFreeNotification(this);
-  FChart = Value;
-  if (FChart) FChart->FreeNotification(this);
-}
+void TCustomChartAction::SetChart(TCustomChart* Value) { SetReference(this, FChart, Value); }
 
 bool TCustomChartAction::HandlesTarget(TObject* Target) {
   return FChart ? Target == FChart : ChartOf(Target) != nullptr;
@@ -120,12 +124,7 @@ void TChartActionLegend::UpdateTarget(TObject* Target) {
 
 // ---- Series actions ---------------------------------------------------------------
 
-void TCustomSeriesAction::SetSeries(TChartSeries* Value) {
-  if (FSeries == Value) return;
-  if (FSeries) FSeries->RemoveFreeNotification(this);
-  FSeries = Value;
-  if (FSeries) FSeries->FreeNotification(this);
-}
+void TCustomSeriesAction::SetSeries(TChartSeries* Value) { SetReference(this, FSeries, Value); }
 
 bool TCustomSeriesAction::HandlesTarget(TObject* Target) {
   return FSeries || qobject_cast<TChartSeries*>(Target);
