@@ -9,6 +9,7 @@
 
 #include "EditorTest.h"
 #include "JovConst.h"
+#include "JovProcs.h"
 #include "Series.h"
 
 namespace {
@@ -118,6 +119,23 @@ TEST_F(InspectorTest, TheLineBetweenTheColumnsIsDraggedToSizeThem) {
   // Resizing gives column 1 the rest of the width.
   Inspector->resize(260, 300);
   EXPECT_EQ(Inspector->columnWidth(1), Inspector->viewport()->width() - 130);
+}
+
+TEST_F(InspectorTest, TheHandCursorShowsOverTheBoxOfAnEnabledRowThatIsNoSelection) {
+  AddItem("Flag", iiBoolean, true);
+  AddItem("Choice", iiSelection, "A");
+  AddItem("Off", iiColor, QVariant::fromValue(clRed))->SetEnabled(false);
+  QWidget* vp = Inspector->viewport();
+  auto shapeAt = [&](int Row, int X) {
+    const QRect r = Inspector->CellRect(1, Row);
+    QTest::mouseMove(vp, QPoint(r.left() + X, r.center().y()));
+    return vp->cursor().shape();
+  };
+  EXPECT_EQ(shapeAt(1, 6), Screen()->Cursors(crJovHand).shape());
+  EXPECT_NE(shapeAt(1, 6), Qt::ArrowCursor);
+  EXPECT_EQ(shapeAt(1, 40), Qt::ArrowCursor);
+  EXPECT_EQ(shapeAt(2, 6), Qt::ArrowCursor);
+  EXPECT_EQ(shapeAt(3, 6), Qt::ArrowCursor);
 }
 
 TEST_F(InspectorTest, AColourRowShowsItsColourInTheBoxAndItsNameBeside) {
