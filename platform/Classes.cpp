@@ -93,6 +93,17 @@ QVariant ConvertDefault(const QMetaProperty& Prop, const QString& Text) {
 
 }  // namespace
 
+QList<QMetaProperty> PublishedProperties(const QMetaObject* AClass) {
+  QList<QMetaProperty> props;
+  if (!AClass) return props;
+  for (int i = QObject::staticMetaObject.propertyCount(); i < AClass->propertyCount(); ++i) {
+    const QMetaProperty p = AClass->property(i);
+    // A class that declares a property again hides the base's one of that name.
+    if (AClass->indexOfProperty(p.name()) == i) props.append(p);
+  }
+  return props;
+}
+
 QVariant PropertyDefault(const QMetaObject* AClass, const char* PropName) {
   if (!AClass || !PropName) return {};
   const int pi = AClass->indexOfProperty(PropName);

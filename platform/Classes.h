@@ -70,6 +70,10 @@ class TPersistent : public QObject {
 // The declared default of a property of AClass (or of a base class), converted to the
 // property's type; invalid when none is declared or the property does not exist.
 QVariant PropertyDefault(const QMetaObject* AClass, const char* PropName);
+// The published properties of AClass in the order the stream writer walks them (base
+// classes first), without QObject's own and without those that a class declares again
+// in place of its base's one of that name.
+QList<QMetaProperty> PublishedProperties(const QMetaObject* AClass);
 // Whether the writer stores the property's current value (rules above).
 bool IsPropertyStored(const QObject* Instance, const QMetaProperty& Prop);
 bool IsPropertyStored(const QObject* Instance, const char* PropName);

@@ -330,13 +330,8 @@ void TWriter::WriteProperties(TPersistent* Instance) {
 }
 
 void TWriter::WriteObjectProperties(QObject* Instance) {
-  const QMetaObject* mo = Instance->metaObject();
-  for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
-    const QMetaProperty p = mo->property(i);
-    // A class that declares a property again hides the base's one of that name.
-    if (mo->indexOfProperty(p.name()) != i) continue;
+  for (const QMetaProperty& p : PublishedProperties(Instance->metaObject()))
     if (IsPropertyStored(Instance, p)) WritePropValue(Instance, p);
-  }
 }
 
 namespace {

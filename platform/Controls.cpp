@@ -150,6 +150,7 @@ class TControlPeer : public QWidget {
     if (FControl) FControl->PeerDestroyed();
   }
   void Detach() { FControl = nullptr; }
+  TControl* Control() const { return FControl; }
   // Inside one of its own events the peer must outlive the call.
   bool Dispatching() const { return FDepth > 0; }
   // Every handler below runs the control's code through ShowingExceptions: what that
@@ -254,6 +255,11 @@ class TControlPeer : public QWidget {
   TControl* FControl;
   int FDepth = 0;
 };
+
+TControl* FindControl(QWidget* W) {
+  auto* peer = dynamic_cast<TControlPeer*>(W);
+  return peer ? peer->Control() : nullptr;
+}
 
 // ---- TControl ---------------------------------------------------------------------
 

@@ -325,6 +325,9 @@ class TWinControl : public TControl {
   bool FAligning = false;
 };
 
+// The control that W shows on screen; nullptr for any other widget.
+TControl* FindControl(QWidget* W);
+
 // A windowed control that paints itself: Canvas is bound to the peer during Paint.
 class TCustomControl : public TWinControl {
   Q_OBJECT
