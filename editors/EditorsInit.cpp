@@ -15,6 +15,7 @@
 #include "JovEdiLege.h"
 #include "JovEdit.h"
 #include "JovEditCha.h"
+#include "JovGLEditor.h"
 #include "JovEdiPoin.h"
 #include "JovEdiSeri.h"
 #include "JovEdiPage.h"
@@ -142,9 +143,11 @@ void InitializeEditors() {
   InitializeJovEditTools();
   InitializeJovEditCha();
   InitializeJovEdit();
+  InitializeJovGLEditor();
 }
 
 void FinalizeEditors() {
+  FinalizeJovGLEditor();
   FinalizeJovExtraSeriesEdit();
   FinalizeJovStdSeriesEdit();
   FinalizeJovBubbleEdit();
