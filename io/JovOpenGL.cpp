@@ -148,8 +148,9 @@ void TJovOpenGL::ApplyCanvas() {
 }
 
 void TJovOpenGL::ReleasePanel(bool PanelGoing) {
-  TCustomJovPanel* Old = FPanel.data();
+  TCustomJovPanel* Old = FPanel;
   FPanel = nullptr;
+  FPanelComponent = nullptr;
   if (!Old) return;
   if (PanelLinks.value(Old) == this) PanelLinks.remove(Old);
   if (PanelGoing) return;
@@ -166,6 +167,7 @@ void TJovOpenGL::SetJovPanel(TCustomJovPanel* Value) {
   }
   if (FPanel) ReleasePanel(false);
   FPanel = Value;
+  FPanelComponent = Value;
   // The panel's previous component, if another, lets go of it first.
   if (TJovOpenGL* Previous = PanelLinks.value(Value); Previous && Previous != this) {
     Previous->ReleasePanel(false);
@@ -178,7 +180,7 @@ void TJovOpenGL::SetJovPanel(TCustomJovPanel* Value) {
 
 void TJovOpenGL::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent && AComponent == FPanel.data()) {
+  if (Operation == opRemove && AComponent && AComponent == FPanelComponent) {
     ReleasePanel(true);
     FActive = false;
   }

@@ -42,7 +42,9 @@ class TGLPosition : public TPersistent {
 class TGLLight : public TPersistent {
   Q_OBJECT
   Q_PROPERTY(TColor Color READ Color WRITE SetColor)
-  Q_CLASSINFO("default:Color", "clSilver")
+  // The default written is the colour a new light has, so that every other colour,
+  // clSilver too, is stored and reads back.
+  Q_CLASSINFO("default:Color", "clGray")
   Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
  public:
   explicit TGLLight(TJovOpenGL* Owner);
@@ -53,7 +55,7 @@ class TGLLight : public TPersistent {
   void SetVisible(bool Value);
   // The colour as (R, G, B, 1) in 0..1, system colours resolved.
   void GetGLColor(GLfloat (&Color)[4]) const;
-  Q_INVOKABLE bool IsColorStored() const { return FColor != clSilver; }
+  Q_INVOKABLE bool IsColorStored() const { return FColor != clGray; }
   Q_INVOKABLE bool IsVisibleStored() const { return true; }
 
  protected:
@@ -121,7 +123,7 @@ class TJovOpenGL : public TComponent {
   void SetShadeQuality(bool Value);
   double Shininess() const { return FShininess; }
   void SetShininess(double Value);
-  TCustomJovPanel* JovPanel() const { return FPanel.data(); }
+  TCustomJovPanel* JovPanel() const { return FPanel; }
   void SetJovPanel(TCustomJovPanel* Value);
   TJovCanvasSurfaceStyle DrawStyle() const { return FDrawStyle; }
   void SetDrawStyle(TJovCanvasSurfaceStyle Value);
@@ -158,7 +160,10 @@ class TJovOpenGL : public TComponent {
   TGLLightSource* FLight2;
   bool FShadeQuality = true;
   double FShininess = 0.5;
-  QPointer<TCustomJovPanel> FPanel;
+  // Cleared through the free notification. The panel as a component, taken while it was
+  // whole, is what a notification from its destructor is compared with.
+  TCustomJovPanel* FPanel = nullptr;
+  TComponent* FPanelComponent = nullptr;
   TJovCanvasSurfaceStyle FDrawStyle = tcsSolid;
   QString FInactiveReason;
 };

@@ -2,6 +2,7 @@
 #include "OpenGL2.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>
@@ -111,6 +112,19 @@ void ClearFlags() {
   for (TExtensionFlag& F : ExtensionFlags) F.Present = false;
 }
 
+// The driver Mesa opened for the first context stays mapped for the process, as the
+// libraries do: no reload for a later context, and leak reports at exit can still name
+// the driver's own allocations.
+void KeepDriverMapped() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* Info, size_t, void*) {
+        const QByteArray Name(Info->dlpi_name);
+        if (Name.contains("/dri/") && Name.endsWith("_dri.so")) dlopen(Info->dlpi_name, RTLD_NOW | RTLD_NOLOAD);
+        return 0;
+      },
+      nullptr);
+}
+
 QByteArray GLText(const GLubyte* Text) {
   return Text ? QByteArray(reinterpret_cast<const char*>(Text)) : QByteArray();
 }
@@ -190,8 +204,7 @@ bool LoadGLLibraryPair(const char* GLName, const char* GLUName) {
   UnavailableReason = QStringLiteral("OpenGL libraries not found (%1, %2)%3")
                           .arg(QString::fromLatin1(GLName), QString::fromLatin1(GLUName),
                                Error ? QStringLiteral(": ") + QString::fromLocal8Bit(Error) : QString());
-  if (GLLibrary) dlclose(GLLibrary);
-  if (GLULibrary) dlclose(GLULibrary);
+  // The half that opened is let go of (it stays mapped, see UnloadGLLibraries).
   GLLibrary = GLULibrary = nullptr;
   return false;
 }
@@ -202,8 +215,9 @@ bool LoadGLLibraries() {
 }
 
 void UnloadGLLibraries() {
-  if (GLLibrary) dlclose(GLLibrary);
-  if (GLULibrary) dlclose(GLULibrary);
+  // The libraries stay mapped: Mesa keeps state and exit handlers in them for the process
+  // (as the original left them loaded where freeing was unsafe); a later load opens them
+  // again and finds the same code.
   GLLibrary = GLULibrary = nullptr;
   ClearEntryPoints();
   LastContextSerial = 0;
@@ -305,6 +319,7 @@ TGLRenderContext* NewGLRenderContext(TGLContextOptions Options, int ColorBits, i
                              gl::gluGetString ? GLText(gl::gluGetString(GLU_VERSION)) : QByteArray(),
                              gl::gluGetString ? GLText(gl::gluGetString(GLU_EXTENSIONS)) : QByteArray());
     GLFirstContext = false;
+    KeepDriverMapped();
   }
   RC->Context->doneCurrent();
   UnavailableReason.clear();

@@ -98,6 +98,10 @@ TEST(JovOpenGL, LightsAssignTheirPublishedValues) {
   EXPECT_DOUBLE_EQ(B.Light2()->Position()->Y(), -20);
   EXPECT_DOUBLE_EQ(B.Light2()->Position()->Z(), 30);
   EXPECT_FALSE(B.Light1()->Visible());  // the others untouched
+  // Any colour but a new light's is stored, clSilver too.
+  EXPECT_FALSE(B.Light()->IsColorStored());
+  B.Light()->SetColor(clSilver);
+  EXPECT_TRUE(B.Light()->IsColorStored());
 }
 
 TEST(JovOpenGL, ALinkedInactiveComponentGivesTheChartAFreshGDICanvas) {
@@ -151,17 +155,14 @@ TEST(JovOpenGL, PieSlicesShowTheGDIColours) {
   ASSERT_NE(GDICanvas, nullptr);
   const int XC = Pie->CircleXCenter, YC = Pie->CircleYCenter, XR = Pie->XRadius, YR = Pie->YRadius;
   ASSERT_GT(XR, 20);
-  struct TSample {
-    TPoint Chart, Screen;
-  };
-  // The centre of each slice: half way out on its middle angle.
-  std::vector<TSample> Samples;
+  // The centre of each slice, half way out on its middle angle, where GDI shows it.
+  std::vector<TPoint> Samples;
   const int Z = Pie->StartZ();
   ASSERT_EQ(Pie->Angles().size(), 4u);
   for (const TPieAngle& A : Pie->Angles()) {
     const double a = (A.StartAngle + A.EndAngle) / 2;
     const TPoint P(XC + int(std::lround(std::cos(a) * XR * 0.5)), YC - int(std::lround(std::sin(a) * YR * 0.5)));
-    Samples.push_back({P, GDICanvas->ProjectPoint(P.X, P.Y, Z)});
+    Samples.push_back(GDICanvas->ProjectPoint(P.X, P.Y, Z));
   }
 
   TJovOpenGL GL(nullptr);
@@ -178,7 +179,7 @@ TEST(JovOpenGL, PieSlicesShowTheGDIColours) {
     const double a = (An.StartAngle + An.EndAngle) / 2;
     const TPoint P(Pie->CircleXCenter + int(std::lround(std::cos(a) * Pie->XRadius * 0.5)),
                    Pie->CircleYCenter - int(std::lround(std::sin(a) * Pie->YRadius * 0.5)));
-    const QRgb A = GDI.pixel(Samples[i].Screen.X, Samples[i].Screen.Y);
+    const QRgb A = GDI.pixel(Samples[i].X, Samples[i].Y);
     const QRgb B = Frame.pixel(P.X, P.Y);
     const TColor C = Colors[i];
     EXPECT_EQ(A & 0xFFFFFF, qRgb(GetRValue(C), GetGValue(C), GetBValue(C)) & 0xFFFFFF) << "GDI slice " << i;
