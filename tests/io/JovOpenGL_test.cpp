@@ -240,7 +240,9 @@ TEST(JovOpenGL, SurfacesDrawInTheirColour) {
   TJovOpenGL GL(nullptr);
   Unlit(GL);
   ACTIVATE_OR_SKIP(GL, Chart.get());
-  const int GLBlue = CountBlue(Pixels(Chart.get()));
+  const QImage Frame = Pixels(Chart.get());
+  Shot(Frame, "gl_surface_opengl");
+  const int GLBlue = CountBlue(Frame);
   EXPECT_GT(GLBlue, 2000);
 }
 
@@ -250,6 +252,8 @@ TEST(JovOpenGL, SwitchingBackToGDIDrawsAsBefore) {
   TJovOpenGL GL(nullptr);
   ACTIVATE_OR_SKIP(GL, Chart.get());
   const QImage Frame = Pixels(Chart.get());
+  Shot(Before, "gl_3d_gdi");
+  Shot(Frame, "gl_3d_opengl");
   EXPECT_NE(Frame, Before);
   GL.SetActive(false);
   EXPECT_EQ(GL.GetCanvas(), nullptr);
