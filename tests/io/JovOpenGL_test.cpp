@@ -246,6 +246,27 @@ TEST(JovOpenGL, SurfacesDrawInTheirColour) {
   EXPECT_GT(GLBlue, 2000);
 }
 
+// On screen: the window's paint draws the frame into the chart's widget.
+TEST(JovOpenGL, AChartInAWindowPaintsThroughOpenGL) {
+  QWidget Window;
+  Window.resize(W, H);
+  auto Chart = WallsAndBars(false);
+  Chart->SetParentWidget(&Window);
+  Chart->SetBounds(0, 0, W, H);
+  TJovOpenGL GL(nullptr);
+  Unlit(GL);
+  ACTIVATE_OR_SKIP(GL, Chart.get());
+  Window.show();
+  const QImage Screen = Chart->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  Shot(Screen, "gl_window");
+  Chart->SetParentWidget(nullptr);
+  int Red = 0;
+  for (int y = 0; y < Screen.height(); y += 2)
+    for (int x = 0; x < Screen.width(); x += 2) Red += (Screen.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+  // Four bars of about 50 x 100 pixels, sampled every other pixel both ways.
+  EXPECT_GT(Red, 3000);
+}
+
 TEST(JovOpenGL, SwitchingBackToGDIDrawsAsBefore) {
   auto Chart = WallsAndBars(true);
   const QImage Before = Pixels(Chart.get());
