@@ -273,6 +273,9 @@ void TFormJovGLEditor::TBZChange() {
 }
 
 void TFormJovGLEditor::BCancelClick() {
+  // From here on no control applies anything: an edit that commits its text when it
+  // loses the focus to the closing dialog must not undo the undo.
+  FLoading = true;
   if (TJovOpenGL* G = FOpenGL.data()) {
     G->SetShadeQuality(FOld.ShadeQuality);
     G->SetFontOutlines(FOld.FontOutlines);

@@ -47,6 +47,9 @@ struct GLEditorTest : ::testing::Test {
     ModalAnswer Answer([&](QDialog* D) {
       auto* E = D->findChild<TFormJovGLEditor*>();
       ASSERT_NE(E, nullptr);
+      // Keys go to the active window (on a real display too).
+      D->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(D));
       Act(E);
     });
     const bool Ok = ShowOpenGLEditor(nullptr, GL.get());
