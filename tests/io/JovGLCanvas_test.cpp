@@ -152,6 +152,37 @@ TEST_F(GLCanvasFixture, TextDrawsGlyphsInTheFontColour) {
   EXPECT_FALSE(C->FontListsBuilt());
 }
 
+// Filled or outlined glyphs, flat or extruded (faces culled while the text draws): each
+// way the text shows, and the state after it is as before.
+TEST_F(GLCanvasFixture, TextDrawsFilledOutlinedAndExtruded) {
+  struct TCase {
+    bool Outlines;
+    int Extrusion;
+  };
+  const int SavedExtrusion = GLTextExtrusion;
+  for (const TCase& T : {TCase{false, 0}, TCase{true, 0}, TCase{false, 4}, TCase{true, 4}}) {
+    GLTextExtrusion = T.Extrusion;
+    C->FontOutlines = T.Outlines;
+    C->DeleteFontLists();
+    Begin();
+    C->Font()->SetColor(clBlack);
+    C->Font()->SetSize(12);
+    C->OutputText(20, 20, QStringLiteral("HHHH"));
+    // A square after the text still shows: culling is off again.
+    Solid(clRed);
+    // Wound clockwise on screen: a culled back face if culling stayed on.
+    const TPoint Square[4] = {TPoint(150, 60), TPoint(190, 60), TPoint(190, 100), TPoint(150, 100)};
+    C->DrawPolygon(Square, 3);
+    End();
+    int Dark = 0;
+    for (int y = 10; y < 50; ++y)
+      for (int x = 15; x < 130; ++x) Dark += qGray(Image.pixel(x, y)) < 100;
+    EXPECT_GT(Dark, T.Outlines ? 20 : 60) << T.Outlines << " " << T.Extrusion;
+    EXPECT_EQ(At(170, 80), Red) << T.Outlines << " " << T.Extrusion;
+  }
+  GLTextExtrusion = SavedExtrusion;
+}
+
 TEST_F(GLCanvasFixture, BrushBitmapsBecomeTexturesOncePerPicture) {
   Begin();
   TBitmap Bitmap;
