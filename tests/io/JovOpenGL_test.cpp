@@ -267,6 +267,24 @@ TEST(JovOpenGL, AChartInAWindowPaintsThroughOpenGL) {
   EXPECT_GT(Red, 3000);
 }
 
+// Titles, legend, marks and a gradient wall through OpenGL: the legend's and title's texts
+// show as dark glyphs where the GDI canvas writes them.
+TEST(JovOpenGL, TitlesLegendAndMarksShowTheirTexts) {
+  auto Chart = MakeRichChart(W, H, true);
+  Chart->Title()->Font()->SetColor(clBlack);
+  TJovOpenGL GL(nullptr);
+  ACTIVATE_OR_SKIP(GL, Chart.get());
+  const QImage Frame = Pixels(Chart.get());
+  Shot(Frame, "gl_rich_opengl");
+  int TitleDark = 0, LegendDark = 0;
+  for (int y = 0; y < 25; ++y)
+    for (int x = 120; x < 280; ++x) TitleDark += qGray(Frame.pixel(x, y)) < 90;
+  for (int y = 20; y < 120; ++y)
+    for (int x = 300; x < W; ++x) LegendDark += qGray(Frame.pixel(x, y)) < 90;
+  EXPECT_GT(TitleDark, 30);
+  EXPECT_GT(LegendDark, 30);
+}
+
 TEST(JovOpenGL, SwitchingBackToGDIDrawsAsBefore) {
   auto Chart = WallsAndBars(true);
   const QImage Before = Pixels(Chart.get());
