@@ -231,6 +231,8 @@ void TGLCanvas::ShowBuffer(TCanvas* Destination, TCanvas* Next, const TRect& Des
   AttachCanvas(Next);
 }
 
+void TGLCanvas::RemoveClipping() { UnClipCanvas(FCanvas); }
+
 void TGLCanvas::InvalidatePanel() {
   if (FView3DOptions && FView3DOptions->Owner()) FView3DOptions->Owner()->View3DInvalidate();
 }

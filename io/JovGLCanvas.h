@@ -96,7 +96,9 @@ class TGLCanvas : public TCanvas3D {
   void OutputRotatedText(int X, int Y, const QString& Text, int Angle) override {
     OutputRotatedText3D(X, Y, 0, Text, Angle);
   }
-  void RemoveClipping() override {}
+  // OpenGL draws unclipped, but a helper may have clipped the reference canvas (a
+  // gradient in a polygon): that clip goes.
+  void RemoveClipping() override;
 
   // Not read back from OpenGL: the point's colour is not known.
   TColor GetPixelColor3D(int, int, int) override { return clWhite; }

@@ -313,6 +313,10 @@ TEST(GLCanvas, DrawsNothingWithoutAContext) {
   C.OutputRotatedText(1, 1, QStringLiteral("A"), 90);
   C.SuspendProjection();
   C.ResumeProjection();
+  // A clip a helper put on the reference canvas goes with RemoveClipping.
+  Target.IntersectClip(TRegion::FromRect(TRect(0, 0, 5, 5)));
+  C.RemoveClipping();
+  EXPECT_FALSE(Target.HasClip());
   C.BeginBlending(TRect(), 50);
   C.EndBlending(nullptr);
   C.ShowBuffer(&Target, &Target, TRect(0, 0, 20, 20));

@@ -285,6 +285,22 @@ TEST(JovOpenGL, TitlesLegendAndMarksShowTheirTexts) {
   EXPECT_GT(LegendDark, 30);
 }
 
+// A gradient wall in perspective is clipped to its polygon on the reference canvas by
+// the engine's helper; the frame still reaches the whole bitmap.
+TEST(JovOpenGL, AGradientWallLeavesNoClipOnTheFrame) {
+  auto Chart = WallsAndBars(true);
+  Chart->BackWall()->Gradient()->SetStartColor(clWhite);
+  Chart->BackWall()->Gradient()->SetEndColor(clAqua);
+  Chart->BackWall()->Gradient()->SetVisible(true);
+  TJovOpenGL GL(nullptr);
+  ACTIVATE_OR_SKIP(GL, Chart.get());
+  const QImage Frame = Pixels(Chart.get());
+  Shot(Frame, "gl_gradient_wall");
+  // The panel's colour in the corners, outside the wall.
+  for (const QPoint& P : {QPoint(2, 2), QPoint(W - 3, 2), QPoint(2, H - 3), QPoint(W - 3, H - 3)})
+    EXPECT_EQ(Frame.pixel(P) & 0xFFFFFF, qRgb(250, 240, 200) & 0xFFFFFF) << P.x() << "," << P.y();
+}
+
 TEST(JovOpenGL, SwitchingBackToGDIDrawsAsBefore) {
   auto Chart = WallsAndBars(true);
   const QImage Before = Pixels(Chart.get());
