@@ -15,6 +15,7 @@
 #include "JovEdiLege.h"
 #include "JovEdit.h"
 #include "JovEditCha.h"
+#include "JovGLEditor.h"
 #include "JovEdiPoin.h"
 #include "JovEdiSeri.h"
 #include "JovEdiPage.h"
@@ -156,12 +157,14 @@ void InitializeEditors() {
   InitializeJovEditTools();
   InitializeJovEditCha();
   InitializeJovEdit();
+  InitializeJovGLEditor();
 }
 
 void FinalizeEditors() {
   FinalizeJovContourEdit();
   FinalizeJovSurfaceEdit();
   FinalizeJovGrid3DEdit();
+  FinalizeJovGLEditor();
   FinalizeJovExtraSeriesEdit();
   FinalizeJovStdSeriesEdit();
   FinalizeJovBubbleEdit();

@@ -7,6 +7,7 @@
 #include "JovExport.h"
 #include "JovGIF.h"
 #include "JovJPEG.h"
+#include "JovOpenGL.h"
 #include "JovPCX.h"
 #include "JovPDFCanvas.h"
 #include "JovPNG.h"
@@ -15,9 +16,11 @@
 #include "JovStore.h"
 #include "JovURL.h"
 #include "JovXML.h"
+#include "OpenGL2.h"
 #include "JovVMLCanvas.h"
 
 void InitializeIo() {
+  InitializeOpenGL2();
   InitializeJovStore();
   InitializeJovExport();
   // The export formats, in the order the format lists show them.
@@ -34,9 +37,11 @@ void InitializeIo() {
   InitializeJovURL();
   InitializeJovSeriesTextEd();
   InitializeJovXML();
+  InitializeJovOpenGL();
 }
 
 void FinalizeIo() {
+  FinalizeJovOpenGL();
   FinalizeJovXML();
   FinalizeJovSeriesTextEd();
   FinalizeJovURL();
@@ -52,4 +57,5 @@ void FinalizeIo() {
   FinalizeJovEmfOptions();
   FinalizeJovExport();
   FinalizeJovStore();
+  FinalizeOpenGL2();
 }

@@ -6,7 +6,7 @@ PACKAGES=(
   cmake ninja-build ccache g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6sql6-sqlite qt6-multimedia-dev
   libjpeg62-turbo-dev libpng-dev libgif-dev libcurl4-openssl-dev libuemf-dev
-  libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  libgl-dev libglu1-mesa libglu1-mesa-dev libgl1-mesa-dri
   xvfb xauth fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils ghostscript emf2svg libwmf-bin netpbm giflib-tools libjpeg-turbo-progs
