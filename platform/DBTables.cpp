@@ -270,7 +270,8 @@ void TSession::CloseAll() {
 
 // ---- TDBDataSet -------------------------------------------------------------------
 
-TDBDataSet::TDBDataSet(TComponent* AOwner) : TDataSet(AOwner) { SetBookmarkSize(sizeof(qint64)); }
+// A bookmark holds the rowid and, as a hint, the row it was taken at.
+TDBDataSet::TDBDataSet(TComponent* AOwner) : TDataSet(AOwner) { SetBookmarkSize(2 * sizeof(qint64)); }
 
 TDBDataSet::~TDBDataSet() { TDBDataSet::ReleaseDatabase(); }
 
@@ -467,9 +468,10 @@ int TDBDataSet::FindRow(qint64 RowId) const {
 }
 
 void TDBDataSet::InternalGotoBookmark(const void* Bookmark) {
-  qint64 id = 0;
+  qint64 id = 0, hint = -1;
   std::memcpy(&id, Bookmark, sizeof id);
-  const int row = FindRow(id);
+  std::memcpy(&hint, static_cast<const char*>(Bookmark) + sizeof id, sizeof hint);
+  const int row = hint >= 0 && hint < RowCount() && FRowIds[size_t(hint)] == id ? int(hint) : FindRow(id);
   if (row < 0) DatabaseError(SBookmarkNotFound, this);
   FCurrent = row;
 }
@@ -478,23 +480,33 @@ void TDBDataSet::InternalSetToRecord(TRecordBuffer Buffer) {
   auto* b = reinterpret_cast<RecBuf*>(Buffer);
   if (b->Row >= 0 && b->Row < RowCount() && FRowIds[size_t(b->Row)] == b->RowId)
     FCurrent = b->Row;
-  else if (b->Flag == bfCurrent)
-    InternalGotoBookmark(&b->RowId);
+  else if (b->Flag == bfCurrent) {
+    const qint64 mark[2] = {b->RowId, -1};
+    InternalGotoBookmark(mark);
+  }
 }
 
 bool TDBDataSet::BookmarkValid(const TBookmark& Bookmark) {
-  if (!Active() || Bookmark.size() != qsizetype(sizeof(qint64))) return false;
-  qint64 id = 0;
+  if (!Active() || Bookmark.size() != qsizetype(2 * sizeof(qint64))) return false;
+  qint64 id = 0, hint = -1;
   std::memcpy(&id, Bookmark.constData(), sizeof id);
+  std::memcpy(&hint, Bookmark.constData() + sizeof id, sizeof hint);
+  if (hint >= 0 && hint < RowCount() && FRowIds[size_t(hint)] == id) return true;
   return FindRow(id) >= 0;
 }
 
 void TDBDataSet::GetBookmarkData(TRecordBuffer Buffer, void* Data) {
-  std::memcpy(Data, &reinterpret_cast<RecBuf*>(Buffer)->RowId, sizeof(qint64));
+  const auto* b = reinterpret_cast<RecBuf*>(Buffer);
+  const qint64 mark[2] = {b->RowId, b->Row};
+  std::memcpy(Data, mark, sizeof mark);
 }
 
 void TDBDataSet::SetBookmarkData(TRecordBuffer Buffer, const void* Data) {
-  std::memcpy(&reinterpret_cast<RecBuf*>(Buffer)->RowId, Data, sizeof(qint64));
+  auto* b = reinterpret_cast<RecBuf*>(Buffer);
+  qint64 mark[2];
+  std::memcpy(mark, Data, sizeof mark);
+  b->RowId = mark[0];
+  b->Row = qint32(mark[1]);
 }
 
 TBookmarkFlag TDBDataSet::GetBookmarkFlag(TRecordBuffer Buffer) {
