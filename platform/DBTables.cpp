@@ -517,6 +517,30 @@ void TDBDataSet::SetBookmarkFlag(TRecordBuffer Buffer, TBookmarkFlag Value) {
   reinterpret_cast<RecBuf*>(Buffer)->Flag = Value;
 }
 
+namespace {
+// Writes one value in the field's buffer form; each getter is called only for its kind.
+template <class FInt, class FNum, class FBlob, class FText>
+void PutCell(TFieldType Type, int DataSize, void* Buffer, FInt Int, FNum Num, FBlob Blob, FText Text) {
+  if (IsIntColumn(Type)) {
+    const qint64 x = Int();
+    if (DataSize == 8)
+      *static_cast<qint64*>(Buffer) = x;
+    else if (DataSize == 2)
+      *static_cast<qint16*>(Buffer) = qint16(x != 0);
+    else
+      *static_cast<qint32*>(Buffer) = qint32(x);
+  } else if (IsDateColumn(Type)) {
+    *static_cast<double*>(Buffer) = DateTimeToNative(TDateTime(Num()));
+  } else if (IsNumColumn(Type)) {
+    *static_cast<double*>(Buffer) = Num();
+  } else if (IsBlobColumn(Type)) {
+    *static_cast<QByteArray*>(Buffer) = Blob();
+  } else {
+    *static_cast<QString*>(Buffer) = Text();
+  }
+}
+}  // namespace
+
 bool TDBDataSet::GetFieldData(TField* Field, void* Buffer) {
   const TRecordBuffer ab = ActiveBuffer();
   if (!ab) return false;
@@ -528,45 +552,18 @@ bool TDBDataSet::GetFieldData(TField* Field, void* Buffer) {
   if (editing && !FEdit.empty() && (FEditSet[size_t(c)] || row < 0)) {
     const QVariant& v = FEdit[size_t(c)];
     if (!v.isValid()) return false;
-    if (!Buffer) return true;
-    if (IsIntColumn(col.Type)) {
-      if (Field->DataSize() == 8)
-        *static_cast<qint64*>(Buffer) = v.toLongLong();
-      else if (Field->DataSize() == 2)
-        *static_cast<qint16*>(Buffer) = qint16(v.toLongLong() != 0);
-      else
-        *static_cast<qint32*>(Buffer) = qint32(v.toLongLong());
-    } else if (IsDateColumn(col.Type)) {
-      *static_cast<double*>(Buffer) = DateTimeToNative(TDateTime(v.toDouble()));
-    } else if (IsNumColumn(col.Type)) {
-      *static_cast<double*>(Buffer) = v.toDouble();
-    } else if (IsBlobColumn(col.Type)) {
-      *static_cast<QByteArray*>(Buffer) = v.toByteArray();
-    } else {
-      *static_cast<QString*>(Buffer) = v.toString();
-    }
+    if (Buffer)
+      PutCell(
+          col.Type, Field->DataSize(), Buffer, [&] { return v.toLongLong(); }, [&] { return v.toDouble(); },
+          [&] { return v.toByteArray(); }, [&] { return v.toString(); });
     return true;
   }
-  if (row < 0 || row >= RowCount()) return false;
-  if (col.Null[size_t(row)]) return false;
-  if (!Buffer) return true;
-  if (IsIntColumn(col.Type)) {
-    const qint64 x = col.Int[size_t(row)];
-    if (Field->DataSize() == 8)
-      *static_cast<qint64*>(Buffer) = x;
-    else if (Field->DataSize() == 2)
-      *static_cast<qint16*>(Buffer) = qint16(x != 0);
-    else
-      *static_cast<qint32*>(Buffer) = qint32(x);
-  } else if (IsDateColumn(col.Type)) {
-    *static_cast<double*>(Buffer) = DateTimeToNative(TDateTime(col.Num[size_t(row)]));
-  } else if (IsNumColumn(col.Type)) {
-    *static_cast<double*>(Buffer) = col.Num[size_t(row)];
-  } else if (IsBlobColumn(col.Type)) {
-    *static_cast<QByteArray*>(Buffer) = col.Blob[size_t(row)];
-  } else {
-    *static_cast<QString*>(Buffer) = col.Text[size_t(row)];
-  }
+  if (row < 0 || row >= RowCount() || col.Null[size_t(row)]) return false;
+  const size_t r = size_t(row);
+  if (Buffer)
+    PutCell(
+        col.Type, Field->DataSize(), Buffer, [&] { return col.Int[r]; }, [&] { return col.Num[r]; },
+        [&] { return col.Blob[r]; }, [&] { return col.Text[r]; });
   return true;
 }
 

@@ -372,29 +372,12 @@ void TDataSet::Edit() {
   Fire(AfterEdit, this);
 }
 
-void TDataSet::Insert() {
-  CheckActive();
-  CheckBrowseMode();
-  if (!CanModify()) DatabaseError(SDataSetReadOnly, this);
-  Fire(BeforeInsert, this);
-  Fire(BeforeScroll, this);
-  FInsertReturn = GetBookmark();
-  FHadRecord = FHasRecord;
-  UpdateCursorPos();
-  InternalInsert();
-  InternalInitRecord(FActiveBuffer);
-  SetBookmarkFlag(FActiveBuffer, bfInserted);
-  FHasRecord = true;
-  FBOF = FEOF = false;
-  SetState(dsInsert);
-  Fire(OnNewRecord, this);
-  FModified = false;
-  DataEvent(deDataSetChange);
-  Fire(AfterInsert, this);
-  Fire(AfterScroll, this);
-}
+void TDataSet::Insert() { BeginInsert(false); }
 
-void TDataSet::Append() {
+void TDataSet::Append() { BeginInsert(true); }
+
+// A new record before the current one, or (Append) after the last.
+void TDataSet::BeginInsert(bool AtEnd) {
   CheckActive();
   CheckBrowseMode();
   if (!CanModify()) DatabaseError(SDataSetReadOnly, this);
@@ -402,13 +385,16 @@ void TDataSet::Append() {
   Fire(BeforeScroll, this);
   FInsertReturn = GetBookmark();
   FHadRecord = FHasRecord;
-  InternalLast();
+  if (AtEnd)
+    InternalLast();
+  else
+    UpdateCursorPos();
   InternalInsert();
   InternalInitRecord(FActiveBuffer);
-  SetBookmarkFlag(FActiveBuffer, bfEOF);
+  SetBookmarkFlag(FActiveBuffer, AtEnd ? bfEOF : bfInserted);
   FHasRecord = true;
   FBOF = false;
-  FEOF = true;
+  FEOF = AtEnd;
   SetState(dsInsert);
   Fire(OnNewRecord, this);
   FModified = false;

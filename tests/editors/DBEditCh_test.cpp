@@ -358,4 +358,37 @@ TEST_F(DBPageTest, SingleRecordPageChoosesFieldsOfTheCurrentRecord) {
   CheckFormLayout(page, QStringLiteral("DBChartSourceEditor"));
 }
 
+TEST_F(DBPageTest, TheSeriesPageShowsThePageOfTheBinding) {
+  Series1->YValues()->SetValueSource(QStringLiteral("#SUM#AmountPaid"));
+  Series1->SetXLabelsSource(QStringLiteral("ShipVia"));
+  Series1->SetDataSource(Table1);
+  auto* series = CreateForm<TFormJovSeries>(nullptr);
+  struct TFree {
+    TFormJovSeries* F;
+    ~TFree() { F->Free(); }
+  } freer{series};
+  series->resize(series->minimumSizeHint().expandedTo(QSize(620, 420)));
+  series->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(series));
+  series->SetTheSeries(Series1);
+  QTabWidget* tabs = series->PageSeries;
+  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tabs->indexOf(series->TabDataSource)).center());
+  ASSERT_EQ(tabs->currentWidget(), series->TabDataSource);
+  EXPECT_EQ(series->CBDataSourcestyle->currentText(), MsgSummary);
+  auto* sum = qobject_cast<TDBChartSumEditor*>(series->DataSourceEditor());
+  ASSERT_NE(sum, nullptr);
+  EXPECT_TRUE(sum->isVisible());
+  EXPECT_EQ(sum->CBAgg->currentText(), QStringLiteral("Sum"));
+  EXPECT_EQ(sum->CBGroup->currentText(), QStringLiteral("ShipVia"));
+  // The "Dataset" kind is offered too; choosing it shows its page for the same series.
+  const int whole = series->CBDataSourcestyle->findText(MsgDataset);
+  ASSERT_GT(whole, 0);
+  MessageAnswer no(mrNo);
+  ChooseItem(series->CBDataSourcestyle, whole);
+  auto* page = qobject_cast<TDBChartEditor*>(series->DataSourceEditor());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(FormTag(page), Series1);
+  EXPECT_EQ(page->CBSources->currentText(), QStringLiteral("Table1"));
+}
+
 }  // namespace
