@@ -2,6 +2,7 @@
 // that hear its events.
 #include <algorithm>
 #include <cstring>
+#include <exception>
 
 #include "DB.h"
 
@@ -71,7 +72,11 @@ void TDataSet::FreeRecordBuffer(TRecordBuffer& Buffer) {
   Buffer = nullptr;
 }
 
-void TDataSet::InternalHandleException() { throw; }
+// Called inside a handler: the exception goes on to the caller (a provider may show it
+// instead). Outside one there is nothing to pass on.
+void TDataSet::InternalHandleException() {
+  if (std::exception_ptr e = std::current_exception()) std::rethrow_exception(e);
+}
 
 void TDataSet::InitFieldDefs() {
   if (FActive || FFieldDefsValid) return;
