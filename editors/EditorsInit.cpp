@@ -74,6 +74,10 @@
 #include "JovGrid3DEdit.h"
 #include "JovSurfaceEdit.h"
 #include "JovContourEdit.h"
+#include "DBEditCh.h"
+#include "JovDBEditBase.h"
+#include "JovDBSourceEditor.h"
+#include "JovDBSumEdit.h"
 #include "JovSeriesTextEditor.h"
 #include "JovXMLSourceEditor.h"
 #include "JovFuncEdit.h"
@@ -109,6 +113,10 @@ void InitializeEditors() {
   InitializeJovEdiPoin();
   InitializeJovSourceEdit();
   InitializeJovSeriesTextEditor();
+  InitializeJovDBEditBase();
+  InitializeJovDBSumEdit();
+  InitializeJovDBSourceEditor();
+  InitializeDBEditCh();
   InitializeJovXMLSourceEditor();
   InitializeJovFuncEdit();
   InitializeJovEdiPeri();
@@ -185,6 +193,10 @@ void FinalizeEditors() {
   FinalizeJovPointFigureEdit();
   FinalizeJovEdiSeri();
   FinalizeJovXMLSourceEditor();
+  FinalizeDBEditCh();
+  FinalizeJovDBSourceEditor();
+  FinalizeJovDBSumEdit();
+  FinalizeJovDBEditBase();
   FinalizeJovSeriesTextEditor();
   FinalizeJovFuncEditors();
   FinalizeJovEdiPeri();

@@ -1,7 +1,9 @@
 // Runs the io units' initializers in dependency order and their finalizers in reverse.
 #include "IoInit.h"
 
+#include "DBChart.h"
 #include "JovBmpOptions.h"
+#include "JovDBEdit.h"
 #include "JovEditZaz.h"
 #include "JovEmfOptions.h"
 #include "JovExport.h"
@@ -42,6 +44,11 @@ void InitializeIo() {
 
 void FinalizeIo() {
   FinalizeJovOpenGL();
+  InitializeDBChart();
+  InitializeJovDBEdit();
+
+  FinalizeJovDBEdit();
+  FinalizeDBChart();
   FinalizeJovXML();
   FinalizeJovSeriesTextEd();
   FinalizeJovURL();
