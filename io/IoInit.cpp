@@ -39,14 +39,13 @@ void InitializeIo() {
   InitializeJovURL();
   InitializeJovSeriesTextEd();
   InitializeJovXML();
+  InitializeDBChart();
+  InitializeJovDBEdit();
   InitializeJovOpenGL();
 }
 
 void FinalizeIo() {
   FinalizeJovOpenGL();
-  InitializeDBChart();
-  InitializeJovDBEdit();
-
   FinalizeJovDBEdit();
   FinalizeDBChart();
   FinalizeJovXML();
