@@ -3,6 +3,7 @@
 #include "EditorsInit.h"
 
 #include "JoExport.h"
+#include "JovExpForm.h"
 #include "JovAxMaxMin.h"
 #include "JovAxisIncr.h"
 #include "JovBrushDlg.h"
@@ -142,9 +143,11 @@ void InitializeEditors() {
   InitializeJovEditTools();
   InitializeJovEditCha();
   InitializeJovEdit();
+  InitializeJovExpForm();
 }
 
 void FinalizeEditors() {
+  FinalizeJovExpForm();
   FinalizeJovExtraSeriesEdit();
   FinalizeJovStdSeriesEdit();
   FinalizeJovBubbleEdit();
