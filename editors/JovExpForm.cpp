@@ -279,7 +279,11 @@ TJovDlgWizard::TJovDlgWizard(TComponent* AOwner) : TForm(AOwner) {
   connect(PrevButton, &QPushButton::clicked, this, on([this] { PrevButtonClick(); }));
   connect(CancelBtn, &QPushButton::clicked, this, on([this] { CancelBtnClick(); }));
   connect(HelpButton, &QPushButton::clicked, this, on([this] { HelpButtonClick(); }));
-  connect(CBAlias, &QComboBox::currentTextChanged, this, on([this] { CBAliasChange(); }));
+  // A folder typed in counts once it is entered or left, not at every keystroke.
+  connect(CBAlias, &QComboBox::activated, this, on([this] { CBAliasChange(); }));
+  connect(CBAlias->lineEdit(), &QLineEdit::editingFinished, this, on([this] {
+            if (CBAlias->currentText() != FListedAlias) CBAliasChange();
+          }));
   connect(SpeedButton1, &QToolButton::clicked, this, on([this] { SpeedButton1Click(); }));
   connect(CBTables, &QComboBox::currentTextChanged, this, on([this] { CBTablesChange(); }));
   connect(CBDBStyle, &QComboBox::activated, this, on([this] { CBDBStyleChange(); }));
@@ -690,6 +694,7 @@ void TJovDlgWizard::ResetAliasList() {
 void TJovDlgWizard::FillTables() {
   FLoading = true;
   CBTables->clear();
+  FListedAlias = CBAlias->currentText();
   FLoading = false;
   RefreshButtons();
 }

@@ -166,6 +166,7 @@ class TJovDlgWizard : public TForm {
   QString FStartFolder;  // the process' current folder when the wizard was made
   // Where the file and folder dialogs start (the original made it the current folder).
   QString FLastFolder;
+  QString FListedAlias;  // the alias text whose tables CBTables lists
   bool FLoading = false;
 };
 
