@@ -67,6 +67,10 @@
 #include "JovSourceEdit.h"
 #include "JovStdSeriesEdit.h"
 #include "JovExtraSeriesEdit.h"
+#include "DBEditCh.h"
+#include "JovDBEditBase.h"
+#include "JovDBSourceEditor.h"
+#include "JovDBSumEdit.h"
 #include "JovSeriesTextEditor.h"
 #include "JovXMLSourceEditor.h"
 #include "JovFuncEdit.h"
@@ -101,6 +105,10 @@ void InitializeEditors() {
   InitializeJovEdiPoin();
   InitializeJovSourceEdit();
   InitializeJovSeriesTextEditor();
+  InitializeJovDBEditBase();
+  InitializeJovDBSumEdit();
+  InitializeJovDBSourceEditor();
+  InitializeDBEditCh();
   InitializeJovXMLSourceEditor();
   InitializeJovFuncEdit();
   InitializeJovEdiPeri();
@@ -165,6 +173,10 @@ void FinalizeEditors() {
   FinalizeJovPointFigureEdit();
   FinalizeJovEdiSeri();
   FinalizeJovXMLSourceEditor();
+  FinalizeDBEditCh();
+  FinalizeJovDBSourceEditor();
+  FinalizeJovDBSumEdit();
+  FinalizeJovDBEditBase();
   FinalizeJovSeriesTextEditor();
   FinalizeJovFuncEditors();
   FinalizeJovEdiPeri();

@@ -2376,7 +2376,7 @@ class TJovSeriesSource : public TComponent {
   virtual QString EditorClass() const { return QString(); }
   virtual bool CanCreateNew() const { return false; }
   // The series' data source is of this source's class.
-  bool FeedsSeries(TChartSeries* ASeries) const;
+  virtual bool FeedsSeries(TChartSeries* ASeries) const;
   // Active := False unless loading or being destroyed.
   virtual void CloseSource();
   // Reads the data and fills the series.

@@ -1,7 +1,9 @@
 // Runs the io units' initializers in dependency order and their finalizers in reverse.
 #include "IoInit.h"
 
+#include "DBChart.h"
 #include "JovBmpOptions.h"
+#include "JovDBEdit.h"
 #include "JovEditZaz.h"
 #include "JovEmfOptions.h"
 #include "JovExport.h"
@@ -34,9 +36,13 @@ void InitializeIo() {
   InitializeJovURL();
   InitializeJovSeriesTextEd();
   InitializeJovXML();
+  InitializeDBChart();
+  InitializeJovDBEdit();
 }
 
 void FinalizeIo() {
+  FinalizeJovDBEdit();
+  FinalizeDBChart();
   FinalizeJovXML();
   FinalizeJovSeriesTextEd();
   FinalizeJovURL();

@@ -155,6 +155,8 @@ void TApplication::HandleException(TObject* Sender, std::exception_ptr E) {
   if (!E) return;
   try {
     std::rethrow_exception(E);
+  } catch (const EAbort&) {
+    // Abort is silent.
   } catch (const std::exception& Ex) {
     if (OnException)
       OnException(Sender, Ex);

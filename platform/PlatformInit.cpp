@@ -1,6 +1,7 @@
 #include "PlatformInit.h"
 
 #include "Clipbrd.h"
+#include "DBTables.h"
 #include "Graphics.h"
 #include "Metafile.h"
 #include "Printers.h"
@@ -10,9 +11,11 @@ void InitializePlatform() {
   InitializeSysUtils();
   InitializeGraphics();
   InitializeMetafiles();
+  InitializeDBTables();
 }
 
 void FinalizePlatform() {
+  FinalizeDBTables();
   FinalizeClipboard();
   FinalizePrinters();
   FinalizeMetafiles();

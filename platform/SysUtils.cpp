@@ -1408,3 +1408,5 @@ TDateTime StrToDateTime(const QString& S) {
     throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(S));
   return v;
 }
+
+void Abort() { throw EAbort(QStringLiteral("Operation aborted")); }

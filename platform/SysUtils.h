@@ -42,6 +42,9 @@ PLOTVANE_EXCEPTION(EInvalidOperation, Exception)
 PLOTVANE_EXCEPTION(EInvalidGraphic, Exception)
 PLOTVANE_EXCEPTION(EComponentError, Exception)
 PLOTVANE_EXCEPTION(EFormatError, Exception)
+// The silent exception: it ends an operation and no message shows.
+PLOTVANE_EXCEPTION(EAbort, Exception)
+[[noreturn]] void Abort();
 
 // ---- Format settings --------------------------------------------------------------
 

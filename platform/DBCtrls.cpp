@@ -1,0 +1,109 @@
+#include "DBCtrls.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+
+#include "Forms.h"
+
+class TDBNavigator::TNavDataLink : public TDataLink {
+ public:
+  explicit TNavDataLink(TDBNavigator* N) : FNav(N) {}
+
+ protected:
+  void ActiveChanged() override { FNav->UpdateButtons(); }
+  void DataSetChanged() override { FNav->UpdateButtons(); }
+  void DataSetScrolled(int) override { FNav->UpdateButtons(); }
+  void EditingChanged() override { FNav->UpdateButtons(); }
+  void RecordChanged(TField*) override { FNav->UpdateButtons(); }
+
+ private:
+  TDBNavigator* FNav;
+};
+
+namespace {
+const char* const ButtonNames[] = {"First", "Prior", "Next", "Last", "Insert", "Delete", "Edit", "Post", "Cancel", "Refresh"};
+const char* const ButtonHints[] = {"First record", "Prior record", "Next record",    "Last record",   "Insert record",
+                                   "Delete record", "Edit record", "Post edit",      "Cancel edit",   "Refresh data"};
+// The glyphs, in DejaVu/Liberation: bars and triangles, plus, minus, caret, tick, cross, arrow.
+const char16_t* const ButtonGlyphs[] = {u"|\u25C0", u"\u25C0", u"\u25B6", u"\u25B6|", u"+",
+                                        u"\u2212",  u"\u25B2", u"\u2714", u"\u2716",  u"\u21BB"};
+}  // namespace
+
+TDBNavigator::TDBNavigator(QWidget* Parent) : QWidget(Parent), FLink(std::make_unique<TNavDataLink>(this)) {
+  setObjectName(QStringLiteral("DBNavigator"));
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  for (int i = 0; i < 10; ++i) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QString::fromLatin1(ButtonNames[i]));
+    b->setText(QString::fromUtf16(ButtonGlyphs[i]));
+    b->setToolTip(QString::fromLatin1(ButtonHints[i]));
+    b->setMinimumWidth(25);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    row->addWidget(b);
+    const auto which = TNavigateBtn(i);
+    connect(b, &QToolButton::clicked, this, GuardedSlot(this, [this, which] { BtnClick(which); }));
+    FButtons[i] = b;
+  }
+  UpdateButtons();
+}
+
+TDBNavigator::~TDBNavigator() { FLink->SetDataSource(nullptr); }
+
+TDataSource* TDBNavigator::DataSource() const { return FLink->DataSource(); }
+
+void TDBNavigator::SetDataSource(TDataSource* Value) {
+  FLink->SetDataSource(Value);
+  UpdateButtons();
+}
+
+void TDBNavigator::SetVisibleButtons(TNavButtonSet Value) {
+  FVisible = Value;
+  for (int i = 0; i < 10; ++i) FButtons[i]->setVisible(Value & NavButton(TNavigateBtn(i)));
+}
+
+void TDBNavigator::SetFlat(bool Value) {
+  FFlat = Value;
+  for (QToolButton* b : FButtons) b->setAutoRaise(Value);
+}
+
+void TDBNavigator::UpdateButtons() {
+  TDataSet* ds = FLink->DataSet();
+  const bool active = FLink->Active() && ds;
+  const bool editing = active && (ds->State() == dsEdit || ds->State() == dsInsert);
+  const bool browsing = active && !editing;
+  const bool bof = active && ds->Bof(), eof = active && ds->Eof();
+  const bool canModify = active && ds->CanModify() && !FLink->ReadOnly();
+  FButtons[nbFirst]->setEnabled(browsing && !bof);
+  FButtons[nbPrior]->setEnabled(browsing && !bof);
+  FButtons[nbNext]->setEnabled(browsing && !eof);
+  FButtons[nbLast]->setEnabled(browsing && !eof);
+  FButtons[nbInsert]->setEnabled(canModify);
+  FButtons[nbDelete]->setEnabled(canModify && !ds->IsEmpty());
+  FButtons[nbEdit]->setEnabled(canModify && browsing);
+  FButtons[nbPost]->setEnabled(editing);
+  FButtons[nbCancel]->setEnabled(editing);
+  FButtons[nbRefresh]->setEnabled(active);
+}
+
+void TDBNavigator::BtnClick(TNavigateBtn B) {
+  TDataSet* ds = FLink->DataSet();
+  if (!ds || !FButtons[B]->isEnabled()) return;
+  switch (B) {
+    case nbFirst: ds->First(); break;
+    case nbPrior: ds->Prior(); break;
+    case nbNext: ds->Next(); break;
+    case nbLast: ds->Last(); break;
+    case nbInsert: ds->Insert(); break;
+    case nbDelete:
+      if (!ConfirmDelete || MessageDlg(QStringLiteral("Delete record?"), mtConfirmation, mbOKCancel) != mrCancel)
+        ds->Delete();
+      break;
+    case nbEdit: ds->Edit(); break;
+    case nbPost: ds->Post(); break;
+    case nbCancel: ds->Cancel(); break;
+    case nbRefresh: ds->Refresh(); break;
+  }
+  UpdateButtons();
+}

@@ -1,0 +1,49 @@
+// Data-aware controls: the navigator that moves a data source's dataset and edits it.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "DB.h"
+
+class QToolButton;
+
+namespace DBCtrlsEnums {
+Q_NAMESPACE
+enum TNavigateBtn : int { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh };
+Q_ENUM_NS(TNavigateBtn)
+}  // namespace DBCtrlsEnums
+using namespace DBCtrlsEnums;
+
+using TNavButtonSet = unsigned;
+constexpr TNavButtonSet NavButton(TNavigateBtn B) { return 1u << unsigned(B); }
+constexpr TNavButtonSet nbAllButtons = 0x3FF;
+
+// A row of buttons over a data source: moving, inserting, deleting, editing, posting,
+// cancelling and refreshing, each enabled when the dataset's state allows it.
+class TDBNavigator : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TDBNavigator(QWidget* Parent = nullptr);
+  ~TDBNavigator() override;
+
+  TDataSource* DataSource() const;
+  void SetDataSource(TDataSource* Value);
+  TNavButtonSet VisibleButtons() const { return FVisible; }
+  void SetVisibleButtons(TNavButtonSet Value);
+  bool Flat() const { return FFlat; }
+  void SetFlat(bool Value);
+  // Asks before a delete; off in the original only when set so.
+  bool ConfirmDelete = true;
+  QToolButton* Button(TNavigateBtn B) const { return FButtons[B]; }
+  // Does what the button does (a disabled button does nothing).
+  void BtnClick(TNavigateBtn B);
+  void UpdateButtons();
+
+ private:
+  class TNavDataLink;
+  std::unique_ptr<TNavDataLink> FLink;
+  QToolButton* FButtons[10] = {};
+  TNavButtonSet FVisible = nbAllButtons;
+  bool FFlat = false;
+};
