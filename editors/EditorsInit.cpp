@@ -68,6 +68,7 @@
 #include "JovStdSeriesEdit.h"
 #include "JovExtraSeriesEdit.h"
 #include "DBEditCh.h"
+#include "JovDBCrosstabEditor.h"
 #include "JovDBEditBase.h"
 #include "JovDBSourceEditor.h"
 #include "JovDBSumEdit.h"
@@ -109,6 +110,7 @@ void InitializeEditors() {
   InitializeJovDBSumEdit();
   InitializeJovDBSourceEditor();
   InitializeDBEditCh();
+  InitializeJovDBCrosstabEditor();
   InitializeJovXMLSourceEditor();
   InitializeJovFuncEdit();
   InitializeJovEdiPeri();
@@ -173,6 +175,7 @@ void FinalizeEditors() {
   FinalizeJovPointFigureEdit();
   FinalizeJovEdiSeri();
   FinalizeJovXMLSourceEditor();
+  FinalizeJovDBCrosstabEditor();
   FinalizeDBEditCh();
   FinalizeJovDBSourceEditor();
   FinalizeJovDBSumEdit();

@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 
 #include "Chart.h"
+#include "DBChart.h"
+#include "DBTables.h"
 #include "JovAbout.h"
 #include "JovConst.h"
 #include "JovExport.h"
@@ -323,6 +325,8 @@ void TJovDlgWizard::FormCreate(TObject* Sender) {
     Image2->setPixmap(about.Image1->pixmap().scaled(73, 61, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     LabelURL->setText(about.Labelwww->text());
   }
+  FTable = new TTable(Self());
+  FTable->SetName(QStringLiteral("Table1"));
   SpeedButton1->show();
   LabelDBStyle->hide();
   CBDBStyle->hide();
@@ -648,9 +652,9 @@ bool TJovDlgWizard::eventFilter(QObject* Watched, QEvent* Event) {
 
 // ---- The database side ----
 
-TCustomChart* TJovDlgWizard::NewWizardChart(TComponent* AOwner) { return new TChart(AOwner); }
+TCustomChart* TJovDlgWizard::NewWizardChart(TComponent* AOwner) { return new TDBChart(AOwner); }
 
-TDataSet* TJovDlgWizard::WizardTable() const { return nullptr; }
+TDataSet* TJovDlgWizard::WizardTable() const { return FTable; }
 
 QStringList TJovDlgWizard::ChosenFieldNames() const {
   QStringList names;
@@ -659,47 +663,118 @@ QStringList TJovDlgWizard::ChosenFieldNames() const {
   return names;
 }
 
+QString TJovDlgWizard::ChosenLabelsField() const {
+  // Only a listed field: a typed text that names none is no labels field.
+  const int i = cbLabelsFields->findText(cbLabelsFields->currentText(), Qt::MatchFixedString);
+  return i >= 0 ? cbLabelsFields->itemText(i) : QString();
+}
+
 void TJovDlgWizard::BindSeriesToTable(TCustomChart* Chart, TChartSeries* Series, TDataSet* ATable,
                                       const QString& Field, bool First, int Count) {
-  Q_UNUSED(Chart)
-  Q_UNUSED(Series)
-  Q_UNUSED(ATable)
-  Q_UNUSED(Field)
-  Q_UNUSED(First)
-  Q_UNUSED(Count)
+  SetTableAutoRefresh(Chart, false);
+  Series->SetDataSource(ATable);
+  TChartValueList* main = Series->MandatoryValueList();
+  main->SetValueSource(Field);
+  const TFieldDef* def = ATable->FieldDefs()->Find(Field);
+  main->SetDateTime(def && ClassifyFieldType(def->DataType) == 1);
+  const QString labels = ChosenLabelsField();
+  if (First && !labels.isEmpty()) Series->SetXLabelsSource(labels);
+  TChartAxis* horiz = Series->GetHorizAxis();
+  TChartAxis* vert = Series->GetVertAxis();
+  horiz->Title()->SetCaption(QString());
+  vert->Title()->SetCaption(QString());
+  Series->NotMandatoryValueList()->SetDateTime(false);
+  const bool yMandatory = main == Series->YValues();
+  TChartAxis* valueAxis = yMandatory ? vert : horiz;
+  TChartAxis* labelAxis = yMandatory ? horiz : vert;
+  if (Count == 1) valueAxis->Title()->SetCaption(main->ValueSource());
+  if (!Series->XLabelsSource().isEmpty()) labelAxis->Title()->SetCaption(Series->XLabelsSource());
+  Series->SetTitle(main->ValueSource());
 }
 
 void TJovDlgWizard::SetTableAutoRefresh(TCustomChart* Chart, bool Value) {
-  Q_UNUSED(Chart)
-  Q_UNUSED(Value)
+  if (auto* db = qobject_cast<TCustomDBChart*>(Chart)) db->SetAutoRefresh(Value);
 }
 
 QString TJovDlgWizard::TableTitle(TDataSet* ATable) const {
-  Q_UNUSED(ATable)
+  if (auto* t = qobject_cast<TTable*>(ATable)) return t->TableName();
   return CBTables->currentText();
 }
 
-void TJovDlgWizard::RefreshTableChart(TCustomChart* Chart) { Q_UNUSED(Chart) }
+void TJovDlgWizard::RefreshTableChart(TCustomChart* Chart) {
+  if (auto* db = qobject_cast<TCustomDBChart*>(Chart)) db->RefreshData();
+}
 
 void TJovDlgWizard::ResetAliasList() {
   NextButton->setEnabled(false);
   FLoading = true;
   CBAlias->clear();
   CBTables->clear();
+  TStringList aliases;
+  Session()->GetAliasNames(&aliases);
+  QStringList names;
+  for (int i = 0; i < aliases.Count(); ++i) names << aliases.Strings(i);
+  names.sort(Qt::CaseInsensitive);
+  CBAlias->addItems(names);
+  CBAlias->setCurrentIndex(-1);
   CBAlias->setEditText(FStartFolder);
   FLoading = false;
   FillTables();
 }
 
 void TJovDlgWizard::FillTables() {
+  TSourceHourGlass glass;
   FLoading = true;
   CBTables->clear();
+  const QString alias = CBAlias->currentText().trimmed();
+  FListedAlias = CBAlias->currentText();
+  if (!alias.isEmpty()) {
+    try {
+      TStringList tables;
+      Session()->GetTableNames(alias, QStringLiteral("*"), true, false, &tables);
+      for (int i = 0; i < tables.Count(); ++i) CBTables->addItem(tables.Strings(i));
+    } catch (const Exception&) {
+      // A folder without readable tables leaves both empty.
+      CBAlias->setEditText(QString());
+      CBTables->clear();
+    }
+  }
+  CBTables->setCurrentIndex(CBTables->count() > 0 ? 0 : -1);
   FListedAlias = CBAlias->currentText();
   FLoading = false;
   RefreshButtons();
 }
 
-void TJovDlgWizard::GoToFields() {}
+void TJovDlgWizard::GoToFields() {
+  FTable->Close();
+  FTable->SetDatabaseName(CBAlias->currentText().trimmed());
+  FTable->SetTableName(CBTables->currentText());
+  FTable->FieldDefs()->Update();
+  if (!FSelectList) {
+    FSelectList = CreateForm<TSelectListForm>(Self());
+    EmbedForm(FSelectList, Panel1, nullptr);
+    FSelectList->SetAlign(alClient);
+    FSelectList->OnChange = [this](TObject*) {
+      NextButton->setEnabled(FSelectList->ToList->count() > 0);
+    };
+  }
+  FSelectList->FromList->clear();
+  FSelectList->ToList->clear();
+  cbLabelsFields->clear();
+  TFieldDefs* defs = FTable->FieldDefs();
+  for (int i = 0; i < defs->Count(); ++i) {
+    const TFieldDef& d = defs->Items(i);
+    const Byte kind = ClassifyFieldType(d.DataType);
+    if (kind == 0 || kind == 1) FSelectList->FromList->addItem(d.Name);
+    if (kind <= 2) cbLabelsFields->addItem(d.Name);
+  }
+  cbLabelsFields->setCurrentIndex(-1);
+  cbLabelsFields->setEditText(QString());
+  FSelectList->EnableButtons();
+  for (int i = 0; i < FPreviewChart->SeriesCount(); ++i) FPreviewChart->Series(i)->SetDataSource(nullptr);
+  FTable->Open();
+  SetPage(pgFields);
+}
 
 void TJovDlgWizard::CBAliasChange() {
   if (FLoading) return;

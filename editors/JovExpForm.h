@@ -152,6 +152,7 @@ class TJovDlgWizard : public TForm {
   TCustomChart* NewWizardChart(TComponent* AOwner);
   TDataSet* WizardTable() const;
   QStringList ChosenFieldNames() const;
+  QString ChosenLabelsField() const;
   void BindSeriesToTable(TCustomChart* Chart, TChartSeries* Series, TDataSet* ATable, const QString& Field,
                          bool First, int Count);
   void SetTableAutoRefresh(TCustomChart* Chart, bool Value);

@@ -4,6 +4,8 @@
 #include "DBChart.h"
 #include "JovBmpOptions.h"
 #include "JovDBEdit.h"
+#include "JovDBCrosstab.h"
+#include "JovData.h"
 #include "JovEditZaz.h"
 #include "JovEmfOptions.h"
 #include "JovExport.h"
@@ -38,9 +40,13 @@ void InitializeIo() {
   InitializeJovXML();
   InitializeDBChart();
   InitializeJovDBEdit();
+  InitializeJovDBCrosstab();
+  InitializeJovData();
 }
 
 void FinalizeIo() {
+  FinalizeJovData();
+  FinalizeJovDBCrosstab();
   FinalizeJovDBEdit();
   FinalizeDBChart();
   FinalizeJovXML();

@@ -22,6 +22,9 @@
 #include <QToolButton>
 
 #include "../io/LocalServers.h"
+#include "DBChart.h"
+#include "DBTables.h"
+#include "JovSelectList.h"
 #include "EditorTest.h"
 #include "JovConst.h"
 #include "JovStore.h"
@@ -363,6 +366,188 @@ TEST_F(WizardTest, LayoutOfEveryPage) {
   ClickOn(w->PrevButton);
   ClickOn(w->PrevButton);
   CheckFormLayout(w, QStringLiteral("wizard"));
+}
+
+// ---- Database charts, on real SQLite files in a temporary folder ----
+
+// A folder of two tables: "orders.db" and one whose file, table and field names hold
+// quotes and blanks.
+class WizardDatabaseTest : public WizardTest {
+ protected:
+  void SetUp() override {
+    WizardTest::SetUp();
+    ASSERT_TRUE(Folder.isValid());
+    MakeTable(QStringLiteral("orders.db"), QStringLiteral("AmountPaid"),
+              {{1, "UPS", 10.5}, {2, "FedEx", 20}, {3, "UPS", 7.25}, {4, "DHL", 3}});
+    MakeTable(QStringLiteral("odd \"name\"; x.db"), QStringLiteral("Amount \"Paid\""),
+              {{1, "A", 1}, {2, "B", 2}});
+  }
+  struct Row {
+    int OrderNo;
+    const char* ShipVia;
+    double Amount;
+  };
+  void MakeTable(const QString& Name, const QString& AmountField, std::initializer_list<Row> Rows) {
+    TTable t(nullptr);
+    t.SetDatabaseName(Folder.path());
+    t.SetTableName(Name);
+    t.FieldDefs()->Add(QStringLiteral("OrderNo"), ftInteger);
+    t.FieldDefs()->Add(QStringLiteral("ShipVia"), ftString, 20);
+    t.FieldDefs()->Add(AmountField, ftFloat);
+    t.FieldDefs()->Add(QStringLiteral("SaleDate"), ftDateTime);
+    t.FieldDefs()->Add(QStringLiteral("Paid"), ftBoolean);
+    t.CreateTable();
+    t.Open();
+    int day = 0;
+    for (const Row& r : Rows)
+      t.AppendRecord({r.OrderNo, QString::fromLatin1(r.ShipVia), r.Amount, QVariant::fromValue(TDateTime(45000 + day++)), true});
+  }
+  // Drives the wizard to the fields page of Table in the folder.
+  void ToFields(TJovDlgWizard* W, const QString& Table) {
+    ChooseStyle(W, TJovDlgWizard::stDatabase);
+    ClickOn(W->NextButton);
+    ASSERT_EQ(W->CurrentPage(), TJovDlgWizard::pgTable);
+    TypeInto(W->CBAlias->lineEdit(), Folder.path());
+    const int t = W->CBTables->findText(Table);
+    ASSERT_GE(t, 0) << Table.toStdString();
+    ChooseItem(W->CBTables, t);
+    EXPECT_TRUE(W->NextButton->isEnabled());
+    ClickOn(W->NextButton);
+    ASSERT_EQ(W->CurrentPage(), TJovDlgWizard::pgFields);
+  }
+  static QStringList Items(QListWidget* L) {
+    QStringList s;
+    for (int i = 0; i < L->count(); ++i) s << L->item(i)->text();
+    return s;
+  }
+  static QStringList Items(QComboBox* C) {
+    QStringList s;
+    for (int i = 0; i < C->count(); ++i) s << C->itemText(i);
+    return s;
+  }
+  // Moves the available field across with the chooser's button.
+  static void ChooseField(TJovDlgWizard* W, const QString& Name) {
+    QListWidget* from = W->SelectList()->FromList;
+    const QList<QListWidgetItem*> found = from->findItems(Name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << Name.toStdString();
+    from->clearSelection();
+    from->setCurrentItem(found.first());
+    found.first()->setSelected(true);
+    ClickOn(W->SelectList()->BRightOne);
+  }
+  static void ToPreview(TJovDlgWizard* W, const QMetaObject* Class) {
+    ClickOn(W->NextButton);
+    PickType(W, Class);
+    ClickOn(W->NextButton);
+    ASSERT_EQ(W->CurrentPage(), TJovDlgWizard::pgPreview);
+  }
+  QTemporaryDir Folder;
+};
+
+TEST_F(WizardDatabaseTest, AFieldAndALabelsFieldOfATableGiveOneBoundSeriesWithTheRecords) {
+  TJovDlgWizard* w = NewWizard();
+  ToFields(w, QStringLiteral("orders.db"));
+  // Numbers and dates may be charted; texts only label; a boolean is neither.
+  EXPECT_EQ(Items(w->SelectList()->FromList), (QStringList{"OrderNo", "AmountPaid", "SaleDate"}));
+  EXPECT_EQ(Items(w->cbLabelsFields), (QStringList{"OrderNo", "ShipVia", "AmountPaid", "SaleDate"}));
+  EXPECT_FALSE(w->NextButton->isEnabled());  // no field chosen yet
+  ChooseField(w, QStringLiteral("AmountPaid"));
+  EXPECT_TRUE(w->NextButton->isEnabled());
+  ChooseItem(w->cbLabelsFields, 1);  // ShipVia
+  ToPreview(w, &TBarSeries::staticMetaObject);
+  TCustomChart* chart = w->PreviewChart();
+  EXPECT_TRUE(qobject_cast<TDBChart*>(chart));
+  ASSERT_EQ(chart->SeriesCount(), 1);
+  TChartSeries* s = chart->Series(0);
+  EXPECT_EQ(s->DataSource(), w->Table());
+  EXPECT_EQ(s->YValues()->ValueSource(), "AmountPaid");
+  EXPECT_EQ(s->XLabelsSource(), "ShipVia");
+  EXPECT_EQ(s->Title(), "AmountPaid");
+  EXPECT_EQ(s->GetVertAxis()->Title()->Caption(), "AmountPaid");
+  EXPECT_EQ(s->GetHorizAxis()->Title()->Caption(), "ShipVia");
+  EXPECT_EQ(chart->Title()->Text()->Text().trimmed(), "orders.db");
+  ASSERT_EQ(s->Count(), 4);
+  const double amounts[] = {10.5, 20, 7.25, 3};
+  const char* labels[] = {"UPS", "FedEx", "UPS", "DHL"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(s->YValues()->Value[size_t(i)], amounts[i]);
+    EXPECT_EQ(s->GetLabel(i), labels[i]);
+  }
+}
+
+TEST_F(WizardDatabaseTest, ThreeFieldsGiveThreeSeriesADateFieldADateListAndAPieOnlyOne) {
+  for (const QMetaObject* type : {&TLineSeries::staticMetaObject, &TPieSeries::staticMetaObject}) {
+    SCOPED_TRACE(type->className());
+    TJovDlgWizard* w = NewWizard();
+    ToFields(w, QStringLiteral("orders.db"));
+    for (const char* f : {"OrderNo", "AmountPaid", "SaleDate"}) ChooseField(w, QString::fromLatin1(f));
+    ToPreview(w, type);
+    TCustomChart* chart = w->PreviewChart();
+    const bool pie = type == &TPieSeries::staticMetaObject;
+    ASSERT_EQ(chart->SeriesCount(), pie ? 1 : 3);
+    if (pie) continue;
+    EXPECT_EQ(chart->Series(2)->YValues()->ValueSource(), "SaleDate");
+    EXPECT_TRUE(chart->Series(2)->YValues()->DateTime());
+    EXPECT_DOUBLE_EQ(chart->Series(2)->YValues()->Value[1], 45001);
+    EXPECT_EQ(chart->Series(0)->GetVertAxis()->Title()->Caption(), QString());  // more than one field
+  }
+}
+
+TEST_F(WizardDatabaseTest, NamesWithQuotesAndBlanksAreReadAsNamesAndHarmNothing) {
+  TJovDlgWizard* w = NewWizard();
+  ToFields(w, QStringLiteral("odd \"name\"; x.db"));
+  ChooseField(w, QStringLiteral("Amount \"Paid\""));
+  ToPreview(w, &TBarSeries::staticMetaObject);
+  TChartSeries* s = w->PreviewChart()->Series(0);
+  ASSERT_EQ(s->Count(), 2);
+  EXPECT_DOUBLE_EQ(s->YValues()->Value[0], 1);
+  EXPECT_DOUBLE_EQ(s->YValues()->Value[1], 2);
+  // The other table is whole.
+  TTable orders(nullptr);
+  orders.SetDatabaseName(Folder.path());
+  orders.SetTableName(QStringLiteral("orders.db"));
+  orders.Open();
+  EXPECT_EQ(orders.RecordCount(), 4);
+}
+
+TEST_F(WizardDatabaseTest, AnAliasThatIsNoFolderLeavesBothListsEmptyAndTheSampleAliasIsOffered) {
+  TJovDlgWizard* w = NewWizard();
+  ChooseStyle(w, TJovDlgWizard::stDatabase);
+  ClickOn(w->NextButton);
+  EXPECT_EQ(w->CBAlias->currentText(), StartFolder);
+  EXPECT_GE(w->CBAlias->findText(QStringLiteral("DBDEMOS")), 0);
+  TypeInto(w->CBAlias->lineEdit(), Folder.filePath(QStringLiteral("none")));
+  EXPECT_EQ(w->CBTables->count(), 0);
+  EXPECT_EQ(w->CBAlias->currentText(), QString());
+  EXPECT_FALSE(w->NextButton->isEnabled());
+  // Back on a real folder, its tables come.
+  TypeInto(w->CBAlias->lineEdit(), Folder.path());
+  EXPECT_EQ(Items(w->CBTables), (QStringList{"odd \"name\"; x.db", "orders.db"}));
+  ClickOn(w->PrevButton);
+  ClickOn(w->PrevButton);  // already on the first page: stays
+  EXPECT_EQ(w->CurrentPage(), TJovDlgWizard::pgStyle);
+}
+
+TEST_F(WizardDatabaseTest, BackFromTheGalleryOfADatabaseChartReturnsToTheFields) {
+  TJovDlgWizard* w = NewWizard();
+  ToFields(w, QStringLiteral("orders.db"));
+  ChooseField(w, QStringLiteral("AmountPaid"));
+  ClickOn(w->NextButton);
+  ASSERT_EQ(w->CurrentPage(), TJovDlgWizard::pgGallery);
+  ClickOn(w->PrevButton);
+  EXPECT_EQ(w->CurrentPage(), TJovDlgWizard::pgFields);
+  EXPECT_TRUE(w->NextButton->isEnabled());
+  ClickOn(w->PrevButton);
+  EXPECT_EQ(w->CurrentPage(), TJovDlgWizard::pgTable);
+}
+
+TEST_F(WizardDatabaseTest, LayoutOfTheDatabasePages) {
+  TJovDlgWizard* w = NewWizard();
+  ToFields(w, QStringLiteral("orders.db"));
+  ChooseField(w, QStringLiteral("AmountPaid"));
+  ChooseItem(w->cbLabelsFields, 1);
+  ToPreview(w, &TBarSeries::staticMetaObject);
+  CheckFormLayout(w, QStringLiteral("wizard-db"));
 }
 
 }  // namespace
