@@ -32,6 +32,7 @@
 #include "JovExport.h"
 #include "JovBrushDlg.h"
 #include "JovSelectList.h"
+#include "JovSeriesEditHelp.h"
 #include "JovSourceEdit.h"
 #include "JovStore.h"
 #include "JovURL.h"
@@ -48,20 +49,6 @@ template <class W>
 W* Named(W* Widget, const QString& Name) {
   Widget->setObjectName(Name);
   return Widget;
-}
-
-// A vertical radio group whose buttons are named Name + index.
-QGroupBox* NewColumnRadioGroup(const QString& Name, const QString& Caption, const QStringList& Items,
-                               QWidget* Parent, QButtonGroup*& Group) {
-  auto* box = Named(new QGroupBox(Caption, Parent), Name);
-  Group = new QButtonGroup(box);
-  auto* column = new QVBoxLayout(box);
-  for (int i = 0; i < Items.size(); ++i) {
-    auto* r = Named(new QRadioButton(Items[i], box), Name + QString::number(i));
-    Group->addButton(r, i);
-    column->addWidget(r);
-  }
-  return box;
 }
 
 QToolButton* NewEllipsisButton(const QString& Name, QWidget* Parent) {
@@ -132,11 +119,11 @@ TJovDlgWizard::TJovDlgWizard(TComponent* AOwner) : TForm(AOwner) {
     row->addWidget(LabelURL, 1);
     row->addWidget(Image2);
   }
-  RGDatabase = NewColumnRadioGroup(
-      QStringLiteral("RGDatabase"), QStringLiteral("Select a Chart style:"),
-      {QStringLiteral("&Database Chart"), QStringLiteral("N&on Database Chart"),
-       QStringLiteral("Chart from &template (*.jov file)")},
-      TabStyle, RGDatabaseButtons);
+  RGDatabase = NewRadioGroup(QStringLiteral("RGDatabase"), QStringLiteral("Select a Chart style:"),
+                             {QStringLiteral("&Database Chart"), QStringLiteral("N&on Database Chart"),
+                              QStringLiteral("Chart from &template (*.jov file)")},
+                             TabStyle, RGDatabaseButtons);
+  ArrangeRadioGroup(RGDatabase, RGDatabaseButtons, 1);
   RGDatabaseButtons->button(stDatabase)->setChecked(true);
   {
     auto* v = new QVBoxLayout(TabStyle);

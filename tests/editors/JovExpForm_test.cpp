@@ -402,12 +402,20 @@ class WizardDatabaseTest : public WizardTest {
     for (const Row& r : Rows)
       t.AppendRecord({r.OrderNo, QString::fromLatin1(r.ShipVia), r.Amount, QVariant::fromValue(TDateTime(45000 + day++)), true});
   }
+  // Types the folder into the alias box and enters it, as a user does.
+  static void EnterAlias(TJovDlgWizard* W, const QString& Text) {
+    QLineEdit* edit = W->CBAlias->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, Text);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
   // Drives the wizard to the fields page of Table in the folder.
   void ToFields(TJovDlgWizard* W, const QString& Table) {
     ChooseStyle(W, TJovDlgWizard::stDatabase);
     ClickOn(W->NextButton);
     ASSERT_EQ(W->CurrentPage(), TJovDlgWizard::pgTable);
-    TypeInto(W->CBAlias->lineEdit(), Folder.path());
+    EnterAlias(W, Folder.path());
     const int t = W->CBTables->findText(Table);
     ASSERT_GE(t, 0) << Table.toStdString();
     ChooseItem(W->CBTables, t);
@@ -446,15 +454,15 @@ class WizardDatabaseTest : public WizardTest {
 
 TEST_F(WizardDatabaseTest, AFieldAndALabelsFieldOfATableGiveOneBoundSeriesWithTheRecords) {
   TJovDlgWizard* w = NewWizard();
-  ToFields(w, QStringLiteral("orders.db"));
+  ASSERT_NO_FATAL_FAILURE(ToFields(w, QStringLiteral("orders.db")));
   // Numbers and dates may be charted; texts only label; a boolean is neither.
   EXPECT_EQ(Items(w->SelectList()->FromList), (QStringList{"OrderNo", "AmountPaid", "SaleDate"}));
   EXPECT_EQ(Items(w->cbLabelsFields), (QStringList{"OrderNo", "ShipVia", "AmountPaid", "SaleDate"}));
   EXPECT_FALSE(w->NextButton->isEnabled());  // no field chosen yet
-  ChooseField(w, QStringLiteral("AmountPaid"));
+  ASSERT_NO_FATAL_FAILURE(ChooseField(w, QStringLiteral("AmountPaid")));
   EXPECT_TRUE(w->NextButton->isEnabled());
   ChooseItem(w->cbLabelsFields, 1);  // ShipVia
-  ToPreview(w, &TBarSeries::staticMetaObject);
+  ASSERT_NO_FATAL_FAILURE(ToPreview(w, &TBarSeries::staticMetaObject));
   TCustomChart* chart = w->PreviewChart();
   EXPECT_TRUE(qobject_cast<TDBChart*>(chart));
   ASSERT_EQ(chart->SeriesCount(), 1);
@@ -479,9 +487,10 @@ TEST_F(WizardDatabaseTest, ThreeFieldsGiveThreeSeriesADateFieldADateListAndAPieO
   for (const QMetaObject* type : {&TLineSeries::staticMetaObject, &TPieSeries::staticMetaObject}) {
     SCOPED_TRACE(type->className());
     TJovDlgWizard* w = NewWizard();
-    ToFields(w, QStringLiteral("orders.db"));
-    for (const char* f : {"OrderNo", "AmountPaid", "SaleDate"}) ChooseField(w, QString::fromLatin1(f));
-    ToPreview(w, type);
+    ASSERT_NO_FATAL_FAILURE(ToFields(w, QStringLiteral("orders.db")));
+    for (const char* f : {"OrderNo", "AmountPaid", "SaleDate"})
+      ASSERT_NO_FATAL_FAILURE(ChooseField(w, QString::fromLatin1(f)));
+    ASSERT_NO_FATAL_FAILURE(ToPreview(w, type));
     TCustomChart* chart = w->PreviewChart();
     const bool pie = type == &TPieSeries::staticMetaObject;
     ASSERT_EQ(chart->SeriesCount(), pie ? 1 : 3);
@@ -495,9 +504,9 @@ TEST_F(WizardDatabaseTest, ThreeFieldsGiveThreeSeriesADateFieldADateListAndAPieO
 
 TEST_F(WizardDatabaseTest, NamesWithQuotesAndBlanksAreReadAsNamesAndHarmNothing) {
   TJovDlgWizard* w = NewWizard();
-  ToFields(w, QStringLiteral("odd \"name\"; x.db"));
-  ChooseField(w, QStringLiteral("Amount \"Paid\""));
-  ToPreview(w, &TBarSeries::staticMetaObject);
+  ASSERT_NO_FATAL_FAILURE(ToFields(w, QStringLiteral("odd \"name\"; x.db")));
+  ASSERT_NO_FATAL_FAILURE(ChooseField(w, QStringLiteral("Amount \"Paid\"")));
+  ASSERT_NO_FATAL_FAILURE(ToPreview(w, &TBarSeries::staticMetaObject));
   TChartSeries* s = w->PreviewChart()->Series(0);
   ASSERT_EQ(s->Count(), 2);
   EXPECT_DOUBLE_EQ(s->YValues()->Value[0], 1);
@@ -516,12 +525,12 @@ TEST_F(WizardDatabaseTest, AnAliasThatIsNoFolderLeavesBothListsEmptyAndTheSample
   ClickOn(w->NextButton);
   EXPECT_EQ(w->CBAlias->currentText(), StartFolder);
   EXPECT_GE(w->CBAlias->findText(QStringLiteral("DBDEMOS")), 0);
-  TypeInto(w->CBAlias->lineEdit(), Folder.filePath(QStringLiteral("none")));
+  EnterAlias(w, Folder.filePath(QStringLiteral("none")));
   EXPECT_EQ(w->CBTables->count(), 0);
   EXPECT_EQ(w->CBAlias->currentText(), QString());
   EXPECT_FALSE(w->NextButton->isEnabled());
   // Back on a real folder, its tables come.
-  TypeInto(w->CBAlias->lineEdit(), Folder.path());
+  EnterAlias(w, Folder.path());
   EXPECT_EQ(Items(w->CBTables), (QStringList{"odd \"name\"; x.db", "orders.db"}));
   ClickOn(w->PrevButton);
   ClickOn(w->PrevButton);  // already on the first page: stays
@@ -530,8 +539,8 @@ TEST_F(WizardDatabaseTest, AnAliasThatIsNoFolderLeavesBothListsEmptyAndTheSample
 
 TEST_F(WizardDatabaseTest, BackFromTheGalleryOfADatabaseChartReturnsToTheFields) {
   TJovDlgWizard* w = NewWizard();
-  ToFields(w, QStringLiteral("orders.db"));
-  ChooseField(w, QStringLiteral("AmountPaid"));
+  ASSERT_NO_FATAL_FAILURE(ToFields(w, QStringLiteral("orders.db")));
+  ASSERT_NO_FATAL_FAILURE(ChooseField(w, QStringLiteral("AmountPaid")));
   ClickOn(w->NextButton);
   ASSERT_EQ(w->CurrentPage(), TJovDlgWizard::pgGallery);
   ClickOn(w->PrevButton);
@@ -543,10 +552,10 @@ TEST_F(WizardDatabaseTest, BackFromTheGalleryOfADatabaseChartReturnsToTheFields)
 
 TEST_F(WizardDatabaseTest, LayoutOfTheDatabasePages) {
   TJovDlgWizard* w = NewWizard();
-  ToFields(w, QStringLiteral("orders.db"));
-  ChooseField(w, QStringLiteral("AmountPaid"));
+  ASSERT_NO_FATAL_FAILURE(ToFields(w, QStringLiteral("orders.db")));
+  ASSERT_NO_FATAL_FAILURE(ChooseField(w, QStringLiteral("AmountPaid")));
   ChooseItem(w->cbLabelsFields, 1);
-  ToPreview(w, &TBarSeries::staticMetaObject);
+  ASSERT_NO_FATAL_FAILURE(ToPreview(w, &TBarSeries::staticMetaObject));
   CheckFormLayout(w, QStringLiteral("wizard-db"));
 }
 
