@@ -1,5 +1,6 @@
 #include "JovDBSourceEditor.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -37,10 +38,12 @@ void TDBChartSourceEditor::FormShow(TObject* Sender) {
     FNavigator->SetVisibleButtons(NavButton(nbFirst) | NavButton(nbPrior) | NavButton(nbNext) | NavButton(nbLast) |
                                   NavButton(nbRefresh));
     FNavigator->SetFlat(true);
-    if (auto* box = qobject_cast<QBoxLayout*>(FSelectList->layout()))
-      box->addWidget(FNavigator);
-    else
-      FNavigator->setGeometry(0, FSelectList->height() - 25, FSelectList->width(), 25);
+    // Bottom-aligned across the chooser's columns.
+    if (auto* grid = qobject_cast<QGridLayout*>(FSelectList->layout()))
+      grid->addWidget(FNavigator, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (FSelectList->layout())
+      FSelectList->layout()->addWidget(FNavigator);
+    FNavigator->show();
   } else {
     SetFormTag(FSelectList, EditedSeries());
   }

@@ -1,6 +1,7 @@
 #include "JovDBSumEdit.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ const char* const StepWords[] = {"HOUR", "DAY", "WEEK", "WEEKDAY", "MONTH", "QUA
 constexpr int BodyTop = 40;
 void Place(QWidget* W, int Left, int Top, int Width = -1) {
   W->adjustSize();
-  W->setGeometry(Left, Top - BodyTop, Width < 0 ? W->width() : Width, W->sizeHint().height());
+  W->setGeometry(Left, Top - BodyTop, std::max(Width, W->minimumSizeHint().width()), W->sizeHint().height());
 }
 }  // namespace
 
@@ -59,9 +60,10 @@ TDBChartSumEditor::TDBChartSumEditor(TComponent* AOwner) : TBaseDBChartEditor(AO
             CBAgg->y() + (CBAgg->height() - LOf->height()) / 2);
   BOk = NewButton(QStringLiteral("BOk"), QStringLiteral("OK"), body);
   BCancel = NewButton(QStringLiteral("BCancel"), QStringLiteral("Cancel"), body);
-  Place(BCancel, 209 + 145 - 75, 155, 75);
-  Place(BOk, BCancel->x() - 8 - 75, 155, 75);
-  BOk->move(BOk->x(), BCancel->y());
+  Place(BCancel, 0, 155, 75);
+  Place(BOk, 0, 155, 75);
+  BCancel->move(209 + 145 - BCancel->width(), BCancel->y());
+  BOk->move(BCancel->x() - 8 - BOk->width(), BCancel->y());
   BOk->hide();
   BCancel->hide();
   body->setMinimumSize(209 + 145 + 8, CBSort->geometry().bottom() + 8);
@@ -110,7 +112,6 @@ void TDBChartSumEditor::UpdateValueCombo() {
     if (s) SelectText(CBValue, SplitPrefixedName(2, s->MandatoryValueList()->ValueSource()));
     CBValue->setEditText(CBValue->currentIndex() >= 0 ? CBValue->itemText(CBValue->currentIndex()) : QString());
   } else {
-    CBValue->setCurrentIndex(-1);
     CBValue->setEditText(QString());
   }
 }
@@ -186,8 +187,8 @@ void TDBChartSumEditor::CBSourcesChange() {
 void TDBChartSumEditor::CBAggChange() {
   const bool on = SelectedDataSet() && CBAgg->currentIndex() != 1;
   CBValue->setEnabled(on);
-  if (!on) CBValue->setCurrentIndex(-1);
-  CBValue->setEditText(CBValue->currentIndex() >= 0 ? CBValue->itemText(CBValue->currentIndex()) : QString());
+  // The chosen field stays chosen while "Count" hides it.
+  CBValue->setEditText(on && CBValue->currentIndex() >= 0 ? CBValue->itemText(CBValue->currentIndex()) : QString());
   BApply->setEnabled(true);
 }
 

@@ -405,6 +405,7 @@ class TDataSet : public TComponent {
   void AddDataSource(TDataSource* Source);
   void RemoveDataSource(TDataSource* Source);
   void AllocBuffers();
+  void BeginInsert(bool AtEnd);
   void FreeBuffers();
   bool Fetch(TGetMode Mode);
   void CloseCursor();

@@ -270,7 +270,8 @@ void TSession::CloseAll() {
 
 // ---- TDBDataSet -------------------------------------------------------------------
 
-TDBDataSet::TDBDataSet(TComponent* AOwner) : TDataSet(AOwner) { SetBookmarkSize(sizeof(qint64)); }
+// A bookmark holds the rowid and, as a hint, the row it was taken at.
+TDBDataSet::TDBDataSet(TComponent* AOwner) : TDataSet(AOwner) { SetBookmarkSize(2 * sizeof(qint64)); }
 
 TDBDataSet::~TDBDataSet() { TDBDataSet::ReleaseDatabase(); }
 
@@ -467,9 +468,10 @@ int TDBDataSet::FindRow(qint64 RowId) const {
 }
 
 void TDBDataSet::InternalGotoBookmark(const void* Bookmark) {
-  qint64 id = 0;
+  qint64 id = 0, hint = -1;
   std::memcpy(&id, Bookmark, sizeof id);
-  const int row = FindRow(id);
+  std::memcpy(&hint, static_cast<const char*>(Bookmark) + sizeof id, sizeof hint);
+  const int row = hint >= 0 && hint < RowCount() && FRowIds[size_t(hint)] == id ? int(hint) : FindRow(id);
   if (row < 0) DatabaseError(SBookmarkNotFound, this);
   FCurrent = row;
 }
@@ -478,23 +480,33 @@ void TDBDataSet::InternalSetToRecord(TRecordBuffer Buffer) {
   auto* b = reinterpret_cast<RecBuf*>(Buffer);
   if (b->Row >= 0 && b->Row < RowCount() && FRowIds[size_t(b->Row)] == b->RowId)
     FCurrent = b->Row;
-  else if (b->Flag == bfCurrent)
-    InternalGotoBookmark(&b->RowId);
+  else if (b->Flag == bfCurrent) {
+    const qint64 mark[2] = {b->RowId, -1};
+    InternalGotoBookmark(mark);
+  }
 }
 
 bool TDBDataSet::BookmarkValid(const TBookmark& Bookmark) {
-  if (!Active() || Bookmark.size() != qsizetype(sizeof(qint64))) return false;
-  qint64 id = 0;
+  if (!Active() || Bookmark.size() != qsizetype(2 * sizeof(qint64))) return false;
+  qint64 id = 0, hint = -1;
   std::memcpy(&id, Bookmark.constData(), sizeof id);
+  std::memcpy(&hint, Bookmark.constData() + sizeof id, sizeof hint);
+  if (hint >= 0 && hint < RowCount() && FRowIds[size_t(hint)] == id) return true;
   return FindRow(id) >= 0;
 }
 
 void TDBDataSet::GetBookmarkData(TRecordBuffer Buffer, void* Data) {
-  std::memcpy(Data, &reinterpret_cast<RecBuf*>(Buffer)->RowId, sizeof(qint64));
+  const auto* b = reinterpret_cast<RecBuf*>(Buffer);
+  const qint64 mark[2] = {b->RowId, b->Row};
+  std::memcpy(Data, mark, sizeof mark);
 }
 
 void TDBDataSet::SetBookmarkData(TRecordBuffer Buffer, const void* Data) {
-  std::memcpy(&reinterpret_cast<RecBuf*>(Buffer)->RowId, Data, sizeof(qint64));
+  auto* b = reinterpret_cast<RecBuf*>(Buffer);
+  qint64 mark[2];
+  std::memcpy(mark, Data, sizeof mark);
+  b->RowId = mark[0];
+  b->Row = qint32(mark[1]);
 }
 
 TBookmarkFlag TDBDataSet::GetBookmarkFlag(TRecordBuffer Buffer) {
@@ -504,6 +516,30 @@ TBookmarkFlag TDBDataSet::GetBookmarkFlag(TRecordBuffer Buffer) {
 void TDBDataSet::SetBookmarkFlag(TRecordBuffer Buffer, TBookmarkFlag Value) {
   reinterpret_cast<RecBuf*>(Buffer)->Flag = Value;
 }
+
+namespace {
+// Writes one value in the field's buffer form; each getter is called only for its kind.
+template <class FInt, class FNum, class FBlob, class FText>
+void PutCell(TFieldType Type, int DataSize, void* Buffer, FInt Int, FNum Num, FBlob Blob, FText Text) {
+  if (IsIntColumn(Type)) {
+    const qint64 x = Int();
+    if (DataSize == 8)
+      *static_cast<qint64*>(Buffer) = x;
+    else if (DataSize == 2)
+      *static_cast<qint16*>(Buffer) = qint16(x != 0);
+    else
+      *static_cast<qint32*>(Buffer) = qint32(x);
+  } else if (IsDateColumn(Type)) {
+    *static_cast<double*>(Buffer) = DateTimeToNative(TDateTime(Num()));
+  } else if (IsNumColumn(Type)) {
+    *static_cast<double*>(Buffer) = Num();
+  } else if (IsBlobColumn(Type)) {
+    *static_cast<QByteArray*>(Buffer) = Blob();
+  } else {
+    *static_cast<QString*>(Buffer) = Text();
+  }
+}
+}  // namespace
 
 bool TDBDataSet::GetFieldData(TField* Field, void* Buffer) {
   const TRecordBuffer ab = ActiveBuffer();
@@ -516,45 +552,18 @@ bool TDBDataSet::GetFieldData(TField* Field, void* Buffer) {
   if (editing && !FEdit.empty() && (FEditSet[size_t(c)] || row < 0)) {
     const QVariant& v = FEdit[size_t(c)];
     if (!v.isValid()) return false;
-    if (!Buffer) return true;
-    if (IsIntColumn(col.Type)) {
-      if (Field->DataSize() == 8)
-        *static_cast<qint64*>(Buffer) = v.toLongLong();
-      else if (Field->DataSize() == 2)
-        *static_cast<qint16*>(Buffer) = qint16(v.toLongLong() != 0);
-      else
-        *static_cast<qint32*>(Buffer) = qint32(v.toLongLong());
-    } else if (IsDateColumn(col.Type)) {
-      *static_cast<double*>(Buffer) = DateTimeToNative(TDateTime(v.toDouble()));
-    } else if (IsNumColumn(col.Type)) {
-      *static_cast<double*>(Buffer) = v.toDouble();
-    } else if (IsBlobColumn(col.Type)) {
-      *static_cast<QByteArray*>(Buffer) = v.toByteArray();
-    } else {
-      *static_cast<QString*>(Buffer) = v.toString();
-    }
+    if (Buffer)
+      PutCell(
+          col.Type, Field->DataSize(), Buffer, [&] { return v.toLongLong(); }, [&] { return v.toDouble(); },
+          [&] { return v.toByteArray(); }, [&] { return v.toString(); });
     return true;
   }
-  if (row < 0 || row >= RowCount()) return false;
-  if (col.Null[size_t(row)]) return false;
-  if (!Buffer) return true;
-  if (IsIntColumn(col.Type)) {
-    const qint64 x = col.Int[size_t(row)];
-    if (Field->DataSize() == 8)
-      *static_cast<qint64*>(Buffer) = x;
-    else if (Field->DataSize() == 2)
-      *static_cast<qint16*>(Buffer) = qint16(x != 0);
-    else
-      *static_cast<qint32*>(Buffer) = qint32(x);
-  } else if (IsDateColumn(col.Type)) {
-    *static_cast<double*>(Buffer) = DateTimeToNative(TDateTime(col.Num[size_t(row)]));
-  } else if (IsNumColumn(col.Type)) {
-    *static_cast<double*>(Buffer) = col.Num[size_t(row)];
-  } else if (IsBlobColumn(col.Type)) {
-    *static_cast<QByteArray*>(Buffer) = col.Blob[size_t(row)];
-  } else {
-    *static_cast<QString*>(Buffer) = col.Text[size_t(row)];
-  }
+  if (row < 0 || row >= RowCount() || col.Null[size_t(row)]) return false;
+  const size_t r = size_t(row);
+  if (Buffer)
+    PutCell(
+        col.Type, Field->DataSize(), Buffer, [&] { return col.Int[r]; }, [&] { return col.Num[r]; },
+        [&] { return col.Blob[r]; }, [&] { return col.Text[r]; });
   return true;
 }
 

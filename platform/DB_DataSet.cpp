@@ -2,6 +2,7 @@
 // that hear its events.
 #include <algorithm>
 #include <cstring>
+#include <exception>
 
 #include "DB.h"
 
@@ -71,7 +72,11 @@ void TDataSet::FreeRecordBuffer(TRecordBuffer& Buffer) {
   Buffer = nullptr;
 }
 
-void TDataSet::InternalHandleException() { throw; }
+// Called inside a handler: the exception goes on to the caller (a provider may show it
+// instead). Outside one there is nothing to pass on.
+void TDataSet::InternalHandleException() {
+  if (std::exception_ptr e = std::current_exception()) std::rethrow_exception(e);
+}
 
 void TDataSet::InitFieldDefs() {
   if (FActive || FFieldDefsValid) return;
@@ -372,29 +377,12 @@ void TDataSet::Edit() {
   Fire(AfterEdit, this);
 }
 
-void TDataSet::Insert() {
-  CheckActive();
-  CheckBrowseMode();
-  if (!CanModify()) DatabaseError(SDataSetReadOnly, this);
-  Fire(BeforeInsert, this);
-  Fire(BeforeScroll, this);
-  FInsertReturn = GetBookmark();
-  FHadRecord = FHasRecord;
-  UpdateCursorPos();
-  InternalInsert();
-  InternalInitRecord(FActiveBuffer);
-  SetBookmarkFlag(FActiveBuffer, bfInserted);
-  FHasRecord = true;
-  FBOF = FEOF = false;
-  SetState(dsInsert);
-  Fire(OnNewRecord, this);
-  FModified = false;
-  DataEvent(deDataSetChange);
-  Fire(AfterInsert, this);
-  Fire(AfterScroll, this);
-}
+void TDataSet::Insert() { BeginInsert(false); }
 
-void TDataSet::Append() {
+void TDataSet::Append() { BeginInsert(true); }
+
+// A new record before the current one, or (Append) after the last.
+void TDataSet::BeginInsert(bool AtEnd) {
   CheckActive();
   CheckBrowseMode();
   if (!CanModify()) DatabaseError(SDataSetReadOnly, this);
@@ -402,13 +390,16 @@ void TDataSet::Append() {
   Fire(BeforeScroll, this);
   FInsertReturn = GetBookmark();
   FHadRecord = FHasRecord;
-  InternalLast();
+  if (AtEnd)
+    InternalLast();
+  else
+    UpdateCursorPos();
   InternalInsert();
   InternalInitRecord(FActiveBuffer);
-  SetBookmarkFlag(FActiveBuffer, bfEOF);
+  SetBookmarkFlag(FActiveBuffer, AtEnd ? bfEOF : bfInserted);
   FHasRecord = true;
   FBOF = false;
-  FEOF = true;
+  FEOF = AtEnd;
   SetState(dsInsert);
   Fire(OnNewRecord, this);
   FModified = false;

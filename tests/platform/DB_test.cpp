@@ -2,6 +2,7 @@
 #include "DB.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -418,6 +419,39 @@ TEST(SampleDatabase, IsBuiltFromTheShippedDataIntoAFolder) {
   EXPECT_EQ(t.FieldByName(QStringLiteral("NAME"))->Size(), 10);
   EXPECT_EQ(t.FieldByName(QStringLiteral("SIZE"))->DataType(), ftSmallint);
   EXPECT_NE(t.FindField(QStringLiteral("WEIGHT")), nullptr);
+}
+
+TEST(SampleDatabase, TheAliasIsBuiltOnceIntoTheUsersDataFolder) {
+  // The user's data folder points into a temporary one for this run.
+  QTemporaryDir home;
+  const QByteArray old = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", home.path().toUtf8());
+  TStringList aliases;
+  Session()->GetAliasNames(&aliases);
+  EXPECT_GE(aliases.IndexOf(QStringLiteral("DBDEMOS")), 0);
+  const QString folder = Session()->GetAliasPath(QStringLiteral("dbdemos"));
+  if (old.isEmpty())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", old);
+  EXPECT_TRUE(folder.startsWith(home.path())) << folder.toStdString();
+  EXPECT_FALSE(folder.startsWith(QStringLiteral(PLOTVANE_TEST_DATA)));
+  TTable t(nullptr);
+  t.SetDatabaseName(QStringLiteral("DBDEMOS"));
+  t.SetTableName(QStringLiteral("CUSTOMER.DB"));
+  t.Open();
+  EXPECT_GT(t.RecordCount(), 10);
+  EXPECT_NE(t.FindField(QStringLiteral("Company")), nullptr);
+  const QDateTime built = QFileInfo(QDir(folder).filePath(QStringLiteral("CUSTOMER.DB"))).lastModified();
+  t.Close();
+  // Asked again, the alias is not built again.
+  EXPECT_EQ(Session()->GetAliasPath(QStringLiteral("DBDEMOS")), folder);
+  EXPECT_EQ(QFileInfo(QDir(folder).filePath(QStringLiteral("CUSTOMER.DB"))).lastModified(), built);
+  // The unknown alias of the pages is no folder.
+  TTable other(nullptr);
+  other.SetDatabaseName(QStringLiteral("QXDEMOS"));
+  other.SetTableName(QStringLiteral("ORDERS.DB"));
+  EXPECT_THROW(other.Open(), EDatabaseError);
 }
 
 }  // namespace
