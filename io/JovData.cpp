@@ -259,7 +259,9 @@ void TSeriesDataSet::SetBookmarkFlag(TRecordBuffer Buffer, TBookmarkFlag Value) 
   WriteAt(Buffer, FlagOffset(), quint8(Value));
 }
 
-void TSeriesDataSet::InternalHandleException() { Application()->HandleException(this, std::current_exception()); }
+void TSeriesDataSet::InternalHandleException() {
+  if (std::exception_ptr e = std::current_exception()) Application()->HandleException(this, e);
+}
 
 // ---- Fields ----
 
