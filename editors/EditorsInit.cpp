@@ -3,6 +3,7 @@
 #include "EditorsInit.h"
 
 #include "JoExport.h"
+#include "JovExpForm.h"
 #include "JovAxMaxMin.h"
 #include "JovAxisIncr.h"
 #include "JovBrushDlg.h"
@@ -75,6 +76,7 @@
 #include "JovSurfaceEdit.h"
 #include "JovContourEdit.h"
 #include "DBEditCh.h"
+#include "JovDBCrosstabEditor.h"
 #include "JovDBEditBase.h"
 #include "JovDBSourceEditor.h"
 #include "JovDBSumEdit.h"
@@ -117,6 +119,7 @@ void InitializeEditors() {
   InitializeJovDBSumEdit();
   InitializeJovDBSourceEditor();
   InitializeDBEditCh();
+  InitializeJovDBCrosstabEditor();
   InitializeJovXMLSourceEditor();
   InitializeJovFuncEdit();
   InitializeJovEdiPeri();
@@ -166,9 +169,11 @@ void InitializeEditors() {
   InitializeJovEditCha();
   InitializeJovEdit();
   InitializeJovGLEditor();
+  InitializeJovExpForm();
 }
 
 void FinalizeEditors() {
+  FinalizeJovExpForm();
   FinalizeJovContourEdit();
   FinalizeJovSurfaceEdit();
   FinalizeJovGrid3DEdit();
@@ -193,6 +198,7 @@ void FinalizeEditors() {
   FinalizeJovPointFigureEdit();
   FinalizeJovEdiSeri();
   FinalizeJovXMLSourceEditor();
+  FinalizeJovDBCrosstabEditor();
   FinalizeDBEditCh();
   FinalizeJovDBSourceEditor();
   FinalizeJovDBSumEdit();

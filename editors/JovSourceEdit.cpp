@@ -99,7 +99,8 @@ bool TBaseSourceEditor::CloseQuery() {
   }
 }
 
-QString AskSourceFileName(QWidget* Parent, const QString& NameFilter, const QString& DefaultSuffix) {
+QString AskSourceFileName(QWidget* Parent, const QString& NameFilter, const QString& DefaultSuffix,
+                          const QString& Folder) {
   QFileDialog dialog(Parent, QStringLiteral("Open"));
   dialog.setObjectName(QStringLiteral("OpenDialog1"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -108,6 +109,7 @@ QString AskSourceFileName(QWidget* Parent, const QString& NameFilter, const QStr
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilter(NameFilter);
   dialog.setDefaultSuffix(DefaultSuffix);
+  if (!Folder.isEmpty()) dialog.setDirectory(Folder);
   if (ExecuteModal(&dialog) != QDialog::Accepted) return QString();
   return dialog.selectedFiles().value(0);
 }

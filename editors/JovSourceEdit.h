@@ -53,8 +53,9 @@ struct TSourceHourGlass {
 };
 
 // The file a source page's browse button picks (an existing file, NameFilter as Qt
-// writes it); empty when cancelled.
-QString AskSourceFileName(QWidget* Parent, const QString& NameFilter, const QString& DefaultSuffix);
+// writes it), starting in Folder when given; empty when cancelled.
+QString AskSourceFileName(QWidget* Parent, const QString& NameFilter, const QString& DefaultSuffix,
+                          const QString& Folder = QString());
 
 void InitializeJovSourceEdit();
 void FinalizeJovSourceEdit();

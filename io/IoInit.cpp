@@ -4,6 +4,8 @@
 #include "DBChart.h"
 #include "JovBmpOptions.h"
 #include "JovDBEdit.h"
+#include "JovDBCrosstab.h"
+#include "JovData.h"
 #include "JovEditZaz.h"
 #include "JovEmfOptions.h"
 #include "JovExport.h"
@@ -41,11 +43,15 @@ void InitializeIo() {
   InitializeJovXML();
   InitializeDBChart();
   InitializeJovDBEdit();
+  InitializeJovDBCrosstab();
+  InitializeJovData();
   InitializeJovOpenGL();
 }
 
 void FinalizeIo() {
   FinalizeJovOpenGL();
+  FinalizeJovData();
+  FinalizeJovDBCrosstab();
   FinalizeJovDBEdit();
   FinalizeDBChart();
   FinalizeJovXML();
