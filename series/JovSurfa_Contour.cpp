@@ -173,8 +173,8 @@ constexpr double JoinTolerance = 0.001;
 
 // Where a piece's end lies in the grid: a cell edge, corner, centre or diagonal. Each
 // place has one slot, shared by the cells that meet there; Tag is the grid line (edges
-// and corners along a row of nodes) or the cell row (the rest) the slot stands for now,
-// so slots are reused row after row without being emptied.
+// and corners along a row of nodes), the cell row (vertical edges) or the cell (centre
+// and diagonals) the slot stands for now, so slots are reused without being emptied.
 struct TSlotRef {
   int Id;
   int Tag;
@@ -186,17 +186,19 @@ struct TSlotRef {
 // joining and reversing move no points.
 class TPieceJoiner {
  public:
-  // Slots: horizontal edges and corners of two node rows, then vertical edges, centres
-  // and the four diagonals of the cells of one row.
+  // Slots, column by column so that a cell reads few cache lines: the horizontal edges
+  // and corners of two node rows and the vertical edge of the cell row; then the centre
+  // and the four diagonals of the one cell being traced, as a cell's pieces of a level
+  // come one after the other.
   void Start(int Columns) {
     FWidth = Columns + 2;
-    FSlots.assign(size_t(FWidth) * 10, TSlot{-1, -1});
+    FSlots.assign(size_t(FWidth) * 5 + 5, TSlot{-1, -1});
   }
-  TSlotRef HorizEdge(int Line, int Col) const { return {(Line & 1) * FWidth + Col, Line}; }
-  TSlotRef Corner(int Line, int Col) const { return {(2 + (Line & 1)) * FWidth + Col, Line}; }
-  TSlotRef VertEdge(int Row, int Col) const { return {4 * FWidth + Col, Row}; }
-  TSlotRef Centre(int Row, int Col) const { return {5 * FWidth + Col, Row}; }
-  TSlotRef Diagonal(int Row, int Col, int K) const { return {6 * FWidth + 4 * Col + K, Row}; }
+  TSlotRef HorizEdge(int Line, int Col) const { return {5 * Col + (Line & 1), Line}; }
+  TSlotRef Corner(int Line, int Col) const { return {5 * Col + 2 + (Line & 1), Line}; }
+  TSlotRef VertEdge(int Row, int Col) const { return {5 * Col + 4, Row}; }
+  TSlotRef Centre(int Row, int Col) const { return {5 * FWidth, Row * FWidth + Col}; }
+  TSlotRef Diagonal(int Row, int Col, int K) const { return {5 * FWidth + 1 + K, Row * FWidth + Col}; }
 
   void Add(TContourPoint A, TSlotRef SA, TContourPoint B, TSlotRef SB) {
     int bestLine = -1, bestCase = -1;
@@ -227,7 +229,7 @@ class TPieceJoiner {
       const int a = NewNode(A), b = NewNode(B);
       FLinks[size_t(a)].N0 = b;
       FLinks[size_t(b)].N0 = a;
-      FLines.push_back({a, b, SA, SB, 2, true});
+      FLines.push_back({a, b, SA, SB, true});
       Insert(SA, line * 2);
       Insert(SB, line * 2 + 1);
       return;
@@ -242,25 +244,27 @@ class TPieceJoiner {
     Remove(tipSlot, bestLine * 2 + atEnd);
     Link(tip, node);
     tip = node;
-    ++l.Size;
     tipSlot = qs;
     Insert(qs, bestLine * 2 + atEnd);
     MergeAt(bestLine, atEnd, q, qs);
   }
 
-  TLevelSegments Take() const {
+  // The links are followed first and the points read after, so that the reads of the
+  // scattered points do not wait for one another.
+  TLevelSegments Take(std::vector<int>& Order) const {
     TLevelSegments out;
     for (const TLine& l : FLines) {
       if (!l.Alive) continue;
-      TLevelSegment seg;
-      seg.reserve(size_t(l.Size));
+      Order.clear();
       for (int prev = -1, cur = l.Head; cur >= 0;) {
-        seg.push_back(FPoints[size_t(cur)]);
+        Order.push_back(cur);
         const TLink& n = FLinks[size_t(cur)];
         const int next = n.N0 != prev ? n.N0 : n.N1;
         prev = cur;
         cur = next;
       }
+      TLevelSegment seg(Order.size());
+      for (size_t i = 0; i < Order.size(); ++i) seg[i] = FPoints[size_t(Order[i])];
       out.push_back(std::move(seg));
     }
     return out;
@@ -282,7 +286,6 @@ class TPieceJoiner {
   struct TLine {
     int Head, Tail;
     TSlotRef StartSlot, EndSlot;
-    int Size;
     bool Alive;
   };
 
@@ -361,7 +364,6 @@ class TPieceJoiner {
     (tp.N0 < 0 ? tp.N0 : tp.N1) = inner;
     tip = far;
     tipSlot = farSlot;
-    l.Size += o.Size - 1;
     Insert(farSlot, Line * 2 + AtEnd);
     o.Alive = false;
   }
@@ -460,7 +462,8 @@ void TContourSeries::TraceLevels() {
       }
     }
   }
-  for (int i = 0; i < nLevels; ++i) FLevels->Items(i)->Segments = joiners[size_t(i)].Take();
+  std::vector<int> order;
+  for (int i = 0; i < nLevels; ++i) FLevels->Items(i)->Segments = joiners[size_t(i)].Take(order);
 }
 
 // ---- TContourSeries ----
