@@ -408,12 +408,19 @@ void TContourSeries::TraceLevels() {
   TSlotRef vs[5], diag[5], edge[5];
   const TPieceJoiner& places = joiners.front();
   for (int row = 1; row < FNumZValues; ++row) {
+    // The corners of the cell (GetCellCorners with steps of 1): the right ones of a cell
+    // are the left ones of the next.
+    int c0, c1 = GridIndex(1, row), c2 = GridIndex(1, row + 1), c3;
     for (int col = 1; col < FNumXValues; ++col) {
-      if (!GetCellCorners(col, row)) continue;
-      const double h1 = ys[P0], h2 = ys[P1], h3 = ys[P2], h4 = ys[P3];
+      c0 = c1, c3 = c2;
+      c1 = GridIndex(col + 1, row), c2 = GridIndex(col + 1, row + 1);
+      if (c0 < 0 || c1 < 0 || c2 < 0 || c3 < 0) continue;
+      const double h1 = ys[c0], h2 = ys[c1], h3 = ys[c2], h4 = ys[c3];
       const double dmin = std::min({h1, h2, h3, h4}), dmax = std::max({h1, h2, h3, h4});
       if (dmin > sorted.back().first || dmax < sorted.front().first) continue;
-      const double x0 = xs[P0], x1 = xs[P1], z0 = zs[P0], z1 = zs[P3];
+      auto first = std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(dmin, -1));
+      if (first == sorted.end() || first->first > dmax) continue;  // between two levels
+      const double x0 = xs[c0], x1 = xs[c1], z0 = zs[c0], z1 = zs[c3];
       x[1] = x0, z[1] = z0;
       x[2] = x1, z[2] = z0;
       x[3] = x1, z[3] = z1;
@@ -430,7 +437,6 @@ void TContourSeries::TraceLevels() {
       edge[3] = places.HorizEdge(row + 1, col);
       edge[4] = places.VertEdge(row, col);
       const double centre = (h1 + h2 + h3 + h4) / 4;
-      auto first = std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(dmin, -1));
       for (auto it = first; it != sorted.end() && it->first <= dmax; ++it) {
         const double v = it->first;
         // A cell lying wholly on the level has no line through it, only a flat area.
