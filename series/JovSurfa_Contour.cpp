@@ -227,8 +227,7 @@ class TPieceJoiner {
     if (bestLine < 0) {
       const int line = int(FLines.size());
       const int a = NewNode(A), b = NewNode(B);
-      FLinks[size_t(a)].N0 = b;
-      FLinks[size_t(b)].N0 = a;
+      Link(a, b);
       FLines.push_back({a, b, SA, SB, true});
       Insert(SA, line * 2);
       Insert(SB, line * 2 + 1);
@@ -256,10 +255,9 @@ class TPieceJoiner {
     for (const TLine& l : FLines) {
       if (!l.Alive) continue;
       Order.clear();
-      for (int prev = -1, cur = l.Head; cur >= 0;) {
-        Order.push_back(cur);
-        const TLink& n = FLinks[size_t(cur)];
-        const int next = n.N0 != prev ? n.N0 : n.N1;
+      for (unsigned prev = 0, cur = unsigned(l.Head) + 1; cur != 0;) {
+        Order.push_back(int(cur - 1));
+        const unsigned next = FLinks[cur - 1] ^ prev;
         prev = cur;
         cur = next;
       }
@@ -279,10 +277,6 @@ class TPieceJoiner {
     int End;  // polyline * 2, + 1 for its end
     int Next;
   };
-  // The links are kept apart from the points: reading a polyline out follows only them.
-  struct TLink {
-    int N0, N1;  // the neighbours along the polyline, -1 for none
-  };
   struct TLine {
     int Head, Tail;
     TSlotRef StartSlot, EndSlot;
@@ -291,15 +285,13 @@ class TPieceJoiner {
 
   int NewNode(const TContourPoint& P) {
     FPoints.push_back(P);
-    FLinks.push_back({-1, -1});
+    FLinks.push_back(0);
     return int(FPoints.size()) - 1;
   }
-  // Links the end node Tip (which has one neighbour) to N.
-  void Link(int Tip, int N) {
-    TLink& t = FLinks[size_t(Tip)];
-    (t.N0 < 0 ? t.N0 : t.N1) = N;
-    TLink& n = FLinks[size_t(N)];
-    (n.N0 < 0 ? n.N0 : n.N1) = Tip;
+  // Links the end nodes A and B (each with at most one neighbour).
+  void Link(int A, int B) {
+    FLinks[size_t(A)] ^= unsigned(B) + 1;
+    FLinks[size_t(B)] ^= unsigned(A) + 1;
   }
   void Insert(TSlotRef S, int End) {
     TSlot& slot = FSlots[size_t(S.Id)];
@@ -352,16 +344,13 @@ class TPieceJoiner {
     // its far end becomes this one's end.
     const int touch = otherAtEnd ? o.Tail : o.Head, far = otherAtEnd ? o.Head : o.Tail;
     const TSlotRef farSlot = otherAtEnd ? o.StartSlot : o.EndSlot;
-    const TLink& t = FLinks[size_t(touch)];
-    const int inner = t.N0 >= 0 ? t.N0 : t.N1;
-    TLink& in = FLinks[size_t(inner)];
+    const int inner = int(FLinks[size_t(touch)]) - 1;  // an end has one neighbour
     TLine& l = FLines[size_t(Line)];
     int& tip = AtEnd ? l.Tail : l.Head;
     TSlotRef& tipSlot = AtEnd ? l.EndSlot : l.StartSlot;
     Remove(tipSlot, Line * 2 + AtEnd);
-    (in.N0 == touch ? in.N0 : in.N1) = tip;
-    TLink& tp = FLinks[size_t(tip)];
-    (tp.N0 < 0 ? tp.N0 : tp.N1) = inner;
+    FLinks[size_t(inner)] ^= unsigned(touch) + 1;  // unlinked from the dropped end
+    Link(inner, tip);
     tip = far;
     tipSlot = farSlot;
     Insert(farSlot, Line * 2 + AtEnd);
@@ -373,7 +362,10 @@ class TPieceJoiner {
   std::vector<TEnd> FEnds;
   int FFree = -1;
   std::vector<TContourPoint> FPoints;
-  std::vector<TLink> FLinks;
+  // The neighbours of each node along its polyline, + 1 each and xor-ed (0 stands for
+  // none), apart from the points: reading a polyline out follows these alone, without
+  // a branch on the direction.
+  std::vector<unsigned> FLinks;
   std::vector<TLine> FLines;
 };
 
