@@ -171,271 +171,202 @@ namespace {
 
 constexpr double JoinTolerance = 0.001;
 
-// A polyline that grows at both ends without moving its points: the points before the
-// first one stored, reversed, and the rest in order.
-struct TPolyline {
-  std::vector<TContourPoint> Front, Back;
-  const TContourPoint& front() const { return Front.empty() ? Back.front() : Front.back(); }
-  const TContourPoint& back() const { return Back.empty() ? Front.front() : Back.back(); }
-  size_t size() const { return Front.size() + Back.size(); }
-  const TContourPoint& at(size_t I) const { return I < Front.size() ? Front[Front.size() - 1 - I] : Back[I - Front.size()]; }
-  void push_front(const TContourPoint& P) { Front.push_back(P); }
-  void push_back(const TContourPoint& P) { Back.push_back(P); }
-  void clear() {
-    Front = {};
-    Back = {};
-  }
-  TLevelSegment Take() {
-    TLevelSegment out;
-    out.reserve(size());
-    out.assign(Front.rbegin(), Front.rend());
-    out.insert(out.end(), Back.begin(), Back.end());
-    return out;
-  }
+// Where a piece's end lies in the grid: a cell edge, corner, centre or diagonal. Each
+// place has one slot, shared by the cells that meet there; Tag is the grid line (edges
+// and corners along a row of nodes), the cell row (vertical edges) or the cell (centre
+// and diagonals) the slot stands for now, so slots are reused without being emptied.
+struct TSlotRef {
+  int Id;
+  int Tag;
 };
 
-// Joins line pieces into polylines. Ends are found through a hash of 0.001-wide
-// buckets, so that joining costs the same however many polylines a level has.
+// Joins line pieces into polylines. An end is looked up only in the slot of its place
+// in the grid, since the cells meeting at an edge compute the same crossing there; no
+// search over the points. Polylines are chains of nodes in one pool, so that growing,
+// joining and reversing move no points.
 class TPieceJoiner {
  public:
-  void Add(TContourPoint A, TContourPoint B) {
+  // Slots, column by column so that a cell reads few cache lines: the horizontal edges
+  // and corners of two node rows and the vertical edge of the cell row; then the centre
+  // and the four diagonals of the one cell being traced, as a cell's pieces of a level
+  // come one after the other.
+  void Start(int Columns) {
+    FWidth = Columns + 2;
+    FSlots.assign(size_t(FWidth) * 5 + 5, TSlot{-1, -1});
+  }
+  TSlotRef HorizEdge(int Line, int Col) const { return {5 * Col + (Line & 1), Line}; }
+  TSlotRef Corner(int Line, int Col) const { return {5 * Col + 2 + (Line & 1), Line}; }
+  TSlotRef VertEdge(int Row, int Col) const { return {5 * Col + 4, Row}; }
+  TSlotRef Centre(int Row, int Col) const { return {5 * FWidth, Row * FWidth + Col}; }
+  TSlotRef Diagonal(int Row, int Col, int K) const { return {5 * FWidth + 1 + K, Row * FWidth + Col}; }
+
+  void Add(TContourPoint A, TSlotRef SA, TContourPoint B, TSlotRef SB) {
     int bestLine = -1, bestCase = -1;
     double bestDist = 0;
     // The four distances in order: A-start, B-start, A-end, B-end.
-    auto consider = [&](const TContourPoint& P, bool IsB) {
-      ForNear(P, [&](int End) {
-        const int line = End >> 1;
-        const bool atEnd = End & 1;
-        const TContourPoint& e = atEnd ? FLines[size_t(line)].back() : FLines[size_t(line)].front();
+    auto consider = [&](const TContourPoint& P, TSlotRef S, bool IsB) {
+      const TSlot& slot = FSlots[size_t(S.Id)];
+      if (slot.Tag != S.Tag) return;
+      for (int n = slot.Head; n >= 0; n = FEnds[size_t(n)].Next) {
+        const int end = FEnds[size_t(n)].End;
+        const int line = end >> 1;
+        const bool atEnd = end & 1;
+        const TContourPoint& e = FPoints[size_t(atEnd ? FLines[size_t(line)].Tail : FLines[size_t(line)].Head)];
         const double d = std::abs(e.X - P.X) + std::abs(e.Z - P.Z);
-        if (d > JoinTolerance) return;
+        if (d > JoinTolerance) continue;
         const int c = (atEnd ? 2 : 0) + (IsB ? 1 : 0);
         if (bestLine < 0 || line < bestLine || (line == bestLine && (d < bestDist || (d == bestDist && c > bestCase)))) {
           bestLine = line;
           bestCase = c;
           bestDist = d;
         }
-      });
+      }
     };
-    consider(A, false);
-    consider(B, true);
+    consider(A, SA, false);
+    consider(B, SB, true);
     if (bestLine < 0) {
       const int line = int(FLines.size());
-      FLines.push_back(TPolyline{{}, {A, B}});
-      FAlive.push_back(1);
-      FStartOpen.push_back(1);
-      FEndOpen.push_back(1);
-      FOpen.push_back(line);
-      Insert(A, line * 2);
-      Insert(B, line * 2 + 1);
+      const int a = NewNode(A), b = NewNode(B);
+      Link(a, b);
+      FLines.push_back({a, b, SA, SB, true});
+      Insert(SA, line * 2);
+      Insert(SB, line * 2 + 1);
       return;
     }
-    TPolyline& l = FLines[size_t(bestLine)];
     const bool atEnd = bestCase >= 2;
     const TContourPoint q = (bestCase & 1) ? A : B;  // the other end of the piece
-    if (atEnd) {
-      Remove(l.back(), bestLine * 2 + 1);
-      l.push_back(q);
-      Insert(q, bestLine * 2 + 1);
-    } else {
-      Remove(l.front(), bestLine * 2);
-      l.push_front(q);
-      Insert(q, bestLine * 2);
-    }
-    MergeAt(bestLine, atEnd, q);
+    const TSlotRef qs = (bestCase & 1) ? SA : SB;
+    const int node = NewNode(q);
+    TLine& l = FLines[size_t(bestLine)];
+    int& tip = atEnd ? l.Tail : l.Head;
+    TSlotRef& tipSlot = atEnd ? l.EndSlot : l.StartSlot;
+    Remove(tipSlot, bestLine * 2 + atEnd);
+    Link(tip, node);
+    tip = node;
+    tipSlot = qs;
+    Insert(qs, bestLine * 2 + atEnd);
+    MergeAt(bestLine, atEnd, q, qs);
   }
 
-  // Ends lower than Z can meet no later piece: they leave the table, which so stays
-  // about two rows of the grid in size.
-  void Prune(double Z) {
-    const double limit = Z - 2 * JoinTolerance;
-    size_t k = 0;
-    for (int line : FOpen) {
-      if (!FAlive[size_t(line)]) continue;
-      const TPolyline& l = FLines[size_t(line)];
-      if (FStartOpen[size_t(line)] && l.front().Z < limit) FStartOpen[size_t(line)] = 0;
-      if (FEndOpen[size_t(line)] && l.back().Z < limit) FEndOpen[size_t(line)] = 0;
-      if (FStartOpen[size_t(line)] || FEndOpen[size_t(line)]) FOpen[k++] = line;
-    }
-    FOpen.resize(k);
-    // Only the slots taken since the last pruning are emptied, not the whole table.
-    for (size_t i : FTaken) FHeads[i] = Empty;
-    FTaken.clear();
-    FUsed = 0;
-    FNodes.clear();
-    FFree = -1;
-    for (int line : FOpen) {
-      if (FStartOpen[size_t(line)]) Insert(FLines[size_t(line)].front(), line * 2);
-      if (FEndOpen[size_t(line)]) Insert(FLines[size_t(line)].back(), line * 2 + 1);
-    }
-  }
-
-  TLevelSegments Take() {
+  // The links are followed first and the points read after, so that the reads of the
+  // scattered points do not wait for one another.
+  TLevelSegments Take(std::vector<int>& Order) const {
     TLevelSegments out;
-    for (size_t i = 0; i < FLines.size(); ++i)
-      if (FAlive[i]) out.push_back(FLines[i].Take());
+    for (const TLine& l : FLines) {
+      if (!l.Alive) continue;
+      Order.clear();
+      for (unsigned prev = 0, cur = unsigned(l.Head) + 1; cur != 0;) {
+        Order.push_back(int(cur - 1));
+        const unsigned next = FLinks[cur - 1] ^ prev;
+        prev = cur;
+        cur = next;
+      }
+      TLevelSegment seg(Order.size());
+      for (size_t i = 0; i < Order.size(); ++i) seg[i] = FPoints[size_t(Order[i])];
+      out.push_back(std::move(seg));
+    }
     return out;
   }
 
  private:
-  // Buckets of 1/64, centred on the grid's whole and half steps, where most ends lie: a
-  // point within the tolerance of P lies in P's bucket, or also in the neighbour on P's
-  // nearer side when P is that close to the edge, on each axis. Most lookups so read one
-  // bucket.
-  static constexpr double Scale = 64;
-  static constexpr double Margin = 2 * JoinTolerance * Scale;  // in bucket widths, with room for rounding
-  static double Scaled(double V) { return V * Scale + 0.5; }
-  // floor of the scaled value without a library call (it runs for every end looked up);
-  // values beyond +-1e15 buckets share the outermost one, NaN the bucket 0.
-  static int64_t Cell(double V) {
-    const double s = Scaled(V);
-    if (!(s > -1e15 && s < 1e15)) return s >= 1e15 ? int64_t(1e15) : s <= -1e15 ? int64_t(-1e15) : 0;
-    int64_t c = int64_t(s);
-    if (double(c) > s) --c;
-    return c;
+  struct TSlot {
+    int Tag;
+    int Head;  // list of the ends lying there
+  };
+  struct TEnd {
+    int End;  // polyline * 2, + 1 for its end
+    int Next;
+  };
+  struct TLine {
+    int Head, Tail;
+    TSlotRef StartSlot, EndSlot;
+    bool Alive;
+  };
+
+  int NewNode(const TContourPoint& P) {
+    FPoints.push_back(P);
+    FLinks.push_back(0);
+    return int(FPoints.size()) - 1;
   }
-  // The cell of V and the neighbour to visit as well (the same cell when none).
-  static void Cells(double V, int64_t& C, int64_t& N) {
-    C = Cell(V);
-    const double f = Scaled(V) - double(C);
-    N = !(f >= 0 && f < 1) ? C : f < Margin ? C - 1 : f > 1 - Margin ? C + 1 : C;  // clamped or NaN: one cell
+  // Links the end nodes A and B (each with at most one neighbour).
+  void Link(int A, int B) {
+    FLinks[size_t(A)] ^= unsigned(B) + 1;
+    FLinks[size_t(B)] ^= unsigned(A) + 1;
   }
-  static uint64_t Key(int64_t X, int64_t Z) {
-    uint64_t k = uint64_t(X) * 0x9E3779B97F4A7C15ull + uint64_t(Z);
-    k ^= k >> 31;
-    k *= 0xBF58476D1CE4E5B9ull;
-    k ^= k >> 29;
-    return k;
-  }
-  // Open addressing: each slot holds a key and the head of its list of ends.
-  int& Head(uint64_t K) {
-    if ((FUsed + 1) * 2 > FKeys.size()) Grow();
-    size_t i = size_t(K) & (FKeys.size() - 1);
-    while (FHeads[i] != Empty && FKeys[i] != K) i = (i + 1) & (FKeys.size() - 1);
-    if (FHeads[i] == Empty) {
-      FHeads[i] = -1;
-      FKeys[i] = K;
-      FTaken.push_back(i);
-      ++FUsed;
-    }
-    return FHeads[i];
-  }
-  int Find(uint64_t K) const {
-    if (FKeys.empty()) return -1;
-    size_t i = size_t(K) & (FKeys.size() - 1);
-    while (FHeads[i] != Empty) {
-      if (FKeys[i] == K) return FHeads[i];
-      i = (i + 1) & (FKeys.size() - 1);
-    }
-    return -1;
-  }
-  void Grow() {
-    std::vector<uint64_t> keys = std::move(FKeys);
-    std::vector<int> heads = std::move(FHeads);
-    const size_t n = std::max<size_t>(1024, keys.size() * 2);
-    FKeys.assign(n, 0);
-    FHeads.assign(n, Empty);
-    FTaken.clear();
-    FUsed = 0;
-    for (size_t i = 0; i < keys.size(); ++i)
-      if (heads[i] != Empty) Head(keys[i]) = heads[i];
-  }
-  template <class F>
-  void ForNear(const TContourPoint& P, F&& Visit) {
-    int64_t cx, nx, cz, nz;
-    Cells(P.X, cx, nx);
-    Cells(P.Z, cz, nz);
-    auto visit = [&](int64_t X, int64_t Z) {
-      for (int n = Find(Key(X, Z)); n >= 0; n = FNodes[size_t(n)].Next) Visit(FNodes[size_t(n)].End);
-    };
-    visit(cx, cz);
-    if (nx != cx) visit(nx, cz);
-    if (nz != cz) {
-      visit(cx, nz);
-      if (nx != cx) visit(nx, nz);
-    }
-  }
-  void Insert(const TContourPoint& P, int End) {
-    int& head = Head(Key(Cell(P.X), Cell(P.Z)));
-    int node;
+  void Insert(TSlotRef S, int End) {
+    TSlot& slot = FSlots[size_t(S.Id)];
+    if (slot.Tag > S.Tag) return;  // a place the tracing has left behind
+    if (slot.Tag != S.Tag) slot = {S.Tag, -1};
+    int e;
     if (FFree >= 0) {
-      node = FFree;
-      FFree = FNodes[size_t(node)].Next;
-      FNodes[size_t(node)] = {End, head};
+      e = FFree;
+      FFree = FEnds[size_t(e)].Next;
+      FEnds[size_t(e)] = {End, slot.Head};
     } else {
-      node = int(FNodes.size());
-      FNodes.push_back({End, head});
+      e = int(FEnds.size());
+      FEnds.push_back({End, slot.Head});
     }
-    head = node;
+    slot.Head = e;
   }
-  void Remove(const TContourPoint& P, int End) {
-    int* link = &Head(Key(Cell(P.X), Cell(P.Z)));
-    while (*link >= 0 && FNodes[size_t(*link)].End != End) link = &FNodes[size_t(*link)].Next;
+  void Remove(TSlotRef S, int End) {
+    TSlot& slot = FSlots[size_t(S.Id)];
+    if (slot.Tag != S.Tag) return;
+    int* link = &slot.Head;
+    while (*link >= 0 && FEnds[size_t(*link)].End != End) link = &FEnds[size_t(*link)].Next;
     if (*link < 0) return;
-    const int node = *link;
-    *link = FNodes[size_t(node)].Next;
-    FNodes[size_t(node)].Next = FFree;
-    FFree = node;
+    const int e = *link;
+    *link = FEnds[size_t(e)].Next;
+    FEnds[size_t(e)].Next = FFree;
+    FFree = e;
   }
   // Another polyline that touches the new end of Line is joined into it.
-  void MergeAt(int Line, bool AtEnd, const TContourPoint& Q) {
+  void MergeAt(int Line, bool AtEnd, const TContourPoint& Q, TSlotRef QS) {
     int other = -1;
     bool otherAtEnd = false;
-    ForNear(Q, [&](int End) {
-      const int line = End >> 1;
-      if (line == Line) return;
-      const bool e = End & 1;
-      const TContourPoint& p = e ? FLines[size_t(line)].back() : FLines[size_t(line)].front();
-      if (std::abs(p.X - Q.X) > JoinTolerance || std::abs(p.Z - Q.Z) > JoinTolerance) return;
+    const TSlot& slot = FSlots[size_t(QS.Id)];
+    for (int n = slot.Head; n >= 0; n = FEnds[size_t(n)].Next) {
+      const int end = FEnds[size_t(n)].End;
+      const int line = end >> 1;
+      if (line == Line) continue;
+      const bool e = end & 1;
+      const TContourPoint& p = FPoints[size_t(e ? FLines[size_t(line)].Tail : FLines[size_t(line)].Head)];
+      if (std::abs(p.X - Q.X) > JoinTolerance || std::abs(p.Z - Q.Z) > JoinTolerance) continue;
       if (other < 0 || line < other || (line == other && !e)) {
         other = line;
         otherAtEnd = e;
       }
-    });
-    if (other < 0) return;
-    TPolyline& l = FLines[size_t(Line)];
-    TPolyline& o = FLines[size_t(other)];
-    const size_t n = o.size();
-    Remove(o.front(), other * 2);
-    Remove(o.back(), other * 2 + 1);
-    // The far end of the other polyline becomes this one's end, open or not.
-    const bool farOpen = otherAtEnd ? FStartOpen[size_t(other)] : FEndOpen[size_t(other)];
-    if (AtEnd) {
-      Remove(l.back(), Line * 2 + 1);
-      if (otherAtEnd)
-        for (size_t i = n - 1; i-- > 0;) l.push_back(o.at(i));
-      else
-        for (size_t i = 1; i < n; ++i) l.push_back(o.at(i));
-      FEndOpen[size_t(Line)] = farOpen;
-      if (farOpen) Insert(l.back(), Line * 2 + 1);
-    } else {
-      Remove(l.front(), Line * 2);
-      if (otherAtEnd)
-        for (size_t i = n - 1; i-- > 0;) l.push_front(o.at(i));
-      else
-        for (size_t i = 1; i < n; ++i) l.push_front(o.at(i));
-      FStartOpen[size_t(Line)] = farOpen;
-      if (farOpen) Insert(l.front(), Line * 2);
     }
-    o.clear();
-    FAlive[size_t(other)] = 0;
+    if (other < 0) return;
+    TLine& o = FLines[size_t(other)];
+    Remove(o.StartSlot, other * 2);
+    Remove(o.EndSlot, other * 2 + 1);
+    // The touching end of the other polyline is dropped (the shared point is kept once);
+    // its far end becomes this one's end.
+    const int touch = otherAtEnd ? o.Tail : o.Head, far = otherAtEnd ? o.Head : o.Tail;
+    const TSlotRef farSlot = otherAtEnd ? o.StartSlot : o.EndSlot;
+    const int inner = int(FLinks[size_t(touch)]) - 1;  // an end has one neighbour
+    TLine& l = FLines[size_t(Line)];
+    int& tip = AtEnd ? l.Tail : l.Head;
+    TSlotRef& tipSlot = AtEnd ? l.EndSlot : l.StartSlot;
+    Remove(tipSlot, Line * 2 + AtEnd);
+    FLinks[size_t(inner)] ^= unsigned(touch) + 1;  // unlinked from the dropped end
+    Link(inner, tip);
+    tip = far;
+    tipSlot = farSlot;
+    Insert(farSlot, Line * 2 + AtEnd);
+    o.Alive = false;
   }
 
-  struct TNode {
-    int End;
-    int Next;
-  };
-  static constexpr int Empty = -2;
-  std::vector<TPolyline> FLines;
-  std::vector<char> FAlive;
-  std::vector<char> FStartOpen, FEndOpen;
-  std::vector<int> FOpen;  // polylines with an end still in the table
-  std::vector<uint64_t> FKeys;
-  std::vector<int> FHeads;
-  std::vector<size_t> FTaken;  // the slots holding a key
-  size_t FUsed = 0;
-  std::vector<TNode> FNodes;
+  int FWidth = 0;
+  std::vector<TSlot> FSlots;
+  std::vector<TEnd> FEnds;
   int FFree = -1;
+  std::vector<TContourPoint> FPoints;
+  // The neighbours of each node along its polyline, + 1 each and xor-ed (0 stands for
+  // none), apart from the points: reading a polyline out follows these alone, without
+  // a branch on the direction.
+  std::vector<unsigned> FLinks;
+  std::vector<TLine> FLines;
 };
 
 // The CONREC case of a triangle from the signs of its vertices (m, centre, m + 1).
@@ -458,36 +389,46 @@ void TContourSeries::TraceLevels() {
   for (int i = 0; i < nLevels; ++i) sorted.emplace_back(FLevels->Items(i)->UpToValue(), i);
   std::sort(sorted.begin(), sorted.end());
   std::vector<TPieceJoiner> joiners(static_cast<size_t>(nLevels));
+  for (TPieceJoiner& j : joiners) j.Start(FNumXValues);
   const double* xs = XValues()->Value.data();
   const double* ys = YValues()->Value.data();
   const double* zs = ZValues()->Value.data();
-  // The smallest Z of the nodes of each row and of every row above it: no piece of a
-  // later row lies lower, so the joiners may forget ends below it.
-  std::vector<double> rowMin(size_t(std::max(FNumZValues, 0)) + 2, HUGE_VAL);
-  for (int row = FNumZValues; row >= 1; --row) {
-    double m = rowMin[size_t(row) + 1];
-    for (int col = 1; col <= FNumXValues; ++col)
-      if (const int p = GridIndex(col, row); p >= 0) m = std::min(m, zs[p]);
-    rowMin[size_t(row)] = m;
-  }
   double h[5], x[5], z[5];
   int sh[5];
+  // The places of the five vertices (centre, then the corners) and of the sides: the
+  // diagonal from the centre to corner k, and the edge from corner k to the next one.
+  TSlotRef vs[5], diag[5], edge[5];
+  const TPieceJoiner& places = joiners.front();
   for (int row = 1; row < FNumZValues; ++row) {
-    if (std::isfinite(rowMin[size_t(row)]))
-      for (TPieceJoiner& j : joiners) j.Prune(rowMin[size_t(row)]);
+    // The corners of the cell (GetCellCorners with steps of 1): the right ones of a cell
+    // are the left ones of the next.
+    int c0, c1 = GridIndex(1, row), c2 = GridIndex(1, row + 1), c3;
     for (int col = 1; col < FNumXValues; ++col) {
-      if (!GetCellCorners(col, row)) continue;
-      const double h1 = ys[P0], h2 = ys[P1], h3 = ys[P2], h4 = ys[P3];
+      c0 = c1, c3 = c2;
+      c1 = GridIndex(col + 1, row), c2 = GridIndex(col + 1, row + 1);
+      if (c0 < 0 || c1 < 0 || c2 < 0 || c3 < 0) continue;
+      const double h1 = ys[c0], h2 = ys[c1], h3 = ys[c2], h4 = ys[c3];
       const double dmin = std::min({h1, h2, h3, h4}), dmax = std::max({h1, h2, h3, h4});
       if (dmin > sorted.back().first || dmax < sorted.front().first) continue;
-      const double x0 = xs[P0], x1 = xs[P1], z0 = zs[P0], z1 = zs[P3];
+      auto first = std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(dmin, -1));
+      if (first == sorted.end() || first->first > dmax) continue;  // between two levels
+      const double x0 = xs[c0], x1 = xs[c1], z0 = zs[c0], z1 = zs[c3];
       x[1] = x0, z[1] = z0;
       x[2] = x1, z[2] = z0;
       x[3] = x1, z[3] = z1;
       x[4] = x0, z[4] = z1;
       x[0] = (x0 + x1) / 2, z[0] = (z0 + z1) / 2;
+      vs[0] = places.Centre(row, col);
+      vs[1] = places.Corner(row, col);
+      vs[2] = places.Corner(row, col + 1);
+      vs[3] = places.Corner(row + 1, col + 1);
+      vs[4] = places.Corner(row + 1, col);
+      for (int k = 1; k <= 4; ++k) diag[k] = places.Diagonal(row, col, k - 1);
+      edge[1] = places.HorizEdge(row, col);
+      edge[2] = places.VertEdge(row, col + 1);
+      edge[3] = places.HorizEdge(row + 1, col);
+      edge[4] = places.VertEdge(row, col);
       const double centre = (h1 + h2 + h3 + h4) / 4;
-      auto first = std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(dmin, -1));
       for (auto it = first; it != sorted.end() && it->first <= dmax; ++it) {
         const double v = it->first;
         // A cell lying wholly on the level has no line through it, only a flat area.
@@ -500,24 +441,27 @@ void TContourSeries::TraceLevels() {
         };
         auto vert = [&](int a) { return TContourPoint{x[a], z[a]}; };
         for (int m = 1; m <= 4; ++m) {
+          // Triangle (m, centre, m + 1): its sides are the diagonals m and m + 1 and edge m.
           const int m1 = m, m2 = 0, m3 = m == 4 ? 1 : m + 1;
+          const TSlotRef d1 = diag[m1], d3 = diag[m3], e = edge[m1];
           switch (CaseTable[sh[m1] + 1][sh[m2] + 1][sh[m3] + 1]) {
-            case 1: joiner.Add(vert(m1), vert(m2)); break;
-            case 2: joiner.Add(vert(m2), vert(m3)); break;
-            case 3: joiner.Add(vert(m3), vert(m1)); break;
-            case 4: joiner.Add(vert(m1), sect(m2, m3)); break;
-            case 5: joiner.Add(vert(m2), sect(m3, m1)); break;
-            case 6: joiner.Add(vert(m3), sect(m1, m2)); break;
-            case 7: joiner.Add(sect(m1, m2), sect(m2, m3)); break;
-            case 8: joiner.Add(sect(m2, m3), sect(m3, m1)); break;
-            case 9: joiner.Add(sect(m3, m1), sect(m1, m2)); break;
+            case 1: joiner.Add(vert(m1), vs[m1], vert(m2), vs[m2]); break;
+            case 2: joiner.Add(vert(m2), vs[m2], vert(m3), vs[m3]); break;
+            case 3: joiner.Add(vert(m3), vs[m3], vert(m1), vs[m1]); break;
+            case 4: joiner.Add(vert(m1), vs[m1], sect(m2, m3), d3); break;
+            case 5: joiner.Add(vert(m2), vs[m2], sect(m3, m1), e); break;
+            case 6: joiner.Add(vert(m3), vs[m3], sect(m1, m2), d1); break;
+            case 7: joiner.Add(sect(m1, m2), d1, sect(m2, m3), d3); break;
+            case 8: joiner.Add(sect(m2, m3), d3, sect(m3, m1), e); break;
+            case 9: joiner.Add(sect(m3, m1), e, sect(m1, m2), d1); break;
             default: break;
           }
         }
       }
     }
   }
-  for (int i = 0; i < nLevels; ++i) FLevels->Items(i)->Segments = joiners[size_t(i)].Take();
+  std::vector<int> order;
+  for (int i = 0; i < nLevels; ++i) FLevels->Items(i)->Segments = joiners[size_t(i)].Take(order);
 }
 
 // ---- TContourSeries ----

@@ -38,6 +38,13 @@ struct TSurfaTest : TSeriesChartTest {
     v->SetPerspective(0);
     v->SetZoom(80);
   }
+  // Pixels of the colour within one pixel of P.
+  bool NearPixel(const TPoint& P, TColor C) {
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (Near(Px(P.X + dx, P.Y + dy), C)) return true;
+    return false;
+  }
   TPoint Project(TChartSeries* S, double X, double Y, double Z) {
     return Chart->Canvas()->ProjectPoint(S->XValueToScreen(X), S->YValueToScreen(Y), Chart->DepthAxis()->ValueToPixel(Z));
   }
@@ -539,13 +546,6 @@ struct TConeTest : TSurfaTest {
     l->SetColor(C);
     return l;
   }
-  // Pixels of the colour within one pixel of P.
-  bool NearPixel(const TPoint& P, TColor C) {
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        if (Near(Px(P.X + dx, P.Y + dy), C)) return true;
-    return false;
-  }
 };
 
 TEST_F(TConeTest, TheLevelsOfAConeAreCirclesAtTheirExactPositions) {
@@ -679,6 +679,39 @@ TEST_F(TSurfaTest, PiecesThatMeetWithinAThousandthJoin) {
   EXPECT_NEAR(std::max(seg.front().Z, seg.back().Z), 5, 1e-12);
   l->SetColor(clRed);  // by hand: the automatic levels stay off
   EXPECT_FALSE(s->AutomaticLevels());
+}
+
+// A plane's level is one straight line, also where it passes a hair's breadth from
+// the nodes and the crossings of the cells around a node crowd within the joining
+// tolerance: one polyline, every point on the line, in order from end to end.
+TEST_F(TSurfaTest, ALevelPassingCloseByTheNodesOfAPlaneIsOneStraightLine) {
+  // Y = x + z / 3 on x = 0..7, z = 0..9: the level v runs from (v, 0) to (v - 3, 9).
+  for (const double v : {4 + 1e-5, 4 - 3e-6, 4.5, 5 + 2e-7}) {
+    auto* s = Grid<TContourSeries>(8, 10, [](int x, int z) { return x + z / 3.0; });
+    TContourLevel* l = s->Levels()->AddLevel();
+    l->SetUpToValue(v);
+    l->SetColor(clBlue);
+    Limits(0, 7, 0, 9);
+    Draw();
+    ASSERT_EQ(l->SegmentCount(), 1) << v;
+    TLevelSegment seg = l->Segments[0];
+    if (seg.front().Z > seg.back().Z) std::reverse(seg.begin(), seg.end());
+    EXPECT_NEAR(seg.front().X, v, 1e-9) << v;
+    EXPECT_NEAR(seg.front().Z, 0, 1e-9) << v;
+    EXPECT_NEAR(seg.back().X, v - 3, 1e-9) << v;
+    EXPECT_NEAR(seg.back().Z, 9, 1e-9) << v;
+    for (size_t i = 0; i < seg.size(); ++i) {
+      EXPECT_NEAR(seg[i].X + seg[i].Z / 3, v, 1e-9) << v << " point " << i;
+      if (i > 0) {
+        EXPECT_GE(seg[i].Z, seg[i - 1].Z) << v << " point " << i;  // no step back
+      }
+    }
+    // Drawn: the line's pixels, the nodes it passes by included, and none beside it.
+    for (double z = 0; z <= 9; z += 0.5) EXPECT_TRUE(NearPixel(TPoint(X(v - z / 3), Y(z)), clBlue)) << v << " z " << z;
+    EXPECT_FALSE(Near(Px(X(v - 1.5), Y(0)), clBlue)) << v;
+    Chart->RemoveSeries(s);
+    delete s;
+  }
 }
 
 TEST_F(TSurfaTest, AContourWithLevelsByHandSurvivesAChartFile) {
