@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <charconv>
 #include <cstring>
+#include <mutex>
 #include <cmath>
 #include <vector>
 
@@ -125,11 +126,11 @@ QByteArray ColorComponents(TColor C) {
 
 namespace {
 
-// A zlib stream of the bytes. Level 5 is within one per cent of level 6's size on page
-// content at about half its time.
+// A zlib stream of the bytes. On page content level 4 takes a third of level 6's time for
+// a stream some 8% larger.
 QByteArray Deflated(const QByteArray& Bytes) {
   z_stream z{};
-  if (deflateInit(&z, 5) != Z_OK) return qCompress(Bytes, 6).mid(4);
+  if (deflateInit(&z, 4) != Z_OK) return qCompress(Bytes, 6).mid(4);
   QByteArray out(qsizetype(deflateBound(&z, uLong(Bytes.size()))), Qt::Uninitialized);
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Bytes.constData()));
   z.avail_in = uInt(Bytes.size());
@@ -142,6 +143,26 @@ QByteArray Deflated(const QByteArray& Bytes) {
   if (r != Z_STREAM_END) return qCompress(Bytes, 6).mid(4);
   out.truncate(qsizetype(written));
   return out;
+}
+
+// A character's advance in a face at 1000 pixels. Every document declares a width table of
+// 224 codes or more per face, and measuring a glyph that large is slow: the widths are kept.
+double Advance1000(const QFont& Font, const QFontMetricsF& Metrics, char16_t C) {
+  static std::mutex lock;
+  static QHash<QString, QHash<char16_t, double>> widths;
+  const QString key = Font.key();
+  {
+    const std::lock_guard<std::mutex> hold(lock);
+    const auto face = widths.constFind(key);
+    if (face != widths.cend()) {
+      const auto w = face->constFind(C);
+      if (w != face->cend()) return *w;
+    }
+  }
+  const double w = Metrics.horizontalAdvance(QChar(C));
+  const std::lock_guard<std::mutex> hold(lock);
+  widths[key][C] = w;
+  return w;
 }
 
 QByteArray Offset10(int V) { return QByteArray::number(V).rightJustified(10, '0'); }
@@ -804,7 +825,7 @@ void TPDFCanvas::WriteFontObjects() {
     o += "[\r\n";
     for (int code = first; code <= last; ++code) {
       const char16_t u = UnicodeOfCode(e, code);
-      o += sc(u ? fm.horizontalAdvance(QChar(u)) : 0) + ' ';
+      o += sc(u ? Advance1000(e.Font, fm, u) : 0) + ' ';
       if (code % 15 == 14) o += "\r\n";
     }
     o += "\r\n]\r\nendobj\r\n";
