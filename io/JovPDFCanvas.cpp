@@ -207,12 +207,20 @@ void TPDFCanvas::CloseStroke() {
   Line("S");
 }
 
-void TPDFCanvas::PenOperators() {
-  QByteArray p = ColorComponents(FPen->Color());
+namespace {
+// The pen operators of a pen: colour, width and dash.
+QByteArray PenText(const TPen* Pen) {
+  QByteArray p = ColorComponents(Pen->Color());
   p += " RG ";
-  p += QByteArray::number(std::max(FPen->Width(), 1));
+  p += QByteArray::number(std::max(Pen->Width(), 1));
   p += " w ";
-  p += DashOf(FPen->Style());
+  p += DashOf(Pen->Style());
+  return p;
+}
+}  // namespace
+
+void TPDFCanvas::PenOperators() {
+  const QByteArray p = PenText(FPen);
   if (p == FLastPen) return;
   FLastPen = p;
   FContent += p;
@@ -237,9 +245,7 @@ void TDocumentCanvas::MovePenTo(int X, int Y) {
 void TPDFCanvas::DrawLineTo(int X, int Y) {
   if (FPen->Style() != psClear) {
     // A run of segments, each from the end of the last with the same pen, is one path.
-    QByteArray p = ColorComponents(FPen->Color());
-    p += " RG " + QByteArray::number(std::max(FPen->Width(), 1)) + " w " + DashOf(FPen->Style());
-    if (!(FStrokeOpen && p == FLastPen && FStrokeX == FPenX && FStrokeY == FPenY)) {
+    if (!(FStrokeOpen && FStrokeX == FPenX && FStrokeY == FPenY && PenText(FPen) == FLastPen)) {
       CloseStroke();
       PenOperators();
       Point(FPenX, FPenY);
@@ -773,7 +779,7 @@ TRect TPDFCanvas::SetupWindow(TCanvas* Canvas, TView3DOptions* Options, TColor B
   FOffsets.clear();
   FFonts.clear();
   FContent.clear();
-  FContent.reserve(1 << 16);
+  FContent.reserve(1 << 17);
   FOutput->clear();
   FOutput->append("%PDF-1.4\r\n");
   FOffsets.append(int(FOutput->size()));
