@@ -26,7 +26,8 @@ constexpr int W = 1000, H = 600;
 const int Points = qEnvironmentVariableIntValue("DOCUMENT_BENCH_POINTS") > 0 ? qEnvironmentVariableIntValue("DOCUMENT_BENCH_POINTS") : 1000000;
 
 // A noisy wave: many points per pixel column, each column spanning a few pixels.
-double Value(int i) { return 50 + 30 * std::sin(i / 20000.0) + ((i * 7919) % 101) / 20.0; }
+// (The product in 64 bits: in int it would overflow past 271,000 points.)
+double Value(int i) { return 50 + 30 * std::sin(i / 20000.0) + ((i * 7919LL) % 101) / 20.0; }
 
 std::map<std::string, double>& Times() {
   static std::map<std::string, double> times;
