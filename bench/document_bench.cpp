@@ -4,6 +4,7 @@
 // smaller).
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
@@ -25,7 +26,8 @@ constexpr int W = 1000, H = 600;
 const int Points = qEnvironmentVariableIntValue("DOCUMENT_BENCH_POINTS") > 0 ? qEnvironmentVariableIntValue("DOCUMENT_BENCH_POINTS") : 1000000;
 
 // A noisy wave: many points per pixel column, each column spanning a few pixels.
-double Value(int i) { return 50 + 30 * std::sin(i / 20000.0) + ((i * 7919) % 101) / 20.0; }
+// (The product in 64 bits: in int it would overflow past 271,000 points.)
+double Value(int i) { return 50 + 30 * std::sin(i / 20000.0) + ((i * 7919LL) % 101) / 20.0; }
 
 std::map<std::string, double>& Times() {
   static std::map<std::string, double> times;
@@ -38,12 +40,22 @@ std::map<std::string, double>& Sizes() {
 
 template <class F>
 void Measure(benchmark::State& State, const std::string& Key, bool Ours, const QString& File, F&& Work) {
+  // One untimed run first: the font database and the code paths are loaded once per
+  // process, and whichever side ran first would otherwise pay for both.
+  Work();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : State) Work();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double each = seconds / double(std::max<benchmark::IterationCount>(State.iterations(), 1));
   const double size = double(QFileInfo(File).size());
   State.counters["file_KB"] = size / 1024.0;
+  // DOCUMENT_BENCH_KEEP names a folder that keeps the files, for a reader to check.
+  const QString keep = qEnvironmentVariable("DOCUMENT_BENCH_KEEP");
+  if (!keep.isEmpty()) {
+    const QString to = keep + QLatin1Char('/') + QFileInfo(File).fileName();
+    QFile::remove(to);
+    QFile::copy(File, to);
+  }
   if (Ours) {
     Times()[Key] = each;
     Sizes()[Key] = size;

@@ -4,11 +4,14 @@
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <charconv>
+#include <cstring>
+#include <mutex>
 #include <cmath>
 #include <vector>
 
 #include "Clipbrd.h"
 #include "JovConst.h"
+#include <zlib.h>
 
 namespace {
 int InitCount = 0;
@@ -56,26 +59,42 @@ const char* DashOf(TPenStyle S) {
 
 }  // namespace
 
-void AppendFixed(QByteArray& To, double V, int Decimals) {
-  char buf[48];
-  if (!std::isfinite(V)) V = 0;
-  auto r = std::to_chars(buf, buf + sizeof buf, V, std::chars_format::fixed, Decimals);
+namespace {
+// Writes V with Decimals digits at P and returns the end (at most 40 bytes). Whole values,
+// which every pixel coordinate is, skip the general conversion.
+char* PutFixed(char* P, double V, int Decimals) {
+  // Far past any page: kept short enough for the buffer.
+  V = std::isfinite(V) ? std::clamp(V, -1e15, 1e15) : 0;
+  Decimals = std::clamp(Decimals, 0, 17);
+  if (V == std::trunc(V)) {
+    // Zero, negative zero included, is written plainly.
+    P = std::to_chars(P, P + 20, static_cast<long long>(V)).ptr;
+    if (Decimals > 0) {
+      *P++ = '.';
+      for (int i = 0; i < Decimals; ++i) *P++ = '0';
+    }
+    return P;
+  }
+  char* const start = P;
+  char* end = std::to_chars(P, P + 40, V, std::chars_format::fixed, Decimals).ptr;
   // "-0.000" reads as zero everywhere, but is written plainly.
-  if (buf[0] == '-') {
+  if (*start == '-') {
     bool zero = true;
-    for (char* p = buf + 1; p < r.ptr; ++p)
-      if (*p >= '1' && *p <= '9') zero = false;
+    for (char* q = start + 1; q < end; ++q)
+      if (*q >= '1' && *q <= '9') zero = false;
     if (zero) {
-      To.append(buf + 1, r.ptr - buf - 1);
-      return;
+      std::memmove(start, start + 1, size_t(end - start - 1));
+      --end;
     }
   }
-  To.append(buf, r.ptr - buf);
+  return end;
 }
-
-namespace {
-
 }  // namespace
+
+void AppendFixed(QByteArray& To, double V, int Decimals) {
+  char buf[48];
+  To.append(buf, PutFixed(buf, V, Decimals) - buf);
+}
 
 void AppendEscapedString(QByteArray& To, const QByteArray& Text) {
   for (char ch : Text) {
@@ -107,6 +126,45 @@ QByteArray ColorComponents(TColor C) {
 
 namespace {
 
+// A zlib stream of the bytes. On page content level 4 takes a third of level 6's time for
+// a stream some 8% larger.
+QByteArray Deflated(const QByteArray& Bytes) {
+  z_stream z{};
+  if (deflateInit(&z, 4) != Z_OK) return qCompress(Bytes, 6).mid(4);
+  QByteArray out(qsizetype(deflateBound(&z, uLong(Bytes.size()))), Qt::Uninitialized);
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Bytes.constData()));
+  z.avail_in = uInt(Bytes.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = uInt(out.size());
+  const int r = deflate(&z, Z_FINISH);
+  const uLong written = z.total_out;
+  deflateEnd(&z);
+  // The bound always holds the whole stream; Qt's deflate stays as the fallback.
+  if (r != Z_STREAM_END) return qCompress(Bytes, 6).mid(4);
+  out.truncate(qsizetype(written));
+  return out;
+}
+
+// A character's advance in a face at 1000 pixels. Every document declares a width table of
+// 224 codes or more per face, and measuring a glyph that large is slow: the widths are kept.
+double Advance1000(const QFont& Font, const QFontMetricsF& Metrics, char16_t C) {
+  static std::mutex lock;
+  static QHash<QString, QHash<char16_t, double>> widths;
+  const QString key = Font.key();
+  {
+    const std::lock_guard<std::mutex> hold(lock);
+    const auto face = widths.constFind(key);
+    if (face != widths.cend()) {
+      const auto w = face->constFind(C);
+      if (w != face->cend()) return *w;
+    }
+  }
+  const double w = Metrics.horizontalAdvance(QChar(C));
+  const std::lock_guard<std::mutex> hold(lock);
+  widths[key][C] = w;
+  return w;
+}
+
 QByteArray Offset10(int V) { return QByteArray::number(V).rightJustified(10, '0'); }
 
 TColor MixColor(TColor A, TColor B, double T) {
@@ -131,9 +189,11 @@ unsigned char WindowsCodeOf(char16_t C) {
 void TPDFCanvas::Num(double V) { AppendFixed(FContent, V, 3); }
 
 void TPDFCanvas::Point(double X, double Y) {
-  Num(X);
-  FContent += ' ';
-  Num(FPageHeight - Y);
+  char buf[96];
+  char* p = PutFixed(buf, X, 3);
+  *p++ = ' ';
+  p = PutFixed(p, FPageHeight - Y, 3);
+  FContent.append(buf, p - buf);
 }
 
 void TPDFCanvas::Line(const char* Text) {
@@ -147,12 +207,20 @@ void TPDFCanvas::CloseStroke() {
   Line("S");
 }
 
-void TPDFCanvas::PenOperators() {
-  QByteArray p = ColorComponents(FPen->Color());
+namespace {
+// The pen operators of a pen: colour, width and dash.
+QByteArray PenText(const TPen* Pen) {
+  QByteArray p = ColorComponents(Pen->Color());
   p += " RG ";
-  p += QByteArray::number(std::max(FPen->Width(), 1));
+  p += QByteArray::number(std::max(Pen->Width(), 1));
   p += " w ";
-  p += DashOf(FPen->Style());
+  p += DashOf(Pen->Style());
+  return p;
+}
+}  // namespace
+
+void TPDFCanvas::PenOperators() {
+  const QByteArray p = PenText(FPen);
   if (p == FLastPen) return;
   FLastPen = p;
   FContent += p;
@@ -177,9 +245,7 @@ void TDocumentCanvas::MovePenTo(int X, int Y) {
 void TPDFCanvas::DrawLineTo(int X, int Y) {
   if (FPen->Style() != psClear) {
     // A run of segments, each from the end of the last with the same pen, is one path.
-    QByteArray p = ColorComponents(FPen->Color());
-    p += " RG " + QByteArray::number(std::max(FPen->Width(), 1)) + " w " + DashOf(FPen->Style());
-    if (!(FStrokeOpen && p == FLastPen && FStrokeX == FPenX && FStrokeY == FPenY)) {
+    if (!(FStrokeOpen && FStrokeX == FPenX && FStrokeY == FPenY && PenText(FPen) == FLastPen)) {
       CloseStroke();
       PenOperators();
       Point(FPenX, FPenY);
@@ -311,9 +377,14 @@ void TPDFCanvas::WritePath(const TPoint* Points, int Count, bool Closed) {
   if (!clearBrush) BrushOperator();
   Point(Points[0].X, Points[0].Y);
   Line(" m");
+  // Each vertex is one line built in place: a dense line has thousands.
+  char buf[96];
   for (int i = 1; i < Count; ++i) {
-    Point(Points[i].X, Points[i].Y);
-    Line(" l");
+    char* p = PutFixed(buf, Points[i].X, 3);
+    *p++ = ' ';
+    p = PutFixed(p, FPageHeight - Points[i].Y, 3);
+    std::memcpy(p, " l\r\n", 4);
+    FContent.append(buf, p + 4 - buf);
   }
   if (Closed) Line("h");
   Line(clearBrush ? "S" : clearPen ? "f" : "B");
@@ -708,6 +779,7 @@ TRect TPDFCanvas::SetupWindow(TCanvas* Canvas, TView3DOptions* Options, TColor B
   FOffsets.clear();
   FFonts.clear();
   FContent.clear();
+  FContent.reserve(1 << 17);
   FOutput->clear();
   FOutput->append("%PDF-1.4\r\n");
   FOffsets.append(int(FOutput->size()));
@@ -759,7 +831,7 @@ void TPDFCanvas::WriteFontObjects() {
     o += "[\r\n";
     for (int code = first; code <= last; ++code) {
       const char16_t u = UnicodeOfCode(e, code);
-      o += sc(u ? fm.horizontalAdvance(QChar(u)) : 0) + ' ';
+      o += sc(u ? Advance1000(e.Font, fm, u) : 0) + ' ';
       if (code % 15 == 14) o += "\r\n";
     }
     o += "\r\n]\r\nendobj\r\n";
@@ -772,8 +844,7 @@ void TPDFCanvas::ShowBuffer(TCanvas*, TCanvas* Next, const TRect&) {
   if (FClipped) RemoveClipping();
   QByteArray o;
   BeginObject(o);
-  // zlib's stream, without the length Qt puts before it.
-  const QByteArray data = FCompressed ? qCompress(FContent, 6).mid(4) : FContent;
+  const QByteArray data = FCompressed ? Deflated(FContent) : FContent;
   o += FCompressed ? "<< /Length 3 0 R /Filter /FlateDecode >>\r\nstream\r\n" : "<< /Length 3 0 R >>\r\nstream\r\n";
   o += data;
   o += FCompressed ? "\r\nendstream\r\nendobj\r\n" : "endstream\r\nendobj\r\n";

@@ -14,6 +14,7 @@ PACKAGES=(
   libqcustomplot-dev qt6-charts-dev
   python3-contourpy python3-numpy python3-pyftpdlib
   python3-scipy
+  zlib1g-dev
 )
 
 missing=()

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "DocumentTestUtil.h"
 #include "JovConst.h"
+#include "Series.h"
 
 using namespace ExportTest;
 
@@ -227,6 +230,89 @@ TEST(PDFFormat, ChartPagesMatchTheBitmap) {
       EXPECT_TRUE(HasDarkPixels(Page, Box));
     }
   }
+}
+
+TEST(PDFFormat, NumbersAreFixedPointWithAPoint) {
+  struct TCase {
+    double V;
+    int Decimals;
+    const char* Text;
+  };
+  const TCase Cases[] = {
+      {0, 3, "0.000"},          {-0.0, 3, "0.000"},      {-0.0004, 3, "0.000"}, {12, 3, "12.000"},
+      {-7, 3, "-7.000"},        {600, 2, "600.00"},      {2.5, 2, "2.50"},      {-3.14159, 3, "-3.142"},
+      {0.9996, 3, "1.000"},     {943.5364, 3, "943.536"}, {1e300, 2, "1000000000000000.00"},
+      {-1e300, 0, "-1000000000000000"}, {std::nan(""), 3, "0.000"}, {HUGE_VAL, 3, "0.000"},
+  };
+  for (const TCase& K : Cases) {
+    QByteArray B = "x ";
+    AppendFixed(B, K.V, K.Decimals);
+    EXPECT_EQ(B, QByteArray("x ") + K.Text) << K.V;
+  }
+}
+
+TEST(PDFFormat, ADenseFastLineKeepsItsColumnsAndItsPicture) {
+  // Many points per pixel column, each column spanning a band of pixels.
+  const int W = 400, H = 250;
+  auto Chart = std::make_unique<TChart>(nullptr);
+  Chart->SetBounds(0, 0, W, H);
+  Chart->SetColor(clWhite);
+  Chart->SetView3D(false);
+  Chart->Legend()->SetVisible(false);
+  auto* Line = new TFastLineSeries(Chart.get());
+  Line->SetParentChart(Chart.get());
+  Line->SetSeriesColor(clRed);
+  for (int i = 0; i < 200000; ++i) Line->AddXY(i, 50 + 30 * std::sin(i / 8000.0) + ((i * 7919) % 101) / 20.0);
+  QTemporaryDir Dir;
+  const QString N = Dir.filePath(QStringLiteral("dense.pdf"));
+  TPDFExportFormat F;
+  F.SetPanel(Chart.get());
+  F.SaveToFile(N);
+  const QByteArray File = FileBytes(N);
+  EXPECT_TRUE(File.contains("/FlateDecode"));
+  const TToolResult Q = RunTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), N});
+  EXPECT_EQ(Q.ExitCode, 0) << Q.Out.toStdString();
+  // The plain document, and the reduced line stays a few points per column.
+  const QByteArray Plain = F.RenderPDF(false);
+  EXPECT_LT(Plain.count(" l\r\n"), 6 * W);
+  EXPECT_LT(File.size(), Plain.size() / 3);
+  const QString P = WriteTemp(Dir, Plain, "plain.pdf");
+  QTemporaryDir PlainDir;
+  const QImage Deflated = RenderPdf(N, Dir), Text = RenderPdf(P, PlainDir);
+  ASSERT_EQ(Deflated.size(), QSize(W, H));
+  EXPECT_TRUE(Deflated == Text);
+  // Each column's red span on the page lies within the spans of the bitmap's column and
+  // its neighbours, and holds the bitmap's own, within a pixel: no extreme is lost, none
+  // added. (A document line is centred on its coordinate, the bitmap's fills the pixel to its
+  // right, so strokes bleed half a pixel sideways.)
+  const QImage Bitmap = ChartPixels(Chart.get(), W, H);
+  auto Red = [](QRgb C) { return qRed(C) > 180 && qGreen(C) < 90 && qBlue(C) < 90; };
+  auto Span = [&](const QImage& I, int X) {
+    std::pair<int, int> R{H, -1};
+    if (X < 0 || X >= W) return R;
+    for (int y = 0; y < H; ++y)
+      if (Red(I.pixel(X, y))) R = {std::min(R.first, y), std::max(R.second, y)};
+    return R;
+  };
+  auto Around = [&](const QImage& I, int X) {
+    std::pair<int, int> R{H, -1};
+    for (int d = -1; d <= 1; ++d) {
+      const auto S = Span(I, X + d);
+      R = {std::min(R.first, S.first), std::max(R.second, S.second)};
+    }
+    return R;
+  };
+  int Columns = 0, Same = 0;
+  for (int x = 0; x < W; ++x) {
+    const auto B = Span(Bitmap, x), P = Span(Deflated, x);
+    if (B.second < 0) continue;
+    ++Columns;
+    const auto BA = Around(Bitmap, x), PA = Around(Deflated, x);
+    if (P.first >= BA.first - 1 && P.second <= BA.second + 1 && B.first >= PA.first - 1 && B.second <= PA.second + 1)
+      ++Same;
+  }
+  EXPECT_GT(Columns, W / 2);
+  EXPECT_GE(Same, Columns * 95 / 100) << Same << " of " << Columns;
 }
 
 TEST(PDFFormat, RegisteredWithItsTextsAndThePanelSize) {
