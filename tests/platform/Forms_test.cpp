@@ -562,20 +562,12 @@ class FormTeardown : public ::testing::TestWithParam<TTeardown> {
   }
   void TearDownTheForm() {
     QPointer<TTypingForm> form = Form;
-    switch (GetParam()) {
-      case TTeardown::Free:
-        Form->Free();
-        break;
-      case TTeardown::Delete:
-        delete Form;
-        break;
-      case TTeardown::FreeHost:
-        Host->Free();
-        break;
-      case TTeardown::DeleteHost:
-        delete Host;
-        break;
-    }
+    const TTeardown how = GetParam();
+    TForm* going = Host ? Host : Form;
+    if (how == TTeardown::Free || how == TTeardown::FreeHost)
+      going->Free();
+    else
+      delete going;
     EXPECT_TRUE(form.isNull());
     Form = nullptr;
     Host = nullptr;
