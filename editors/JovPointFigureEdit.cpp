@@ -32,10 +32,6 @@ TPointFigureEditor::TPointFigureEditor(TComponent* AOwner) : TForm(AOwner) {
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
 }
 
-TPointFigureEditor::~TPointFigureEditor() {
-  for (QLineEdit* e : {EBoxSize, EReversal}) e->blockSignals(true);
-}
-
 void TPointFigureEditor::ShowValues() {
   const bool old = std::exchange(FShowing, false);
   EReversal->setText(FloatToStr(FSeries->ReversalAmount()));

@@ -11,8 +11,6 @@ class TPointFigureEditor : public TForm {
   Q_OBJECT
  public:
   Q_INVOKABLE explicit TPointFigureEditor(TComponent* AOwner);
-  // An edit losing the focus while the form is being destroyed must not reach it.
-  ~TPointFigureEditor() override;
 
   QLabel* LBoxSize;
   QLineEdit* EBoxSize;

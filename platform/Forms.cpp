@@ -475,6 +475,8 @@ TForm::TForm(TComponent* AOwner) : QWidget(nullptr) {
 }
 
 TForm::~TForm() {
+  // The derived class' members are gone already; Qt destroys the controls only after ours.
+  BeginTeardown();
   if (FWatchedParent) FWatchedParent->removeEventFilter(this);
   if (FSelf) {
     TFormComponent* self = FSelf;
@@ -482,6 +484,22 @@ TForm::~TForm() {
     self->FForm = nullptr;
     delete self;
   }
+}
+
+void TForm::BeginTeardown() {
+  if (*FTornDown) return;
+  *FTornDown = true;
+  // A control losing the focus, or putting back a half typed value, while the window goes
+  // must reach no handler; destroyed() is sent all the same.
+  blockSignals(true);
+  for (QObject* o : findChildren<QObject*>()) o->blockSignals(true);
+}
+
+std::shared_ptr<const bool> FormTornDownFlag(TObject* Sender) {
+  TForm* form = qobject_cast<TForm*>(Sender);
+  if (!form)
+    if (auto* self = qobject_cast<TFormComponent*>(Sender)) form = self->Form();
+  return form ? form->FTornDown : nullptr;
 }
 
 TForm* TForm::OwnerForm() const {
@@ -597,6 +615,7 @@ void TForm::Free() {
   } catch (...) {
     failed = std::current_exception();
   }
+  BeginTeardown();
   if (FSelf) FSelf->DestroyComponents();
   delete this;
   if (failed) std::rethrow_exception(failed);
@@ -606,6 +625,7 @@ void TForm::FreeFromOwner() {
   // Called from the companion's destructor: the companion is still whole but going.
   FDestroying = true;
   if (OnDestroy) OnDestroy(this);
+  BeginTeardown();
   if (FSelf) {
     FSelf->DestroyComponents();
     FSelf = nullptr;

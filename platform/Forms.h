@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <exception>
 #include <functional>
+#include <memory>
 
 #include "Classes.h"
 #include "Controls.h"
@@ -52,11 +53,20 @@ void ShowingExceptions(TObject* Sender, F&& Handler, bool Later = false) {
   }
 }
 
+// The flag that turns true when the teardown of the form Sender is (or whose Self() it
+// is) begins; none for any other sender.
+std::shared_ptr<const bool> FormTornDownFlag(TObject* Sender);
+
 // A slot for QObject::connect that runs Handler through ShowingExceptions. Connect it
-// with Sender as the context, so that it never runs once Sender is gone.
+// with Sender as the context, so that it never runs once Sender is gone. When Sender is
+// a form (or its Self()), the slot no longer runs once the form's teardown has begun:
+// Qt destroys the controls after the members of the form and of its class are gone.
 template <class F>
 auto GuardedSlot(TObject* Sender, F Handler) {
-  return [Sender, Handler = std::move(Handler)] { ShowingExceptions(Sender, Handler); };
+  return [Sender, TornDown = FormTornDownFlag(Sender), Handler = std::move(Handler)] {
+    if (TornDown && *TornDown) return;
+    ShowingExceptions(Sender, Handler);
+  };
 }
 
 // The palette that TQtApplication gives every widget: the classic system colours.
@@ -283,6 +293,10 @@ class TForm : public QWidget {
   void Release();
   // Whether Free() has begun.
   bool Destroying() const { return FDestroying; }
+  // Whether the teardown has begun (Free() or the owner once OnDestroy is over, or the
+  // destructor): from then on the signals of the form and its controls are blocked and
+  // its guarded slots do not run, so no handler reaches a form whose parts are going.
+  bool TornDown() const { return *FTornDown; }
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
@@ -299,7 +313,9 @@ class TForm : public QWidget {
 
  private:
   friend class TFormComponent;
+  friend std::shared_ptr<const bool> FormTornDownFlag(TObject* Sender);
   void FreeFromOwner();
+  void BeginTeardown();
   void FollowParent();
   TFormComponent* FSelf = nullptr;
   QPointer<QWidget> FActiveControl;
@@ -310,6 +326,8 @@ class TForm : public QWidget {
   bool FShowPending = false;
   bool FVisibleSet = false;
   bool FDestroying = false;
+  // Shared with the guarded slots, which may outlive the form's own members.
+  std::shared_ptr<bool> FTornDown = std::make_shared<bool>(false);
 };
 
 // Constructs a form class through its Q_INVOKABLE (TComponent* AOwner) constructor and

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "EditorTest.h"
+#include "HalfTypedTest.h"
 #include "JovAxMaxMin.h"
 #include "JovAxisIncr.h"
 #include "JovConst.h"
@@ -36,7 +37,7 @@ class AxisPageTest : public ::testing::Test {
     Painted.Paint();
   }
   void TearDown() override {
-    Page->Free();
+    if (Page) Page->Free();
     delete Series;
   }
   void Tab(QWidget* Sheet) { Page->PageAxis->setCurrentWidget(Sheet); }
@@ -473,6 +474,35 @@ TEST_F(AxisPageTest, ValueFormatsAreOfferedAndTypedOnes) {
   Tab(Page->TabLabels);
   EXPECT_EQ(Page->CBFormat->currentText(), "0.0000");
   EXPECT_EQ(Page->CBFormat->findText(QStringLiteral("0.0000")), Page->CBFormat->count() - 1);
+}
+
+// Closing the page while a value is half typed: the edit losing its focus while the
+// page goes reaches neither the half-destroyed page nor the axis, and refuses nothing.
+TEST_F(AxisPageTest, ClosingThePageWithAValueHalfTypedChangesNothingAndShowsNothing) {
+  const struct {
+    const char* Text;
+    QLineEdit* (*Edit)(TFormJovAxis*);
+  } cases[] = {
+      {"abc", [](TFormJovAxis* P) { return P->ELogBase; }},
+      {"5", [](TFormJovAxis* P) { return P->EMinOff; }},
+      {"abc", [](TFormJovAxis* P) { return P->EMinOff; }},
+  };
+  TChartAxis* a = Chart->LeftAxis();
+  a->SetLogarithmic(true);
+  Page->Free();  // shown before the axis was logarithmic
+  Page = nullptr;
+  for (const auto& c : cases) {
+    if (!Page) {
+      Page = TFormJovAxis::CreateForAxis(nullptr, a);
+      Page->resize(Page->minimumSizeHint().expandedTo(QSize(560, 330)));
+      Page->show();
+    }
+    QLineEdit* edit = c.Edit(Page);
+    SCOPED_TRACE(edit->objectName().toStdString() + " " + c.Text);
+    ASSERT_TRUE(edit->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(TypeHalfway(edit, QString::fromLatin1(c.Text)));
+    ExpectFreedQuietly(Page, a);
+  }
 }
 
 TEST_F(AxisPageTest, LogarithmicScaleAndItsBase) {

@@ -13,6 +13,7 @@
 #include "JovChartGrid.h"
 #include "JovChartListBox.h"
 #include "JovNavigator.h"
+#include "HalfTypedTest.h"
 #include "JovQenCo.h"
 #include "SeriesFormatTest.h"
 
@@ -276,18 +277,8 @@ TEST_F(MapEditTest, ClosingThePageWithAValueHalfTypedChangesNothing) {
   auto* map = NewMap(2);
   auto* e = OpenShapes(map);
   ASSERT_NE(e, nullptr);
-  Page->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Page));
-  e->EditZ->setFocus();
-  e->EditZ->selectAll();
-  QTest::keyClicks(e->EditZ, QStringLiteral("abc"));
-  ASSERT_TRUE(e->EditZ->hasFocus());
-  const QStringList before = PublishedSnapshot(map);
-  MessageAnswer messages;
-  Page->Free();
-  Page = nullptr;
-  EXPECT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join(' ').toStdString();
-  EXPECT_EQ(PublishedSnapshot(map), before);
+  ASSERT_NO_FATAL_FAILURE(TypeHalfway(e->EditZ, QStringLiteral("abc")));
+  ExpectFreedQuietly(Page, map);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "EditorTest.h"
+#include "HalfTypedTest.h"
 #include "JovEdiPoin.h"
 #include "JovEdiSeri.h"
 #include "JovQenCo.h"
@@ -65,6 +66,17 @@ TEST_F(PointFigureEditorTest, WrongTextIsRefusedWithTheSystemsMessage) {
   EXPECT_EQ(PublishedSnapshot(Series), before);
   EXPECT_EQ(Editor->EBoxSize->text(), "1");
   EXPECT_EQ(Editor->EReversal->text(), "3");
+}
+
+// Freeing the editor while a value is half typed: the edit losing its focus while the
+// form goes reaches neither the half-destroyed form nor the series, and refuses nothing.
+TEST_F(PointFigureEditorTest, FreedWithAValueHalfTypedItChangesNothingAndShowsNothing) {
+  for (const QString text : {QStringLiteral("0.5"), QStringLiteral("abc")}) {
+    SCOPED_TRACE(text.toStdString());
+    ASSERT_NO_FATAL_FAILURE(OpenAlone());
+    ASSERT_NO_FATAL_FAILURE(TypeHalfway(Editor->EBoxSize, text));
+    ExpectFreedQuietly(Editor, Series);
+  }
 }
 
 TEST_F(PointFigureEditorTest, OnTheSeriesPageItAddsUpAndDownSymbolTabs) {

@@ -8,13 +8,18 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "TestUtil.h"
 
@@ -476,6 +481,133 @@ TEST_F(Forms, FailingLifeCycleHandlersAreShownAndTheFormStaysSound) {
   EXPECT_TRUE(form.isNull()) << "freed all the same";
   EXPECT_EQ(boxes.Texts, (QStringList{QStringLiteral("Cannot show."), QStringLiteral("Cannot close.")}));
   EXPECT_TRUE(boxes.Escaped.isEmpty());
+}
+
+// ---- Teardown ---------------------------------------------------------------------
+
+// A form whose handlers write into a member of its own class, as the editors' handlers
+// do (a use after free once the class is gone), and note each call in Heard, which
+// outlives the form. The spin box takes a typed value when it is left.
+class TTypingForm : public TForm {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TTypingForm(TComponent* AOwner) : TForm(AOwner) {
+    Edit = new QLineEdit(this);
+    Spin = new QSpinBox(this);
+    Spin->setRange(0, 1000);
+    Spin->setKeyboardTracking(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Edit);
+    layout->addWidget(Spin);
+    connect(Edit, &QLineEdit::editingFinished, this, GuardedSlot(this, [this] { Note("edit"); }));
+    connect(Spin, &QSpinBox::valueChanged, this, GuardedSlot(Self(), [this] { Note("spin"); }));
+    // Handlers connected without GuardedSlot stop as well.
+    connect(Edit, &QLineEdit::editingFinished, this, [this] { Note("edit, unguarded"); });
+    connect(Spin, &QSpinBox::valueChanged, this, [this] { Note("spin, unguarded"); });
+    // A part of the form going with it, heard by a guarded slot.
+    auto* part = new TComponent(Self());
+    connect(part, &QObject::destroyed, this, GuardedSlot(this, [this] { Note("part gone"); }));
+  }
+  void Note(const char* What) {
+    Log.push_back(What);
+    if (Heard) *Heard << QString::fromLatin1(What);
+  }
+  QLineEdit* Edit;
+  QSpinBox* Spin;
+  std::vector<std::string> Log{"created"};
+  QStringList* Heard = nullptr;
+};
+
+enum class TTeardown { Free, Delete, FreeHost, DeleteHost };
+
+// Shows a form (alone, or embedded in a host form), gives Focused the focus, types Text
+// into it, and tears the form down while it is focused.
+class FormTeardown : public ::testing::TestWithParam<TTeardown> {
+ protected:
+  void Open() {
+    const TTeardown how = GetParam();
+    if (how == TTeardown::FreeHost || how == TTeardown::DeleteHost) {
+      Host = CreateForm<TForm>(nullptr);
+      Form = CreateForm<TTypingForm>(Host->Self());
+      Form->setParent(Host);
+      Form->SetAlign(alClient);
+      Host->resize(200, 120);
+    } else {
+      Form = CreateForm<TTypingForm>(nullptr);
+      Form->resize(200, 120);
+    }
+    Form->Heard = &Heard;
+    QWidget* window = Form->window();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+  static void Type(QWidget* Focused, const QString& Text) {
+    Focused->setFocus();
+    QTest::keyClick(Focused, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Focused, Text);
+  }
+  // While the form lives, a value typed into Control reaches Handlers when the control
+  // is left; typed again and the form torn down with Control focused, it reaches none.
+  void LeaveThenTearDown(QWidget* Control, const QStringList& Handlers) {
+    Type(Control, QStringLiteral("12"));
+    QTest::keyClick(Control, Qt::Key_Tab);
+    EXPECT_EQ(Heard, Handlers);
+    EXPECT_EQ(Form->Spin->value(), Control == Form->Spin ? 12 : 0);
+    Heard.clear();
+    Type(Control, QStringLiteral("34"));
+    ASSERT_TRUE(Control->hasFocus());
+    TearDownTheForm();
+    EXPECT_TRUE(Heard.isEmpty()) << Heard.join(", ").toStdString();
+  }
+  void TearDownTheForm() {
+    QPointer<TTypingForm> form = Form;
+    const TTeardown how = GetParam();
+    TForm* going = Host ? Host : Form;
+    if (how == TTeardown::Free || how == TTeardown::FreeHost)
+      going->Free();
+    else
+      delete going;
+    EXPECT_TRUE(form.isNull());
+    Form = nullptr;
+    Host = nullptr;
+  }
+  TForm* Host = nullptr;
+  TTypingForm* Form = nullptr;
+  QStringList Heard;
+};
+
+TEST_P(FormTeardown, AFocusedEditWithATypedTextReachesNoHandlerOfTheGoingForm) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  LeaveThenTearDown(Form->Edit, {"edit", "edit, unguarded"});
+}
+
+TEST_P(FormTeardown, AFocusedSpinBoxWithATypedValueReachesNoHandlerOfTheGoingForm) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  LeaveThenTearDown(Form->Spin, {"spin", "spin, unguarded"});
+}
+
+std::string TeardownName(const ::testing::TestParamInfo<TTeardown>& Info) {
+  static const char* const names[] = {"Free", "Delete", "FreeHost", "DeleteHost"};
+  return names[int(Info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FormTeardown,
+                         ::testing::Values(TTeardown::Free, TTeardown::Delete, TTeardown::FreeHost,
+                                           TTeardown::DeleteHost),
+                         TeardownName);
+
+// The form's OnDestroy still hears its controls: the form and its parts are whole then.
+TEST_F(Forms, OnDestroyStillHearsTheFormsControls) {
+  QStringList heard;
+  auto* form = CreateForm<TTypingForm>(nullptr);
+  form->Heard = &heard;
+  form->OnDestroy = [form](TObject*) {
+    EXPECT_FALSE(form->TornDown());
+    form->Spin->setValue(5);
+  };
+  form->Free();
+  EXPECT_EQ(heard, (QStringList{"spin", "spin, unguarded"}));
 }
 
 #include "Forms_test.moc"
