@@ -562,6 +562,9 @@ class TJovCanvas {
   virtual void SetPixelColor(int X, int Y, TColor Color) = 0;
   virtual void SetTextAlignment(int Align) = 0;
   virtual void SetBufferedDisplay(bool Value) = 0;
+  // While suspended a buffered canvas draws straight onto the canvas it is set up with,
+  // leaving its buffer (the window's picture) as it was.
+  virtual void SetBufferSuspended(bool Value) { Q_UNUSED(Value) }
   // The returned blend object is freed by EndBlending.
   virtual TJovBlend* BeginBlending(const TRect& R, TJovTransparency Transparency);
   virtual void EndBlending(TJovBlend* Blend);
@@ -732,6 +735,7 @@ class TJovCanvas3D : public TCanvas3D {
   void SetPixelColor(int X, int Y, TColor Color) override;
   void SetTextAlignment(int Align) override;
   void SetBufferedDisplay(bool Value) override;
+  void SetBufferSuspended(bool Value) override { FBufferSuspended = Value; }
   void DrawArc(int X0, int Y0, int X1, int Y1, int X2, int Y2, int X3, int Y3) override;
   void DrawDonutSlice(int XCenter, int YCenter, int XRadius, int YRadius, double StartAngle, double EndAngle,
                       double DonutPercent) override;
@@ -847,6 +851,7 @@ class TJovCanvas3D : public TCanvas3D {
   std::unique_ptr<TCanvas> FBufferCanvas;
   bool FBufferDirty = true;
   bool FBufferedDisplay = true;
+  bool FBufferSuspended = false;
   bool FMonochrome = false;
   bool FZoomText = true;
   bool F3D = false;

@@ -93,7 +93,7 @@ TRect TJovCanvas3D::SetupWindow(TCanvas* Canvas, TView3DOptions* Options, TColor
   }
   if (Is3D) CalcRotationTerms();
 
-  if (FBufferedDisplay) {
+  if (FBufferedDisplay && !FBufferSuspended) {
     const int W = ABounds.Width(), H = ABounds.Height();
     const int bw = std::max(W, 1), bh = std::max(H, 1);
     if (!FBuffer) {
@@ -115,7 +115,7 @@ TRect TJovCanvas3D::SetupWindow(TCanvas* Canvas, TView3DOptions* Options, TColor
 }
 
 void TJovCanvas3D::ShowBuffer(TCanvas* Destination, TCanvas* Next, const TRect& DestRect) {
-  if (FBufferedDisplay && FBuffer) {
+  if (FBufferedDisplay && FBuffer && !FBufferSuspended) {
     CopyBufferTo(DestRect.Left, DestRect.Top, Destination);
     FBufferDirty = false;
   }

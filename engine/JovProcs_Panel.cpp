@@ -175,6 +175,13 @@ void TCustomJovPanel::DrawOnControl() { DrawToCanvas(WindowCanvas(), ClientRect(
 
 void TCustomJovPanel::DrawToCanvas(TCanvas* UserCanvas, const TRect& UserRect) {
   if (!FCanvas) return;
+  // A picture drawn for somewhere else (a bitmap, an export) needs no off-screen copy,
+  // and the buffer keeps the window's own picture.
+  const bool Outside = UserCanvas && UserCanvas != WindowCanvas();
+  if (Outside) FCanvas->SetBufferSuspended(true);
+  TScopeExit Resume([&] {
+    if (Outside) FCanvas->SetBufferSuspended(false);
+  });
   FChartBounds = FCanvas->SetupWindow(UserCanvas, FView3DOptions, Color(), FView3D, UserRect);
 
   int Frame = BorderWidth();

@@ -13,23 +13,6 @@
 #include "Metafile.h"
 #include "Printers.h"
 
-namespace {
-
-// Runs the restore step when the scope ends, also on an exception.
-template <typename F>
-class TScopeExit {
- public:
-  explicit TScopeExit(F Fn) : FFn(std::move(Fn)) {}
-  ~TScopeExit() { FFn(); }
-  TScopeExit(const TScopeExit&) = delete;
-  TScopeExit& operator=(const TScopeExit&) = delete;
-
- private:
-  F FFn;
-};
-
-}  // namespace
-
 void TCustomJovPanel::DrawUnbuffered(TCanvas* ACanvas, const TRect& Rect) {
   const bool Old = FCanvas->GetBufferedDisplay();
   FCanvas->SetBufferedDisplay(false);

@@ -12,6 +12,8 @@
 #include <QColor>
 #include <QFlags>
 #include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMetaType>
@@ -462,6 +464,7 @@ class TCanvas : public TPersistent {
   // Rectangle's fast case; False when it does not apply and nothing was drawn.
   bool ThinSolidRectangle(int X1, int Y1, int X2, int Y2);
   void DrawText(QPainter* P, int X, int Y, const QString& Text);
+  const QStaticText& StaticText(const QString& Text);
   void TextLayout(const QString& Text, int& DX, int& DY, int& W, int& Ascent, int& Descent);
   const QFont& CurrentQFont();
   const QFontMetrics& CurrentMetrics();  // of CurrentQFont, kept until the font changes
@@ -519,6 +522,19 @@ class TCanvas : public TPersistent {
   QBrush FBrushes[CacheSize];
   int FBrushCount = 0, FBrushNext = 0;
   QFont FQFont;
+  // What FQFont was made from: a font assigned again with the same face keeps it.
+  struct TQFontKey {
+    QString Name;
+    int Style = -1, Pitch = -1, Quality = -1, Height = 0, CharExtra = 0;
+    bool operator==(const TQFontKey&) const = default;
+  } FQFontKey;
+  // Texts laid out once for the raster engine (axis labels repeat every paint), for the
+  // last few fonts, the latest first; a font's texts are dropped past their bound.
+  struct TStaticTexts {
+    TQFontKey Font;
+    QHash<QString, QStaticText> Texts;
+  };
+  std::vector<TStaticTexts> FStaticTexts;
   std::unique_ptr<QFontMetrics> FMetrics;
   std::shared_ptr<class TCanvasAdvances> FAdvances;  // metrics and character widths of FQFont
   TColor FLastFontColor = clBlack;

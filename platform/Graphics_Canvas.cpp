@@ -942,11 +942,26 @@ std::shared_ptr<TCanvasAdvances> AdvancesOf(const QFont& F) {
 
 }  // namespace
 
+namespace {
+
+// Static text breaks lines where drawText would not.
+bool IsOneLine(const QString& Text) {
+  for (QChar C : Text)
+    if (C.unicode() < 0x20 || C == QChar::LineSeparator || C == QChar::ParagraphSeparator) return false;
+  return true;
+}
+
+}  // namespace
+
 const QFont& TCanvas::CurrentQFont() {
   if (FFontDirty) {
+    FFontDirty = false;
+    TQFontKey Key{FFont->Name(), int(FFont->Style().toInt()), int(FFont->Pitch()), int(FFont->Quality()),
+                  FFont->Height(), FCharExtra};
+    if (Key == FQFontKey) return FQFont;
+    FQFontKey = std::move(Key);
     FQFont = FFont->ToQFont();
     if (FCharExtra != 0) FQFont.setLetterSpacing(QFont::AbsoluteSpacing, FCharExtra);
-    FFontDirty = false;
     FMetrics.reset();
     FAdvances.reset();
   }
@@ -980,8 +995,38 @@ void TCanvas::DrawText(QPainter* P, int X, int Y, const QString& Text) {
   if (FBkMode == OPAQUE) P->fillRect(QRect(DX, DY - A, W, A + D), ColorToQColor(FBkColor));
   P->setPen(ColorToQColor(FTextColor));
   P->setFont(CurrentQFont());
-  P->drawText(QPoint(DX, DY), Text);
+  if (FFont->Escapement() == 0 && P->paintEngine() && P->paintEngine()->type() == QPaintEngine::Raster &&
+      IsOneLine(Text))
+    P->drawStaticText(QPointF(DX, DY - A), StaticText(Text));
+  else
+    P->drawText(QPoint(DX, DY), Text);
   P->resetTransform();
+}
+
+// Laid out once per font: the same pixels as drawText gives for one unrotated line.
+const QStaticText& TCanvas::StaticText(const QString& Text) {
+  const QFont& F = CurrentQFont();
+  auto Font = std::find_if(FStaticTexts.begin(), FStaticTexts.end(),
+                           [this](const TStaticTexts& T) { return T.Font == FQFontKey; });
+  if (Font == FStaticTexts.end()) {
+    if (FStaticTexts.size() >= 4) FStaticTexts.pop_back();
+    FStaticTexts.insert(FStaticTexts.begin(), TStaticTexts{FQFontKey, {}});
+    Font = FStaticTexts.begin();
+  } else if (Font != FStaticTexts.begin()) {
+    std::rotate(FStaticTexts.begin(), Font, Font + 1);
+    Font = FStaticTexts.begin();
+  }
+  QHash<QString, QStaticText>& Texts = Font->Texts;
+  auto It = Texts.find(Text);
+  if (It == Texts.end()) {
+    if (Texts.size() >= 512) Texts.clear();
+    QStaticText S(Text);
+    S.setTextFormat(Qt::PlainText);
+    S.setPerformanceHint(QStaticText::AggressiveCaching);
+    S.prepare(QTransform(), F);
+    It = Texts.insert(Text, S);
+  }
+  return *It;
 }
 
 void TCanvas::TextOut(int X, int Y, const QString& Text) {

@@ -554,9 +554,18 @@ QStringList SplitSections(const QString& Fmt) {
   return r;
 }
 
-// Formats |Value| with one section; Zero tells whether the shown digits are all zero.
-QString ApplySection(const QString& Section, double Value, bool& Zero) {
-  QList<TPatternToken> toks;
+// One section of a pattern, read once.
+struct TPatternSection {
+  QString Text;
+  QList<TPatternToken> Tokens;
+  bool Thousands = false, Exponent = false;
+  int IntPlaces = 0, FracPlaces = 0, MinInt = 0, MinFrac = 0;
+};
+
+TPatternSection ParseSection(const QString& Section) {
+  TPatternSection r;
+  r.Text = Section;
+  QList<TPatternToken>& toks = r.Tokens;
   bool thousands = false, seenPoint = false, seenExp = false;
   int intPh = 0, fracPh = 0, firstIntZero = -1, lastFracZero = -1;
   const int n = Section.size();
@@ -600,8 +609,21 @@ QString ApplySection(const QString& Section, double Value, bool& Zero) {
     }
   }
 
-  const int minInt = firstIntZero < 0 ? 0 : intPh - firstIntZero;
-  const int minFrac = lastFracZero + 1;
+  r.Thousands = thousands;
+  r.Exponent = seenExp;
+  r.IntPlaces = intPh;
+  r.FracPlaces = fracPh;
+  r.MinInt = firstIntZero < 0 ? 0 : intPh - firstIntZero;
+  r.MinFrac = lastFracZero + 1;
+  return r;
+}
+
+// Formats |Value| with one section; Zero tells whether the shown digits are all zero.
+QString ApplySection(const TPatternSection& Section, double Value, bool& Zero) {
+  const QList<TPatternToken>& toks = Section.Tokens;
+  const bool thousands = Section.Thousands, seenExp = Section.Exponent;
+  const int intPh = Section.IntPlaces, fracPh = Section.FracPlaces;
+  const int minInt = Section.MinInt, minFrac = Section.MinFrac;
   std::string intDigits, fracDigits;
   int expValue = 0;
   TDecimal d = ToDecimal(Value, 15);
@@ -681,17 +703,25 @@ QString FormatFloat(const QString& Format, double Value) {
   if (Format.isEmpty()) return FloatToStr(Value);
   QString text;
   if (NonFinite(Value, text)) return text;
-  const QStringList sections = SplitSections(Format);
-  const bool hasZeroSection = sections.size() >= 3 && !sections[2].isEmpty();
+  // Labels format many values with one pattern: the last one stays read.
+  thread_local QString lastFormat;
+  thread_local QList<TPatternSection> parsed;
+  if (parsed.isEmpty() || Format != lastFormat) {
+    parsed.clear();
+    for (const QString& section : SplitSections(Format)) parsed.append(ParseSection(section));
+    lastFormat = Format;
+  }
+  const QList<TPatternSection>& sections = parsed;
+  const bool hasZeroSection = sections.size() >= 3 && !sections[2].Text.isEmpty();
   int sec = 0;
   if (Value == 0 && hasZeroSection)
     sec = 2;
-  else if (Value < 0 && sections.size() >= 2 && !sections[1].isEmpty())
+  else if (Value < 0 && sections.size() >= 2 && !sections[1].Text.isEmpty())
     sec = 1;
   // An empty positive section (the others fall back to it) means the general format.
-  if (sections[sec].isEmpty()) return FloatToStr(Value);
+  if (sections[sec].Text.isEmpty()) return FloatToStr(Value);
   if (TDecimal big = ToDecimal(Value, 15);
-      big.Exponent > 18 && !sections[sec].contains('E', Qt::CaseInsensitive))
+      big.Exponent > 18 && !sections[sec].Text.contains('E', Qt::CaseInsensitive))
     return FloatToStr(Value);
   bool zero = false;
   QString r = ApplySection(sections[sec], std::fabs(Value), zero);

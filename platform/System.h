@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 using TObject = QObject;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
@@ -30,3 +31,16 @@ void Randomize();
 int Random(int Range);
 // 0 <= result < 1.
 double Random();
+
+// Runs the restore step when the scope ends, also on an exception.
+template <typename F>
+class TScopeExit {
+ public:
+  explicit TScopeExit(F Fn) : FFn(std::move(Fn)) {}
+  ~TScopeExit() { FFn(); }
+  TScopeExit(const TScopeExit&) = delete;
+  TScopeExit& operator=(const TScopeExit&) = delete;
+
+ private:
+  F FFn;
+};

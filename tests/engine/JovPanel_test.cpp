@@ -239,6 +239,28 @@ TEST(JovPanel, UpdateFieldsRepaintOnlyOnChange) {
   EXPECT_FALSE(C->BufferDirty());
 }
 
+// A picture drawn into a bitmap of another size (an export) neither resizes nor dirties
+// the window's buffer, so the window still repaints its own picture from it.
+TEST(JovPanel, DrawingIntoABitmapLeavesTheWindowBuffer) {
+  auto P = MakePanel(clRed);
+  auto* C = dynamic_cast<TJovCanvas3D*>(P->Canvas());
+  ASSERT_TRUE(C);
+  P->SetBufferedDisplay(true);
+  P->DrawToCanvas(nullptr, P->GetPanelRect());
+  ASSERT_TRUE(C->Buffer());
+  const QImage Window = C->Buffer()->copy();
+  TBitmap B;
+  B.SetSize(50, 30);
+  B.Canvas()->Brush()->SetColor(clWhite);
+  B.Canvas()->FillRect(TRect(0, 0, 50, 30));
+  P->DrawToCanvas(B.Canvas(), TRect(0, 0, 50, 30));
+  B.Canvas()->EndPaint();
+  EXPECT_FALSE(C->BufferDirty());
+  EXPECT_EQ(*C->Buffer(), Window);
+  // The bitmap got the chart's red face.
+  EXPECT_EQ(QColor(B.ToImage().pixel(25, 15)), QColor(Qt::red));
+}
+
 // ---- Margins and the chart rectangle ----
 
 TEST(JovPanel, ChartRectFromMarginsFrameAndUnits) {

@@ -53,6 +53,9 @@ struct TFastLineTest : ::testing::Test {
     Chart->DrawToCanvas(Bitmap.Canvas(), TRect(0, 0, W, H));
     Image = Bitmap.ToImage().convertToFormat(QImage::Format_RGB32);
   }
+  // As the window's own paint does: the picture goes to the off-screen buffer (a picture
+  // drawn into a bitmap leaves that buffer alone).
+  void PaintWindow() { Chart->DrawToCanvas(nullptr, TRect(0, 0, W, H)); }
   TPoint Pixel(double X, double Y) const {
     return TPoint(Chart->BottomAxis()->ValueToPixel(X), Chart->LeftAxis()->ValueToPixel(Y));
   }
@@ -487,7 +490,7 @@ TEST_F(TFastLineTest, AppendingWithoutRepaint) {
   Series->AddXY(0, 2);
   Series->AddXY(4, 8);
   Series->SetAutoRepaint(false);
-  Draw();
+  PaintWindow();
   const int draws = AfterDraws;
   const QImage before = BufferImage();
   int added = -1;
@@ -530,7 +533,7 @@ TEST_F(TFastLineTest, AppendingOnScreenKeepsTheBufferClean) {
   Range(0, 10, 0, 10);
   Series->AddXY(0, 2);
   Series->SetAutoRepaint(false);
-  Draw();
+  PaintWindow();
   const int draws = AfterDraws;
   const QImage before = BufferImage();
   Series->AddXY(5, 8);
