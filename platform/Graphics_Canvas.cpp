@@ -4,6 +4,7 @@
 #include <QBitmap>
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <algorithm>
