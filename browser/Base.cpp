@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -121,6 +122,13 @@ QCheckBox* TBaseForm::AddCheckBox(const QString& Name, const QString& Caption, b
   box->setChecked(Checked);
   AddControl(box);
   return box;
+}
+
+QPushButton* TBaseForm::AddButton(const QString& Name, const QString& Caption) {
+  auto* button = new QPushButton(Caption, Panel1);
+  button->setObjectName(Name);
+  AddControl(button);
+  return button;
 }
 
 QLabel* TBaseForm::AddLabel(const QString& Name, const QString& Caption, QWidget* Buddy) {

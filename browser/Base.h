@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QPushButton;
 class QPlainTextEdit;
 class QSplitter;
 
@@ -37,6 +38,7 @@ class TBaseForm : public TForm {
   // Controls for Panel1, named as the page's components.
   QCheckBox* AddCheckBox(const QString& Name, const QString& Caption, bool Checked = false);
   QLabel* AddLabel(const QString& Name, const QString& Caption, QWidget* Buddy = nullptr);
+  QPushButton* AddButton(const QString& Name, const QString& Caption);
   QComboBox* AddComboBox(const QString& Name, const QStringList& Items);
   // A series owned by the page and shown on Chart1.
   template <class T>

@@ -36,9 +36,7 @@ TAreaGradient::TAreaGradient(TComponent* AOwner) : TBaseForm(AOwner) {
 
   Series1 = AddSeries<TAreaSeries>(QStringLiteral("Series1"));
 
-  Button1 = new QPushButton(QStringLiteral("&Edit Gradient..."), Panel1);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  AddControl(Button1);
+  Button1 = AddButton(QStringLiteral("Button1"), QStringLiteral("&Edit Gradient..."));
   CheckBox1 = AddCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("Gradient &Visible"), true);
   ScrollBar1 = new QScrollBar(Qt::Horizontal, Panel1);
   ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));

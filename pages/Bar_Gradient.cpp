@@ -33,9 +33,7 @@ TBarGradient::TBarGradient(TComponent* AOwner) : TBaseForm(AOwner) {
   Series1->Gradient()->SetMidColor(clInfoBk);
   Series1->Marks()->SetVisible(true);
 
-  Button1 = new QPushButton(QStringLiteral("&Edit Gradient..."), Panel1);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  AddControl(Button1);
+  Button1 = AddButton(QStringLiteral("Button1"), QStringLiteral("&Edit Gradient..."));
   connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, [this] { Button1Click(); }));
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };

@@ -37,9 +37,7 @@ TPieOtherLegend::TPieOtherLegend(TComponent* AOwner) : TBaseForm(AOwner) {
   Series1 = AddSeries<TPieSeries>(QStringLiteral("Series1"));
 
   CheckBox1 = AddCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("&Show \"Other\" legend"), true);
-  Button1 = new QPushButton(QStringLiteral("&Edit Legend..."), Panel1);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  AddControl(Button1);
+  Button1 = AddButton(QStringLiteral("Button1"), QStringLiteral("&Edit Legend..."));
   connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
   connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, [this] { Button1Click(); }));
 

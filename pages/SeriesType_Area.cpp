@@ -40,9 +40,7 @@ TAreaSeriesForm::TAreaSeriesForm(TComponent* AOwner, const QMetaObject* AreaClas
   Label1->setBuddy(ComboBox1);
   CheckBox1 = AddCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("&Stairs"));
   CheckBox2 = AddCheckBox(QStringLiteral("CheckBox2"), QStringLiteral("&3D"), true);
-  Button1 = new QPushButton(QStringLiteral("&Edit..."), Panel1);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  AddControl(Button1);
+  Button1 = AddButton(QStringLiteral("Button1"), QStringLiteral("&Edit..."));
   connect(ComboBox1, &QComboBox::activated, this, GuardedSlot(this, [this] { ComboBox1Change(); }));
   connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
   connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox2Click(); }));

@@ -50,9 +50,7 @@ TBarSeriesForm::TBarSeriesForm(TComponent* AOwner, const QMetaObject* BarClass, 
                            QStringLiteral("Cylinder"), QStringLiteral("Ellipse"), QStringLiteral("Arrow"),
                            QStringLiteral("Rect. Gradient"), QStringLiteral("Cone")});
   Label2->setBuddy(ComboBox2);
-  Button1 = new QPushButton(QStringLiteral("&Edit..."), Panel1);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  AddControl(Button1);
+  Button1 = AddButton(QStringLiteral("Button1"), QStringLiteral("&Edit..."));
   connect(ComboBox1, &QComboBox::activated, this, GuardedSlot(this, [this] { ComboBox1Change(); }));
   connect(ComboBox2, &QComboBox::activated, this, GuardedSlot(this, [this] { ComboBox2Change(); }));
   connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, [this] { Button1Click(); }));

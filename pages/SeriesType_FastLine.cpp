@@ -55,9 +55,7 @@ TFastLineForm::TFastLineForm(TComponent* AOwner) : TBaseForm(AOwner) {
   CheckBox1 = AddCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("&Buffered "), true);
   CheckBox2 = AddCheckBox(QStringLiteral("CheckBox2"), QStringLiteral("Draw &Axes"), true);
   CheckBox3 = AddCheckBox(QStringLiteral("CheckBox3"), QStringLiteral("&Clip Points"), true);
-  Button1 = new QPushButton(QStringLiteral("&Test speed"), Panel1);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  AddControl(Button1);
+  Button1 = AddButton(QStringLiteral("Button1"), QStringLiteral("&Test speed"));
   connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
   connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox2Click(); }));
   connect(CheckBox3, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox3Click(); }));

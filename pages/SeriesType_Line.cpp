@@ -52,9 +52,7 @@ TLineSeriesForm::TLineSeriesForm(TComponent* AOwner) : TBaseForm(AOwner) {
   CheckBox3 = AddCheckBox(QStringLiteral("CheckBox3"), QStringLiteral("&Pointers"));
   CheckBox4 = AddCheckBox(QStringLiteral("CheckBox4"), QStringLiteral("S&tacked"));
   CheckBox5 = AddCheckBox(QStringLiteral("CheckBox5"), QStringLiteral("&3D"), true);
-  Button1 = new QPushButton(QStringLiteral("&Edit..."), Panel1);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  AddControl(Button1);
+  Button1 = AddButton(QStringLiteral("Button1"), QStringLiteral("&Edit..."));
   connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
   connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox2Click(); }));
   connect(CheckBox3, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox3Click(); }));

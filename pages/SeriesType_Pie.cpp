@@ -49,9 +49,7 @@ TPieSeriesForm::TPieSeriesForm(TComponent* AOwner) : TBaseForm(AOwner) {
   CheckBox3 = AddCheckBox(QStringLiteral("CheckBox3"), QStringLiteral("&Marks"), true);
   CheckBox4 = AddCheckBox(QStringLiteral("CheckBox4"), QStringLiteral("&Shadow"), true);
   CheckBox5 = AddCheckBox(QStringLiteral("CheckBox5"), QStringLiteral("&Partial"));
-  Button1 = new QPushButton(QStringLiteral("&Edit..."), Panel1);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  AddControl(Button1);
+  Button1 = AddButton(QStringLiteral("Button1"), QStringLiteral("&Edit..."));
   connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
   connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox2Click(); }));
   connect(CheckBox3, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox3Click(); }));
