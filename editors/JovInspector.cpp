@@ -76,7 +76,14 @@ class TComboItemDelegate : public QStyledItemDelegate {
 
 // ---- Items ------------------------------------------------------------------------
 
-TInspectorItem::TInspectorItem(TCollection* Collection) : TCollectionItem(Collection) {}
+TInspectorItem::TInspectorItem(TCollection* Collection) : TCollectionItem(Collection) {
+  // The rows made while the base was being built left this item out.
+  Changed(false);
+}
+
+TInspectorItem::~TInspectorItem() {
+  if (auto* items = qobject_cast<TInspectorItems*>(Collection())) items->Forget(this);
+}
 
 TJovInspector* TInspectorItem::Inspector() const {
   auto* items = qobject_cast<TInspectorItems*>(Collection());
@@ -132,14 +139,19 @@ void TInspectorItems::Update(TCollectionItem* Item) {
 
 void TInspectorItems::Notify(TCollectionItem* Item, TCollectionNotification Action) {
   TCollection::Notify(Item, Action);
-  // An item on its way out must leave no row behind it.
-  if (FInspector && FInspector->FItems == this && Action != cnAdded) {
-    FInspector->FRowItems.removeAll(static_cast<TInspectorItem*>(Item));
-    if (FInspector->FEditItem == Item) {
-      // What was typed for an item that goes is dropped with it.
-      FInspector->FEditItem.clear();
-      FInspector->HideEditors();
-    }
+  // An item being destroyed is no inspector item any more here: its own destructor has
+  // already had it forgotten.
+  if (Action != cnAdded)
+    if (auto* item = qobject_cast<TInspectorItem*>(Item)) Forget(item);
+}
+
+void TInspectorItems::Forget(TInspectorItem* Item) {
+  if (!FInspector || FInspector->FItems != this) return;
+  FInspector->FRowItems.removeAll(Item);
+  if (FInspector->FEditItem == Item) {
+    // What was typed for an item that goes is dropped with it.
+    FInspector->FEditItem.clear();
+    FInspector->HideEditors();
   }
 }
 
@@ -269,7 +281,7 @@ void TJovInspector::RebuildRows() {
   if (!FItems) return;
   FRowItems.clear();
   for (int i = 0; i < FItems->Count(); ++i)
-    if (FItems->Items(i)->Visible()) FRowItems.append(FItems->Items(i));
+    if (TInspectorItem* item = FItems->Items(i); item && item->Visible()) FRowItems.append(item);
   int rows = std::max<int>(1, int(FRowItems.size()));
   if (FHeader->Visible() && !FRowItems.isEmpty()) ++rows;
   FFixing = true;

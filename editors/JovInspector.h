@@ -56,6 +56,7 @@ class TInspectorItem : public TCollectionItem {
 
  public:
   Q_INVOKABLE explicit TInspectorItem(TCollection* Collection = nullptr);
+  ~TInspectorItem() override;
 
   const QString& Caption() const { return FCaption; }
   void SetCaption(const QString& Value);
@@ -99,7 +100,8 @@ class TInspectorItems : public TCollection {
  public:
   explicit TInspectorItems(TJovInspector* Inspector);
   TInspectorItem* Add() { return static_cast<TInspectorItem*>(TCollection::Add()); }
-  TInspectorItem* Items(int Index) const { return static_cast<TInspectorItem*>(TCollection::Items(Index)); }
+  // nullptr for an item whose constructor has not finished (the collection hears of it first).
+  TInspectorItem* Items(int Index) const { return qobject_cast<TInspectorItem*>(TCollection::Items(Index)); }
   TJovInspector* Inspector() const { return FInspector; }
 
  protected:
@@ -107,6 +109,10 @@ class TInspectorItems : public TCollection {
   void Notify(TCollectionItem* Item, TCollectionNotification Action) override;
 
  private:
+  friend class TInspectorItem;
+  // An item on its way out leaves no row and no edit behind it.
+  void Forget(TInspectorItem* Item);
+
   TJovInspector* FInspector;
 };
 
