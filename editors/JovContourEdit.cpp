@@ -135,9 +135,9 @@ TContourSeriesEditor::TContourSeriesEditor(TComponent* AOwner) : TSeriesFormatEd
             EValue->setModified(false);
             const QString text = EValue->text().trimmed();
             double v = 0;
-            if (!TryStrToFloat(text, v) || !std::isfinite(v)) {
+            if (!TryStrToFiniteFloat(text, v)) {
               EValue->setText(FormatFloat(QStringLiteral("0.###"), level->UpToValue()));
-              throw EConvertError(Format(QStringLiteral("'%s' is not a valid floating point value"), {text}));
+              throw NotAFloatError(text);
             }
             level->SetUpToValue(v);
             ShowAutoLevels();

@@ -8,6 +8,7 @@
 #include "JovEdiPoin.h"
 #include "JovPointFigure.h"
 #include "JovQenCo.h"
+#include "JovSeriesEditHelp.h"
 #include "SysUtils.h"
 
 TPointFigureEditor::TPointFigureEditor(TComponent* AOwner) : TForm(AOwner) {
@@ -59,8 +60,8 @@ void TPointFigureEditor::EditDone(QLineEdit* Edit) {
   const QString text = Edit->text().trimmed();
   double v = 0;
   QString refusal;
-  if (!TryStrToFloat(text, v) || !std::isfinite(v))
-    refusal = Format(QStringLiteral("'%s' is not a valid floating point value"), {text});
+  if (!TryStrToFiniteFloat(text, v))
+    refusal = NotAFloatError(text).Message();
   else if (Edit == EBoxSize && v <= 0)
     refusal = MsgPointFigureBoxSize;
   if (!refusal.isEmpty()) {

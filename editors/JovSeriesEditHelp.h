@@ -24,6 +24,16 @@ inline TForm* InsertSeriesEditorTabByName(TForm* Editor, const QString& ClassNam
   return page->InsertSeriesEditorTab(Editor, editorClass, PageIndex, Caption, Item);
 }
 
+// Text read as a floating point value an editor can store (a finite one).
+inline bool TryStrToFiniteFloat(const QString& Text, double& Value) {
+  return TryStrToFloat(Text, Value) && std::isfinite(Value);
+}
+
+// The system's refusal of a text that is no floating point value.
+inline EConvertError NotAFloatError(const QString& Text) {
+  return EConvertError(Format(QStringLiteral("'%s' is not a valid floating point value"), {Text.trimmed()}));
+}
+
 // Writes a floating point edit's value while it is typed (Set, when Active answers
 // true): a text that is not yet a number changes nothing. Leaving the edit with such a
 // text refuses it with the system's message and puts back the value the typing started
@@ -35,18 +45,17 @@ inline void ConnectFloatEdit(QLineEdit* Edit, TObject* Context, std::function<bo
                      if (!Active()) return;
                      if (!*start) *start = Current();
                      double v = 0;
-                     if (TryStrToFloat(Edit->text().trimmed(), v) && std::isfinite(v)) Set(v);
+                     if (TryStrToFiniteFloat(Edit->text(), v)) Set(v);
                    }));
   QObject::connect(Edit, &QLineEdit::editingFinished, Context, GuardedSlot(Context, [=] {
                      const std::optional<double> from = std::exchange(*start, std::nullopt);
                      if (!Active()) return;
                      const QString text = Edit->text().trimmed();
                      double v = 0;
-                     if (text.isEmpty() || (TryStrToFloat(text, v) && std::isfinite(v))) return;
+                     if (text.isEmpty() || TryStrToFiniteFloat(text, v)) return;
                      if (from) Set(*from);
                      Edit->setText(FloatToStr(Current()));
-                     Application()->ShowException(
-                         EConvertError(Format(QStringLiteral("'%s' is not a valid floating point value"), {text})));
+                     Application()->ShowException(NotAFloatError(text));
                    }));
 }
 

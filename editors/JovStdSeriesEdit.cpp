@@ -20,6 +20,7 @@
 #include "JovEdiPoin.h"
 #include "JovEdiSeri.h"
 #include "JovProcs.h"
+#include "JovSeriesEditHelp.h"
 #include "JovShadowEditor.h"
 
 namespace {
@@ -67,8 +68,8 @@ void OnRadioChosen(QButtonGroup* Buttons, QObject* Context, F Handler) {
 bool ParseRealOrRefuse(const QString& Text, double& Value) {
   const QString text = Text.trimmed();
   double v = 0;
-  if (!TryStrToFloat(text, v) || !std::isfinite(v)) {
-    Application()->ShowException(EConvertError(Format(QStringLiteral("'%s' is not a valid floating point value"), {text})));
+  if (!TryStrToFiniteFloat(text, v)) {
+    Application()->ShowException(NotAFloatError(text));
     return false;
   }
   Value = v;
