@@ -19,7 +19,7 @@ struct TGridFixture {
     Line = new TLineSeries(Chart.get());
     Line->SetParentChart(Chart.get());
     Line->BeginBatch();
-    for (int i = 0; i < Points; ++i) Line->AddXYPoint(i, (i * 7919) % 1000);
+    for (int i = 0; i < Points; ++i) Line->AddXYPoint(i, (i * 7919LL) % 1000);
     Line->EndBatch();
     Grid = std::make_unique<TChartGrid>();
     Grid->resize(480, 360);
