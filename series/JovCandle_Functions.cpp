@@ -191,12 +191,32 @@ inline int GainAndLoss(const double* Open, const double* Close, int K, double& G
     return SplitByDirection(Close[K - 1], Close[K], std::fabs(Close[K] - Close[K - 1]), Gain, Loss);
 }
 
+// RelativeStrength of Up[i] and Down[i] into Up[i], two at a time where the processor
+// can: the division is kept out of the sliding sums' loop, whose chain it would hold up.
+void RelativeStrengths(double* Up, const double* Down, int Count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128d abs = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL)), zero = _mm_setzero_pd(),
+                hundred = _mm_set1_pd(100);
+  for (; i + 2 <= Count; i += 2) {
+    const __m128d down = _mm_loadu_pd(Down + i), u = _mm_and_pd(_mm_loadu_pd(Up + i), abs);
+    __m128d r = _mm_div_pd(_mm_mul_pd(hundred, u), _mm_add_pd(u, _mm_and_pd(down, abs)));
+    r = _mm_and_pd(r, _mm_cmpeq_pd(_mm_sub_pd(r, r), zero));  // not finite: 0
+    const __m128d none = _mm_cmpeq_pd(down, zero);
+    _mm_storeu_pd(Up + i, _mm_or_pd(_mm_and_pd(none, hundred), _mm_andnot_pd(none, r)));
+  }
+#endif
+  for (; i < Count; ++i) Up[i] = RelativeStrength(Up[i], Down[i]);
+}
+
 // Slides the window of N points over Count points: each step adds the point entering
 // and takes off the one leaving, so the time does not grow with the period. The
 // losses in the window are counted too: a window without any has a loss sum of exactly
-// 0, whatever rounding the sliding left behind.
+// 0, whatever rounding the sliding left behind. Out takes the windows' strengths; the
+// loss sums wait in Scratch (room for as many) until a run of them is turned into
+// strengths.
 template <TRSIStyle Style>
-void SlideRSI(const double* Open, const double* Close, int Count, int N, double* Out) {
+void SlideRSI(const double* Open, const double* Close, int Count, int N, double* Out, double* Scratch) {
   // In rsiClose the window's first point brings no difference of its own.
   const int skip = Style == rsiClose ? 1 : 0;
   double up = 0, down = 0, g, l;
@@ -206,16 +226,27 @@ void SlideRSI(const double* Open, const double* Close, int Count, int N, double*
     up += g;
     down += l;
   }
-  Out[0] = RelativeStrength(up, losses > 0 ? down : 0);
-  for (int i = N; i < Count; ++i) {
-    if (N > skip) {
-      double g0, l0;
-      losses += GainAndLoss<Style>(Open, Close, i, g, l);
-      losses -= GainAndLoss<Style>(Open, Close, i - N + skip, g0, l0);
-      up += g - g0;
-      down += l - l0;
+  Out[0] = up;
+  Scratch[0] = losses > 0 ? down : 0;
+  // Windows 0 .. done - 1 are strengths already; the rest follow in runs that stay in
+  // the cache between the two passes.
+  constexpr int Run = 4096;
+  for (int i = N, done = 0;;) {
+    for (const int last = std::min(Count, i + Run); i < last; ++i) {
+      if (N > skip) {
+        double g0, l0;
+        losses += GainAndLoss<Style>(Open, Close, i, g, l);
+        losses -= GainAndLoss<Style>(Open, Close, i - N + skip, g0, l0);
+        up += g - g0;
+        down += l - l0;
+      }
+      Out[i - N + 1] = up;
+      Scratch[i - N + 1] = losses > 0 ? down : 0;
     }
-    Out[i - N + 1] = RelativeStrength(up, losses > 0 ? down : 0);
+    const int made = i - N + 1;
+    RelativeStrengths(Out + done, Scratch + done, made - done);
+    done = made;
+    if (i >= Count) break;
   }
 }
 
@@ -253,14 +284,20 @@ void TRSIFunction::CalculateSeries(TChartSeries* Source, TChartValueList* Positi
   if (n < 1 || count < n) return;
   if (!ParentSeries()) return;
   FindLists(Source);
-  // Computed where the parent keeps them.
-  double* values = ResultRoom(Source, count - n + 1);
+  // Computed where the parent keeps them; the room for the positions holds the loss
+  // sums on the way, before the positions are copied there.
+  const int m = count - n + 1;
+  TChartSeries* parent = ParentSeries();
+  double* values = ResultRoom(Source, m);
+  double* positions = (Source->Vertical() ? parent->XValues() : parent->YValues())->AppendRoom(m);
   // The averages' common divisor cancels in the ratio: the sums serve.
   if (FStyle == rsiOpenClose)
-    SlideRSI<rsiOpenClose>(FOpen->Value.data(), FClose->Value.data(), count, n, values);
+    SlideRSI<rsiOpenClose>(FOpen->Value.data(), FClose->Value.data(), count, n, values, positions);
   else
-    SlideRSI<rsiClose>(FOpen->Value.data(), FClose->Value.data(), count, n, values);
-  AddResultPoints(Source, PositionList->Value.data() + (n - 1), values, count - n + 1);
+    SlideRSI<rsiClose>(FOpen->Value.data(), FClose->Value.data(), count, n, values, positions);
+  const double* x = PositionList->Value.data() + (n - 1);
+  std::copy(x, x + m, positions);
+  AddResultPoints(Source, positions, values, m);
 }
 
 // ==== Registration ====

@@ -7,6 +7,10 @@
 #include <cmath>
 #include <deque>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "JovCandle.h"
 #include "JovConst.h"
 #include "JovProcs.h"
@@ -19,41 +23,127 @@ const double* ValuesOf(const TJovFunction* F, TChartSeries* Source) {
   return F->SourceValues(Source)->Value.data();
 }
 
-// Calls Emit(i, Sum, SumOfSquares) for each window of W values ending at i = W-1 .. N-1.
-// The sums slide by one point per step and start afresh every W steps, so rounding
-// cannot build up over a long source while the cost stays O(N).
-template <class F>
-void SlidingSums(const double* V, int N, int W, F&& Emit) {
-  if (W < 1 || N < W) return;
-  double sum = 0, squares = 0;
-  for (int i = W - 1, fresh = 0; i < N; ++i, --fresh) {
-    if (fresh == 0) {
-      fresh = W;
-      sum = squares = 0;
-      for (int k = i - W + 1; k <= i; ++k) {
-        sum += V[k];
-        squares += V[k] * V[k];
-      }
-    } else {
-      const double in = V[i], out = V[i - W];
-      sum += in - out;
-      squares += in * in - out * out;
+// The room after the parent's last point for Count positions of results (the list
+// AddResultPoints puts them in): copied there once, AddXYPoints takes them as they lie.
+double* PositionRoom(const TJovFunction* F, TChartSeries* Source, int Count) {
+  TChartSeries* p = F->ParentSeries();
+  return p ? (Source->Vertical() ? p->XValues() : p->YValues())->AppendRoom(Count) : nullptr;
+}
+
+// Window sums slide by one point per step and start afresh every FreshEvery windows
+// (every W when windows are longer): rounding builds up over no more steps than that,
+// and the blocks between two fresh starts depend on nothing before them, so four run
+// interleaved rather than as one chain of additions each waiting on the last.
+constexpr int FreshEvery = 4096;
+
+// Lanes blocks of Count windows of W values, the first block's first window starting at
+// First and each next block B windows further on: Emit(j, Sum, SumOfSquares) for each
+// window j.
+template <int Lanes, bool WithSquares, class F>
+inline void SlideBlocks(const double* V, int W, int First, int B, int Count, F&& Emit) {
+  double s[Lanes], q[Lanes];
+#pragma GCC unroll 4
+  for (int l = 0; l < Lanes; ++l) s[l] = q[l] = 0;
+  for (int k = 0; k < W; ++k) {
+#pragma GCC unroll 4
+    for (int l = 0; l < Lanes; ++l) {
+      const double v = V[First + l * B + k];
+      s[l] += v;
+      if constexpr (WithSquares) q[l] += v * v;
     }
-    Emit(i, sum, squares);
+  }
+#pragma GCC unroll 4
+  for (int l = 0; l < Lanes; ++l) Emit(First + l * B, s[l], q[l]);
+  for (int t = 1; t < Count; ++t) {
+#pragma GCC unroll 4
+    for (int l = 0; l < Lanes; ++l) {
+      const int j = First + l * B + t;
+      const double in = V[j + W - 1], out = V[j - 1];
+      s[l] += in - out;
+      if constexpr (WithSquares) q[l] += in * in - out * out;
+      Emit(j, s[l], q[l]);
+    }
   }
 }
+
+// Calls Emit(j, Sum, SumOfSquares) for each window j of W values (from V[j] to
+// V[j + W - 1], j = 0 .. N - W), and Done(First, Count) after each run of windows whose
+// Emit calls are all made, in order, in O(N) whatever W is.
+template <bool WithSquares, class E, class D>
+void SlidingSums(const double* V, int N, int W, E&& Emit, D&& Done) {
+  if (W < 1 || N < W) return;
+  // Windows of one or two points are summed afresh each: no cheaper than sliding, and
+  // exact.
+  const int m = N - W + 1, b = W <= 2 ? 1 : std::max(W, FreshEvery);
+  int j = 0;
+  for (; m - j >= 4 * b; j += 4 * b) {
+    SlideBlocks<4, WithSquares>(V, W, j, b, b, Emit);
+    Done(j, 4 * b);
+  }
+  for (; j < m; j += b) {
+    const int count = std::min(b, m - j);
+    SlideBlocks<1, WithSquares>(V, W, j, b, count, Emit);
+    Done(j, count);
+  }
+}
+
+// P[0..Count-1] divided by D, two at a time where the processor can.
+void DivideAll(double* P, int Count, double D) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128d d = _mm_set1_pd(D);
+  for (; i + 2 <= Count; i += 2) _mm_storeu_pd(P + i, _mm_div_pd(_mm_loadu_pd(P + i), d));
+#endif
+  for (; i < Count; ++i) P[i] /= D;
+}
+
+// The means of MovingMeans; Done(First, Count) after each run of them.
+template <class D>
+void Means(const double* V, int N, int W, double* Out, D&& Done) {
+  // The division is left out of the chain of additions and done over each run, where
+  // it runs two at a time and overlaps nothing it waits on.
+  SlidingSums<false>(
+      V, N, W, [Out](int j, double Sum, double) { Out[j] = Sum; },
+      [&](int First, int Count) {
+        DivideAll(Out + First, Count, W);
+        Done(First, Count);
+      });
+}
+
+}  // namespace
+
+namespace {
+
+// An exponential average, ema = k v + c ema with k = 2 / (Period + 1) and c = 1 - k,
+// stepped four points at a time: one step waits on a multiplication and an addition,
+// and ema[i+4] = c^4 ema[i] + (k v[i+4] + c k v[i+3] + c^2 k v[i+2] + c^3 k v[i+1])
+// keeps just one of each on that chain for four points, the partial sums depending
+// only on the values. The results may differ from the step by step ones in the last
+// bits.
+struct TExpAverage4 {
+  double K, C, C2, C3, C4, Ema;
+  TExpAverage4(double Period, double First)
+      : K(2 / (Period + 1)), C(1 - K), C2(C * C), C3(C2 * C), C4(C2 * C2), Ema(First) {}
+  // Out[0..3] from V[0..3].
+  void Step4(const double* V, double* Out) {
+    const double p1 = V[0] * K, p2 = V[1] * K + C * p1, p3 = V[2] * K + C * p2, p4 = V[3] * K + C * p3;
+    Out[0] = p1 + C * Ema;
+    Out[1] = p2 + C2 * Ema;
+    Out[2] = p3 + C3 * Ema;
+    Out[3] = Ema = p4 + C4 * Ema;
+  }
+  double Step(double V) { return Ema = V * K + C * Ema; }
+};
 
 }  // namespace
 
 bool ExpMovingAverage(const double* V, int N, double Period, double* Out) {
   if (Period <= 0 || N < 2) return false;
-  const double k = 2 / (Period + 1);
-  double ema = V[0];
-  Out[0] = ema;
-  for (int i = 1; i < N; ++i) {
-    ema = V[i] * k + (1 - k) * ema;
-    Out[i] = ema;
-  }
+  TExpAverage4 ema(Period, V[0]);
+  Out[0] = V[0];
+  int i = 1;
+  for (; i + 4 <= N; i += 4) ema.Step4(V + i, Out + i);
+  for (; i < N; ++i) Out[i] = ema.Step(V[i]);
   return true;
 }
 
@@ -65,7 +155,7 @@ void ExpMovingAverage(const double* V, int N, double Period, std::vector<double>
 
 bool MovingMeans(const double* V, int N, int W, double* Out) {
   if (W < 1 || N < W) return false;
-  SlidingSums(V, N, W, [&](int i, double Sum, double) { Out[i - W + 1] = Sum / W; });
+  Means(V, N, W, Out, [](int, int) {});
   return true;
 }
 
@@ -105,8 +195,16 @@ void TMovingAverageFunction::CalculateSeries(TChartSeries* Source, TChartValueLi
   const int count = n - w + 1;
   double* results = ResultRoom(Source, count);
   if (!FWeighted && !FWeightedIndex) {
-    MovingMeans(v, n, w, results);
-  } else if (FWeighted) {
+    // The positions are copied beside the means, run by run while those are fresh in
+    // the cache, into the room AddResultPoints then takes them from uncopied.
+    double* positions = PositionRoom(this, Source, count);
+    Means(v, n, w, results, [&](int First, int Count) {
+      std::copy(x + (w - 1) + First, x + (w - 1) + First + Count, positions + First);
+    });
+    AddResultPoints(Source, positions, results, count);
+    return;
+  }
+  if (FWeighted) {
     // Sums of v x X and of X slide like the plain sums, restarting every w steps.
     double sum = 0, weights = 0;
     for (int i = w - 1, fresh = 0; i < n; ++i, --fresh) {
@@ -376,14 +474,17 @@ void TMACDFunction::CalculateFromSource(TChartSeries* Source) {
     // Both averages in one pass, as ExpMovingAverage computes each.
     const double* v = ValuesOf(this, Source);
     double* macd = ResultRoom(Source, n);
-    const double kf = 2 / (FFastPeriod + 1), ks = 2 / (Period() + 1);
-    double fast = v[0], slow = v[0];
-    macd[0] = fast - slow;
-    for (int i = 1; i < n; ++i) {
-      fast = v[i] * kf + (1 - kf) * fast;
-      slow = v[i] * ks + (1 - ks) * slow;
-      macd[i] = fast - slow;
+    TExpAverage4 fast(FFastPeriod, v[0]), slow(Period(), v[0]);
+    macd[0] = fast.Ema - slow.Ema;
+    int i = 1;
+    for (; i + 4 <= n; i += 4) {
+      double f[4], s[4];
+      fast.Step4(v + i, f);
+      slow.Step4(v + i, s);
+#pragma GCC unroll 4
+      for (int l = 0; l < 4; ++l) macd[i + l] = f[l] - s[l];
     }
+    for (; i < n; ++i) macd[i] = fast.Step(v[i]) - slow.Step(v[i]);
     AddResultPoints(Source, Source->NotMandatoryValueList()->Value.data(), macd, n);
   }
   if (FSignal->Active()) {
@@ -420,14 +521,19 @@ void TMACDFunction::CalculateSignal(TChartSeries* MACDLine) {
   const double period = f->Period();
   if (period > 0 && n >= 2) {
     any = true;
-    const double k = 2 / (period + 1);
-    double ema = macd[0];
-    average[0] = ema;
-    if (diff) diff[0] = macd[0] - ema;
-    for (int i = 1; i < n; ++i) {
-      ema = macd[i] * k + (1 - k) * ema;
-      average[i] = ema;
-      if (diff) diff[i] = macd[i] - ema;
+    TExpAverage4 ema(period, macd[0]);
+    average[0] = macd[0];
+    int i = 1;
+    for (; i + 4 <= n; i += 4) {
+      ema.Step4(macd + i, average + i);
+      if (diff)
+#pragma GCC unroll 4
+        for (int l = 0; l < 4; ++l) diff[i + l] = macd[i + l] - average[i + l];
+    }
+    for (; i < n; ++i) average[i] = ema.Step(macd[i]);
+    if (diff) {
+      diff[0] = macd[0] - average[0];
+      for (i = std::max(1, n - (n - 1) % 4); i < n; ++i) diff[i] = macd[i] - average[i];
     }
     f->AddResultPoints(MACDLine, x, average, n);
   }
@@ -489,6 +595,39 @@ void TStochasticFunction::CalculateSeries(TChartSeries* Source, TChartValueList*
 
 // ==== Bollinger ====
 
+namespace {
+
+// The bands of Count windows of P points from their sums (in Upper) and the sums of
+// their squares (in Lower), in place: the average (Average's, else the plain mean) plus
+// and minus Deviation standard deviations, taken over Period.
+void Bands(double* Upper, double* Lower, const double* Average, int Count, int P, double Period,
+           double Deviation) {
+  const double inverse = 1 / (Period * Period);
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128d period = _mm_set1_pd(Period), points = _mm_set1_pd(P), inv = _mm_set1_pd(inverse),
+                dev = _mm_set1_pd(Deviation), zero = _mm_setzero_pd();
+  for (; i + 2 <= Count; i += 2) {
+    const __m128d sum = _mm_loadu_pd(Upper + i), squares = _mm_loadu_pd(Lower + i);
+    const __m128d q = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(period, squares), _mm_mul_pd(sum, sum)), inv);
+    // max(q, 0) is 0 for a q that is not a number too.
+    const __m128d sd = _mm_mul_pd(dev, _mm_sqrt_pd(_mm_max_pd(q, zero)));
+    const __m128d a = Average ? _mm_loadu_pd(Average + i) : _mm_div_pd(sum, points);
+    _mm_storeu_pd(Upper + i, _mm_add_pd(a, sd));
+    _mm_storeu_pd(Lower + i, _mm_sub_pd(a, sd));
+  }
+#endif
+  for (; i < Count; ++i) {
+    const double sum = Upper[i], q = (Period * Lower[i] - sum * sum) * inverse;
+    const double sd = Deviation * (q > 0 ? std::sqrt(q) : 0);
+    const double a = Average ? Average[i] : sum / P;
+    Upper[i] = a + sd;
+    Lower[i] = a - sd;
+  }
+}
+
+}  // namespace
+
 TBollingerFunction::TBollingerFunction(TComponent* AOwner)
     : TJovFunction(AOwner), FLowBand(this, [] { return NewInternalLine(clDefault); }) {
   InitPeriod(10);
@@ -548,16 +687,26 @@ void TBollingerFunction::CalculateFromSource(TChartSeries* Source) {
   double* up = ResultRoom(Source, count);
   double* low = FLowBand->YValues()->AppendRoom(count);
   // The deviation divides by the period as given, not by the window's point count.
+  // The sums go where the bands will be (the plain ones to the upper band, those of the
+  // squares to the lower one), and each run of them becomes the bands in a second
+  // pass, which has no chain to wait on. Each band's positions are copied beside.
+  double* positions = PositionRoom(this, Source, count);
+  double* lowPositions = FLowBand->XValues()->AppendRoom(count);
   const double period = Period(), deviation = FDeviation;
-  SlidingSums(v, n, p, [&](int k, double Sum, double SumSquares) {
-    const double q = (period * SumSquares - Sum * Sum) / (period * period);
-    const double sd = q > 0 ? std::sqrt(q) : 0;
-    const double a = avg ? avg[k] : Sum / p;
-    up[k - p + 1] = a + deviation * sd;
-    low[k - p + 1] = a - deviation * sd;
-  });
-  AddResultPoints(Source, x + (p - 1), up, count);
-  FLowBand->AddXYPoints(x + (p - 1), low, count);
+  SlidingSums<true>(
+      v, n, p,
+      [up, low](int j, double Sum, double SumSquares) {
+        up[j] = Sum;
+        low[j] = SumSquares;
+      },
+      [&](int First, int Count) {
+        Bands(up + First, low + First, avg ? avg + (p - 1) + First : nullptr, Count, p, period, deviation);
+        const double* from = x + (p - 1) + First;
+        std::copy(from, from + Count, positions + First);
+        std::copy(from, from + Count, lowPositions + First);
+      });
+  AddResultPoints(Source, positions, up, count);
+  FLowBand->AddXYPoints(lowPositions, low, count);
 }
 
 // ==== Cross points ====

@@ -458,4 +458,35 @@ TEST_F(TFinancialFunctions, RSIStaysWithinItsRangeOverLongSlides) {
   EXPECT_EQ(target->YValues()->GetValue(1060 - 49), 100);
 }
 
+// The strengths are made in runs after the sums slide: over a source longer than several
+// runs, against the window formula, for a one-point window, a short and a long one and
+// one over the whole source; a flat stretch across a run's edge has no losses.
+TEST_F(TFinancialFunctions, RSIOverSeveralRuns) {
+  auto* src = NewSeries<TCandleSeries>();
+  src->SetManualData(true);
+  Random(0);
+  double v = 100;
+  for (int i = 0; i < 12000; ++i) {
+    const double next = i >= 4000 && i < 4200 ? v : v + Random(21) - 10;
+    src->AddOHLC(i, v, std::max(v, next) + 1, std::min(v, next) - 1, next);
+    v = next;
+  }
+  auto [target, rsi] = Calculated<TRSIFunction, TLineSeries>({src});
+  for (const TRSIStyle style : {rsiClose, rsiOpenClose}) {
+    rsi->SetStyle(style);
+    for (const int period : {1, 14, 1000, 12000}) {
+      SCOPED_TRACE(testing::Message() << int(style) << " " << period);
+      rsi->SetPeriod(period);
+      ASSERT_EQ(target->Count(), 12000 - period + 1);
+      for (int i = 0; i < target->Count(); i += 7) {
+        EXPECT_NEAR(target->YValues()->GetValue(i), rsi->ComputeValue(src, i, i + period - 1), 1e-9) << i;
+        EXPECT_EQ(target->XValues()->GetValue(i), i + period - 1);
+      }
+    }
+  }
+  rsi->SetStyle(rsiClose);
+  rsi->SetPeriod(50);
+  for (int last = 4060; last < 4200; ++last) EXPECT_EQ(target->YValues()->GetValue(last - 49), 100) << last;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // short series; the sliding forms against the window formula over long ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "FunctionFixture.h"
@@ -25,6 +26,12 @@ struct TStatFunctions : TFunctionFixture {
   static void ExpectValues(const TChartSeries* S, const std::vector<double>& Expected) {
     ASSERT_EQ(S->Count(), int(Expected.size()));
     for (int i = 0; i < S->Count(); ++i) EXPECT_NEAR(S->YValues()->GetValue(i), Expected[size_t(i)], 1e-9) << i;
+  }
+  // Equal to Expected but for rounding: within 1e-12 of the larger magnitude.
+  static void ExpectClose(const std::vector<double>& Actual, const std::vector<double>& Expected) {
+    ASSERT_EQ(Actual.size(), Expected.size());
+    for (size_t i = 0; i < Actual.size(); ++i)
+      EXPECT_NEAR(Actual[i], Expected[i], 1e-12 * std::max({1.0, std::fabs(Actual[i]), std::fabs(Expected[i])})) << i;
   }
   // The X values from the source's I-th point on.
   static void ExpectXFrom(const TChartSeries* S, size_t First) {
@@ -165,9 +172,10 @@ TEST_F(TStatFunctions, MACDWithSignalLineAndHistogram) {
   EXPECT_EQ(s->Histogram()->Count(), 0);
 }
 
-// The MACD line, its signal line and histogram, each average computed once in one pass,
-// give exactly what separate plain loops over each average give; so do the simple
-// Bollinger bands beside the plain means and a deviation of their own.
+// The MACD line, its signal line and histogram, each average computed once in one pass
+// and four points per step, give what separate plain loops over each average give, to
+// the last bits; so do the simple Bollinger bands beside the plain means and a
+// deviation of their own over each whole window.
 TEST_F(TStatFunctions, OnePassIndicatorsMatchPlainLoops) {
   Random(0);
   std::vector<double> ys;
@@ -191,9 +199,9 @@ TEST_F(TStatFunctions, OnePassIndicatorsMatchPlainLoops) {
     for (size_t i = 0; i < size_t(n); ++i) line[i] = fast[i] - slow[i];
     const std::vector<double> signal = ema(line, 9);
     for (size_t i = 0; i < size_t(n); ++i) histogram[i] = line[i] - signal[i];
-    EXPECT_EQ(YOf(macd), line);
-    EXPECT_EQ(YOf(f->SignalLine()), signal);
-    EXPECT_EQ(YOf(f->Histogram()), histogram);
+    ExpectClose(YOf(macd), line);
+    ExpectClose(YOf(f->SignalLine()), signal);
+    ExpectClose(YOf(f->Histogram()), histogram);
     EXPECT_EQ(PointsOf(f->Histogram()).back().first, n - 1);
     macd->ReloadData();
   }
@@ -203,24 +211,17 @@ TEST_F(TStatFunctions, OnePassIndicatorsMatchPlainLoops) {
   std::vector<double> means, up, low;
   MovingMeans(ys.data(), n, 7, means);
   for (int i = 6; i < n; ++i) {
-    // The sums slide and restart every seven points, as the means' do.
     double sum = 0, squares = 0;
-    const int start = i - (i - 6) % 7;
-    for (int k = start - 6; k <= start; ++k) {
+    for (int k = i - 6; k <= i; ++k) {
       sum += ys[size_t(k)];
       squares += ys[size_t(k)] * ys[size_t(k)];
-    }
-    for (int k = start + 1; k <= i; ++k) {
-      const double in = ys[size_t(k)], out = ys[size_t(k - 7)];
-      sum += in - out;
-      squares += in * in - out * out;
     }
     const double q = (7 * squares - sum * sum) / 49, sd = q > 0 ? std::sqrt(q) : 0;
     up.push_back(means[size_t(i - 6)] + 2 * sd);
     low.push_back(means[size_t(i - 6)] - 2 * sd);
   }
-  EXPECT_EQ(YOf(upper), up);
-  EXPECT_EQ(YOf(b->LowBand()), low);
+  ExpectClose(YOf(upper), up);
+  ExpectClose(YOf(b->LowBand()), low);
 }
 
 TEST_F(TStatFunctions, Stochastic) {
@@ -302,6 +303,110 @@ TEST_F(TStatFunctions, SlidingWindowsMatchTheWindowFormula) {
       ASSERT_EQ(t->Count(), 3000 - period + 1);
       for (int i = 0; i < t->Count(); i += 37)
         EXPECT_NEAR(t->YValues()->GetValue(i), f->ComputeValue(src, i, i + period - 1), 1e-9);
+    }
+  }
+}
+
+// The exponential average steps four points at once: against the plain recurrence in
+// long double, for lengths around a step of four, period 1 (the values themselves),
+// periods below 1 and one longer than the source, and a long source.
+TEST_F(TStatFunctions, ExponentialAverageAgainstThePlainRecurrence) {
+  Random(0);
+  std::vector<double> long_;
+  double y = 1000;
+  for (int i = 0; i < 100003; ++i) long_.push_back(y += Random(2001) / 100.0 - 10);
+  for (const int n : {2, 3, 4, 5, 6, 8, 9, 100003}) {
+    for (const double period : {1.0, 0.5, 3.0, 14.0, 200000.0}) {
+      SCOPED_TRACE(testing::Message() << n << " " << period);
+      std::vector<double> out;
+      ExpMovingAverage(long_.data(), n, period, out);
+      ASSERT_EQ(out.size(), size_t(n));
+      // In long double; the weights' own rounding in double alone puts the plain
+      // recurrence some 1e-16 / k off over long periods, hence a relative bound.
+      const long double k = 2 / ((long double)period + 1), c = 1 - k;
+      long double e = long_[0];
+      EXPECT_EQ(out[0], long_[0]);
+      for (int i = 1; i < n; ++i) {
+        e = long_[size_t(i)] * k + c * e;
+        if (period == 1)
+          EXPECT_EQ(out[size_t(i)], long_[size_t(i)]) << i;
+        else
+          EXPECT_NEAR(out[size_t(i)], double(e), 1e-10 * std::fabs(double(e))) << i;
+      }
+    }
+  }
+  std::vector<double> none{1};
+  ExpMovingAverage(long_.data(), 1, 3, none);
+  EXPECT_TRUE(none.empty());
+  ExpMovingAverage(long_.data(), 5, 0, none);
+  EXPECT_TRUE(none.empty());
+}
+
+// The means slide in blocks that start afresh now and then: against each window summed
+// on its own in long double, for a window of one point (the values), one window over
+// the whole source, counts around the blocks' edges, and a long source far from 0
+// where rounding built up over the slide would show. Bollinger's bands slide alike.
+TEST_F(TStatFunctions, MovingMeansAgainstWholeWindows) {
+  Random(0);
+  std::vector<double> ys;
+  double y = 1e6;
+  for (int i = 0; i < 70000; ++i) ys.push_back(y += Random(2001) / 100.0 - 10);
+  struct TCase {
+    int N, W, Step;
+  };
+  for (const TCase c : std::vector<TCase>{{1, 1, 1},
+                                          {9, 9, 1},
+                                          {5000, 1, 1},
+                                          {4 * 4096, 1, 1},
+                                          {4 * 4096 + 13, 14, 1},
+                                          {4 * 4096 + 12, 14, 1},
+                                          {8 * 4096 + 40, 14, 7},
+                                          {70000, 14, 1},
+                                          {70000, 1000, 13},
+                                          {70000, 6000, 97},
+                                          {70000, 70000, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.N << " " << c.W);
+    std::vector<double> means;
+    MovingMeans(ys.data(), c.N, c.W, means);
+    ASSERT_EQ(means.size(), size_t(c.N - c.W + 1));
+    for (int j = 0; j <= c.N - c.W; j += c.Step) {
+      long double sum = 0;
+      for (int k = j; k < j + c.W; ++k) sum += ys[size_t(k)];
+      if (c.W == 1)
+        EXPECT_EQ(means[size_t(j)], ys[size_t(j)]) << j;
+      else
+        EXPECT_NEAR(means[size_t(j)], double(sum / c.W), 1e-9 * 1e6) << j;
+    }
+  }
+  // A flat stretch gives its value exactly.
+  const std::vector<double> flat(20000, 7.25);
+  std::vector<double> means;
+  MovingMeans(flat.data(), int(flat.size()), 10, means);
+  for (double m : means) ASSERT_EQ(m, 7.25);
+
+  std::vector<double> prices;
+  double p = 1000;
+  for (int i = 0; i < 40000; ++i) prices.push_back(p += Random(2001) / 100.0 - 10);
+  TChartSeries* src = Source(prices);
+  for (const int period : {1, 14, 5000, 40000}) {
+    SCOPED_TRACE(period);
+    auto [upper, b] = Calculated<TBollingerFunction, TLineSeries>({src});
+    b->SetExponential(false);
+    b->SetPeriod(period);
+    ASSERT_EQ(upper->Count(), 40000 - period + 1);
+    for (int j = 0; j < upper->Count(); j += 31) {
+      long double sum = 0, squares = 0;
+      for (int k = j; k < j + period; ++k) {
+        sum += prices[size_t(k)];
+        squares += (long double)prices[size_t(k)] * prices[size_t(k)];
+      }
+      const long double q = (period * squares - sum * sum) / ((long double)period * period);
+      const double mean = double(sum / period), sd = q > 0 ? double(std::sqrt(q)) : 0;
+      // The deviation's formula loses digits to cancellation: a looser bound.
+      EXPECT_NEAR(upper->YValues()->GetValue(j), mean + 2 * sd, 1e-6) << j;
+      EXPECT_NEAR(b->LowBand()->YValues()->GetValue(j), mean - 2 * sd, 1e-6) << j;
+      EXPECT_EQ(upper->XValues()->GetValue(j), j + period - 1);
+      EXPECT_EQ(b->LowBand()->XValues()->GetValue(j), j + period - 1);
     }
   }
 }
