@@ -541,6 +541,17 @@ class TCanvas : public TPersistent {
   std::vector<QPoint> FPoints;  // scratch for polylines, kept between calls
 };
 
+// A polyline with the pixels the raster engine's aliased one-pixel cosmetic stroker sets,
+// written straight into an RGB32 or ARGB32_Premultiplied image in the opaque colour Color
+// (0xAARRGGBB), the points moved by (DX, DY) and the pixels kept within Clip; Caps for a
+// pen whose ends are not flat.
+void DrawThinPolyline(QImage& Image, const TPoint* Points, int Count, QRgb Color, const QRect& Clip,
+                      double DX = 0, double DY = 0, bool Caps = false);
+// The same with P's pen, when P paints Image with a solid opaque pen one pixel wide, no
+// anti-aliasing, source-over and at most a translation, clipped to nothing or to the one
+// rectangle of Clip (in device pixels). False, and nothing drawn, when any of that fails.
+bool DrawThinPolyline(QPainter* P, QImage* Image, const QRegion* Clip, const TPoint* Points, int Count);
+
 // Base of pictures: bitmaps, metafiles, JPEG, PNG, GIF ...
 class TGraphic : public TPersistent {
   Q_OBJECT

@@ -777,6 +777,10 @@ void TCanvas::Polyline(const TPoint* Points, int Count) {
   if (!PenVisible()) return;
   QPainter* P = Prepare(uPen | uRop);
   if (!P) return;
+  if (DrawThinPolyline(P, FImage, FHasClip ? &FClip.ToQRegion() : nullptr, Points, Count)) {
+    Changed();
+    return;
+  }
   if (FPoints.size() < size_t(Count)) FPoints.resize(Count);
   for (int i = 0; i < Count; ++i) FPoints[i] = QPoint(Points[i].X, Points[i].Y);
   // A wide pen strokes the whole polyline as one filled outline, whose cost grows with
