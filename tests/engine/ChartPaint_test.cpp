@@ -216,7 +216,80 @@ const std::vector<TPaintCase>& Cases() {
 
 class ChartPaint : public ::testing::TestWithParam<size_t> {};
 
+// The first pixels where two pictures differ, for the failure message.
+std::string Differences(const QImage& A, const QImage& B) {
+  if (A.size() != B.size()) return "sizes differ";
+  const QImage a = A.convertToFormat(QImage::Format_RGB32), b = B.convertToFormat(QImage::Format_RGB32);
+  std::string out;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y) && n++ < 8)
+        out += QString::asprintf(" (%d,%d) %06x/%06x", x, y, a.pixel(x, y) & 0xFFFFFF, b.pixel(x, y) & 0xFFFFFF)
+                   .toStdString();
+  return out;
+}
+
+// A bevel frame the way the lines draw it: Width rings, each with the top and left edges
+// in the first colour and the right and bottom ones in the second.
+void BevelByLines(TCanvas* C, const TRect& R, TColor TopLeft, TColor BottomRight, int Width) {
+  TRect r(R.Left, R.Top, R.Right - 1, R.Bottom - 1);
+  for (int i = 0; i < Width; ++i) {
+    C->Pen()->SetColor(TopLeft);
+    const TPoint a[3] = {{r.Left, r.Bottom}, {r.Left, r.Top}, {r.Right, r.Top}};
+    C->Polyline(a, 3);
+    C->Pen()->SetColor(BottomRight);
+    const TPoint b[3] = {{r.Right, r.Top}, {r.Right, r.Bottom}, {r.Left - 1, r.Bottom}};
+    C->Polyline(b, 3);
+    r = TRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
+  }
+}
+
 }  // namespace
+
+TEST(ChartPaintBevel, FramesSetThePixelsOfTheirLines) {
+  constexpr int W = 30, H = 20;
+  TBitmap byFrame, byLines;
+  byFrame.SetSize(W, H);
+  byLines.SetSize(W, H);
+  TJovCanvas3D canvas;
+  canvas.AttachCanvas(byFrame.Canvas());
+  struct TMode {
+    TPenMode Mode;
+    bool AntiAlias, Clip;
+  };
+  int compared = 0;
+  for (const TMode mode : {TMode{pmCopy, false, false}, TMode{pmCopy, false, true}, TMode{pmXor, false, false},
+                           TMode{pmCopy, true, false}})
+    for (int left : {-3, 0, 2, 3, 25})
+      for (int top : {-2, 0, 3, 5, 16})
+        for (int w : {0, 1, 2, 3, 4, 5, 9})
+          for (int h : {1, 2, 3, 6})
+            for (int width : {1, 2, 3}) {
+              const TRect r(left, top, left + w, top + h);
+              for (TBitmap* b : {&byFrame, &byLines}) {
+                TCanvas* c = b->Canvas();
+                c->RemoveClip();
+                c->Brush()->SetStyle(bsSolid);
+                c->Brush()->SetColor(clWhite);
+                c->FillRect(TRect(0, 0, W, H));
+                c->Pen()->SetStyle(psSolid);
+                c->Pen()->SetWidth(1);
+                c->Pen()->SetMode(mode.Mode);
+                c->SetAntiAlias(mode.AntiAlias);
+                if (mode.Clip) c->IntersectClip(TRegion::FromRect(TRect(2, 3, 27, 15)));
+              }
+              canvas.DrawBevelFrame(r, clBlue, clRed, width);
+              BevelByLines(byLines.Canvas(), r, clBlue, clRed, width);
+              byFrame.Canvas()->EndPaint();
+              byLines.Canvas()->EndPaint();
+              ASSERT_EQ(byFrame.ToImage(), byLines.ToImage())
+                  << Differences(byFrame.ToImage(), byLines.ToImage()) << " rect " << left << "," << top << " " << w << "x" << h << " width " << width << " mode "
+                  << int(mode.Mode) << (mode.AntiAlias ? " antialiased" : "") << (mode.Clip ? " clipped" : "");
+              ++compared;
+            }
+  EXPECT_GT(compared, 0);
+}
 
 TEST_P(ChartPaint, PixelsStayAsTheyWere) {
   const TPaintCase& c = Cases()[GetParam()];
