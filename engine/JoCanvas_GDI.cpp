@@ -439,6 +439,24 @@ void TJovCanvas3D::StretchGraphic(const TRect& R, TGraphic* Graphic) {
   if (Graphic && !Graphic->Empty()) FCanvas->StretchDraw(R, Graphic);
 }
 
+namespace {
+
+// Whether the lines of a bevel ring with corners (R.Left, R.Top) and (R.Right, R.Bottom)
+// stay on the image and inside a clip of one rectangle: a line cut to nothing there
+// also loses the corner pixel it would add. Only the pixel left of the bottom-left
+// corner may lie outside; it is cut off alone.
+bool RingDrawnWhole(TCanvas* C, const TRect& R) {
+  const QImage* image = C->Image();
+  if (!image || R.Right <= R.Left || R.Bottom <= R.Top) return false;
+  const QRect ring(QPoint(R.Left, R.Top), QPoint(R.Right, R.Bottom));
+  if (!image->rect().contains(ring)) return false;
+  if (!C->HasClip()) return true;
+  const QRegion& clip = C->ClipRegion().ToQRegion();
+  return clip.rectCount() == 1 && clip.boundingRect().contains(ring);
+}
+
+}  // namespace
+
 void TJovCanvas3D::DrawBevelFrame(const TRect& R, TColor TopLeftColor, TColor BottomRightColor, int Width) {
   FPen->SetGeometric(false);
   FPen->SetAlternate(false);
@@ -447,11 +465,21 @@ void TJovCanvas3D::DrawBevelFrame(const TRect& R, TColor TopLeftColor, TColor Bo
   TRect r(R.Left, R.Top, R.Right - 1, R.Bottom - 1);
   for (int i = 0; i < Width; ++i) {
     FPen->SetColor(TopLeftColor);
-    const TPoint a[3] = {{r.Left, r.Bottom}, {r.Left, r.Top}, {r.Right, r.Top}};
-    FCanvas->Polyline(a, 3);
-    FPen->SetColor(BottomRightColor);
-    const TPoint b[3] = {{r.Right, r.Top}, {r.Right, r.Bottom}, {r.Left - 1, r.Bottom}};
-    FCanvas->Polyline(b, 3);
+    // The pixels the two polylines below set, as four fills: each line leaves out its
+    // lower or right end, and the bottom one also sets the corner where the right one
+    // stopped and the pixel left of its own end.
+    if (RingDrawnWhole(FCanvas, r) && FCanvas->FillWithPen(TRect(r.Left, r.Top, r.Right, r.Top + 1))) {
+      FCanvas->FillWithPen(TRect(r.Left, r.Top, r.Left + 1, r.Bottom));
+      FPen->SetColor(BottomRightColor);
+      FCanvas->FillWithPen(TRect(r.Right, r.Top, r.Right + 1, r.Bottom));
+      FCanvas->FillWithPen(TRect(r.Left - 1, r.Bottom, r.Right + 1, r.Bottom + 1));
+    } else {
+      const TPoint a[3] = {{r.Left, r.Bottom}, {r.Left, r.Top}, {r.Right, r.Top}};
+      FCanvas->Polyline(a, 3);
+      FPen->SetColor(BottomRightColor);
+      const TPoint b[3] = {{r.Right, r.Top}, {r.Right, r.Bottom}, {r.Left - 1, r.Bottom}};
+      FCanvas->Polyline(b, 3);
+    }
     ++r.Left;
     ++r.Top;
     --r.Right;

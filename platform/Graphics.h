@@ -390,6 +390,10 @@ class TCanvas : public TPersistent {
   void PolyBezier(const TPoint* Points, int Count);
   void FillRect(const TRect& R);                                     // brush only
   void FrameRect(const TRect& R);                                    // one-pixel frame in the brush colour
+  // Fills R in the pen's colour where a one-pixel solid pen in copy mode would set the
+  // same pixels with lines (frames and bevels on an image); false, drawing nothing, for
+  // any other pen or device.
+  bool FillWithPen(const TRect& R);
   void TextOut(int X, int Y, const QString& Text);                   // at the alignment point, current font
   void TextRect(const TRect& R, int X, int Y, const QString& Text);  // clipped to R
   int TextWidth(const QString& Text);

@@ -846,6 +846,21 @@ void TCanvas::FillRect(const TRect& R) {
   }
 }
 
+bool TCanvas::FillWithPen(const TRect& R) {
+  if (!FImage || FInPath || FAntiAlias || !PenVisible() || FPen->Mode() != pmCopy || FPen->Style() != psSolid ||
+      FPen->Width() > 1 || FPen->Geometric() || FPen->Alternate())
+    return false;
+  QPainter* P = Prepare(uPen | uRop | uDirect);
+  if (!P) return true;  // nothing to draw on, as for the lines
+  const QColor C = FQPen.color();
+  if (C.alpha() != 255 || !P->transform().isIdentity() || P->opacity() != 1) return false;
+  if (!R.IsEmpty()) {
+    P->fillRect(R.ToQRect(), C);
+    Changed();
+  }
+  return true;
+}
+
 void TCanvas::FrameRect(const TRect& R) {
   if (R.IsEmpty() || !BrushVisible()) return;
   if (QPainter* P = Prepare(uBrush)) {

@@ -359,12 +359,34 @@ TDecimal ToDecimal(double V, int Precision) {
   // What "%.16e" prints, without printf's arbitrary-precision path (exports write millions).
   char buf[64];
   *std::to_chars(buf, buf + sizeof buf - 1, a, std::chars_format::scientific, 16).ptr = 0;
+  // The digits are rounded here, in place: most values then need no memory of their own.
+  char digits[20];
+  int n = 0;
   const char* p = buf;
   for (; *p && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') r.Digits += *p;
+    if (*p >= '0' && *p <= '9' && n < 17) digits[n++] = *p;
   r.Exponent = (*p == 'e' ? std::atoi(p + 1) : 0) + 1;
-  StripZeros(r);
-  RoundDigits(r, qBound(1, Precision, 17));
+  while (n > 0 && digits[n - 1] == '0') --n;
+  const int keep = qBound(1, Precision, 17);
+  if (keep < n) {
+    const bool up = digits[keep] >= '5';
+    n = keep;
+    if (up) {
+      int i = n - 1;
+      while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+      if (i < 0) {
+        std::memmove(digits + 1, digits, size_t(n));
+        digits[0] = '1';
+        ++n;
+        ++r.Exponent;
+      } else {
+        ++digits[i];
+      }
+    }
+    while (n > 0 && digits[n - 1] == '0') --n;
+  }
+  if (n == 0) r.Exponent = 0;
+  r.Digits.assign(digits, size_t(n));
   return r;
 }
 
@@ -618,15 +640,16 @@ TPatternSection ParseSection(const QString& Section) {
   return r;
 }
 
-// Formats |Value| with one section; Zero tells whether the shown digits are all zero.
-QString ApplySection(const TPatternSection& Section, double Value, bool& Zero) {
+// Formats |Value|, given as its 15 digits D, with one section; Zero tells whether the
+// shown digits are all zero.
+QString ApplySection(const TPatternSection& Section, TDecimal d, bool& Zero) {
+  d.Negative = false;
   const QList<TPatternToken>& toks = Section.Tokens;
   const bool thousands = Section.Thousands, seenExp = Section.Exponent;
   const int intPh = Section.IntPlaces, fracPh = Section.FracPlaces;
   const int minInt = Section.MinInt, minFrac = Section.MinFrac;
   std::string intDigits, fracDigits;
   int expValue = 0;
-  TDecimal d = ToDecimal(Value, 15);
   if (seenExp) {
     RoundDigits(d, qMax(1, intPh + fracPh));
     if (!d.IsZero()) {
@@ -650,6 +673,7 @@ QString ApplySection(const TPatternSection& Section, double Value, bool& Zero) {
   if (int(intDigits.size()) < minInt) intDigits.insert(0, minInt - intDigits.size(), '0');
 
   QString out;
+  out.reserve(32);
   const int nInt = int(intDigits.size());
   const int extra = nInt - intPh;
   int intIdx = 0, fracIdx = 0;
@@ -720,12 +744,11 @@ QString FormatFloat(const QString& Format, double Value) {
     sec = 1;
   // An empty positive section (the others fall back to it) means the general format.
   if (sections[sec].Text.isEmpty()) return FloatToStr(Value);
-  if (TDecimal big = ToDecimal(Value, 15);
-      big.Exponent > 18 && !sections[sec].Text.contains('E', Qt::CaseInsensitive))
-    return FloatToStr(Value);
+  const TDecimal digits = ToDecimal(Value, 15);
+  if (digits.Exponent > 18 && !sections[sec].Text.contains('E', Qt::CaseInsensitive)) return FloatToStr(Value);
   bool zero = false;
-  QString r = ApplySection(sections[sec], std::fabs(Value), zero);
-  if (zero && sec != 2 && hasZeroSection) return ApplySection(sections[2], 0, zero);
+  QString r = ApplySection(sections[sec], digits, zero);
+  if (zero && sec != 2 && hasZeroSection) return ApplySection(sections[2], TDecimal(), zero);
   if (Value < 0 && sec == 0 && !zero) r.prepend('-');
   return r;
 }

@@ -1,0 +1,319 @@
+// Whole paints of representative charts, pixel for pixel: the panel's background,
+// gradient, border and bevels, the walls in 2D and 3D, the axes with their grids, ticks,
+// labels and titles, inverted and zoomed scales. Each picture is pinned by a digest of
+// its pixels, and a few pixels of each are checked against values worked out by hand
+// from the chart's settings, so that a digest taken from a wrong picture cannot pass.
+// When PLOTVANE_PAINT_OUT names a folder, each picture is written there as a PNG.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QImage>
+#include <functional>
+#include <memory>
+
+#include "Chart.h"
+#include "Series.h"
+#include "TestUtil.h"
+
+namespace {
+
+struct TPaintCase {
+  const char* Name;
+  int W, H;
+  std::function<void(TChart*)> Setup;
+  const char* Digest;
+  // Checks of single pixels, given the chart as drawn and its picture.
+  std::function<void(TChart*, const QImage&)> Check;
+};
+
+TColor Px(const QImage& I, int X, int Y) { return QColorToColor(I.pixelColor(X, Y)); }
+
+QByteArray DigestOf(const QImage& I) {
+  QCryptographicHash h(QCryptographicHash::Sha1);
+  for (int y = 0; y < I.height(); ++y)
+    h.addData(QByteArrayView(reinterpret_cast<const char*>(I.constScanLine(y)), I.width() * 4));
+  return h.result().toHex();
+}
+
+// A fast line through Count points rising and falling, on the bottom and left axes.
+TFastLineSeries* AddLine(TChart* C, int Count, TColor Color = clRed) {
+  auto* s = new TFastLineSeries(nullptr);
+  s->SetSeriesColor(Color);
+  C->AddSeries(s);
+  for (int i = 0; i < Count; ++i) s->AddXY(i, (i * 37) % 11 - 5.0);
+  return s;
+}
+
+void WallsAndGrid(TChart* C) {
+  C->LeftWall()->SetColor(TColor(0x0080FFFF));
+  C->LeftWall()->SetSize(6);
+  C->BottomWall()->SetSize(5);
+  C->BackWall()->SetTransparent(false);
+  C->BackWall()->SetColor(TColor(0x00E0E0E0));
+  C->BottomAxis()->Grid()->SetVisible(true);
+  C->LeftAxis()->Grid()->SetVisible(true);
+}
+
+const std::vector<TPaintCase>& Cases() {
+  static const std::vector<TPaintCase> cases = {
+      {"DefaultWithLine", 1000, 600,
+       [](TChart* C) {
+         AddLine(C, 10);
+         C->BottomAxis()->SetRange(0, 9);
+         C->LeftAxis()->SetRange(-5, 5);
+       },
+       "c724a098c0c9e90b6333ecdcf3641f95eb4fea8e",
+       [](TChart* C, const QImage& I) {
+         // The raised outer bevel: light on the top and left edges, dark on the others.
+         EXPECT_EQ(Px(I, 0, 0), ColorToRGB(clBtnHighlight));
+         EXPECT_EQ(Px(I, 500, 0), ColorToRGB(clBtnHighlight));
+         EXPECT_EQ(Px(I, 0, 300), ColorToRGB(clBtnHighlight));
+         EXPECT_EQ(Px(I, 999, 300), ColorToRGB(clBtnShadow));
+         EXPECT_EQ(Px(I, 500, 599), ColorToRGB(clBtnShadow));
+         EXPECT_EQ(Px(I, 999, 599), ColorToRGB(clBtnShadow));
+         // Inside the bevel, the panel's colour.
+         EXPECT_EQ(Px(I, 1, 1), ColorToRGB(C->Color()));
+         // The dotted grid: three pixels on, three off, from the row below the top of the frame.
+         const TRect r = C->ChartRect();
+         const int x = C->BottomAxis()->ValueToPixel(4);
+         for (int k = 0; k < 6; ++k)
+           EXPECT_EQ(Px(I, x, r.Top + 1 + k), k < 3 ? clGray : ColorToRGB(C->Color())) << k;
+         const int y = C->LeftAxis()->ValueToPixel(0);
+         for (int k = 0; k < 6; ++k)
+           EXPECT_EQ(Px(I, r.Left + 1 + k, y), k < 3 ? clGray : ColorToRGB(C->Color())) << k;
+       }},
+      {"BevelsGradientAndOpaqueBack", 640, 420,
+       [](TChart* C) {
+         C->SetBevelOuter(bvLowered);
+         C->SetBevelInner(bvRaised);
+         C->SetBevelWidth(3);
+         C->SetBorderWidth(2);
+         C->Gradient()->SetVisible(true);
+         C->Gradient()->SetStartColor(TColor(0x00FFC080));
+         C->Gradient()->SetEndColor(clWhite);
+         C->BackWall()->SetTransparent(false);
+         C->BackWall()->SetColor(TColor(0x00C0FFFF));
+         AddLine(C, 5);
+         C->BottomAxis()->SetRange(-1.5, 2.25);
+         C->LeftAxis()->SetRange(1000, 250000);
+         C->LeftAxis()->SetInverted(true);
+         C->LeftAxis()->SetMinorTickCount(4);
+         C->LeftAxis()->MinorGrid()->SetVisible(true);
+         C->BottomAxis()->Title()->SetCaption("Seconds");
+         C->LeftAxis()->Title()->SetCaption("Count");
+       },
+       "522b7abf508525f80fd1481f44da8716ecb20136",
+       [](TChart* C, const QImage& I) {
+         // Lowered outer bevel of three pixels, the border of two in the panel's colour,
+         // the raised inner bevel of three.
+         for (int k = 0; k < 3; ++k) {
+           EXPECT_EQ(Px(I, k, 200), ColorToRGB(clBtnShadow)) << k;
+           EXPECT_EQ(Px(I, 639 - k, 200), ColorToRGB(clBtnHighlight)) << k;
+           EXPECT_EQ(Px(I, 300, k), ColorToRGB(clBtnShadow)) << k;
+           EXPECT_EQ(Px(I, 300, 419 - k), ColorToRGB(clBtnHighlight)) << k;
+           EXPECT_EQ(Px(I, 5 + k, 200), ColorToRGB(clBtnHighlight)) << k;
+           EXPECT_EQ(Px(I, 300, 5 + k), ColorToRGB(clBtnHighlight)) << k;
+           EXPECT_EQ(Px(I, 634 - k, 200), ColorToRGB(clBtnShadow)) << k;
+         }
+         EXPECT_EQ(Px(I, 3, 200), ColorToRGB(C->Color()));
+         EXPECT_EQ(Px(I, 4, 200), ColorToRGB(C->Color()));
+         // The back wall fills the inside of its frame.
+         const TRect r = C->ChartRect();
+         EXPECT_EQ(Px(I, r.Left + 3, r.Top + 2), TColor(0x00C0FFFF));
+         // Inverted: the smallest value at the top.
+         EXPECT_EQ(C->LeftAxis()->ValueToPixel(1000), r.Top);
+       }},
+      {"Walls3DOrthogonal", 600, 450,
+       [](TChart* C) {
+         C->SetView3D(true);
+         WallsAndGrid(C);
+         AddLine(C, 40, clBlue);
+         C->BottomAxis()->SetRange(5, 30);
+         C->LeftAxis()->SetRange(-4, 4);
+       },
+       "9e4f6af8585aa696bfac0627097bcc895caf1f51",
+       [](TChart* C, const QImage& I) {
+         EXPECT_EQ(Px(I, 0, 0), ColorToRGB(clBtnHighlight));
+         EXPECT_EQ(Px(I, 599, 449), ColorToRGB(clBtnShadow));
+         // The back wall stands behind the chart rectangle, moved by the depth.
+         const TRect r = C->ChartRect();
+         const TPoint p = C->Canvas()->ProjectPoint(r.Left + 10, r.Top + 10, C->ProjectionDepth());
+         EXPECT_EQ(Px(I, p.X, p.Y), TColor(0x00E0E0E0));
+       }},
+      {"Walls3DRotatedWithGradients", 700, 500,
+       [](TChart* C) {
+         C->SetView3D(true);
+         WallsAndGrid(C);
+         C->View3DOptions()->SetOrthogonal(false);
+         C->View3DOptions()->SetRotation(335);
+         C->View3DOptions()->SetElevation(340);
+         C->View3DOptions()->SetPerspective(30);
+         C->View3DOptions()->SetZoom(90);
+         C->BackWall()->Gradient()->SetVisible(true);
+         C->BackWall()->Gradient()->SetStartColor(clYellow);
+         C->BackWall()->Gradient()->SetEndColor(clWhite);
+         C->BottomWall()->SetTransparency(40);
+         AddLine(C, 100, clBlue);
+         C->LeftAxis()->SetRange(0, 1e6);
+         C->BottomAxis()->SetRange(0, 100);
+       },
+       "56bd9ff6a4390c5ef6710be323e1302227e82d91",
+       [](TChart* C, const QImage& I) {
+         Q_UNUSED(C)
+         EXPECT_EQ(Px(I, 0, 0), ColorToRGB(clBtnHighlight));
+         EXPECT_EQ(Px(I, 699, 499), ColorToRGB(clBtnShadow));
+       }},
+      {"RoundBorderShadowAndAxesOnEverySide", 500, 380,
+       [](TChart* C) {
+         C->SetColor(TColor(0x00F0E0D0));
+         C->SetBorderRound(12);
+         C->Border()->SetVisible(true);
+         C->Border()->SetWidth(2);
+         C->Shadow()->SetHorizSize(4);
+         C->Shadow()->SetVertSize(4);
+         TFastLineSeries* a = AddLine(C, 20);
+         TFastLineSeries* b = AddLine(C, 20, clGreen);
+         b->SetHorizAxis(aTopAxis);
+         b->SetVertAxis(aRightAxis);
+         a->SetActive(true);
+         C->TopAxis()->SetRange(100, 200);
+         C->RightAxis()->SetRange(-6, 6);
+         C->BottomAxis()->SetLabelsAngle(90);
+         C->RightAxis()->Grid()->SetVisible(true);
+         C->TopAxis()->Grid()->SetVisible(true);
+       },
+       "8c9daf9ed9be348689ab3b7ab5f7b3294d3b182c",
+       [](TChart* C, const QImage& I) {
+         Q_UNUSED(C)
+         // The shadow, four pixels right and down of the panel, with the panel's colour
+         // in the corner it leaves.
+         EXPECT_EQ(Px(I, 498, 1), TColor(0x00F0E0D0));
+         EXPECT_EQ(Px(I, 1, 378), TColor(0x00F0E0D0));
+         EXPECT_NE(Px(I, 498, 200), TColor(0x00F0E0D0));
+         EXPECT_NE(Px(I, 250, 378), TColor(0x00F0E0D0));
+         EXPECT_EQ(Px(I, 498, 200), Px(I, 250, 378));
+       }},
+      {"MonochromeLogarithmic", 520, 360,
+       [](TChart* C) {
+         C->SetMonochrome(true);
+         C->SetColor(TColor(0x00FFE0E0));
+         C->LeftAxis()->SetLogarithmic(true);
+         C->LeftAxis()->SetRange(1, 100000);
+         C->BottomAxis()->SetRange(0.25, 12.75);
+         C->BottomAxis()->Grid()->SetVisible(true);
+         C->LeftAxis()->Grid()->SetVisible(true);
+         AddLine(C, 5);
+       },
+       "b7ba5952cdceffbba371c80cf7d6c27593b3599d",
+       [](TChart* C, const QImage& I) {
+         Q_UNUSED(C)
+         EXPECT_EQ(Px(I, 0, 0), ColorToRGB(clBtnHighlight));
+       }},
+  };
+  return cases;
+}
+
+class ChartPaint : public ::testing::TestWithParam<size_t> {};
+
+// The first pixels where two pictures differ, for the failure message.
+std::string Differences(const QImage& A, const QImage& B) {
+  if (A.size() != B.size()) return "sizes differ";
+  const QImage a = A.convertToFormat(QImage::Format_RGB32), b = B.convertToFormat(QImage::Format_RGB32);
+  std::string out;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y) && n++ < 8)
+        out += QString::asprintf(" (%d,%d) %06x/%06x", x, y, a.pixel(x, y) & 0xFFFFFF, b.pixel(x, y) & 0xFFFFFF)
+                   .toStdString();
+  return out;
+}
+
+// A bevel frame the way the lines draw it: Width rings, each with the top and left edges
+// in the first colour and the right and bottom ones in the second.
+void BevelByLines(TCanvas* C, const TRect& R, TColor TopLeft, TColor BottomRight, int Width) {
+  TRect r(R.Left, R.Top, R.Right - 1, R.Bottom - 1);
+  for (int i = 0; i < Width; ++i) {
+    C->Pen()->SetColor(TopLeft);
+    const TPoint a[3] = {{r.Left, r.Bottom}, {r.Left, r.Top}, {r.Right, r.Top}};
+    C->Polyline(a, 3);
+    C->Pen()->SetColor(BottomRight);
+    const TPoint b[3] = {{r.Right, r.Top}, {r.Right, r.Bottom}, {r.Left - 1, r.Bottom}};
+    C->Polyline(b, 3);
+    r = TRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
+  }
+}
+
+}  // namespace
+
+TEST(ChartPaintBevel, FramesSetThePixelsOfTheirLines) {
+  constexpr int W = 30, H = 20;
+  TBitmap byFrame, byLines;
+  byFrame.SetSize(W, H);
+  byLines.SetSize(W, H);
+  TJovCanvas3D canvas;
+  canvas.AttachCanvas(byFrame.Canvas());
+  struct TMode {
+    TPenMode Mode;
+    bool AntiAlias, Clip;
+  };
+  int compared = 0;
+  for (const TMode mode : {TMode{pmCopy, false, false}, TMode{pmCopy, false, true}, TMode{pmXor, false, false},
+                           TMode{pmCopy, true, false}})
+    for (int left : {-3, 0, 2, 3, 25})
+      for (int top : {-2, 0, 3, 5, 16})
+        for (int w : {0, 1, 2, 3, 4, 5, 9})
+          for (int h : {1, 2, 3, 6})
+            for (int width : {1, 2, 3}) {
+              const TRect r(left, top, left + w, top + h);
+              for (TBitmap* b : {&byFrame, &byLines}) {
+                TCanvas* c = b->Canvas();
+                c->RemoveClip();
+                c->Brush()->SetStyle(bsSolid);
+                c->Brush()->SetColor(clWhite);
+                c->FillRect(TRect(0, 0, W, H));
+                c->Pen()->SetStyle(psSolid);
+                c->Pen()->SetWidth(1);
+                c->Pen()->SetMode(mode.Mode);
+                c->SetAntiAlias(mode.AntiAlias);
+                if (mode.Clip) c->IntersectClip(TRegion::FromRect(TRect(2, 3, 27, 15)));
+              }
+              canvas.DrawBevelFrame(r, clBlue, clRed, width);
+              BevelByLines(byLines.Canvas(), r, clBlue, clRed, width);
+              byFrame.Canvas()->EndPaint();
+              byLines.Canvas()->EndPaint();
+              ASSERT_EQ(byFrame.ToImage(), byLines.ToImage())
+                  << Differences(byFrame.ToImage(), byLines.ToImage()) << " rect " << left << "," << top << " " << w << "x" << h << " width " << width << " mode "
+                  << int(mode.Mode) << (mode.AntiAlias ? " antialiased" : "") << (mode.Clip ? " clipped" : "");
+              ++compared;
+            }
+  EXPECT_GT(compared, 0);
+}
+
+TEST_P(ChartPaint, PixelsStayAsTheyWere) {
+  const TPaintCase& c = Cases()[GetParam()];
+  std::unique_ptr<TChart> chart(new TChart(nullptr));
+  chart->SetBounds(0, 0, c.W, c.H);
+  chart->SetView3D(false);
+  chart->Legend()->SetVisible(false);
+  c.Setup(chart.get());
+  TBitmap bitmap;
+  bitmap.SetSize(c.W, c.H);
+  // Twice: what a first paint leaves behind in the chart must not change the second.
+  for (int pass = 0; pass < 2; ++pass) {
+    chart->DrawToCanvas(bitmap.Canvas(), TRect(0, 0, c.W, c.H));
+    bitmap.Canvas()->EndPaint();
+    const QImage image = bitmap.ToImage().convertToFormat(QImage::Format_RGB32);
+    const QString out = qEnvironmentVariable("PLOTVANE_PAINT_OUT");
+    if (!out.isEmpty() && pass == 0) image.save(QDir(out).filePath(QString::fromLatin1(c.Name) + ".png"));
+    EXPECT_EQ(DigestOf(image).toStdString(), std::string(c.Digest)) << c.Name << " pass " << pass;
+    c.Check(chart.get(), image);
+  }
+  chart->FreeAllSeries(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, ChartPaint, ::testing::Range<size_t>(0, Cases().size()),
+                         [](const ::testing::TestParamInfo<size_t>& Info) {
+                           return std::string(Cases()[Info.param].Name);
+                         });
