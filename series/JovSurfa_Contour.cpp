@@ -190,9 +190,15 @@ class TPieceJoiner {
   // and corners of two node rows and the vertical edge of the cell row; then the centre
   // and the four diagonals of the one cell being traced, as a cell's pieces of a level
   // come one after the other.
+  // Empties the joiner, keeping the room its pools have grown to.
   void Start(int Columns) {
     FWidth = Columns + 2;
     FSlots.assign(size_t(FWidth) * 5 + 5, TSlot{-1, -1});
+    FEnds.clear();
+    FFree = -1;
+    FPoints.clear();
+    FLinks.clear();
+    FLines.clear();
   }
   TSlotRef HorizEdge(int Line, int Col) const { return {5 * Col + (Line & 1), Line}; }
   TSlotRef Corner(int Line, int Col) const { return {5 * Col + 2 + (Line & 1), Line}; }
@@ -228,7 +234,7 @@ class TPieceJoiner {
       const int line = int(FLines.size());
       const int a = NewNode(A), b = NewNode(B);
       Link(a, b);
-      FLines.push_back({a, b, SA, SB, true});
+      FLines.push_back({a, b, 2, SA, SB, true});
       Insert(SA, line * 2);
       Insert(SB, line * 2 + 1);
       return;
@@ -243,29 +249,32 @@ class TPieceJoiner {
     Remove(tipSlot, bestLine * 2 + atEnd);
     Link(tip, node);
     tip = node;
+    ++l.Count;
     tipSlot = qs;
     Insert(qs, bestLine * 2 + atEnd);
     MergeAt(bestLine, atEnd, q, qs);
   }
 
-  // The links are followed first and the points read after, so that the reads of the
-  // scattered points do not wait for one another.
-  TLevelSegments Take(std::vector<int>& Order) const {
-    TLevelSegments out;
+  // The polylines into Out, each in a vector taken from the back of Spare when there is
+  // one (its room is reused).
+  void Take(TLevelSegments& Out, std::vector<TLevelSegment>& Spare) const {
     for (const TLine& l : FLines) {
       if (!l.Alive) continue;
-      Order.clear();
+      TLevelSegment seg;
+      if (!Spare.empty()) {
+        seg = std::move(Spare.back());
+        Spare.pop_back();
+        seg.clear();
+      }
+      seg.reserve(size_t(l.Count));
       for (unsigned prev = 0, cur = unsigned(l.Head) + 1; cur != 0;) {
-        Order.push_back(int(cur - 1));
+        seg.push_back(FPoints[cur - 1]);
         const unsigned next = FLinks[cur - 1] ^ prev;
         prev = cur;
         cur = next;
       }
-      TLevelSegment seg(Order.size());
-      for (size_t i = 0; i < Order.size(); ++i) seg[i] = FPoints[size_t(Order[i])];
-      out.push_back(std::move(seg));
+      Out.push_back(std::move(seg));
     }
-    return out;
   }
 
  private:
@@ -279,6 +288,7 @@ class TPieceJoiner {
   };
   struct TLine {
     int Head, Tail;
+    int Count;  // of nodes
     TSlotRef StartSlot, EndSlot;
     bool Alive;
   };
@@ -352,6 +362,7 @@ class TPieceJoiner {
     FLinks[size_t(inner)] ^= unsigned(touch) + 1;  // unlinked from the dropped end
     Link(inner, tip);
     tip = far;
+    l.Count += o.Count - 1;
     tipSlot = farSlot;
     Insert(farSlot, Line * 2 + AtEnd);
     o.Alive = false;
@@ -378,18 +389,41 @@ int Sign(double V) { return V > 0 ? 1 : V < 0 ? -1 : 0; }
 
 }  // namespace
 
+// What the tracing keeps from one drawing to the next: the joiners' pools, the
+// polylines' vectors, the levels in ascending order.
+class TContourTracer {
+ public:
+  std::vector<TPieceJoiner> Joiners;
+  std::vector<TLevelSegment> Spare;
+  std::vector<double> Values;  // ascending
+  std::vector<int> LevelOf;    // the level of each value
+  std::vector<std::pair<double, int>> Sorted;
+};
+
 void TContourSeries::TraceLevels() {
   const int nLevels = FLevels->Count();
-  for (int i = 0; i < nLevels; ++i) FLevels->Items(i)->Segments.clear();
-  if (Count() == 0 || nLevels == 0) return;
+  if (!FTracer) FTracer = std::make_unique<TContourTracer>();
+  TContourTracer& t = *FTracer;
+  // The last polylines' vectors, last first, so that each level takes its own back.
+  t.Spare.clear();
+  for (int i = nLevels - 1; i >= 0; --i) {
+    TLevelSegments& segs = FLevels->Items(i)->Segments;
+    for (auto it = segs.rbegin(); it != segs.rend(); ++it) t.Spare.push_back(std::move(*it));
+    segs.clear();
+  }
+  if (Count() == 0 || nLevels == 0) {
+    t.Spare.clear();
+    return;
+  }
   XStep = ZStep = 1;
   // The range test needs the levels in ascending order whatever order they were given in.
-  std::vector<std::pair<double, int>> sorted;
-  sorted.reserve(size_t(nLevels));
+  std::vector<std::pair<double, int>>& sorted = t.Sorted;
+  sorted.clear();
   for (int i = 0; i < nLevels; ++i) sorted.emplace_back(FLevels->Items(i)->UpToValue(), i);
   std::sort(sorted.begin(), sorted.end());
-  std::vector<TPieceJoiner> joiners(static_cast<size_t>(nLevels));
-  for (TPieceJoiner& j : joiners) j.Start(FNumXValues);
+  t.Joiners.resize(size_t(nLevels));
+  std::vector<TPieceJoiner>& joiners = t.Joiners;
+  for (int i = 0; i < nLevels; ++i) joiners[size_t(i)].Start(FNumXValues);
   const double* xs = XValues()->Value.data();
   const double* ys = YValues()->Value.data();
   const double* zs = ZValues()->Value.data();
@@ -460,8 +494,8 @@ void TContourSeries::TraceLevels() {
       }
     }
   }
-  std::vector<int> order;
-  for (int i = 0; i < nLevels; ++i) FLevels->Items(i)->Segments = joiners[size_t(i)].Take(order);
+  for (int i = 0; i < nLevels; ++i) joiners[size_t(i)].Take(FLevels->Items(i)->Segments, t.Spare);
+  t.Spare.clear();
 }
 
 // ---- TContourSeries ----
