@@ -293,7 +293,7 @@ class TPieceJoiner {
     bool Alive;
   };
 
-  int NewNode(const TContourPoint& P) {
+  [[gnu::always_inline]] int NewNode(const TContourPoint& P) {
     FPoints.push_back(P);
     FLinks.push_back(0);
     return int(FPoints.size()) - 1;
@@ -303,7 +303,7 @@ class TPieceJoiner {
     FLinks[size_t(A)] ^= unsigned(B) + 1;
     FLinks[size_t(B)] ^= unsigned(A) + 1;
   }
-  void Insert(TSlotRef S, int End) {
+  [[gnu::always_inline]] void Insert(TSlotRef S, int End) {
     TSlot& slot = FSlots[size_t(S.Id)];
     if (slot.Tag > S.Tag) return;  // a place the tracing has left behind
     if (slot.Tag != S.Tag) slot = {S.Tag, -1};
@@ -421,6 +421,20 @@ void TContourSeries::TraceLevels() {
   sorted.clear();
   for (int i = 0; i < nLevels; ++i) sorted.emplace_back(FLevels->Items(i)->UpToValue(), i);
   std::sort(sorted.begin(), sorted.end());
+  t.Values.clear();
+  t.LevelOf.clear();
+  for (const auto& [value, level] : sorted) {
+    t.Values.push_back(value);
+    t.LevelOf.push_back(level);
+  }
+  const double* values = t.Values.data();
+  const double* const valuesEnd = values + nLevels;
+  const double lowest = values[0], highest = values[nLevels - 1];
+  // The first level at or above a cell's lowest corner is most often the last cell's:
+  // it is tried before the search. Not with a level that is not a number, as the order
+  // of the search matters then.
+  const bool hinted = std::none_of(values, valuesEnd, [](double v) { return std::isnan(v); });
+  int hint = 0;
   t.Joiners.resize(size_t(nLevels));
   std::vector<TPieceJoiner>& joiners = t.Joiners;
   for (int i = 0; i < nLevels; ++i) joiners[size_t(i)].Start(FNumXValues);
@@ -442,10 +456,20 @@ void TContourSeries::TraceLevels() {
       c1 = GridIndex(col + 1, row), c2 = GridIndex(col + 1, row + 1);
       if (c0 < 0 || c1 < 0 || c2 < 0 || c3 < 0) continue;
       const double h1 = ys[c0], h2 = ys[c1], h3 = ys[c2], h4 = ys[c3];
-      const double dmin = std::min({h1, h2, h3, h4}), dmax = std::max({h1, h2, h3, h4});
-      if (dmin > sorted.back().first || dmax < sorted.front().first) continue;
-      auto first = std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(dmin, -1));
-      if (first == sorted.end() || first->first > dmax) continue;  // between two levels
+      // As std::min and std::max of the four (the first of equal ones; one that is not a
+      // number counts only in first place).
+      double dmin = h1, dmax = h1;
+      if (h2 < dmin) dmin = h2;
+      if (h3 < dmin) dmin = h3;
+      if (h4 < dmin) dmin = h4;
+      if (dmax < h2) dmax = h2;
+      if (dmax < h3) dmax = h3;
+      if (dmax < h4) dmax = h4;
+      if (dmin > highest || dmax < lowest) continue;
+      if (!hinted || (hint > 0 && !(values[hint - 1] < dmin)) || (hint < nLevels && values[hint] < dmin))
+        hint = int(std::lower_bound(values, valuesEnd, dmin) - values);
+      const int first = hint;
+      if (first == nLevels || values[first] > dmax) continue;  // between two levels
       const double x0 = xs[c0], x1 = xs[c1], z0 = zs[c0], z1 = zs[c3];
       x[1] = x0, z[1] = z0;
       x[2] = x1, z[2] = z0;
@@ -463,13 +487,13 @@ void TContourSeries::TraceLevels() {
       edge[3] = places.HorizEdge(row + 1, col);
       edge[4] = places.VertEdge(row, col);
       const double centre = (h1 + h2 + h3 + h4) / 4;
-      for (auto it = first; it != sorted.end() && it->first <= dmax; ++it) {
-        const double v = it->first;
+      for (int k = first; k < nLevels && values[k] <= dmax; ++k) {
+        const double v = values[k];
         // A cell lying wholly on the level has no line through it, only a flat area.
         if (dmin == v && dmax == v) continue;
         h[0] = centre - v, h[1] = h1 - v, h[2] = h2 - v, h[3] = h3 - v, h[4] = h4 - v;
         for (int m = 0; m < 5; ++m) sh[m] = Sign(h[m]);
-        TPieceJoiner& joiner = joiners[size_t(it->second)];
+        TPieceJoiner& joiner = joiners[size_t(t.LevelOf[size_t(k)])];
         auto sect = [&](int a, int b) {
           return TContourPoint{(h[b] * x[a] - h[a] * x[b]) / (h[b] - h[a]), (h[b] * z[a] - h[a] * z[b]) / (h[b] - h[a])};
         };
