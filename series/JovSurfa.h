@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Series.h"
@@ -364,6 +365,7 @@ class TColorGridSeries : public TCustom3DGridSeries {
 // ---- Contour ----
 
 class TContourSeries;
+class TContourTracer;
 
 struct TContourPoint {
   double X, Z;
@@ -512,6 +514,8 @@ class TContourSeries : public TCustom3DGridSeries {
  private:
   TContourLevels* FLevels;
   TSmoothPoints* FSmoothing;
+  // The tracing's pools, kept from one drawing to the next.
+  std::unique_ptr<TContourTracer> FTracer;
   bool FAutomaticLevels = true;
   int FNumLevels = 10;
   double FYPosition = 0;

@@ -190,9 +190,15 @@ class TPieceJoiner {
   // and corners of two node rows and the vertical edge of the cell row; then the centre
   // and the four diagonals of the one cell being traced, as a cell's pieces of a level
   // come one after the other.
+  // Empties the joiner, keeping the room its pools have grown to.
   void Start(int Columns) {
     FWidth = Columns + 2;
     FSlots.assign(size_t(FWidth) * 5 + 5, TSlot{-1, -1});
+    FEnds.clear();
+    FFree = -1;
+    FPoints.clear();
+    FLinks.clear();
+    FLines.clear();
   }
   TSlotRef HorizEdge(int Line, int Col) const { return {5 * Col + (Line & 1), Line}; }
   TSlotRef Corner(int Line, int Col) const { return {5 * Col + 2 + (Line & 1), Line}; }
@@ -228,7 +234,7 @@ class TPieceJoiner {
       const int line = int(FLines.size());
       const int a = NewNode(A), b = NewNode(B);
       Link(a, b);
-      FLines.push_back({a, b, SA, SB, true});
+      FLines.push_back({a, b, 2, SA, SB, true});
       Insert(SA, line * 2);
       Insert(SB, line * 2 + 1);
       return;
@@ -243,29 +249,32 @@ class TPieceJoiner {
     Remove(tipSlot, bestLine * 2 + atEnd);
     Link(tip, node);
     tip = node;
+    ++l.Count;
     tipSlot = qs;
     Insert(qs, bestLine * 2 + atEnd);
     MergeAt(bestLine, atEnd, q, qs);
   }
 
-  // The links are followed first and the points read after, so that the reads of the
-  // scattered points do not wait for one another.
-  TLevelSegments Take(std::vector<int>& Order) const {
-    TLevelSegments out;
+  // The polylines into Out, each in a vector taken from the back of Spare when there is
+  // one (its room is reused).
+  void Take(TLevelSegments& Out, std::vector<TLevelSegment>& Spare) const {
     for (const TLine& l : FLines) {
       if (!l.Alive) continue;
-      Order.clear();
+      TLevelSegment seg;
+      if (!Spare.empty()) {
+        seg = std::move(Spare.back());
+        Spare.pop_back();
+        seg.clear();
+      }
+      seg.reserve(size_t(l.Count));
       for (unsigned prev = 0, cur = unsigned(l.Head) + 1; cur != 0;) {
-        Order.push_back(int(cur - 1));
+        seg.push_back(FPoints[cur - 1]);
         const unsigned next = FLinks[cur - 1] ^ prev;
         prev = cur;
         cur = next;
       }
-      TLevelSegment seg(Order.size());
-      for (size_t i = 0; i < Order.size(); ++i) seg[i] = FPoints[size_t(Order[i])];
-      out.push_back(std::move(seg));
+      Out.push_back(std::move(seg));
     }
-    return out;
   }
 
  private:
@@ -279,11 +288,12 @@ class TPieceJoiner {
   };
   struct TLine {
     int Head, Tail;
+    int Count;  // of nodes
     TSlotRef StartSlot, EndSlot;
     bool Alive;
   };
 
-  int NewNode(const TContourPoint& P) {
+  [[gnu::always_inline]] int NewNode(const TContourPoint& P) {
     FPoints.push_back(P);
     FLinks.push_back(0);
     return int(FPoints.size()) - 1;
@@ -293,7 +303,7 @@ class TPieceJoiner {
     FLinks[size_t(A)] ^= unsigned(B) + 1;
     FLinks[size_t(B)] ^= unsigned(A) + 1;
   }
-  void Insert(TSlotRef S, int End) {
+  [[gnu::always_inline]] void Insert(TSlotRef S, int End) {
     TSlot& slot = FSlots[size_t(S.Id)];
     if (slot.Tag > S.Tag) return;  // a place the tracing has left behind
     if (slot.Tag != S.Tag) slot = {S.Tag, -1};
@@ -352,6 +362,7 @@ class TPieceJoiner {
     FLinks[size_t(inner)] ^= unsigned(touch) + 1;  // unlinked from the dropped end
     Link(inner, tip);
     tip = far;
+    l.Count += o.Count - 1;
     tipSlot = farSlot;
     Insert(farSlot, Line * 2 + AtEnd);
     o.Alive = false;
@@ -378,18 +389,55 @@ int Sign(double V) { return V > 0 ? 1 : V < 0 ? -1 : 0; }
 
 }  // namespace
 
+// What the tracing keeps from one drawing to the next: the joiners' pools, the
+// polylines' vectors, the levels in ascending order.
+class TContourTracer {
+ public:
+  std::vector<TPieceJoiner> Joiners;
+  std::vector<TLevelSegment> Spare;
+  std::vector<double> Values;  // ascending
+  std::vector<int> LevelOf;    // the level of each value
+  std::vector<std::pair<double, int>> Sorted;
+};
+
 void TContourSeries::TraceLevels() {
   const int nLevels = FLevels->Count();
-  for (int i = 0; i < nLevels; ++i) FLevels->Items(i)->Segments.clear();
-  if (Count() == 0 || nLevels == 0) return;
+  if (!FTracer) FTracer = std::make_unique<TContourTracer>();
+  TContourTracer& t = *FTracer;
+  // The last polylines' vectors, last first, so that each level takes its own back.
+  t.Spare.clear();
+  for (int i = nLevels - 1; i >= 0; --i) {
+    TLevelSegments& segs = FLevels->Items(i)->Segments;
+    for (auto it = segs.rbegin(); it != segs.rend(); ++it) t.Spare.push_back(std::move(*it));
+    segs.clear();
+  }
+  if (Count() == 0 || nLevels == 0) {
+    t.Spare.clear();
+    return;
+  }
   XStep = ZStep = 1;
   // The range test needs the levels in ascending order whatever order they were given in.
-  std::vector<std::pair<double, int>> sorted;
-  sorted.reserve(size_t(nLevels));
+  std::vector<std::pair<double, int>>& sorted = t.Sorted;
+  sorted.clear();
   for (int i = 0; i < nLevels; ++i) sorted.emplace_back(FLevels->Items(i)->UpToValue(), i);
   std::sort(sorted.begin(), sorted.end());
-  std::vector<TPieceJoiner> joiners(static_cast<size_t>(nLevels));
-  for (TPieceJoiner& j : joiners) j.Start(FNumXValues);
+  t.Values.clear();
+  t.LevelOf.clear();
+  for (const auto& [value, level] : sorted) {
+    t.Values.push_back(value);
+    t.LevelOf.push_back(level);
+  }
+  const double* values = t.Values.data();
+  const double* const valuesEnd = values + nLevels;
+  const double lowest = values[0], highest = values[nLevels - 1];
+  // The first level at or above a cell's lowest corner is most often the last cell's:
+  // it is tried before the search. Not with a level that is not a number, as the order
+  // of the search matters then.
+  const bool hinted = std::none_of(values, valuesEnd, [](double v) { return std::isnan(v); });
+  int hint = 0;
+  t.Joiners.resize(size_t(nLevels));
+  std::vector<TPieceJoiner>& joiners = t.Joiners;
+  for (int i = 0; i < nLevels; ++i) joiners[size_t(i)].Start(FNumXValues);
   const double* xs = XValues()->Value.data();
   const double* ys = YValues()->Value.data();
   const double* zs = ZValues()->Value.data();
@@ -408,10 +456,20 @@ void TContourSeries::TraceLevels() {
       c1 = GridIndex(col + 1, row), c2 = GridIndex(col + 1, row + 1);
       if (c0 < 0 || c1 < 0 || c2 < 0 || c3 < 0) continue;
       const double h1 = ys[c0], h2 = ys[c1], h3 = ys[c2], h4 = ys[c3];
-      const double dmin = std::min({h1, h2, h3, h4}), dmax = std::max({h1, h2, h3, h4});
-      if (dmin > sorted.back().first || dmax < sorted.front().first) continue;
-      auto first = std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(dmin, -1));
-      if (first == sorted.end() || first->first > dmax) continue;  // between two levels
+      // As std::min and std::max of the four (the first of equal ones; one that is not a
+      // number counts only in first place).
+      double dmin = h1, dmax = h1;
+      if (h2 < dmin) dmin = h2;
+      if (h3 < dmin) dmin = h3;
+      if (h4 < dmin) dmin = h4;
+      if (dmax < h2) dmax = h2;
+      if (dmax < h3) dmax = h3;
+      if (dmax < h4) dmax = h4;
+      if (dmin > highest || dmax < lowest) continue;
+      if (!hinted || (hint > 0 && !(values[hint - 1] < dmin)) || (hint < nLevels && values[hint] < dmin))
+        hint = int(std::lower_bound(values, valuesEnd, dmin) - values);
+      const int first = hint;
+      if (first == nLevels || values[first] > dmax) continue;  // between two levels
       const double x0 = xs[c0], x1 = xs[c1], z0 = zs[c0], z1 = zs[c3];
       x[1] = x0, z[1] = z0;
       x[2] = x1, z[2] = z0;
@@ -429,13 +487,13 @@ void TContourSeries::TraceLevels() {
       edge[3] = places.HorizEdge(row + 1, col);
       edge[4] = places.VertEdge(row, col);
       const double centre = (h1 + h2 + h3 + h4) / 4;
-      for (auto it = first; it != sorted.end() && it->first <= dmax; ++it) {
-        const double v = it->first;
+      for (int k = first; k < nLevels && values[k] <= dmax; ++k) {
+        const double v = values[k];
         // A cell lying wholly on the level has no line through it, only a flat area.
         if (dmin == v && dmax == v) continue;
         h[0] = centre - v, h[1] = h1 - v, h[2] = h2 - v, h[3] = h3 - v, h[4] = h4 - v;
         for (int m = 0; m < 5; ++m) sh[m] = Sign(h[m]);
-        TPieceJoiner& joiner = joiners[size_t(it->second)];
+        TPieceJoiner& joiner = joiners[size_t(t.LevelOf[size_t(k)])];
         auto sect = [&](int a, int b) {
           return TContourPoint{(h[b] * x[a] - h[a] * x[b]) / (h[b] - h[a]), (h[b] * z[a] - h[a] * z[b]) / (h[b] - h[a])};
         };
@@ -460,8 +518,8 @@ void TContourSeries::TraceLevels() {
       }
     }
   }
-  std::vector<int> order;
-  for (int i = 0; i < nLevels; ++i) FLevels->Items(i)->Segments = joiners[size_t(i)].Take(order);
+  for (int i = 0; i < nLevels; ++i) joiners[size_t(i)].Take(FLevels->Items(i)->Segments, t.Spare);
+  t.Spare.clear();
 }
 
 // ---- TContourSeries ----
