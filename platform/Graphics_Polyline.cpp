@@ -31,7 +31,11 @@ using Fixed = std::int64_t;  // 16.16 along the minor axis
 
 inline int To26Dot6(double V) { return static_cast<int>(V * 64.); }
 
-inline Fixed FixedDiv(int X, int Y) { return Fixed(X) * (1 << 16) / Y; }
+inline Fixed FixedDiv(int X, int Y) {
+  // The same quotient in 32 bits where it fits, which divides faster.
+  if (X > -32768 && X < 32768) return (X * 65536) / Y;
+  return Fixed(X) * (1 << 16) / Y;
+}
 
 inline int SwapCaps(int Caps) { return ((Caps & CapBegin) << 1) | ((Caps & CapEnd) >> 1); }
 
@@ -71,6 +75,8 @@ class TThinStroke {
   bool ClipLine(double& X1, double& Y1, double& X2, double& Y2);
   void LastPointOf(double X1, double Y1, double X2, double Y2);
   bool Line(double X1, double Y1, double X2, double Y2, int Caps);
+  bool Line26(int X1, int Y1, int X2, int Y2, int Caps, bool LongEnough);
+  bool Inside(const TPoint& P) const { return P.X >= FXMin && P.X <= FXMax && P.Y >= FYMin && P.Y <= FYMax; }
   void Column(Fixed X, Fixed XInc, int Y, int Count);
   void Row(int X, Fixed Y, Fixed YInc, int Count);
 
@@ -232,10 +238,14 @@ void TThinStroke::Row(int X, Fixed Y, Fixed YInc, int Count) {
 bool TThinStroke::Line(double RX1, double RY1, double RX2, double RY2, int Caps) {
   const bool longEnough = std::abs(RX2 - RX1) + std::abs(RY2 - RY1) >= 1.0;
   if (ClipLine(RX1, RY1, RX2, RY2)) return true;
-  int x1 = To26Dot6(RX1), y1 = To26Dot6(RY1), x2 = To26Dot6(RX2), y2 = To26Dot6(RY2);
+  return Line26(To26Dot6(RX1), To26Dot6(RY1), To26Dot6(RX2), To26Dot6(RY2), Caps, longEnough);
+}
+
+// The segment's ends in 26.6 fixed point, within the bounds.
+bool TThinStroke::Line26(int x1, int y1, int x2, int y2, int Caps, bool LongEnough) {
   const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
   TPixel last = FLast;
-  bool drew = longEnough;
+  bool drew = LongEnough;
 
   if (dx < dy) {
     int dir = TopToBottom;
@@ -362,6 +372,20 @@ void TThinStroke::Polyline(const TPoint* Points, int Count, double DX, double DY
   if (closed) {
     const TPoint& before = Count > 2 ? Points[Count - 2] : end;
     LastPointOf(before.X + DX, before.Y + DY, px, py);
+  }
+  if (DX == 0 && DY == 0) {
+    // Integer ends: every segment draws or is a point, so each starts where the last one
+    // ended; those inside the bounds need no clipping and are exact in 26.6.
+    for (int i = 1; i < Count; ++i) {
+      const TPoint &a = Points[i - 1], &b = Points[i];
+      if (!closed && Caps && i == Count - 1) caps |= CapEnd;
+      if (Inside(a) && Inside(b))
+        Line26(a.X * 64, a.Y * 64, b.X * 64, b.Y * 64, caps, a.X != b.X || a.Y != b.Y);
+      else
+        Line(a.X, a.Y, b.X, b.Y, caps);
+      caps = 0;
+    }
+    return;
   }
   for (int i = 1; i < Count; ++i) {
     const double qx = Points[i].X + DX, qy = Points[i].Y + DY;
