@@ -32,7 +32,9 @@ using Fixed = std::int64_t;  // 16.16 along the minor axis
 inline int To26Dot6(double V) { return static_cast<int>(V * 64.); }
 
 inline Fixed FixedDiv(int X, int Y) {
-  // The same quotient in 32 bits where it fits, which divides faster.
+  // The same quotient without dividing for straight lines (most segments of a dense line
+  // are runs within one pixel column), and in 32 bits where it fits, which divides faster.
+  if (X == 0) return 0;
   if (X > -32768 && X < 32768) return (X * 65536) / Y;
   return Fixed(X) * (1 << 16) / Y;
 }
