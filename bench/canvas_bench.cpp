@@ -12,14 +12,15 @@ namespace {
 
 constexpr int W = 1000, H = 600;
 
-// A chart line: X across the image, Y a bounded random walk.
-std::vector<TPoint> Walk(int Count, unsigned Seed) {
+// A chart line: X across the image, Y a bounded random walk of steps up to Step; with
+// PerColumn, that many points in each pixel column (as a dense line reduced per column).
+std::vector<TPoint> Walk(int Count, unsigned Seed, int Step = 20, int PerColumn = 0) {
   std::vector<TPoint> P(Count);
   int Y = H / 2;
   for (int i = 0; i < Count; ++i) {
     Seed = Seed * 1103515245u + 12345u;
-    Y = qBound(0, Y + int((Seed >> 16) % 41) - 20, H - 1);
-    P[i] = TPoint(i * (W - 1) / (Count - 1), Y);
+    Y = qBound(0, Y + int((Seed >> 16) % (2 * Step + 1)) - Step, H - 1);
+    P[i] = TPoint(PerColumn ? i / PerColumn : i * (W - 1) / (Count - 1), Y);
   }
   return P;
 }
@@ -31,20 +32,8 @@ std::vector<TPoint> Zigzag(int Count, int Seed) {
   return P;
 }
 
-// A dense line reduced per pixel column: four points a column, two of them its extremes.
-std::vector<TPoint> Columns(int Count, unsigned Seed) {
-  std::vector<TPoint> P(Count);
-  int Y = H / 2;
-  for (int i = 0; i < Count; ++i) {
-    Seed = Seed * 1103515245u + 12345u;
-    Y = qBound(0, Y + int((Seed >> 16) % 121) - 60, H - 1);
-    P[i] = TPoint(i / 4, Y);
-  }
-  return P;
-}
-
 std::vector<TPoint> Polyline(int Kind) {
-  return Kind == 2 ? Columns(3800, 3) : Kind == 1 ? Zigzag(1000, 2) : Walk(1000, 2);
+  return Kind == 2 ? Walk(3800, 3, 60, 4) : Kind == 1 ? Zigzag(1000, 2) : Walk(1000, 2);
 }
 
 void SetPen(TCanvas& C, int Width) {
