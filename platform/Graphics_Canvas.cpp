@@ -549,7 +549,8 @@ static bool StraightThinLine(QPainter* P, QImage* FImage, const QPen& FQPen, TPe
   const bool Xor = M == pmXor;
   const QRgb XorBits = Rgb & 0x00FFFFFF;
   // Dashes and gaps alternate from the start; a solid pen is one dash over the whole line.
-  for (int Done = 0, Dash = 0; Done < Count; Dash = Lengths ? (Dash + 1) % Lengths : 0) {
+  // Dotted grids are runs of one to three pixels: the next dash is stepped to, not divided for.
+  for (int Done = 0, Dash = 0; Done < Count; Dash = Lengths && Dash + 1 < Lengths ? Dash + 1 : 0) {
     const int Run = std::min(Lengths ? Pattern[Dash] : Count, Count - Done);
     if (Dash % 2 == 0) {
       QRgb* Q = Pixel;

@@ -31,7 +31,13 @@ using Fixed = std::int64_t;  // 16.16 along the minor axis
 
 inline int To26Dot6(double V) { return static_cast<int>(V * 64.); }
 
-inline Fixed FixedDiv(int X, int Y) { return Fixed(X) * (1 << 16) / Y; }
+inline Fixed FixedDiv(int X, int Y) {
+  // The same quotient without dividing for straight lines (most segments of a dense line
+  // are runs within one pixel column), and in 32 bits where it fits, which divides faster.
+  if (X == 0) return 0;
+  if (X > -32768 && X < 32768) return (X * 65536) / Y;
+  return Fixed(X) * (1 << 16) / Y;
+}
 
 inline int SwapCaps(int Caps) { return ((Caps & CapBegin) << 1) | ((Caps & CapEnd) >> 1); }
 
@@ -69,8 +75,20 @@ class TThinStroke {
 
  private:
   bool ClipLine(double& X1, double& Y1, double& X2, double& Y2);
+  bool ClipAxis(double& A1, double& B1, double& A2, double& B2, double Min, double Max);
   void LastPointOf(double X1, double Y1, double X2, double Y2);
   bool Line(double X1, double Y1, double X2, double Y2, int Caps);
+  bool Line26(int X1, int Y1, int X2, int Y2, int Caps, bool LongEnough);
+  template <bool Steep>
+  bool Run(int A1, int B1, int A2, int B2, int Caps, bool LongEnough);
+  template <bool Steep>
+  void LastOf(int A1, int B1, int A2, int B2);
+  // The pixel at major coordinate A, minor B.
+  template <bool Steep>
+  static TPixel At(int A, int B) {
+    return Steep ? TPixel{B, A} : TPixel{A, B};
+  }
+  bool Inside(const TPoint& P) const { return P.X >= FXMin && P.X <= FXMax && P.Y >= FYMin && P.Y <= FYMax; }
   void Column(Fixed X, Fixed XInc, int Y, int Count);
   void Row(int X, Fixed Y, Fixed YInc, int Count);
 
@@ -87,46 +105,35 @@ class TThinStroke {
 // True when the segment lies wholly outside; otherwise its ends are moved onto the bounds.
 bool TThinStroke::ClipLine(double& X1, double& Y1, double& X2, double& Y2) {
   if (!std::isfinite(X1) || !std::isfinite(Y1) || !std::isfinite(X2) || !std::isfinite(Y2)) return true;
-  if (X1 < FXMin) {
-    if (X2 <= FXMin) goto clipped;
-    Y1 += (Y2 - Y1) / (X2 - X1) * (FXMin - X1);
-    X1 = FXMin;
-  } else if (X1 > FXMax) {
-    if (X2 >= FXMax) goto clipped;
-    Y1 += (Y2 - Y1) / (X2 - X1) * (FXMax - X1);
-    X1 = FXMax;
-  }
-  if (X2 < FXMin) {
+  if (ClipAxis(X1, Y1, X2, Y2, FXMin, FXMax) || ClipAxis(Y1, X1, Y2, X2, FYMin, FYMax)) {
     FLast.X = INT_MIN;
-    Y2 += (Y2 - Y1) / (X2 - X1) * (FXMin - X2);
-    X2 = FXMin;
-  } else if (X2 > FXMax) {
-    FLast.X = INT_MIN;
-    Y2 += (Y2 - Y1) / (X2 - X1) * (FXMax - X2);
-    X2 = FXMax;
-  }
-  if (Y1 < FYMin) {
-    if (Y2 <= FYMin) goto clipped;
-    X1 += (X2 - X1) / (Y2 - Y1) * (FYMin - Y1);
-    Y1 = FYMin;
-  } else if (Y1 > FYMax) {
-    if (Y2 >= FYMax) goto clipped;
-    X1 += (X2 - X1) / (Y2 - Y1) * (FYMax - Y1);
-    Y1 = FYMax;
-  }
-  if (Y2 < FYMin) {
-    FLast.X = INT_MIN;
-    X2 += (X2 - X1) / (Y2 - Y1) * (FYMin - Y2);
-    Y2 = FYMin;
-  } else if (Y2 > FYMax) {
-    FLast.X = INT_MIN;
-    X2 += (X2 - X1) / (Y2 - Y1) * (FYMax - Y2);
-    Y2 = FYMax;
+    return true;
   }
   return false;
-clipped:
-  FLast.X = INT_MIN;
-  return true;
+}
+
+// Cuts the segment to Min <= A <= Max, B moving along; true when it lies wholly outside.
+// A cut end leaves no last pixel for the next segment to join.
+bool TThinStroke::ClipAxis(double& A1, double& B1, double& A2, double& B2, double Min, double Max) {
+  if (A1 < Min) {
+    if (A2 <= Min) return true;
+    B1 += (B2 - B1) / (A2 - A1) * (Min - A1);
+    A1 = Min;
+  } else if (A1 > Max) {
+    if (A2 >= Max) return true;
+    B1 += (B2 - B1) / (A2 - A1) * (Max - A1);
+    A1 = Max;
+  }
+  if (A2 < Min) {
+    FLast.X = INT_MIN;
+    B2 += (B2 - B1) / (A2 - A1) * (Min - A2);
+    A2 = Min;
+  } else if (A2 > Max) {
+    FLast.X = INT_MIN;
+    B2 += (B2 - B1) / (A2 - A1) * (Max - A2);
+    A2 = Max;
+  }
+  return false;
 }
 
 // A closed polyline starts as if its last segment had just been drawn, so that the joint
@@ -134,54 +141,37 @@ clipped:
 void TThinStroke::LastPointOf(double RX1, double RY1, double RX2, double RY2) {
   FLast = {INT_MIN, INT_MIN};
   if (ClipLine(RX1, RY1, RX2, RY2)) return;
-  int x1 = To26Dot6(RX1), y1 = To26Dot6(RY1), x2 = To26Dot6(RX2), y2 = To26Dot6(RY2);
+  const int x1 = To26Dot6(RX1), y1 = To26Dot6(RY1), x2 = To26Dot6(RX2), y2 = To26Dot6(RY2);
   const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-  if (dx < dy) {
-    bool swapped = false;
-    if (y1 > y2) {
-      swapped = true;
-      std::swap(y1, y2);
-      std::swap(x1, x2);
-    }
-    const Fixed xinc = FixedDiv(x2 - x1, y2 - y1);
-    Fixed x = Fixed(x1) * (1 << 10);
-    const int y = (y1 + 32) >> 6, ys = (y2 + 32) >> 6;
-    const int round = xinc > 0 ? 32 : 0;
-    if (y != ys) {
-      x += ((y * (1 << 6)) + round - y1) * xinc >> 6;
-      if (swapped) {
-        FLast = {int(x >> 16), y};
-        FLastDir = BottomToTop;
-      } else {
-        FLast = {int((x + (ys - y - 1) * xinc) >> 16), ys - 1};
-        FLastDir = TopToBottom;
-      }
-      FLastAxisAligned = std::abs(xinc) < (1 << 14);
-    }
-  } else {
-    if (!dx) return;
-    bool swapped = false;
-    if (x1 > x2) {
-      swapped = true;
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-    }
-    const Fixed yinc = FixedDiv(y2 - y1, x2 - x1);
-    Fixed y = Fixed(y1) * (1 << 10);
-    const int x = (x1 + 32) >> 6, xs = (x2 + 32) >> 6;
-    const int round = yinc > 0 ? 32 : 0;
-    if (x != xs) {
-      y += ((x * (1 << 6)) + round - x1) * yinc >> 6;
-      if (swapped) {
-        FLast = {x, int(y >> 16)};
-        FLastDir = RightToLeft;
-      } else {
-        FLast = {xs - 1, int((y + (xs - x - 1) * yinc) >> 16)};
-        FLastDir = LeftToRight;
-      }
-      FLastAxisAligned = std::abs(yinc) < (1 << 14);
-    }
+  if (dx < dy)
+    LastOf<true>(y1, x1, y2, x2);
+  else if (dx)
+    LastOf<false>(x1, y1, x2, y2);
+}
+
+// Along the major axis A (Y when Steep), B moving by the slope.
+template <bool Steep>
+void TThinStroke::LastOf(int A1, int B1, int A2, int B2) {
+  bool swapped = false;
+  if (A1 > A2) {
+    swapped = true;
+    std::swap(A1, A2);
+    std::swap(B1, B2);
   }
+  const Fixed binc = FixedDiv(B2 - B1, A2 - A1);
+  Fixed b = Fixed(B1) * (1 << 10);
+  const int a = (A1 + 32) >> 6, as = (A2 + 32) >> 6;
+  const int round = binc > 0 ? 32 : 0;
+  if (a == as) return;
+  b += ((a * (1 << 6)) + round - A1) * binc >> 6;
+  if (swapped) {
+    FLast = At<Steep>(a, int(b >> 16));
+    FLastDir = Steep ? BottomToTop : RightToLeft;
+  } else {
+    FLast = At<Steep>(as - 1, int((b + (as - a - 1) * binc) >> 16));
+    FLastDir = Steep ? TopToBottom : LeftToRight;
+  }
+  FLastAxisAligned = std::abs(binc) < (1 << 14);
 }
 
 // Count (>= 1) pixels down from row Y, the column X >> 16 moving by XInc a row.
@@ -232,126 +222,78 @@ void TThinStroke::Row(int X, Fixed Y, Fixed YInc, int Count) {
 bool TThinStroke::Line(double RX1, double RY1, double RX2, double RY2, int Caps) {
   const bool longEnough = std::abs(RX2 - RX1) + std::abs(RY2 - RY1) >= 1.0;
   if (ClipLine(RX1, RY1, RX2, RY2)) return true;
-  int x1 = To26Dot6(RX1), y1 = To26Dot6(RY1), x2 = To26Dot6(RX2), y2 = To26Dot6(RY2);
-  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-  TPixel last = FLast;
-  bool drew = longEnough;
+  return Line26(To26Dot6(RX1), To26Dot6(RY1), To26Dot6(RX2), To26Dot6(RY2), Caps, longEnough);
+}
 
-  if (dx < dy) {
-    int dir = TopToBottom;
-    bool swapped = false;
-    if (y1 > y2) {
-      swapped = true;
-      std::swap(y1, y2);
-      std::swap(x1, x2);
-      Caps = SwapCaps(Caps);
-      dir = BottomToTop;
-    }
-    const Fixed xinc = FixedDiv(x2 - x1, y2 - y1);
-    Fixed x = Fixed(x1) * (1 << 10);
-    // Doubling back on itself the line gets a cap, which keeps the turning pixel once.
-    if ((FLastDir ^ VerticalMask) == dir) Caps |= swapped ? CapEnd : CapBegin;
-    CapAdjust(Caps, y1, y2, x, xinc);
-    int y = (y1 + 32) >> 6;
-    int ys = (y2 + 32) >> 6;
-    const int round = xinc > 0 ? 32 : 0;
-    if ((Caps & CapBegin) && FLast.Y == y + 1) y++;
-    if (y != ys) {
-      x += ((y * (1 << 6)) + round - y1) * xinc >> 6;
-      TPixel first{int(x >> 16), y};
-      last = {int((x + (ys - y - 1) * xinc) >> 16), ys - 1};
-      if (swapped) std::swap(first, last);
-      const bool axisAligned = std::abs(xinc) < (1 << 14);
-      if (FLast.X > INT_MIN) {
-        if (first.X == FLast.X && first.Y == FLast.Y) {
-          // the joint's pixel is drawn once
-          if (swapped) {
-            --ys;
-          } else {
-            ++y;
-            x += xinc;
-          }
-        } else if (FLastDir != dir &&
-                   (((axisAligned && FLastAxisAligned) && FLast.X != first.X && FLast.Y != first.Y) ||
-                    (std::abs(FLast.X - first.X) > 1 || std::abs(FLast.Y - first.Y) > 1))) {
-          // a turn would leave a gap: one pixel more
-          if (swapped) {
-            ++ys;
-          } else {
-            --y;
-            x -= xinc;
-          }
-        } else if (FLastDir == dir && std::abs(FLast.X - first.X) <= 1 && std::abs(FLast.Y - first.Y) > 1) {
-          x += xinc >> 1;
-          if (swapped)
-            last.X = int(x >> 16);
-          else
-            last.X = int((x + (ys - y - 1) * xinc) >> 16);
-        }
+// The segment's ends in 26.6 fixed point, within the bounds.
+bool TThinStroke::Line26(int X1, int Y1, int X2, int Y2, int Caps, bool LongEnough) {
+  const int dx = std::abs(X2 - X1), dy = std::abs(Y2 - Y1);
+  if (dx < dy) return Run<true>(Y1, X1, Y2, X2, Caps, LongEnough);
+  if (!dx) return true;
+  return Run<false>(X1, Y1, X2, Y2, Caps, LongEnough);
+}
+
+// Along the major axis A (Y when Steep), B moving by the slope.
+template <bool Steep>
+bool TThinStroke::Run(int A1, int B1, int A2, int B2, int Caps, bool LongEnough) {
+  constexpr int Forward = Steep ? TopToBottom : LeftToRight, Backward = Steep ? BottomToTop : RightToLeft;
+  TPixel last = FLast;
+  int dir = Forward;
+  bool swapped = false;
+  if (A1 > A2) {
+    swapped = true;
+    std::swap(A1, A2);
+    std::swap(B1, B2);
+    Caps = SwapCaps(Caps);
+    dir = Backward;
+  }
+  const Fixed binc = FixedDiv(B2 - B1, A2 - A1);
+  Fixed b = Fixed(B1) * (1 << 10);
+  // Doubling back on itself the line gets a cap, which keeps the turning pixel once.
+  if ((FLastDir ^ (Steep ? VerticalMask : HorizontalMask)) == dir) Caps |= swapped ? CapEnd : CapBegin;
+  CapAdjust(Caps, A1, A2, b, binc);
+  int a = (A1 + 32) >> 6;
+  int as = (A2 + 32) >> 6;
+  const int round = binc > 0 ? 32 : 0;
+  if ((Caps & CapBegin) && (Steep ? FLast.Y : FLast.X) == a + 1) a++;
+  if (a == as) return LongEnough;
+  b += ((a * (1 << 6)) + round - A1) * binc >> 6;
+  TPixel first = At<Steep>(a, int(b >> 16));
+  last = At<Steep>(as - 1, int((b + (as - a - 1) * binc) >> 16));
+  if (swapped) std::swap(first, last);
+  const bool axisAligned = std::abs(binc) < (1 << 14);
+  if (FLast.X > INT_MIN) {
+    if (first.X == FLast.X && first.Y == FLast.Y) {
+      // the joint's pixel is drawn once
+      if (swapped) {
+        --as;
+      } else {
+        ++a;
+        b += binc;
       }
-      FLastDir = dir;
-      FLastAxisAligned = axisAligned;
-      Column(x, xinc, y, std::max(1, ys - y));
-      drew = true;
-    }
-  } else {
-    if (!dx) return true;
-    int dir = LeftToRight;
-    bool swapped = false;
-    if (x1 > x2) {
-      swapped = true;
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-      Caps = SwapCaps(Caps);
-      dir = RightToLeft;
-    }
-    const Fixed yinc = FixedDiv(y2 - y1, x2 - x1);
-    Fixed y = Fixed(y1) * (1 << 10);
-    if ((FLastDir ^ HorizontalMask) == dir) Caps |= swapped ? CapEnd : CapBegin;
-    CapAdjust(Caps, x1, x2, y, yinc);
-    int x = (x1 + 32) >> 6;
-    int xs = (x2 + 32) >> 6;
-    const int round = yinc > 0 ? 32 : 0;
-    if ((Caps & CapBegin) && FLast.X == x + 1) x++;
-    if (x != xs) {
-      y += ((x * (1 << 6)) + round - x1) * yinc >> 6;
-      TPixel first{x, int(y >> 16)};
-      last = {xs - 1, int((y + (xs - x - 1) * yinc) >> 16)};
-      if (swapped) std::swap(first, last);
-      const bool axisAligned = std::abs(yinc) < (1 << 14);
-      if (FLast.X > INT_MIN) {
-        if (first.X == FLast.X && first.Y == FLast.Y) {
-          if (swapped) {
-            --xs;
-          } else {
-            ++x;
-            y += yinc;
-          }
-        } else if (FLastDir != dir &&
-                   (((axisAligned && FLastAxisAligned) && FLast.X != first.X && FLast.Y != first.Y) ||
-                    (std::abs(FLast.X - first.X) > 1 || std::abs(FLast.Y - first.Y) > 1))) {
-          if (swapped) {
-            ++xs;
-          } else {
-            --x;
-            y -= yinc;
-          }
-        } else if (FLastDir == dir && std::abs(FLast.X - first.X) <= 1 && std::abs(FLast.Y - first.Y) > 1) {
-          y += yinc >> 1;
-          if (swapped)
-            last.Y = int(y >> 16);
-          else
-            last.Y = int((y + (xs - x - 1) * yinc) >> 16);
-        }
+    } else if (FLastDir != dir &&
+               (((axisAligned && FLastAxisAligned) && FLast.X != first.X && FLast.Y != first.Y) ||
+                (std::abs(FLast.X - first.X) > 1 || std::abs(FLast.Y - first.Y) > 1))) {
+      // a turn would leave a gap: one pixel more
+      if (swapped) {
+        ++as;
+      } else {
+        --a;
+        b -= binc;
       }
-      FLastDir = dir;
-      FLastAxisAligned = axisAligned;
-      Row(x, y, yinc, std::max(1, xs - x));
-      drew = true;
+    } else if (FLastDir == dir && std::abs(FLast.X - first.X) <= 1 && std::abs(FLast.Y - first.Y) > 1) {
+      b += binc >> 1;
+      (Steep ? last.X : last.Y) = swapped ? int(b >> 16) : int((b + (as - a - 1) * binc) >> 16);
     }
   }
+  FLastDir = dir;
+  FLastAxisAligned = axisAligned;
+  if (Steep)
+    Column(b, binc, a, std::max(1, as - a));
+  else
+    Row(a, b, binc, std::max(1, as - a));
   FLast = last;
-  return drew;
+  return true;
 }
 
 void TThinStroke::Polyline(const TPoint* Points, int Count, double DX, double DY, bool Caps) {
@@ -362,6 +304,20 @@ void TThinStroke::Polyline(const TPoint* Points, int Count, double DX, double DY
   if (closed) {
     const TPoint& before = Count > 2 ? Points[Count - 2] : end;
     LastPointOf(before.X + DX, before.Y + DY, px, py);
+  }
+  if (DX == 0 && DY == 0) {
+    // Integer ends: every segment draws or is a point, so each starts where the last one
+    // ended; those inside the bounds need no clipping and are exact in 26.6.
+    for (int i = 1; i < Count; ++i) {
+      const TPoint &a = Points[i - 1], &b = Points[i];
+      if (!closed && Caps && i == Count - 1) caps |= CapEnd;
+      if (Inside(a) && Inside(b))
+        Line26(a.X * 64, a.Y * 64, b.X * 64, b.Y * 64, caps, a.X != b.X || a.Y != b.Y);
+      else
+        Line(a.X, a.Y, b.X, b.Y, caps);
+      caps = 0;
+    }
+    return;
   }
   for (int i = 1; i < Count; ++i) {
     const double qx = Points[i].X + DX, qy = Points[i].Y + DY;
