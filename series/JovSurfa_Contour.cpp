@@ -454,6 +454,12 @@ void TContourSeries::TraceLevels() {
     for (int col = 1; col < FNumXValues; ++col) {
       c0 = c1, c3 = c2;
       c1 = GridIndex(col + 1, row), c2 = GridIndex(col + 1, row + 1);
+      // The next row's cells read this node's place: fetched now, so that a cell the
+      // levels cross does not wait for it.
+      if (c2 >= 0) {
+        __builtin_prefetch(xs + c2);
+        __builtin_prefetch(zs + c2);
+      }
       if (c0 < 0 || c1 < 0 || c2 < 0 || c3 < 0) continue;
       const double h1 = ys[c0], h2 = ys[c1], h3 = ys[c2], h4 = ys[c3];
       // As std::min and std::max of the four (the first of equal ones; one that is not a
