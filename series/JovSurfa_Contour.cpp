@@ -206,7 +206,9 @@ class TPieceJoiner {
   TSlotRef Centre(int Row, int Col) const { return {5 * FWidth, Row * FWidth + Col}; }
   TSlotRef Diagonal(int Row, int Col, int K) const { return {5 * FWidth + 1 + K, Row * FWidth + Col}; }
 
-  void Add(TContourPoint A, TSlotRef SA, TContourPoint B, TSlotRef SB) {
+  // Inlined at its one call: the points then stay in registers (passed by value, they
+  // were stored in halves and read back whole, which stalls).
+  [[gnu::always_inline]] void Add(TContourPoint A, TSlotRef SA, TContourPoint B, TSlotRef SB) {
     int bestLine = -1, bestCase = -1;
     double bestDist = 0;
     // The four distances in order: A-start, B-start, A-end, B-end.
@@ -508,18 +510,21 @@ void TContourSeries::TraceLevels() {
           // Triangle (m, centre, m + 1): its sides are the diagonals m and m + 1 and edge m.
           const int m1 = m, m2 = 0, m3 = m == 4 ? 1 : m + 1;
           const TSlotRef d1 = diag[m1], d3 = diag[m3], e = edge[m1];
+          TContourPoint a, b;
+          TSlotRef sa, sb;
           switch (CaseTable[sh[m1] + 1][sh[m2] + 1][sh[m3] + 1]) {
-            case 1: joiner.Add(vert(m1), vs[m1], vert(m2), vs[m2]); break;
-            case 2: joiner.Add(vert(m2), vs[m2], vert(m3), vs[m3]); break;
-            case 3: joiner.Add(vert(m3), vs[m3], vert(m1), vs[m1]); break;
-            case 4: joiner.Add(vert(m1), vs[m1], sect(m2, m3), d3); break;
-            case 5: joiner.Add(vert(m2), vs[m2], sect(m3, m1), e); break;
-            case 6: joiner.Add(vert(m3), vs[m3], sect(m1, m2), d1); break;
-            case 7: joiner.Add(sect(m1, m2), d1, sect(m2, m3), d3); break;
-            case 8: joiner.Add(sect(m2, m3), d3, sect(m3, m1), e); break;
-            case 9: joiner.Add(sect(m3, m1), e, sect(m1, m2), d1); break;
-            default: break;
+            case 1: a = vert(m1), sa = vs[m1], b = vert(m2), sb = vs[m2]; break;
+            case 2: a = vert(m2), sa = vs[m2], b = vert(m3), sb = vs[m3]; break;
+            case 3: a = vert(m3), sa = vs[m3], b = vert(m1), sb = vs[m1]; break;
+            case 4: a = vert(m1), sa = vs[m1], b = sect(m2, m3), sb = d3; break;
+            case 5: a = vert(m2), sa = vs[m2], b = sect(m3, m1), sb = e; break;
+            case 6: a = vert(m3), sa = vs[m3], b = sect(m1, m2), sb = d1; break;
+            case 7: a = sect(m1, m2), sa = d1, b = sect(m2, m3), sb = d3; break;
+            case 8: a = sect(m2, m3), sa = d3, b = sect(m3, m1), sb = e; break;
+            case 9: a = sect(m3, m1), sa = e, b = sect(m1, m2), sb = d1; break;
+            default: continue;
           }
+          joiner.Add(a, sa, b, sb);
         }
       }
     }
