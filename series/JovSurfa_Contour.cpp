@@ -258,25 +258,32 @@ class TPieceJoiner {
   }
 
   // The polylines into Out, each in a vector taken from the back of Spare when there is
-  // one (its room is reused).
-  void Take(TLevelSegments& Out, std::vector<TLevelSegment>& Spare) const {
+  // one (its room is reused). The links, small, are followed first to give each node its
+  // place; the points are then read straight through in the order they were made, as
+  // a polyline's nodes lie scattered over the whole tracing's pool.
+  void Take(TLevelSegments& Out, std::vector<TLevelSegment>& Spare, std::vector<TContourPoint*>& Place) const {
+    constexpr size_t LinksPerLine = 64 / sizeof(unsigned);
+    for (size_t n = 0; n < FLinks.size(); n += LinksPerLine) __builtin_prefetch(&FLinks[n]);
+    Place.assign(FPoints.size(), nullptr);  // the dropped ends of joined polylines keep none
     for (const TLine& l : FLines) {
       if (!l.Alive) continue;
       TLevelSegment seg;
       if (!Spare.empty()) {
         seg = std::move(Spare.back());
         Spare.pop_back();
-        seg.clear();
       }
-      seg.reserve(size_t(l.Count));
+      seg.resize(size_t(l.Count));
+      TContourPoint* to = seg.data();
       for (unsigned prev = 0, cur = unsigned(l.Head) + 1; cur != 0;) {
-        seg.push_back(FPoints[cur - 1]);
+        Place[cur - 1] = to++;
         const unsigned next = FLinks[cur - 1] ^ prev;
         prev = cur;
         cur = next;
       }
-      Out.push_back(std::move(seg));
+      Out.push_back(std::move(seg));  // the points stay where they are
     }
+    for (size_t n = 0; n < FPoints.size(); ++n)
+      if (Place[n]) *Place[n] = FPoints[n];
   }
 
  private:
@@ -400,6 +407,7 @@ class TContourTracer {
   std::vector<double> Values;  // ascending
   std::vector<int> LevelOf;    // the level of each value
   std::vector<std::pair<double, int>> Sorted;
+  std::vector<TContourPoint*> Place;
 };
 
 void TContourSeries::TraceLevels() {
@@ -529,7 +537,7 @@ void TContourSeries::TraceLevels() {
       }
     }
   }
-  for (int i = 0; i < nLevels; ++i) joiners[size_t(i)].Take(FLevels->Items(i)->Segments, t.Spare);
+  for (int i = 0; i < nLevels; ++i) joiners[size_t(i)].Take(FLevels->Items(i)->Segments, t.Spare, t.Place);
   t.Spare.clear();
 }
 
