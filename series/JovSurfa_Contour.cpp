@@ -219,7 +219,7 @@ class TPieceJoiner {
         const int end = FEnds[size_t(n)].End;
         const int line = end >> 1;
         const bool atEnd = end & 1;
-        const TContourPoint& e = FPoints[size_t(atEnd ? FLines[size_t(line)].Tail : FLines[size_t(line)].Head)];
+        const TContourPoint& e = FEnds[size_t(n)].Point;
         const double d = std::abs(e.X - P.X) + std::abs(e.Z - P.Z);
         if (d > JoinTolerance) continue;
         const int c = (atEnd ? 2 : 0) + (IsB ? 1 : 0);
@@ -237,8 +237,8 @@ class TPieceJoiner {
       const int a = NewNode(A), b = NewNode(B);
       Link(a, b);
       FLines.push_back({a, b, 2, SA, SB, true});
-      Insert(SA, line * 2);
-      Insert(SB, line * 2 + 1);
+      Insert(SA, line * 2, A);
+      Insert(SB, line * 2 + 1, B);
       return;
     }
     const bool atEnd = bestCase >= 2;
@@ -253,7 +253,7 @@ class TPieceJoiner {
     tip = node;
     ++l.Count;
     tipSlot = qs;
-    Insert(qs, bestLine * 2 + atEnd);
+    Insert(qs, bestLine * 2 + atEnd, q);
     MergeAt(bestLine, atEnd, q, qs);
   }
 
@@ -291,9 +291,12 @@ class TPieceJoiner {
     int Tag;
     int Head;  // list of the ends lying there
   };
+  // An end lying in a slot, with its point (the point of the polyline's end node while
+  // the end is listed), read there without going through the polyline.
   struct TEnd {
     int End;  // polyline * 2, + 1 for its end
     int Next;
+    TContourPoint Point;
   };
   struct TLine {
     int Head, Tail;
@@ -312,7 +315,7 @@ class TPieceJoiner {
     FLinks[size_t(A)] ^= unsigned(B) + 1;
     FLinks[size_t(B)] ^= unsigned(A) + 1;
   }
-  [[gnu::always_inline]] void Insert(TSlotRef S, int End) {
+  [[gnu::always_inline]] void Insert(TSlotRef S, int End, const TContourPoint& P) {
     TSlot& slot = FSlots[size_t(S.Id)];
     if (slot.Tag > S.Tag) return;  // a place the tracing has left behind
     if (slot.Tag != S.Tag) slot = {S.Tag, -1};
@@ -320,10 +323,10 @@ class TPieceJoiner {
     if (FFree >= 0) {
       e = FFree;
       FFree = FEnds[size_t(e)].Next;
-      FEnds[size_t(e)] = {End, slot.Head};
+      FEnds[size_t(e)] = {End, slot.Head, P};
     } else {
       e = int(FEnds.size());
-      FEnds.push_back({End, slot.Head});
+      FEnds.push_back({End, slot.Head, P});
     }
     slot.Head = e;
   }
@@ -348,7 +351,7 @@ class TPieceJoiner {
       const int line = end >> 1;
       if (line == Line) continue;
       const bool e = end & 1;
-      const TContourPoint& p = FPoints[size_t(e ? FLines[size_t(line)].Tail : FLines[size_t(line)].Head)];
+      const TContourPoint& p = FEnds[size_t(n)].Point;
       if (std::abs(p.X - Q.X) > JoinTolerance || std::abs(p.Z - Q.Z) > JoinTolerance) continue;
       if (other < 0 || line < other || (line == other && !e)) {
         other = line;
@@ -373,7 +376,7 @@ class TPieceJoiner {
     tip = far;
     l.Count += o.Count - 1;
     tipSlot = farSlot;
-    Insert(farSlot, Line * 2 + AtEnd);
+    Insert(farSlot, Line * 2 + AtEnd, FPoints[size_t(far)]);
     o.Alive = false;
   }
 
