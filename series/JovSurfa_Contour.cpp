@@ -2,6 +2,7 @@
 // four triangles around its centre, the joining of the pieces into polylines, the
 // drawing in 2D (smoothed on demand) and in 3D, and the hit test on a level line.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -397,7 +398,22 @@ constexpr int CaseTable[3][3][3] = {{{0, 0, 8}, {0, 2, 5}, {7, 6, 9}},
                                     {{0, 3, 4}, {1, 3, 1}, {4, 3, 0}},
                                     {{9, 6, 7}, {5, 2, 0}, {8, 0, 0}}};
 
-int Sign(double V) { return V > 0 ? 1 : V < 0 ? -1 : 0; }
+// The cases of a cell's four triangles, four bits each (triangle 1 lowest), from the
+// signs of its five vertices as one number: the sum of (sign + 1) * 3^vertex, centre
+// being vertex 0.
+constexpr auto CellCases = [] {
+  std::array<uint16_t, 243> cases{};
+  for (int code = 0; code < 243; ++code) {
+    int digit[5];
+    for (int i = 0, c = code; i < 5; ++i, c /= 3) digit[i] = c % 3;
+    for (int m = 1; m <= 4; ++m)
+      cases[size_t(code)] |= uint16_t(CaseTable[digit[m]][digit[0]][digit[m == 4 ? 1 : m + 1]] << (4 * (m - 1)));
+  }
+  return cases;
+}();
+
+// The sign of V, + 1.
+int SignDigit(double V) { return (V > 0) - (V < 0) + 1; }
 
 }  // namespace
 
@@ -455,7 +471,6 @@ void TContourSeries::TraceLevels() {
   const double* ys = YValues()->Value.data();
   const double* zs = ZValues()->Value.data();
   double h[5], x[5], z[5];
-  int sh[5];
   // The places of the five vertices (centre, then the corners) and of the sides: the
   // diagonal from the centre to corner k, and the edge from corner k to the next one.
   TSlotRef vs[5], diag[5], edge[5];
@@ -511,19 +526,20 @@ void TContourSeries::TraceLevels() {
         // A cell lying wholly on the level has no line through it, only a flat area.
         if (dmin == v && dmax == v) continue;
         h[0] = centre - v, h[1] = h1 - v, h[2] = h2 - v, h[3] = h3 - v, h[4] = h4 - v;
-        for (int m = 0; m < 5; ++m) sh[m] = Sign(h[m]);
+        unsigned cases = CellCases[size_t(SignDigit(h[0]) +
+                                          3 * (SignDigit(h[1]) + 3 * (SignDigit(h[2]) + 3 * (SignDigit(h[3]) + 3 * SignDigit(h[4])))))];
         TPieceJoiner& joiner = joiners[size_t(t.LevelOf[size_t(k)])];
         auto sect = [&](int a, int b) {
           return TContourPoint{(h[b] * x[a] - h[a] * x[b]) / (h[b] - h[a]), (h[b] * z[a] - h[a] * z[b]) / (h[b] - h[a])};
         };
         auto vert = [&](int a) { return TContourPoint{x[a], z[a]}; };
-        for (int m = 1; m <= 4; ++m) {
+        for (int m = 1; cases != 0; ++m, cases >>= 4) {
           // Triangle (m, centre, m + 1): its sides are the diagonals m and m + 1 and edge m.
           const int m1 = m, m2 = 0, m3 = m == 4 ? 1 : m + 1;
           const TSlotRef d1 = diag[m1], d3 = diag[m3], e = edge[m1];
           TContourPoint a, b;
           TSlotRef sa, sb;
-          switch (CaseTable[sh[m1] + 1][sh[m2] + 1][sh[m3] + 1]) {
+          switch (cases & 15) {
             case 1: a = vert(m1), sa = vs[m1], b = vert(m2), sb = vs[m2]; break;
             case 2: a = vert(m2), sa = vs[m2], b = vert(m3), sb = vs[m3]; break;
             case 3: a = vert(m3), sa = vs[m3], b = vert(m1), sb = vs[m1]; break;
