@@ -190,8 +190,8 @@ class TPieceJoiner {
   // Slots, column by column so that a cell reads few cache lines: the horizontal edges
   // and corners of two node rows and the vertical edge of the cell row; then the centre
   // and the four diagonals of the one cell being traced, as a cell's pieces of a level
-  // come one after the other.
-  // Empties the joiner, keeping the room its pools have grown to.
+  // come one after the other. Starting empties the joiner and keeps the room its pools
+  // have grown to.
   void Start(int Columns) {
     FWidth = Columns + 2;
     FSlots.assign(size_t(FWidth) * 5 + 5, TSlot{-1, -1});
