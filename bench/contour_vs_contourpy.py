@@ -15,9 +15,11 @@ sys.path.insert(0, os.path.join(here, "common"))
 from benchruns import benchmark_runs  # noqa: E402
 
 bench = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "build", "bench", "surface_bench")
-run = benchmark_runs(bench, "BM_Contour500x500At20Levels")[0]
-ours_ms = run["ms"]
-ours_points = int(run["points"])
+# The fastest of ten runs on each side, as a loaded machine slows some runs of either.
+runs = 10
+ours = benchmark_runs(bench, "BM_Contour500x500At20Levels", min_time=0.1, repetitions=runs)
+ours_ms = min(run["ms"] for run in ours)
+ours_points = int(ours[0]["points"])
 
 # The same grid as surface_bench: z[row = Z, column = X].
 n = 500
@@ -35,7 +37,6 @@ def contourpy_lines():
 
 lines = contourpy_lines()
 peer_points = sum(len(seg) for level in lines for seg in level)
-runs = 10
 peer_ms = min(timeit.repeat(contourpy_lines, number=1, repeat=runs)) * 1000
 
 print(f"grid {n}x{n}, 20 levels")

@@ -388,6 +388,13 @@ std::vector<double> DistinctValues(const TChartValueList* List, int Count, doubl
   return v;
 }
 
+// std::nearbyint without the library call where that is exact (|V| < 2^51: the sum's
+// rounding drops the fraction), as the index rounds each point's place.
+double NearestWhole(double V) {
+  constexpr double Shift = 6755399441055744.0;  // 1.5 * 2^52
+  return std::abs(V) < 2251799813685248.0 ? (V + Shift) - Shift : std::nearbyint(V);
+}
+
 double Identity(double V, double) { return V; }
 double StepFrom(double V, double Base) { return std::nearbyint(V - Base); }
 
@@ -429,10 +436,14 @@ void TCustom3DGridSeries::FillGridIndex() {
   if (std::isfinite(spanX) && std::isfinite(spanZ) && spanX * spanZ <= std::max(MaxSpanNodes, 4.0 * n)) {
     InitGridIndex(int(spanX), int(spanZ));
     if (FIndexNX >= 0) {
+      const double* x = xs->Value.data();
+      const double* z = zs->Value.data();
+      int* index = FGridIndex.data();
+      const size_t stride = size_t(FIndexNZ + 1);
       for (int i = 0; i < n; ++i) {
-        const double c = std::nearbyint(xs->Value[size_t(i)] - xmin) + 1, r = std::nearbyint(zs->Value[size_t(i)] - zmin) + 1;
-        if (c >= 1 && c <= spanX && r >= 1 && r <= spanZ)
-          FGridIndex[size_t(c) * size_t(FIndexNZ + 1) + size_t(r)] = i;
+        const double c = NearestWhole(x[i] - xmin) + 1, r = NearestWhole(z[i] - zmin) + 1;
+        // Within the span, so a whole number below 2^31.
+        if (c >= 1 && c <= spanX && r >= 1 && r <= spanZ) index[size_t(int(c)) * stride + size_t(int(r))] = i;
       }
       FNumXValues = int(spanX);
       FNumZValues = int(spanZ);

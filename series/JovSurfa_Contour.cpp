@@ -2,6 +2,7 @@
 // four triangles around its centre, the joining of the pieces into polylines, the
 // drawing in 2D (smoothed on demand) and in 3D, and the hit test on a level line.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -189,8 +190,8 @@ class TPieceJoiner {
   // Slots, column by column so that a cell reads few cache lines: the horizontal edges
   // and corners of two node rows and the vertical edge of the cell row; then the centre
   // and the four diagonals of the one cell being traced, as a cell's pieces of a level
-  // come one after the other.
-  // Empties the joiner, keeping the room its pools have grown to.
+  // come one after the other. Starting empties the joiner and keeps the room its pools
+  // have grown to.
   void Start(int Columns) {
     FWidth = Columns + 2;
     FSlots.assign(size_t(FWidth) * 5 + 5, TSlot{-1, -1});
@@ -206,7 +207,9 @@ class TPieceJoiner {
   TSlotRef Centre(int Row, int Col) const { return {5 * FWidth, Row * FWidth + Col}; }
   TSlotRef Diagonal(int Row, int Col, int K) const { return {5 * FWidth + 1 + K, Row * FWidth + Col}; }
 
-  void Add(TContourPoint A, TSlotRef SA, TContourPoint B, TSlotRef SB) {
+  // Inlined at its one call: the points then stay in registers (passed by value, they
+  // were stored in halves and read back whole, which stalls).
+  [[gnu::always_inline]] void Add(TContourPoint A, TSlotRef SA, TContourPoint B, TSlotRef SB) {
     int bestLine = -1, bestCase = -1;
     double bestDist = 0;
     // The four distances in order: A-start, B-start, A-end, B-end.
@@ -217,7 +220,7 @@ class TPieceJoiner {
         const int end = FEnds[size_t(n)].End;
         const int line = end >> 1;
         const bool atEnd = end & 1;
-        const TContourPoint& e = FPoints[size_t(atEnd ? FLines[size_t(line)].Tail : FLines[size_t(line)].Head)];
+        const TContourPoint& e = FEnds[size_t(n)].Point;
         const double d = std::abs(e.X - P.X) + std::abs(e.Z - P.Z);
         if (d > JoinTolerance) continue;
         const int c = (atEnd ? 2 : 0) + (IsB ? 1 : 0);
@@ -235,8 +238,8 @@ class TPieceJoiner {
       const int a = NewNode(A), b = NewNode(B);
       Link(a, b);
       FLines.push_back({a, b, 2, SA, SB, true});
-      Insert(SA, line * 2);
-      Insert(SB, line * 2 + 1);
+      Insert(SA, line * 2, A);
+      Insert(SB, line * 2 + 1, B);
       return;
     }
     const bool atEnd = bestCase >= 2;
@@ -251,30 +254,37 @@ class TPieceJoiner {
     tip = node;
     ++l.Count;
     tipSlot = qs;
-    Insert(qs, bestLine * 2 + atEnd);
+    Insert(qs, bestLine * 2 + atEnd, q);
     MergeAt(bestLine, atEnd, q, qs);
   }
 
   // The polylines into Out, each in a vector taken from the back of Spare when there is
-  // one (its room is reused).
-  void Take(TLevelSegments& Out, std::vector<TLevelSegment>& Spare) const {
+  // one (its room is reused). The links, small, are followed first to give each node its
+  // place; the points are then read straight through in the order they were made, as
+  // a polyline's nodes lie scattered over the whole tracing's pool.
+  void Take(TLevelSegments& Out, std::vector<TLevelSegment>& Spare, std::vector<TContourPoint*>& Place) const {
+    constexpr size_t LinksPerLine = 64 / sizeof(unsigned);
+    for (size_t n = 0; n < FLinks.size(); n += LinksPerLine) __builtin_prefetch(&FLinks[n]);
+    Place.assign(FPoints.size(), nullptr);  // the dropped ends of joined polylines keep none
     for (const TLine& l : FLines) {
       if (!l.Alive) continue;
       TLevelSegment seg;
       if (!Spare.empty()) {
         seg = std::move(Spare.back());
         Spare.pop_back();
-        seg.clear();
       }
-      seg.reserve(size_t(l.Count));
+      seg.resize(size_t(l.Count));
+      TContourPoint* to = seg.data();
       for (unsigned prev = 0, cur = unsigned(l.Head) + 1; cur != 0;) {
-        seg.push_back(FPoints[cur - 1]);
+        Place[cur - 1] = to++;
         const unsigned next = FLinks[cur - 1] ^ prev;
         prev = cur;
         cur = next;
       }
-      Out.push_back(std::move(seg));
+      Out.push_back(std::move(seg));  // the points stay where they are
     }
+    for (size_t n = 0; n < FPoints.size(); ++n)
+      if (Place[n]) *Place[n] = FPoints[n];
   }
 
  private:
@@ -282,9 +292,12 @@ class TPieceJoiner {
     int Tag;
     int Head;  // list of the ends lying there
   };
+  // An end lying in a slot, with its point (the point of the polyline's end node while
+  // the end is listed), read there without going through the polyline.
   struct TEnd {
     int End;  // polyline * 2, + 1 for its end
     int Next;
+    TContourPoint Point;
   };
   struct TLine {
     int Head, Tail;
@@ -303,7 +316,7 @@ class TPieceJoiner {
     FLinks[size_t(A)] ^= unsigned(B) + 1;
     FLinks[size_t(B)] ^= unsigned(A) + 1;
   }
-  [[gnu::always_inline]] void Insert(TSlotRef S, int End) {
+  [[gnu::always_inline]] void Insert(TSlotRef S, int End, const TContourPoint& P) {
     TSlot& slot = FSlots[size_t(S.Id)];
     if (slot.Tag > S.Tag) return;  // a place the tracing has left behind
     if (slot.Tag != S.Tag) slot = {S.Tag, -1};
@@ -311,10 +324,10 @@ class TPieceJoiner {
     if (FFree >= 0) {
       e = FFree;
       FFree = FEnds[size_t(e)].Next;
-      FEnds[size_t(e)] = {End, slot.Head};
+      FEnds[size_t(e)] = {End, slot.Head, P};
     } else {
       e = int(FEnds.size());
-      FEnds.push_back({End, slot.Head});
+      FEnds.push_back({End, slot.Head, P});
     }
     slot.Head = e;
   }
@@ -339,7 +352,7 @@ class TPieceJoiner {
       const int line = end >> 1;
       if (line == Line) continue;
       const bool e = end & 1;
-      const TContourPoint& p = FPoints[size_t(e ? FLines[size_t(line)].Tail : FLines[size_t(line)].Head)];
+      const TContourPoint& p = FEnds[size_t(n)].Point;
       if (std::abs(p.X - Q.X) > JoinTolerance || std::abs(p.Z - Q.Z) > JoinTolerance) continue;
       if (other < 0 || line < other || (line == other && !e)) {
         other = line;
@@ -364,7 +377,7 @@ class TPieceJoiner {
     tip = far;
     l.Count += o.Count - 1;
     tipSlot = farSlot;
-    Insert(farSlot, Line * 2 + AtEnd);
+    Insert(farSlot, Line * 2 + AtEnd, FPoints[size_t(far)]);
     o.Alive = false;
   }
 
@@ -385,7 +398,22 @@ constexpr int CaseTable[3][3][3] = {{{0, 0, 8}, {0, 2, 5}, {7, 6, 9}},
                                     {{0, 3, 4}, {1, 3, 1}, {4, 3, 0}},
                                     {{9, 6, 7}, {5, 2, 0}, {8, 0, 0}}};
 
-int Sign(double V) { return V > 0 ? 1 : V < 0 ? -1 : 0; }
+// The cases of a cell's four triangles, four bits each (triangle 1 lowest), from the
+// signs of its five vertices as one number: the sum of (sign + 1) * 3^vertex, centre
+// being vertex 0.
+constexpr auto CellCases = [] {
+  std::array<uint16_t, 243> cases{};
+  for (int code = 0; code < 243; ++code) {
+    int digit[5];
+    for (int i = 0, c = code; i < 5; ++i, c /= 3) digit[i] = c % 3;
+    for (int m = 1; m <= 4; ++m)
+      cases[size_t(code)] |= uint16_t(CaseTable[digit[m]][digit[0]][digit[m == 4 ? 1 : m + 1]] << (4 * (m - 1)));
+  }
+  return cases;
+}();
+
+// The sign of V, + 1.
+int SignDigit(double V) { return (V > 0) - (V < 0) + 1; }
 
 }  // namespace
 
@@ -398,6 +426,7 @@ class TContourTracer {
   std::vector<double> Values;  // ascending
   std::vector<int> LevelOf;    // the level of each value
   std::vector<std::pair<double, int>> Sorted;
+  std::vector<TContourPoint*> Place;
 };
 
 void TContourSeries::TraceLevels() {
@@ -442,7 +471,6 @@ void TContourSeries::TraceLevels() {
   const double* ys = YValues()->Value.data();
   const double* zs = ZValues()->Value.data();
   double h[5], x[5], z[5];
-  int sh[5];
   // The places of the five vertices (centre, then the corners) and of the sides: the
   // diagonal from the centre to corner k, and the edge from corner k to the next one.
   TSlotRef vs[5], diag[5], edge[5];
@@ -454,6 +482,12 @@ void TContourSeries::TraceLevels() {
     for (int col = 1; col < FNumXValues; ++col) {
       c0 = c1, c3 = c2;
       c1 = GridIndex(col + 1, row), c2 = GridIndex(col + 1, row + 1);
+      // The next row's cells read this node's place: fetched now, so that a cell the
+      // levels cross does not wait for it.
+      if (c2 >= 0) {
+        __builtin_prefetch(xs + c2);
+        __builtin_prefetch(zs + c2);
+      }
       if (c0 < 0 || c1 < 0 || c2 < 0 || c3 < 0) continue;
       const double h1 = ys[c0], h2 = ys[c1], h3 = ys[c2], h4 = ys[c3];
       // As std::min and std::max of the four (the first of equal ones; one that is not a
@@ -492,33 +526,37 @@ void TContourSeries::TraceLevels() {
         // A cell lying wholly on the level has no line through it, only a flat area.
         if (dmin == v && dmax == v) continue;
         h[0] = centre - v, h[1] = h1 - v, h[2] = h2 - v, h[3] = h3 - v, h[4] = h4 - v;
-        for (int m = 0; m < 5; ++m) sh[m] = Sign(h[m]);
+        unsigned cases = CellCases[size_t(SignDigit(h[0]) +
+                                          3 * (SignDigit(h[1]) + 3 * (SignDigit(h[2]) + 3 * (SignDigit(h[3]) + 3 * SignDigit(h[4])))))];
         TPieceJoiner& joiner = joiners[size_t(t.LevelOf[size_t(k)])];
         auto sect = [&](int a, int b) {
           return TContourPoint{(h[b] * x[a] - h[a] * x[b]) / (h[b] - h[a]), (h[b] * z[a] - h[a] * z[b]) / (h[b] - h[a])};
         };
         auto vert = [&](int a) { return TContourPoint{x[a], z[a]}; };
-        for (int m = 1; m <= 4; ++m) {
+        for (int m = 1; cases != 0; ++m, cases >>= 4) {
           // Triangle (m, centre, m + 1): its sides are the diagonals m and m + 1 and edge m.
           const int m1 = m, m2 = 0, m3 = m == 4 ? 1 : m + 1;
           const TSlotRef d1 = diag[m1], d3 = diag[m3], e = edge[m1];
-          switch (CaseTable[sh[m1] + 1][sh[m2] + 1][sh[m3] + 1]) {
-            case 1: joiner.Add(vert(m1), vs[m1], vert(m2), vs[m2]); break;
-            case 2: joiner.Add(vert(m2), vs[m2], vert(m3), vs[m3]); break;
-            case 3: joiner.Add(vert(m3), vs[m3], vert(m1), vs[m1]); break;
-            case 4: joiner.Add(vert(m1), vs[m1], sect(m2, m3), d3); break;
-            case 5: joiner.Add(vert(m2), vs[m2], sect(m3, m1), e); break;
-            case 6: joiner.Add(vert(m3), vs[m3], sect(m1, m2), d1); break;
-            case 7: joiner.Add(sect(m1, m2), d1, sect(m2, m3), d3); break;
-            case 8: joiner.Add(sect(m2, m3), d3, sect(m3, m1), e); break;
-            case 9: joiner.Add(sect(m3, m1), e, sect(m1, m2), d1); break;
-            default: break;
+          TContourPoint a, b;
+          TSlotRef sa, sb;
+          switch (cases & 15) {
+            case 1: a = vert(m1), sa = vs[m1], b = vert(m2), sb = vs[m2]; break;
+            case 2: a = vert(m2), sa = vs[m2], b = vert(m3), sb = vs[m3]; break;
+            case 3: a = vert(m3), sa = vs[m3], b = vert(m1), sb = vs[m1]; break;
+            case 4: a = vert(m1), sa = vs[m1], b = sect(m2, m3), sb = d3; break;
+            case 5: a = vert(m2), sa = vs[m2], b = sect(m3, m1), sb = e; break;
+            case 6: a = vert(m3), sa = vs[m3], b = sect(m1, m2), sb = d1; break;
+            case 7: a = sect(m1, m2), sa = d1, b = sect(m2, m3), sb = d3; break;
+            case 8: a = sect(m2, m3), sa = d3, b = sect(m3, m1), sb = e; break;
+            case 9: a = sect(m3, m1), sa = e, b = sect(m1, m2), sb = d1; break;
+            default: continue;
           }
+          joiner.Add(a, sa, b, sb);
         }
       }
     }
   }
-  for (int i = 0; i < nLevels; ++i) joiners[size_t(i)].Take(FLevels->Items(i)->Segments, t.Spare);
+  for (int i = 0; i < nLevels; ++i) joiners[size_t(i)].Take(FLevels->Items(i)->Segments, t.Spare, t.Place);
   t.Spare.clear();
 }
 

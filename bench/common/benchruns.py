@@ -4,12 +4,14 @@ import json
 import subprocess
 
 
-def benchmark_runs(bench, name_filter, min_time=1):
-    out = subprocess.run(
-        [bench, f"--benchmark_filter={name_filter}", "--benchmark_format=json",
-         f"--benchmark_min_time={min_time}"],
-        check=True, capture_output=True, text=True).stdout
-    runs = json.loads(out)["benchmarks"]
+# With repetitions, each repetition is one run (the aggregates are left out).
+def benchmark_runs(bench, name_filter, min_time=1, repetitions=1):
+    args = [bench, f"--benchmark_filter={name_filter}", "--benchmark_format=json",
+            f"--benchmark_min_time={min_time}"]
+    if repetitions > 1:
+        args.append(f"--benchmark_repetitions={repetitions}")
+    out = subprocess.run(args, check=True, capture_output=True, text=True).stdout
+    runs = [run for run in json.loads(out)["benchmarks"] if run.get("run_type", "iteration") == "iteration"]
     for run in runs:
         run["ms"] = run["real_time"] if run["time_unit"] == "ms" else run["real_time"] / 1e6
     return runs

@@ -589,6 +589,47 @@ TEST_F(TConeTest, LevelsGivenInDescendingOrderAreAllTraced) {
   EXPECT_TRUE(NearPixel(TPoint(X(-10), Y(0)), clBlue));
 }
 
+// The tracing keeps its pools from one drawing to the next: another grid and other
+// levels traced in between leave nothing behind.
+TEST_F(TConeTest, ATracingAfterAnotherGridAndOtherLevelsIsAsExact) {
+  Make();
+  Level(10, clBlue);
+  Level(30, clRed);
+  S->TraceLevels();
+  // A plane of 6 x 6 nodes in the same series, Y = x: one straight line at 2.5.
+  S->Clear();
+  S->Levels()->Clear();
+  for (int x = 0; x < 6; ++x)
+    for (int z = 0; z < 6; ++z) S->AddXYZ(x, x, z);
+  TContourLevel* line = Level(2.5, clGreen);
+  S->PrepareForDrawing();
+  S->TraceLevels();
+  ASSERT_EQ(line->SegmentCount(), 1);
+  for (const TContourPoint& p : line->Segments[0]) EXPECT_NEAR(p.X, 2.5, 1e-12);
+  EXPECT_NEAR(std::min(line->Segments[0].front().Z, line->Segments[0].back().Z), 0, 1e-12);
+  EXPECT_NEAR(std::max(line->Segments[0].front().Z, line->Segments[0].back().Z), 5, 1e-12);
+  // The cone again, with more levels than before: each a circle of its radius.
+  S->Clear();
+  S->Levels()->Clear();
+  for (int x = -R; x <= R; ++x)
+    for (int z = -R; z <= R; ++z) S->AddXYZ(x, std::sqrt(double(x * x + z * z)), z);
+  const double radii[] = {35, 5, 20};
+  for (double r : radii) Level(r, clBlue);
+  S->PrepareForDrawing();
+  S->TraceLevels();
+  for (int i = 0; i < 3; ++i) {
+    const TContourLevel* l = S->Levels()->Items(i);
+    ASSERT_GE(l->SegmentCount(), 1) << radii[i];
+    size_t points = 0;
+    for (const TLevelSegment& seg : l->Segments)
+      for (const TContourPoint& p : seg) {
+        ++points;
+        EXPECT_NEAR(std::hypot(p.X, p.Z), radii[i], 0.03) << radii[i];
+      }
+    EXPECT_GT(points, size_t(radii[i]) * 4) << radii[i];
+  }
+}
+
 TEST_F(TConeTest, AutomaticLevelsSmoothingAnd3D) {
   Make();
   Draw();
