@@ -490,8 +490,10 @@ void TContourSeries::TraceLevels() {
       }
       if (c0 < 0 || c1 < 0 || c2 < 0 || c3 < 0) continue;
       const double h1 = ys[c0], h2 = ys[c1], h3 = ys[c2], h4 = ys[c3];
-      // As std::min and std::max of the four (the first of equal ones; one that is not a
-      // number counts only in first place).
+      // A corner with no real value has no place for a line to cross: the cell is left
+      // as a missing node leaves it.
+      if (!(std::isfinite(h1) && std::isfinite(h2) && std::isfinite(h3) && std::isfinite(h4))) continue;
+      // As std::min and std::max of the four (the first of equal ones).
       double dmin = h1, dmax = h1;
       if (h2 < dmin) dmin = h2;
       if (h3 < dmin) dmin = h3;

@@ -755,6 +755,26 @@ TEST_F(TSurfaTest, ALevelPassingCloseByTheNodesOfAPlaneIsOneStraightLine) {
   }
 }
 
+// A node that is not a number leaves the cells around it without lines, as a missing
+// node does: the plane's line at 2.5 stops at z = 1 and starts again at z = 3.
+TEST_F(TSurfaTest, CellsWithANodeThatIsNotANumberHaveNoLine) {
+  for (const double bad : {std::nan(""), HUGE_VAL}) {
+    auto* s = Grid<TContourSeries>(6, 6, [bad](int x, int z) { return x == 3 && z == 2 ? bad : double(x); });
+    TContourLevel* l = s->Levels()->AddLevel();
+    l->SetUpToValue(2.5);
+    s->PrepareForDrawing();
+    s->TraceLevels();
+    ASSERT_EQ(l->SegmentCount(), 2) << bad;
+    for (const TLevelSegment& seg : l->Segments)
+      for (const TContourPoint& p : seg) {
+        EXPECT_EQ(p.X, 2.5) << bad;
+        EXPECT_TRUE(p.Z <= 1 || p.Z >= 3) << bad << " z " << p.Z;
+      }
+    Chart->RemoveSeries(s);
+    delete s;
+  }
+}
+
 TEST_F(TSurfaTest, AContourWithLevelsByHandSurvivesAChartFile) {
   TContourSeries c(nullptr);
   c.SetName("Contour1");
