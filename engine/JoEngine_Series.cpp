@@ -192,13 +192,36 @@ int TChartSeries::AddXYPoint(double X, double Y, const QString& Label, TColor Co
 
 namespace {
 
-// Copies From into To (unless they are one) and answers whether the values, after
-// Previous, ever fall back. One pass without an early exit, so that it vectorises.
-bool CopyFallsBack(const double* From, double* To, int Count, double Previous) {
+// Whether From[I .. I+3] falls back from From[I-1 .. I+2] anywhere, as a lane mask; the
+// four values are copied to To unless it is null. Four lanes of plain comparisons.
+using TLanes = double __attribute__((vector_size(4 * sizeof(double))));
+using TLaneMask = decltype(TLanes{} < TLanes{});
+
+template <bool Copy>
+bool CopyFallsBackIn(const double* From, double* To, int Count, double Previous) {
   bool back = From[0] < Previous;
-  for (int i = 1; i < Count; ++i) back |= From[i] < From[i - 1];
-  if (From != To) std::copy(From, From + Count, To);
-  return back;
+  if (Copy) To[0] = From[0];
+  TLaneMask lanes{};
+  int i = 1;
+  for (; Count - i >= 4; i += 4) {
+    TLanes a, b;
+    __builtin_memcpy(&a, From + i, sizeof a);
+    __builtin_memcpy(&b, From + i - 1, sizeof b);
+    lanes |= a < b;
+    if (Copy) __builtin_memcpy(To + i, &a, sizeof a);
+  }
+  for (; i < Count; ++i) {
+    back |= From[i] < From[i - 1];
+    if (Copy) To[i] = From[i];
+  }
+  return back || (lanes[0] | lanes[1] | lanes[2] | lanes[3]) != 0;
+}
+
+// Copies From into To (unless they are one) and answers whether the values, after
+// Previous, ever fall back: one pass without an early exit.
+bool CopyFallsBack(const double* From, double* To, int Count, double Previous) {
+  return From == To ? CopyFallsBackIn<false>(From, To, Count, Previous)
+                    : CopyFallsBackIn<true>(From, To, Count, Previous);
 }
 
 }  // namespace
