@@ -69,28 +69,25 @@ void TCustomFittingFunction::AddFittedPoints(TChartSeries* Source) {
   const size_t total = size_t(std::max(0, to - from)) * size_t(FFactor) + 1;
   if (total > size_t(std::numeric_limits<int>::max())) throw std::bad_alloc();
   const int count = int(total);
-  // The points are computed where the parent keeps them.
-  double* at = PositionRoom(Source, count);
+  // The values are computed where the parent keeps them; the positions are the
+  // source's own X at Factor 1, else the steps between them, computed there too.
   double* values = ResultRoom(Source, count);
-  if (!at || !values) return;
-  // The source's own X at Factor 1, else the steps between them.
-  const double* positions = x + from;
+  if (!values) return;
+  const double* at = x + std::min(from, to);  // a range ending before it starts: its last point
   if (FFactor > 1) {
-    double* p = at;
+    double* p = PositionRoom(Source, count);
+    at = p;
     for (int k = from; k < to; ++k) {
       const double step = (x[k + 1] - x[k]) / FFactor;
       for (int s = 0; s < FFactor; ++s) *p++ = x[k] + step * s;
     }
     *p = x[to];
-    positions = at;
   }
-  double* copy = positions == at ? nullptr : at;
   if (FScaled.Count == FPolyDegree) {
     // The fit's own variable, moved as the smallest X of Source moves the curve.
-    FScaled.ValuesAt(positions, count, double(TPolyFloat(FScaled.Mid) + (x0 - FX0)), double(y0), values, copy);
+    FScaled.ValuesAt(at, count, double(TPolyFloat(FScaled.Mid) + (x0 - FX0)), double(y0), values);
   } else {
     // Coefficients of another degree than the fit's (it was not redone).
-    if (copy) std::copy(positions, positions + count, copy);
     for (int i = 0; i < count; ++i) values[i] = double(PolyValue(FPolyDegree, FAnswer, at[i] - x0) + y0);
   }
   AddResultPoints(Source, at, values, count);

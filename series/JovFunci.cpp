@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "JoStreamedStores.h"
 #include "JovConst.h"
 #include "JovQenCo.h"
 
@@ -275,19 +276,12 @@ void TCumulative::CalculateSeries(TChartSeries* Source, TChartValueList* Positio
   const TChartValueList* running = parent->MandatoryValueList();
   double sum = running->Count > 0 ? running->Value[size_t(running->Count - 1)] : 0;
   const double* v = ValuesOf(this, Source);
-  const double* x = PositionList->Value.data();
-  // The positions are copied in the same pass, which waits on each sum anyway.
   double* sums = ResultRoom(Source, n);
-  double* at = PositionRoom(Source, n);
   if (n > 0) {
     sums[0] = sum = v[0];
-    at[0] = x[0];
+    StoreRun(sums + 1, n - 1, [&sum, v](int i) { return sum += v[i + 1]; });
   }
-  for (int i = 1; i < n; ++i) {
-    sums[i] = sum += v[i];
-    at[i] = x[i];
-  }
-  AddResultPoints(Source, at, sums, n);
+  AddResultPoints(Source, PositionList->Value.data(), sums, n);
 }
 
 double TCumulative::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {

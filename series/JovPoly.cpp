@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
+#include "JoStreamedStores.h"
 #include "JovQenCo.h"
 #include "SysUtils.h"
 
@@ -197,31 +199,67 @@ __attribute__((target_clones("avx2", "default"))) void PowerSums(int Degree, int
   PowerSumsFor(Degree, std::make_integer_sequence<int, MaxPolyCoefficients>(), N, X, Y, Mid, Scale, Y0, S, V);
 }
 
-// Values[i] = the polynomial of C (Count coefficients) at (X[i] - Mid) * Scale, + Y0,
-// and Copy[i] = X[i] unless Copy is null: one pass over X for both.
+// Values[i] = the polynomial of C (K coefficients) at (X[i] - Mid) * Scale, + Y0, for
+// i from I on while four remain; a long run streamed past the caches. The next index.
+template <int K>
+[[gnu::always_inline]] inline int ScaledValuesOf(const double* C, double Mid, double Scale, double Y0,
+                                                 const double* X, int N, double* Values, int I, bool Stream) {
+  TLanes c[K];
+  for (int k = 0; k < K; ++k) c[k] = TLanes{} + C[k];
+  for (; N - I >= LaneCount; I += LaneCount) {
+    TLanes x;
+    __builtin_memcpy(&x, X + I, sizeof x);
+    const TLanes t = (x - Mid) * Scale;
+    TLanes r = c[K - 1];
+#pragma GCC unroll 20
+    for (int k = K - 2; k >= 0; --k) r = r * t + c[k];
+    r += Y0;
+#if defined(__SSE2__)
+    if (Stream) {
+      _mm_stream_pd(Values + I, _mm_set_pd(r[1], r[0]));
+      _mm_stream_pd(Values + I + 2, _mm_set_pd(r[3], r[2]));
+      continue;
+    }
+#endif
+    __builtin_memcpy(Values + I, &r, sizeof r);
+  }
+  return I;
+}
+
+template <int... K>
+[[gnu::always_inline]] inline int ScaledValuesFor(int Count, std::integer_sequence<int, K...>, const double* C,
+                                                  double Mid, double Scale, double Y0, const double* X, int N,
+                                                  double* Values, int I, bool Stream) {
+  ((Count == K + 1 ? I = ScaledValuesOf<K + 1>(C, Mid, Scale, Y0, X, N, Values, I, Stream) : 0), ...);
+  return I;
+}
+
+// Values[i] = the polynomial of C (Count coefficients) at (X[i] - Mid) * Scale, + Y0;
+// one kernel per number of coefficients, as for the sums.
 __attribute__((target_clones("avx2", "default"))) void ScaledValues(int Count, const double* C, double Mid,
                                                                      double Scale, double Y0, const double* X,
-                                                                     int N, double* Values, double* Copy) {
-  int i = 0;
-  if (Count > 0) {
-    for (; N - i >= LaneCount; i += LaneCount) {
-      TLanes x;
-      __builtin_memcpy(&x, X + i, sizeof x);
-      if (Copy) __builtin_memcpy(Copy + i, &x, sizeof x);
-      const TLanes t = (x - Mid) * Scale;
-      TLanes r = TLanes{} + C[Count - 1];
-      for (int k = Count - 2; k >= 0; --k) r = r * t + C[k];
-      r += Y0;
-      __builtin_memcpy(Values + i, &r, sizeof r);
-    }
-  }
-  for (; i < N; ++i) {
-    if (Copy) Copy[i] = X[i];
+                                                                     int N, double* Values) {
+  const auto one = [=](int i) {
     const double t = (X[i] - Mid) * Scale;
     double r = Count > 0 ? C[Count - 1] : 0;
     for (int k = Count - 2; k >= 0; --k) r = r * t + C[k];
-    Values[i] = r + Y0;
+    return r + Y0;
+  };
+  int i = 0;
+  bool stream = false;
+#if defined(__SSE2__)
+  stream = N >= StreamedStoreLength;
+  if (stream && reinterpret_cast<std::uintptr_t>(Values) % 16 != 0 && N > 0) {
+    Values[0] = one(0);
+    i = 1;
   }
+#endif
+  i = ScaledValuesFor(Count, std::make_integer_sequence<int, MaxPolyCoefficients>(), C, Mid, Scale, Y0, X, N,
+                      Values, i, stream);
+#if defined(__SSE2__)
+  if (stream) _mm_sfence();
+#endif
+  for (; i < N; ++i) Values[i] = one(i);
 }
 
 struct TPolyDoubles {
@@ -280,10 +318,10 @@ void TScaledPoly::Shifted(TPolyFloat X0, TPolyVector& Result) const {
   }
 }
 
-void TScaledPoly::ValuesAt(const double* X, int N, double AtMid, double Y0, double* Values, double* Copy) const {
+void TScaledPoly::ValuesAt(const double* X, int N, double AtMid, double Y0, double* Values) const {
   std::array<double, MaxPolyCoefficients> c{};
   for (int k = 0; k < Count; ++k) c[size_t(k)] = double(C[size_t(k)]);
-  ScaledValues(Count, c.data(), AtMid, Scale, Y0, X, N, Values, Copy);
+  ScaledValues(Count, c.data(), AtMid, Scale, Y0, X, N, Values);
 }
 
 void PolyFitShifted(int NumPoints, int Degree, const double* X, TPolyFloat X0, const double* Y, TPolyFloat Y0,

@@ -44,10 +44,9 @@ struct TScaledPoly {
   TPolyVector C{};
   // The same polynomial's coefficients in x - X0, converted in extended precision.
   void Shifted(TPolyFloat X0, TPolyVector& Result) const;
-  // Values[i] = the polynomial at X[i] + Y0, in double, for Count points, and X copied
-  // to Copy unless it is null; Mid stands for the one of the fit (the polynomial moved
-  // along x).
-  void ValuesAt(const double* X, int Count, double Mid, double Y0, double* Values, double* Copy = nullptr) const;
+  // Values[i] = the polynomial at X[i] + Y0, in double, for Count points; Mid stands for
+  // the one of the fit (the polynomial moved along x).
+  void ValuesAt(const double* X, int Count, double Mid, double Y0, double* Values) const;
 };
 
 // The smallest and largest of the N > 0 values X.

@@ -7,6 +7,7 @@
 
 #include "DatedFit.h"
 #include "FunctionFixture.h"
+#include "JoStreamedStores.h"
 #include "JovQenCo.h"
 
 namespace {
@@ -116,6 +117,27 @@ TEST_F(TJovCurvFit, FittedPointsOverAnotherSourceFollowItsSmallestValues) {
   EXPECT_NEAR(f->GetCurveYValue(other, 12.5), 1 + 2.5 * 2.5, 1e-12);
 }
 
+TEST_F(TJovCurvFit, ALongCurveGoesThroughItsPoints) {
+  // Long enough for the curve to be stored past the caches, of an odd count.
+  const int n = StreamedStoreLength + 5;
+  auto* source = NewSeries();
+  source->SetManualData(true);
+  std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    x[size_t(i)] = i * 1e-5;
+    y[size_t(i)] = -1 + 4 * x[size_t(i)] + 0.5 * x[size_t(i)] * x[size_t(i)];
+  }
+  source->AddXYPoints(x.data(), y.data(), n);
+  auto [curve, f] = Calculated<TCurveFittingFunction, TFastLineSeries>({});
+  f->SetPolyDegree(3);
+  curve->SetDataSource(source);
+  ASSERT_EQ(curve->Count(), n);
+  for (int i = 0; i < n; ++i) {
+    ASSERT_EQ(curve->XValues()->Value[size_t(i)], x[size_t(i)]) << i;
+    ASSERT_NEAR(curve->YValues()->Value[size_t(i)], y[size_t(i)], 1e-9) << i;
+  }
+}
+
 TEST_F(TJovCurvFit, FitAndDrawingRanges) {
   // Points 0 .. 4 lie off the line y = x that points 5 .. 19 are on.
   TPoints p;
@@ -127,6 +149,8 @@ TEST_F(TJovCurvFit, FitAndDrawingRanges) {
   } cases[] = {
       {-1, -1, -1, -1, 1, 20, 0, 19}, {-1, -1, -1, -1, 4, 77, 0, 19}, {5, 100, -1, -1, 1, 20, 0, 19},
       {5, 19, 2, 5, 2, 7, 2, 5},      {5, 19, -3, 400, 1, 20, 0, 19}, {5, 19, 7, 7, 3, 1, 7, 7},
+      // A drawing range that ends before it starts keeps its last point.
+      {5, 19, 9, 4, 1, 1, 4, 4},      {5, 19, 9, 4, 2, 1, 4, 4},
   };
   for (const auto& c : cases) {
     auto [curve, f] = Calculated<TCurveFittingFunction, TLineSeries>({source});

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "FunctionFixture.h"
+#include "JoStreamedStores.h"
 #include "JovConst.h"
 #include "JovQenCo.h"
 
@@ -271,6 +272,27 @@ TEST_F(TJovFunci, CumulativeIsTheRunningSum) {
     EXPECT_EQ(f->Period(), 1);
     EXPECT_FALSE(IsPropertyStored(f, "Period"));
     EXPECT_EQ(YOf(r), c.Expected);
+  }
+}
+
+TEST_F(TJovFunci, ALongRunningSumKeepsEverySum) {
+  // Long enough for its sums to be stored past the caches, of an odd count.
+  const int n = StreamedStoreLength + 3;
+  auto* s = NewSeries();
+  s->SetManualData(true);
+  std::vector<double> x(static_cast<size_t>(n)), v(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    x[size_t(i)] = i * 0.25;
+    v[size_t(i)] = (i % 13) * 0.1 - 0.55;
+  }
+  s->AddXYPoints(x.data(), v.data(), n);
+  auto [r, f] = Calculated<TCumulative, TFastLineSeries>({s});
+  ASSERT_EQ(r->Count(), n);
+  double sum = 0;
+  for (int i = 0; i < n; ++i) {
+    sum += v[size_t(i)];
+    ASSERT_EQ(r->YValues()->Value[size_t(i)], sum) << i;
+    ASSERT_EQ(r->XValues()->Value[size_t(i)], x[size_t(i)]) << i;
   }
 }
 
