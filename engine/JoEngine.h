@@ -1331,7 +1331,8 @@ class TJovFunction : public TComponent {
   // data of SourceValues) on, into Out: for each what ComputeValue answers, with the same
   // operations in the same order. False (the base) for a function without such a plain
   // formula; a class that overrides ComputeValue of one that has it overrides this too.
-  virtual bool ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows, double* Out);
+  virtual bool ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows,
+                              double* Out);
 
   // Vertical source: (Position, Value); horizontal source: (Value, Position). While
   // CalculatePeriods walks the windows the results are gathered and appended in bulk.

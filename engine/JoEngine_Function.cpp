@@ -130,7 +130,8 @@ namespace {
 
 // The windows of Points points of F's plain formula, computed in one pass over the
 // arrays straight into the parent; false when F has no such formula.
-bool CalculateWindowsOfPoints(TJovFunction* F, TChartSeries* Source, TChartValueList* PositionList, int Points) {
+bool CalculateWindowsOfPoints(TJovFunction* F, TChartSeries* Source, TChartValueList* PositionList,
+                              int Points) {
   const int n = Source->Count();
   const TChartValueList* values = F->SourceValues(Source);
   if (PositionList->Count < n || values->Count < n) return false;

@@ -103,7 +103,8 @@ double TCustomFittingFunction::GetCurveYValue(TChartSeries* Source, double X) co
   // In the fit's own variable where it is the same polynomial: far from X0 the
   // coefficients in X - X0 cancel each other's digits.
   if (FScaled.Count == FPolyDegree && FScaled.Count > 0)
-    return double(PolyValue(FScaled.Count, FScaled.C, (X - (FScaled.Mid + (x0 - FX0))) * FScaled.Scale) + FYOffset);
+    return double(PolyValue(FScaled.Count, FScaled.C, (X - (FScaled.Mid + (x0 - FX0))) * FScaled.Scale) +
+                  FYOffset);
   return double(PolyValue(FPolyDegree, FAnswer, X - x0) + FYOffset);
 }
 

@@ -61,6 +61,12 @@ bool EachWindow(const double* Values, int Points, int Windows, double* Out, TFor
   return true;
 }
 
+template <bool Greater>
+bool ExtremeOfWindows(const double* Values, int Points, int Windows, double* Out) {
+  return EachWindow(Values, Points, Windows, Out,
+                    [Points](const double* v) { return ExtremeOfWindow<Greater>(v, 0, Points - 1); });
+}
+
 }  // namespace
 
 // ---- Add ----
@@ -73,7 +79,8 @@ double TAddJovFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int L
 bool TAddJovFunction::ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows,
                                      double* Out) {
   Q_UNUSED(Source)
-  return EachWindow(Values, Points, Windows, Out, [Points](const double* v) { return SumOf(v, 0, Points - 1); });
+  return EachWindow(Values, Points, Windows, Out,
+                    [Points](const double* v) { return SumOf(v, 0, Points - 1); });
 }
 
 double TAddJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
@@ -107,8 +114,7 @@ double THighJovFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int 
 bool THighJovFunction::ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows,
                                       double* Out) {
   Q_UNUSED(Source)
-  return EachWindow(Values, Points, Windows, Out,
-                    [Points](const double* v) { return ExtremeOfWindow<true>(v, 0, Points - 1); });
+  return ExtremeOfWindows<true>(Values, Points, Windows, Out);
 }
 
 double THighJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
@@ -121,10 +127,9 @@ double TLowJovFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int L
 }
 
 bool TLowJovFunction::ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows,
-                                      double* Out) {
+                                     double* Out) {
   Q_UNUSED(Source)
-  return EachWindow(Values, Points, Windows, Out,
-                    [Points](const double* v) { return ExtremeOfWindow<false>(v, 0, Points - 1); });
+  return ExtremeOfWindows<false>(Values, Points, Windows, Out);
 }
 
 double TLowJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {

@@ -58,6 +58,11 @@ TPolyFloat SolveLinear(int N, TPolyMatrix& A, TPolyVector& B, TPolyFloat Eps, TP
 namespace {
 
 // The points as the fit reads them: the extended tables, or the X of doubles.
+struct TPolyDoubles {
+  const double* X;
+  double XAt(int i) const { return X[i]; }
+};
+
 struct TPolyTables {
   const TPolyFloat* X;
   const TPolyFloat* Y;
@@ -142,8 +147,8 @@ constexpr int BlockPoints = 512;
 // S[k] += the sum of t^k, 1 <= k < 2 D - 1, and V[k] += the sum of t^k (y - Y0), k < D,
 // over the N points, t = (x - Mid) * Scale.
 template <int D>
-[[gnu::always_inline]] inline void PowerSumsOf(int N, const double* X, const double* Y, double Mid, double Scale,
-                                               double Y0, TPolyFloat* S, TPolyFloat* V) {
+[[gnu::always_inline]] inline void PowerSumsOf(int N, const double* X, const double* Y, double Mid,
+                                               double Scale, double Y0, TPolyFloat* S, TPolyFloat* V) {
   constexpr int K = 2 * D - 1;
   int i = 0;
   while (N - i >= LaneCount) {
@@ -186,16 +191,17 @@ template <int D>
 }
 
 template <int... D>
-[[gnu::always_inline]] inline void PowerSumsFor(int Degree, std::integer_sequence<int, D...>, int N, const double* X, const double* Y,
-                  double Mid, double Scale, double Y0, TPolyFloat* S, TPolyFloat* V) {
+[[gnu::always_inline]] inline void PowerSumsFor(int Degree, std::integer_sequence<int, D...>, int N,
+                                                const double* X, const double* Y, double Mid, double Scale,
+                                                double Y0, TPolyFloat* S, TPolyFloat* V) {
   ((Degree == D + 1 ? PowerSumsOf<D + 1>(N, X, Y, Mid, Scale, Y0, S, V) : void()), ...);
 }
 
 // One kernel per degree, each with the sums in registers; built for AVX2 beside the
 // plain instruction set and chosen as the program starts.
 __attribute__((target_clones("avx2", "default"))) void PowerSums(int Degree, int N, const double* X,
-                                                                  const double* Y, double Mid, double Scale,
-                                                                  double Y0, TPolyFloat* S, TPolyFloat* V) {
+                                                                 const double* Y, double Mid, double Scale,
+                                                                 double Y0, TPolyFloat* S, TPolyFloat* V) {
   PowerSumsFor(Degree, std::make_integer_sequence<int, MaxPolyCoefficients>(), N, X, Y, Mid, Scale, Y0, S, V);
 }
 
@@ -227,9 +233,10 @@ template <int K>
 }
 
 template <int... K>
-[[gnu::always_inline]] inline int ScaledValuesFor(int Count, std::integer_sequence<int, K...>, const double* C,
-                                                  double Mid, double Scale, double Y0, const double* X, int N,
-                                                  double* Values, int I, bool Stream) {
+[[gnu::always_inline]] inline int ScaledValuesFor(int Count, std::integer_sequence<int, K...>,
+                                                  const double* C, double Mid, double Scale, double Y0,
+                                                  const double* X, int N, double* Values, int I,
+                                                  bool Stream) {
   ((Count == K + 1 ? I = ScaledValuesOf<K + 1>(C, Mid, Scale, Y0, X, N, Values, I, Stream) : 0), ...);
   return I;
 }
@@ -237,8 +244,8 @@ template <int... K>
 // Values[i] = the polynomial of C (Count coefficients) at (X[i] - Mid) * Scale, + Y0;
 // one kernel per number of coefficients, as for the sums.
 __attribute__((target_clones("avx2", "default"))) void ScaledValues(int Count, const double* C, double Mid,
-                                                                     double Scale, double Y0, const double* X,
-                                                                     int N, double* Values) {
+                                                                    double Scale, double Y0, const double* X,
+                                                                    int N, double* Values) {
   const auto one = [=](int i) {
     const double t = (X[i] - Mid) * Scale;
     double r = Count > 0 ? C[Count - 1] : 0;
@@ -261,11 +268,6 @@ __attribute__((target_clones("avx2", "default"))) void ScaledValues(int Count, c
 #endif
   for (; i < N; ++i) Values[i] = one(i);
 }
-
-struct TPolyDoubles {
-  const double* X;
-  double XAt(int i) const { return X[i]; }
-};
 
 }  // namespace
 

@@ -9,8 +9,8 @@
 #include "Forms.h"
 #include "JoEngine.h"
 #include "JoStreamedStores.h"
-#include "NoticeSeries.h"
 #include "JovConst.h"
+#include "NoticeSeries.h"
 #include "TestUtil.h"
 
 namespace {

@@ -89,7 +89,8 @@ TEST_F(TJovCurvFit, AFitOfDatesFarFromTheSmallestX) {
   curve->SetDataSource(source);
   EXPECT_NEAR(f->AnswerVector(1) + 1500, DatedCoefficients[0], 2e-9 * std::fabs(DatedCoefficients[0]));
   for (int k = 2; k <= 5; ++k)
-    EXPECT_NEAR(f->AnswerVector(k), DatedCoefficients[k - 1], 2e-9 * std::fabs(DatedCoefficients[k - 1])) << k;
+    EXPECT_NEAR(f->AnswerVector(k), DatedCoefficients[k - 1], 2e-9 * std::fabs(DatedCoefficients[k - 1]))
+        << k;
   ASSERT_EQ(curve->Count(), 1001);
   for (const auto& [day, value] : DatedCurve) {
     const int i = int(day) - 40000;
@@ -120,21 +121,15 @@ TEST_F(TJovCurvFit, FittedPointsOverAnotherSourceFollowItsSmallestValues) {
 TEST_F(TJovCurvFit, ALongCurveGoesThroughItsPoints) {
   // Long enough for the curve to be stored past the caches, of an odd count.
   const int n = StreamedStoreLength + 5;
-  auto* source = NewSeries();
-  source->SetManualData(true);
-  std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    x[size_t(i)] = i * 1e-5;
-    y[size_t(i)] = -1 + 4 * x[size_t(i)] + 0.5 * x[size_t(i)] * x[size_t(i)];
-  }
-  source->AddXYPoints(x.data(), y.data(), n);
+  const auto x = [](int i) { return i * 1e-5; };
+  const auto y = [&x](int i) { return -1 + 4 * x(i) + 0.5 * x(i) * x(i); };
   auto [curve, f] = Calculated<TCurveFittingFunction, TFastLineSeries>({});
   f->SetPolyDegree(3);
-  curve->SetDataSource(source);
+  curve->SetDataSource(Generated(n, x, y));
   ASSERT_EQ(curve->Count(), n);
   for (int i = 0; i < n; ++i) {
-    ASSERT_EQ(curve->XValues()->Value[size_t(i)], x[size_t(i)]) << i;
-    ASSERT_NEAR(curve->YValues()->Value[size_t(i)], y[size_t(i)], 1e-9) << i;
+    ASSERT_EQ(curve->XValues()->Value[size_t(i)], x(i)) << i;
+    ASSERT_NEAR(curve->YValues()->Value[size_t(i)], y(i), 1e-9) << i;
   }
 }
 
@@ -147,10 +142,15 @@ TEST_F(TJovCurvFit, FitAndDrawingRanges) {
     int FirstCalc, LastCalc, First, Last, Factor, Count;
     double FirstX, LastX;
   } cases[] = {
-      {-1, -1, -1, -1, 1, 20, 0, 19}, {-1, -1, -1, -1, 4, 77, 0, 19}, {5, 100, -1, -1, 1, 20, 0, 19},
-      {5, 19, 2, 5, 2, 7, 2, 5},      {5, 19, -3, 400, 1, 20, 0, 19}, {5, 19, 7, 7, 3, 1, 7, 7},
+      {-1, -1, -1, -1, 1, 20, 0, 19},
+      {-1, -1, -1, -1, 4, 77, 0, 19},
+      {5, 100, -1, -1, 1, 20, 0, 19},
+      {5, 19, 2, 5, 2, 7, 2, 5},
+      {5, 19, -3, 400, 1, 20, 0, 19},
+      {5, 19, 7, 7, 3, 1, 7, 7},
       // A drawing range that ends before it starts keeps its last point.
-      {5, 19, 9, 4, 1, 1, 4, 4},      {5, 19, 9, 4, 2, 1, 4, 4},
+      {5, 19, 9, 4, 1, 1, 4, 4},
+      {5, 19, 9, 4, 2, 1, 4, 4},
   };
   for (const auto& c : cases) {
     auto [curve, f] = Calculated<TCurveFittingFunction, TLineSeries>({source});

@@ -278,21 +278,15 @@ TEST_F(TJovFunci, CumulativeIsTheRunningSum) {
 TEST_F(TJovFunci, ALongRunningSumKeepsEverySum) {
   // Long enough for its sums to be stored past the caches, of an odd count.
   const int n = StreamedStoreLength + 3;
-  auto* s = NewSeries();
-  s->SetManualData(true);
-  std::vector<double> x(static_cast<size_t>(n)), v(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    x[size_t(i)] = i * 0.25;
-    v[size_t(i)] = (i % 13) * 0.1 - 0.55;
-  }
-  s->AddXYPoints(x.data(), v.data(), n);
-  auto [r, f] = Calculated<TCumulative, TFastLineSeries>({s});
+  const auto x = [](int i) { return i * 0.25; };
+  const auto v = [](int i) { return (i % 13) * 0.1 - 0.55; };
+  auto [r, f] = Calculated<TCumulative, TFastLineSeries>({Generated(n, x, v)});
   ASSERT_EQ(r->Count(), n);
   double sum = 0;
   for (int i = 0; i < n; ++i) {
-    sum += v[size_t(i)];
+    sum += v(i);
     ASSERT_EQ(r->YValues()->Value[size_t(i)], sum) << i;
-    ASSERT_EQ(r->XValues()->Value[size_t(i)], x[size_t(i)]) << i;
+    ASSERT_EQ(r->XValues()->Value[size_t(i)], x(i)) << i;
   }
 }
 

@@ -80,7 +80,8 @@ TEST(JovPoly, ShiftedFitIsTheFitOfTheShiftedPoints) {
   PolyFitShifted(6, 4, x.data(), 10, y.data(), 1, b);
   // The shifted fit works in another variable, with double power sums: the same
   // coefficients but for the last digits.
-  for (int k = 0; k < 4; ++k) EXPECT_NEAR(double(b[size_t(k)]), double(a[size_t(k)]), 1e-13 * std::fabs(double(a[size_t(k)]))) << k;
+  for (int k = 0; k < 4; ++k)
+    EXPECT_NEAR(double(b[size_t(k)]), double(a[size_t(k)]), 1e-13 * std::fabs(double(a[size_t(k)]))) << k;
 }
 
 TEST(JovPoly, DatesFarFromTheOriginAreFittedInTheirOwnScale) {
@@ -95,7 +96,8 @@ TEST(JovPoly, DatesFarFromTheOriginAreFittedInTheirOwnScale) {
   // Moved by the smallest X the coefficients are small and kept as well: in u = x - 40000
   // the same curve, through the exact values at its ends and middle (also from fractions).
   PolyFitShifted(int(x.size()), 5, x.data(), 40000, y.data(), 0, c);
-  for (const auto& p : DatedCurve) EXPECT_NEAR(double(PolyValue(5, c, p.first - 40000)), p.second, 1e-9) << p.first;
+  for (const auto& p : DatedCurve)
+    EXPECT_NEAR(double(PolyValue(5, c, p.first - 40000)), p.second, 1e-9) << p.first;
 }
 
 TEST(JovPoly, FitsFarMoreThanTheOldTableOfPoints) {
