@@ -1327,6 +1327,12 @@ class TJovFunction : public TComponent {
     return true;
   }
   virtual void CalculateFromSource(TChartSeries* Source);
+  // The formula over Windows consecutive windows of Points values each, from Values (the
+  // data of SourceValues) on, into Out: for each what ComputeValue answers, with the same
+  // operations in the same order. False (the base) for a function without such a plain
+  // formula; a class that overrides ComputeValue of one that has it overrides this too.
+  virtual bool ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows,
+                              double* Out);
 
   // Vertical source: (Position, Value); horizontal source: (Value, Position). While
   // CalculatePeriods walks the windows the results are gathered and appended in bulk.
@@ -1336,6 +1342,8 @@ class TJovFunction : public TComponent {
   // Where Count results of Source go in the parent, to compute them in place and hand
   // them to AddResultPoints uncopied; nullptr without a parent.
   double* ResultRoom(TChartSeries* Source, int Count);
+  // The same for the positions of those results.
+  double* PositionRoom(TChartSeries* Source, int Count);
   // The value of the last result added, also while results are being gathered; false
   // when there is none.
   bool LastResult(double& Value) const;

@@ -1,6 +1,8 @@
 // The function base of calculated series: period settings, the walk over the source
 // in windows of points or of X ranges, the placing of each result, several sources,
 // moving windows, and the series' side of owning a function.
+#include <algorithm>
+
 #include "JoEngine.h"
 #include "JovConst.h"
 
@@ -8,8 +10,12 @@ QString MsgFunctionPeriodTooSmall = QStringLiteral("Function Period is too small
 
 namespace {
 
+// True when Value rounds (half to even) below 1; asked of the value itself, which may
+// be far beyond an integer.
+bool RoundsBelowOne(double Value) { return !(Value > 0.5); }
+
 // True when Period gives windows without points: it rounds to no point at all.
-bool RoundsToNoPoints(double Period) { return Period > 0 && Round(Period) < 1; }
+bool RoundsToNoPoints(double Period) { return Period > 0 && RoundsBelowOne(Period); }
 
 }  // namespace
 
@@ -65,6 +71,11 @@ double* TJovFunction::ResultRoom(TChartSeries* Source, int Count) {
   return (Source->Vertical() ? FParent->YValues() : FParent->XValues())->AppendRoom(Count);
 }
 
+double* TJovFunction::PositionRoom(TChartSeries* Source, int Count) {
+  if (!FParent) return nullptr;
+  return (Source->Vertical() ? FParent->XValues() : FParent->YValues())->AppendRoom(Count);
+}
+
 TChartValueList* TJovFunction::SourceValues(TChartSeries* Source) const {
   const QString name = FParent ? FParent->MandatoryValueList()->ValueSource() : QString();
   return name.isEmpty() ? Source->MandatoryValueList() : Source->FindValueList(name);
@@ -75,6 +86,16 @@ double TJovFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int Last
   Q_UNUSED(FirstIndex)
   Q_UNUSED(LastIndex)
   return 0;
+}
+
+bool TJovFunction::ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows,
+                                  double* Out) {
+  Q_UNUSED(Source)
+  Q_UNUSED(Values)
+  Q_UNUSED(Points)
+  Q_UNUSED(Windows)
+  Q_UNUSED(Out)
+  return false;
 }
 
 double TJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
@@ -105,12 +126,44 @@ void TJovFunction::CalculateWhole(TChartSeries* Source, TChartValueList* Positio
     FParent->AddXYPoint(v, m);
 }
 
+namespace {
+
+// The windows of Points points of F's plain formula, computed in one pass over the
+// arrays straight into the parent; false when F has no such formula.
+bool CalculateWindowsOfPoints(TJovFunction* F, TChartSeries* Source, TChartValueList* PositionList,
+                              int Points) {
+  const int n = Source->Count();
+  const TChartValueList* values = F->SourceValues(Source);
+  if (PositionList->Count < n || values->Count < n) return false;
+  const int windows = n / Points;
+  if (windows == 0) return true;
+  double* out = F->ResultRoom(Source, windows);
+  if (!out || !F->ComputeWindows(Source, values->Value.data(), Points, windows, out)) return false;
+  // The positions go where the parent keeps them, as the windows' results do.
+  double* at = F->PositionRoom(Source, windows);
+  const double* x = PositionList->Value.data();
+  const size_t step = size_t(Points);
+  if (F->PeriodAlign() == paFirst)
+    for (int w = 0; w < windows; ++w) at[w] = x[w * step];
+  else if (F->PeriodAlign() == paLast)
+    for (int w = 0; w < windows; ++w) at[w] = x[w * step + step - 1];
+  else
+    for (int w = 0; w < windows; ++w) at[w] = (x[w * step] + x[w * step + step - 1]) / 2;
+  F->AddResultPoints(Source, at, out, windows);
+  return true;
+}
+
+}  // namespace
+
 void TJovFunction::CalculatePeriods(TChartSeries* Source, TChartValueList* PositionList) {
   const int n = Source->Count();
   if (n == 0) return;
   const bool numPoints = FPeriodStyle == psNumPoints;
+  if (numPoints && RoundsBelowOne(FPeriod)) throw ChartException(MsgFunctionPeriodTooSmall);
+  // A window longer than the source holds no result (and its length may not fit an int).
+  if (numPoints && Round(std::min(FPeriod, double(n) + 1)) > n) return;
   const int points = numPoints ? int(Round(FPeriod)) : 0;
-  if (numPoints && points < 1) throw ChartException(MsgFunctionPeriodTooSmall);
+  if (numPoints && CalculateWindowsOfPoints(this, Source, PositionList, points)) return;
   const int step = FindDateTimeStep(FPeriod);
   TChartAxis* axis = FParent->GetHorizAxis();
   const bool calendar = step >= 20 && axis && axis->ExactDateTime() && axis->IsDateTimeAxis();
@@ -206,7 +259,7 @@ void TJovFunction::SetPeriod(double Value) {
   // A moving window always counts points, and has no whole-range form for 0.
   const bool moving = qobject_cast<TJovMovingFunction*>(this);
   // A function without sources walks no windows: its Period is a step of its own.
-  if ((moving && Round(Value) < 1) ||
+  if ((moving && RoundsBelowOne(Value)) ||
       (!FNoSourceRequired && FPeriodStyle == psNumPoints && RoundsToNoPoints(Value)))
     throw ChartException(MsgFunctionPeriodTooSmall);
   if (FPeriod == Value) return;
@@ -263,11 +316,11 @@ TJovMovingFunction::TJovMovingFunction(TComponent* AOwner) : TJovFunction(AOwner
 }
 
 void TJovMovingFunction::CalculateSeries(TChartSeries* Source, TChartValueList* PositionList) {
-  const int n = int(Round(Period()));
   // A window of no points would read before the first one.
-  if (n < 1) throw ChartException(MsgFunctionPeriodTooSmall);
+  if (RoundsBelowOne(Period())) throw ChartException(MsgFunctionPeriodTooSmall);
   const int count = Source->Count();
-  if (count < n) return;
+  if (Round(std::min(Period(), double(count) + 1)) > count) return;
+  const int n = int(Round(Period()));
   if (!ParentSeries()) return;
   double* values = ResultRoom(Source, count - n + 1);
   for (int i = n - 1; i < count; ++i) values[i - n + 1] = ComputeValue(Source, i - n + 1, i);

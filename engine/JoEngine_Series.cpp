@@ -3,9 +3,14 @@
 // TChartSeries (adding in X order, inserting, deleting, colours, nulls, labels,
 // sorting, batches and the notices to dependent series).
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "JoEngine.h"
+#include "JoStreamedStores.h"
 #include "JovConst.h"
 
 // ---- TCustomChartElement ----
@@ -192,13 +197,49 @@ int TChartSeries::AddXYPoint(double X, double Y, const QString& Label, TColor Co
 
 namespace {
 
-// Copies From into To (unless they are one) and answers whether the values, after
-// Previous, ever fall back. One pass without an early exit, so that it vectorises.
-bool CopyFallsBack(const double* From, double* To, int Count, double Previous) {
+// Copies From into To (when Copy; streamed past the caches when Stream) and answers
+// whether the values, after Previous, ever fall back: one pass without an early exit,
+// two pairs of lanes at a time where the processor compares two doubles at once.
+template <bool Copy, bool Stream>
+bool CopyFallsBackIn(const double* From, double* To, int Count, double Previous) {
   bool back = From[0] < Previous;
-  for (int i = 1; i < Count; ++i) back |= From[i] < From[i - 1];
-  if (From != To) std::copy(From, From + Count, To);
+  if (Copy) To[0] = From[0];
+  int i = 1;
+#if defined(__SSE2__)
+  if (Stream && reinterpret_cast<std::uintptr_t>(To + i) % 16 != 0 && i < Count) {
+    back |= From[i] < From[i - 1];
+    To[i] = From[i];
+    ++i;
+  }
+  __m128d lanes = _mm_setzero_pd();
+  for (; Count - i >= 4; i += 4) {
+    const __m128d a = _mm_loadu_pd(From + i), b = _mm_loadu_pd(From + i + 2);
+    lanes = _mm_or_pd(lanes, _mm_or_pd(_mm_cmplt_pd(a, _mm_loadu_pd(From + i - 1)),
+                                       _mm_cmplt_pd(b, _mm_loadu_pd(From + i + 1))));
+    if (Copy && Stream) {
+      _mm_stream_pd(To + i, a);
+      _mm_stream_pd(To + i + 2, b);
+    } else if (Copy) {
+      _mm_storeu_pd(To + i, a);
+      _mm_storeu_pd(To + i + 2, b);
+    }
+  }
+  if (Stream) _mm_sfence();
+  back |= _mm_movemask_pd(lanes) != 0;
+#endif
+  for (; i < Count; ++i) {
+    back |= From[i] < From[i - 1];
+    if (Copy) To[i] = From[i];
+  }
   return back;
+}
+
+// Copies From into To (unless they are one) and answers whether the values, after
+// Previous, ever fall back.
+bool CopyFallsBack(const double* From, double* To, int Count, double Previous) {
+  if (From == To) return CopyFallsBackIn<false, false>(From, To, Count, Previous);
+  return Count >= StreamedStoreLength ? CopyFallsBackIn<true, true>(From, To, Count, Previous)
+                                      : CopyFallsBackIn<true, false>(From, To, Count, Previous);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// Curve fitting and trends. The polynomial is fitted to the points moved by the
-// source's smallest X and smallest value, which keeps the power sums small; the
-// trends sum over each period window in extended precision.
+// Curve fitting and trends. The polynomial is fitted in X scaled over the fitted
+// points and answered moved by the source's smallest X and smallest value; the trends
+// sum over each period window in extended precision.
 #include "JovCurvFit.h"
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <new>
 
 #include "Chart.h"
 #include "JovFunci.h"
@@ -32,11 +34,25 @@ void TCustomFittingFunction::CalculateFromSource(TChartSeries* Source) {
   const int first = std::max(0, FFirstCalcPoint);
   const int last = FLastCalcPoint == -1 ? n - 1 : std::min(FLastCalcPoint, n - 1);
   if (last < first) return;
-  // Any number of points: the fit keeps no table of them.
-  TPolyVector answer{};
-  PolyFitShifted(last - first + 1, FPolyDegree, xs->Value.data() + first, x0, vs->Value.data() + first, y0,
-                 answer);
-  FAnswer = answer;
+  // Any number of points: the fit keeps no table of them. It scales X over the range
+  // of the fitted points, known without a pass when they are all or in order.
+  const int count = last - first + 1;
+  const double* x = xs->Value.data() + first;
+  double xMin, xMax;
+  if (count == n) {
+    xMin = xs->MinValue();
+    xMax = xs->MaxValue();
+  } else if (xs->Order() == loAscending) {
+    xMin = x[0];
+    xMax = x[count - 1];
+  } else {
+    RangeOf(count, x, xMin, xMax);
+  }
+  TScaledPoly scaled;
+  PolyFitScaled(count, FPolyDegree, x, xMin, xMax, vs->Value.data() + first, double(y0), scaled);
+  scaled.Shifted(x0, FAnswer);
+  FScaled = scaled;
+  FX0 = x0;
   FYOffset = y0;
   AddFittedPoints(Source);
 }
@@ -50,20 +66,31 @@ void TCustomFittingFunction::AddFittedPoints(TChartSeries* Source) {
   const int from = within(FFirstPoint, 0), to = within(FLastPoint, n - 1);
   FFactor = std::max(1, FFactor);
   const double* x = xs->Value.data();
-  std::vector<double> positions, values;
-  const size_t count = size_t(std::max(0, to - from)) * size_t(FFactor) + 1;
-  positions.reserve(count);
-  values.reserve(count);
-  const auto add = [&](double X) {
-    positions.push_back(X);
-    values.push_back(double(PolyValue(FPolyDegree, FAnswer, X - x0) + y0));
-  };
-  for (int k = from; k < to; ++k) {
-    const double step = (x[k + 1] - x[k]) / FFactor;
-    for (int s = 0; s < FFactor; ++s) add(x[k] + step * s);
+  const size_t total = size_t(std::max(0, to - from)) * size_t(FFactor) + 1;
+  if (total > size_t(std::numeric_limits<int>::max())) throw std::bad_alloc();
+  const int count = int(total);
+  // The values are computed where the parent keeps them; the positions are the
+  // source's own X at Factor 1, else the steps between them, computed there too.
+  double* values = ResultRoom(Source, count);
+  if (!values) return;
+  const double* at = x + std::min(from, to);  // a range ending before it starts: its last point
+  if (FFactor > 1) {
+    double* p = PositionRoom(Source, count);
+    at = p;
+    for (int k = from; k < to; ++k) {
+      const double step = (x[k + 1] - x[k]) / FFactor;
+      for (int s = 0; s < FFactor; ++s) *p++ = x[k] + step * s;
+    }
+    *p = x[to];
   }
-  add(x[to]);
-  AddResultPoints(Source, positions.data(), values.data(), int(positions.size()));
+  if (FScaled.Count == FPolyDegree) {
+    // The fit's own variable, moved as the smallest X of Source moves the curve.
+    FScaled.ValuesAt(at, count, double(TPolyFloat(FScaled.Mid) + (x0 - FX0)), double(y0), values);
+  } else {
+    // Coefficients of another degree than the fit's (it was not redone).
+    for (int i = 0; i < count; ++i) values[i] = double(PolyValue(FPolyDegree, FAnswer, at[i] - x0) + y0);
+  }
+  AddResultPoints(Source, at, values, count);
 }
 
 double TCustomFittingFunction::AnswerVector(int Index) const {
@@ -73,6 +100,11 @@ double TCustomFittingFunction::AnswerVector(int Index) const {
 
 double TCustomFittingFunction::GetCurveYValue(TChartSeries* Source, double X) const {
   const TPolyFloat x0 = Source ? Source->NotMandatoryValueList()->MinValue() : 0;
+  // In the fit's own variable where it is the same polynomial: far from X0 the
+  // coefficients in X - X0 cancel each other's digits.
+  if (FScaled.Count == FPolyDegree && FScaled.Count > 0)
+    return double(PolyValue(FScaled.Count, FScaled.C, (X - (FScaled.Mid + (x0 - FX0))) * FScaled.Scale) +
+                  FYOffset);
   return double(PolyValue(FPolyDegree, FAnswer, X - x0) + FYOffset);
 }
 

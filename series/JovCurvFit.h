@@ -62,6 +62,9 @@ class TCustomFittingFunction : public TJovFunction {
   TTypeFitting FTypeFitting = cfPolynomial;
   TPolyVector FAnswer{};
   TPolyFloat FYOffset = 0;
+  // The fit as made, in its scaled variable, and the smallest X it moved FAnswer by.
+  TScaledPoly FScaled;
+  TPolyFloat FX0 = 0;
 };
 
 class TCurveFittingFunction : public TCustomFittingFunction {

@@ -3,8 +3,10 @@
 // windows and the indexes.
 #include "JovFunci.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "JoStreamedStores.h"
 #include "JovConst.h"
 #include "JovQenCo.h"
 
@@ -37,13 +39,32 @@ double ExtremeAcross(const TJovFunction* F, const QList<TChartSeries*>& Sources,
 }
 
 template <bool Greater>
-double ExtremeOfWindow(const TJovFunction* F, TChartSeries* Source, int First, int Last) {
+double ExtremeOfWindow(const double* v, int First, int Last) {
   if (Last < First) return 0;
-  const double* v = ValuesOf(F, Source);
   double result = v[First];
   for (int i = First + 1; i <= Last; ++i)
     if (Greater ? v[i] > result : v[i] < result) result = v[i];
   return result;
+}
+
+// v[First..Last] added in index order; a window's sum, whichever way it is reached.
+double SumOf(const double* v, int First, int Last) {
+  double sum = 0;
+  for (int i = First; i <= Last; ++i) sum += v[i];
+  return sum;
+}
+
+// Out[w] = Formula(the first value of window w) for each of Windows windows of Points values.
+template <class TFormula>
+bool EachWindow(const double* Values, int Points, int Windows, double* Out, TFormula Formula) {
+  for (int w = 0; w < Windows; ++w) Out[w] = Formula(Values + size_t(w) * size_t(Points));
+  return true;
+}
+
+template <bool Greater>
+bool ExtremeOfWindows(const double* Values, int Points, int Windows, double* Out) {
+  return EachWindow(Values, Points, Windows, Out,
+                    [Points](const double* v) { return ExtremeOfWindow<Greater>(v, 0, Points - 1); });
 }
 
 }  // namespace
@@ -52,10 +73,14 @@ double ExtremeOfWindow(const TJovFunction* F, TChartSeries* Source, int First, i
 
 double TAddJovFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
   if (FirstIndex < 0) return SourceValues(Source)->Total();
-  const double* v = ValuesOf(this, Source);
-  double sum = 0;
-  for (int i = FirstIndex; i <= LastIndex; ++i) sum += v[i];
-  return sum;
+  return SumOf(ValuesOf(this, Source), FirstIndex, LastIndex);
+}
+
+bool TAddJovFunction::ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows,
+                                     double* Out) {
+  Q_UNUSED(Source)
+  return EachWindow(Values, Points, Windows, Out,
+                    [Points](const double* v) { return SumOf(v, 0, Points - 1); });
 }
 
 double TAddJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
@@ -83,7 +108,13 @@ double TManySeriesJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& S
 
 double THighJovFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
   if (FirstIndex < 0) return SourceValues(Source)->MaxValue();
-  return ExtremeOfWindow<true>(this, Source, FirstIndex, LastIndex);
+  return ExtremeOfWindow<true>(ValuesOf(this, Source), FirstIndex, LastIndex);
+}
+
+bool THighJovFunction::ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows,
+                                      double* Out) {
+  Q_UNUSED(Source)
+  return ExtremeOfWindows<true>(Values, Points, Windows, Out);
 }
 
 double THighJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
@@ -92,7 +123,13 @@ double THighJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources
 
 double TLowJovFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
   if (FirstIndex < 0) return SourceValues(Source)->MinValue();
-  return ExtremeOfWindow<false>(this, Source, FirstIndex, LastIndex);
+  return ExtremeOfWindow<false>(ValuesOf(this, Source), FirstIndex, LastIndex);
+}
+
+bool TLowJovFunction::ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows,
+                                     double* Out) {
+  Q_UNUSED(Source)
+  return ExtremeOfWindows<false>(Values, Points, Windows, Out);
 }
 
 double TLowJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
@@ -112,7 +149,7 @@ double TAverageJovFunction::ComputeValue(TChartSeries* Source, int FirstIndex, i
   double sum = 0;
   int taken = 0;
   if (FIncludeNulls) {
-    for (int i = FirstIndex; i <= LastIndex; ++i) sum += v[i];
+    sum = SumOf(v, FirstIndex, LastIndex);
     taken = LastIndex - FirstIndex + 1;
   } else {
     for (int i = FirstIndex; i <= LastIndex; ++i)
@@ -122,6 +159,15 @@ double TAverageJovFunction::ComputeValue(TChartSeries* Source, int FirstIndex, i
       }
   }
   return taken > 0 ? sum / taken : 0;
+}
+
+bool TAverageJovFunction::ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows,
+                                         double* Out) {
+  Q_UNUSED(Source)
+  // Leaving the nulls out is a matter of each point: the windows go one by one.
+  if (!FIncludeNulls) return false;
+  return EachWindow(Values, Points, Windows, Out,
+                    [Points](const double* v) { return SumOf(v, 0, Points - 1) / Points; });
 }
 
 double TAverageJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
@@ -204,6 +250,14 @@ double TCountJovFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int
   return LastIndex - FirstIndex + 1;
 }
 
+bool TCountJovFunction::ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows,
+                                       double* Out) {
+  Q_UNUSED(Source)
+  Q_UNUSED(Values)
+  std::fill(Out, Out + Windows, double(Points));
+  return true;
+}
+
 double TCountJovFunction::ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) {
   int n = 0;
   for (TChartSeries* s : Sources)
@@ -228,8 +282,10 @@ void TCumulative::CalculateSeries(TChartSeries* Source, TChartValueList* Positio
   double sum = running->Count > 0 ? running->Value[size_t(running->Count - 1)] : 0;
   const double* v = ValuesOf(this, Source);
   double* sums = ResultRoom(Source, n);
-  if (n > 0) sums[0] = sum = v[0];
-  for (int i = 1; i < n; ++i) sums[i] = sum += v[i];
+  if (n > 0) {
+    sums[0] = sum = v[0];
+    StoreRun(sums + 1, n - 1, [&sum, v](int i) { return sum += v[i + 1]; });
+  }
   AddResultPoints(Source, PositionList->Value.data(), sums, n);
 }
 

@@ -13,6 +13,8 @@ class TAddJovFunction : public TJovFunction {
  public:
   Q_INVOKABLE explicit TAddJovFunction(TComponent* AOwner) : TJovFunction(AOwner) {}
   double ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) override;
+  bool ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows,
+                      double* Out) override;
   double ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) override;
 };
 
@@ -58,6 +60,8 @@ class THighJovFunction : public TJovFunction {
  public:
   Q_INVOKABLE explicit THighJovFunction(TComponent* AOwner) : TJovFunction(AOwner) {}
   double ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) override;
+  bool ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows,
+                      double* Out) override;
   double ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) override;
 };
 
@@ -66,6 +70,8 @@ class TLowJovFunction : public TJovFunction {
  public:
   Q_INVOKABLE explicit TLowJovFunction(TComponent* AOwner) : TJovFunction(AOwner) {}
   double ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) override;
+  bool ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows,
+                      double* Out) override;
   double ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) override;
 };
 
@@ -77,6 +83,8 @@ class TAverageJovFunction : public TJovFunction {
   Q_INVOKABLE explicit TAverageJovFunction(TComponent* AOwner) : TJovFunction(AOwner) {}
   QString GetEditorClassName() const override { return QStringLiteral("TAverageFuncEditor"); }
   double ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) override;
+  bool ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows,
+                      double* Out) override;
   double ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) override;
   bool IncludeNulls() const { return FIncludeNulls; }
   void SetIncludeNulls(bool Value);
@@ -125,6 +133,8 @@ class TCountJovFunction : public TJovFunction {
  public:
   Q_INVOKABLE explicit TCountJovFunction(TComponent* AOwner) : TJovFunction(AOwner) {}
   double ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) override;
+  bool ComputeWindows(TChartSeries* Source, const double* Values, int Points, int Windows,
+                      double* Out) override;
   double ComputeAcrossSeries(const QList<TChartSeries*>& Sources, int ValueIndex) override;
 };
 

@@ -199,6 +199,19 @@ TEST_F(TFunctionFixture, BadPeriodsAreRefusedAndKeepTheOldOne) {
   EXPECT_EQ(ErrorOf([&] { moving->SetDataSource(TenPoints()); }), TooSmall);
 }
 
+TEST_F(TFunctionFixture, WindowsLongerThanTheSourceGiveNoResult) {
+  // Far beyond any integer too: such a period is no error, only too long.
+  auto [target, f] = Calculated(TenPoints());
+  auto [moving, m] = Calculated<TChartSeries, TMovingAverage>(TenPoints());
+  for (double period : {1e30, 11.0, 10.6, 10.0}) {
+    f->SetPeriod(period);
+    m->SetPeriod(period);
+    const bool fits = period < 10.5;
+    EXPECT_EQ(PointsOf(target), (fits ? TPoints{{4.5, 5.5}} : TPoints())) << period;
+    EXPECT_EQ(PointsOf(moving), (fits ? TPoints{{9, 5.5}} : TPoints())) << period;
+  }
+}
+
 TEST_F(TFunctionFixture, RangePeriodLostInTheMagnitudeOfXIsRefused) {
   auto [target, f] = Calculated(SourceAt({1e17, 1e17 + 1024}));
   f->SetPeriodStyle(psRange);

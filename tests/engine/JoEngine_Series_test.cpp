@@ -8,8 +8,9 @@
 #include "Classes.h"
 #include "Forms.h"
 #include "JoEngine.h"
-#include "NoticeSeries.h"
+#include "JoStreamedStores.h"
 #include "JovConst.h"
+#include "NoticeSeries.h"
 #include "TestUtil.h"
 
 namespace {
@@ -152,6 +153,36 @@ TEST(Series, BulkAppendFromItsOwnRoom) {
     EXPECT_EQ(s.AddXYPoints(x, y, 3), 3);
     EXPECT_EQ(Xs(s), fallsBack ? (std::vector<double>{1, 2, 3, 5}) : (std::vector<double>{0, 1, 2, 3}));
     EXPECT_EQ(Ys(s), fallsBack ? (std::vector<double>{10, 20, 30, 1}) : (std::vector<double>{1, 10, 20, 30}));
+  }
+}
+
+// Appends long enough to be stored past the caches, after an odd or even number of
+// points, keep every value, and an X falling back anywhere (first, within, last) still
+// lands in order.
+TEST(Series, LongBulkAppendsKeepEveryValueAndTheOrder) {
+  const int n = StreamedStoreLength + 7;
+  std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    x[size_t(i)] = 10 + i * 0.5;
+    y[size_t(i)] = i;
+  }
+  for (int before : {0, 1, 2}) {
+    for (int back : {-1, 0, 1, 100001, n - 1}) {
+      SCOPED_TRACE(testing::Message() << before << " " << back);
+      std::vector<double> xs = x;
+      if (back >= 0) xs[size_t(back)] = back == 0 ? 1 : xs[size_t(back - 1)] - 0.25;
+      TChartSeries s(nullptr);
+      for (int i = 0; i < before; ++i) s.AddXY(2 + i, -1);
+      ASSERT_EQ(s.AddXYPoints(xs.data(), y.data(), n), n);
+      ASSERT_EQ(s.Count(), before + n);
+      const TChartValueList* sx = s.XValues();
+      for (int i = 1; i < s.Count(); ++i) ASSERT_LE(sx->Value[size_t(i - 1)], sx->Value[size_t(i)]) << i;
+      if (back < 0)
+        for (int i = 0; i < n; ++i) {
+          ASSERT_EQ(sx->Value[size_t(before + i)], x[size_t(i)]) << i;
+          ASSERT_EQ(s.YValues()->Value[size_t(before + i)], y[size_t(i)]) << i;
+        }
+    }
   }
 }
 

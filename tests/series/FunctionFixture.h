@@ -61,6 +61,18 @@ struct TFunctionFixture : ::testing::Test {
     for (const auto& [x, y] : Points) s->AddXY(x, y);
     return s;
   }
+  // N points (X(i), Y(i)), appended at once.
+  TChartSeries* Generated(int N, const std::function<double(int)>& X, const std::function<double(int)>& Y) {
+    auto* s = NewSeries();
+    s->SetManualData(true);
+    std::vector<double> xs, ys;
+    for (int i = 0; i < N; ++i) {
+      xs.push_back(X(i));
+      ys.push_back(Y(i));
+    }
+    s->AddXYPoints(xs.data(), ys.data(), N);
+    return s;
+  }
   // A series of class S calculated by a new F from Sources.
   template <class F, class S = TBarSeries>
   std::pair<S*, F*> Calculated(std::initializer_list<TChartSeries*> Sources) {

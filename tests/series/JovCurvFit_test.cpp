@@ -5,7 +5,9 @@
 
 #include <cmath>
 
+#include "DatedFit.h"
 #include "FunctionFixture.h"
+#include "JoStreamedStores.h"
 #include "JovQenCo.h"
 
 namespace {
@@ -72,6 +74,65 @@ TEST_F(TJovCurvFit, FitsMoreThanTheOldTableOfPoints) {
   EXPECT_NEAR(f->AnswerVector(3), 0.5, 1e-9);
 }
 
+TEST_F(TJovCurvFit, AFitOfDatesFarFromTheSmallestX) {
+  // Days 0 .. 39999 at 1500, then the dated points: fitted alone, they lie 40000 days
+  // from the smallest X that the coefficients are answered in.
+  std::vector<double> x, y;
+  DatedPoints(x, y);
+  TPoints p;
+  for (int d = 0; d < 40000; ++d) p.emplace_back(d, 1500);
+  for (size_t i = 0; i < x.size(); ++i) p.emplace_back(x[i], y[i]);
+  auto* source = SourceXY(p);
+  auto [curve, f] = Calculated<TCurveFittingFunction, TFastLineSeries>({});
+  f->SetFirstCalcPoint(40000);
+  f->SetFirstPoint(40000);
+  curve->SetDataSource(source);
+  EXPECT_NEAR(f->AnswerVector(1) + 1500, DatedCoefficients[0], 2e-9 * std::fabs(DatedCoefficients[0]));
+  for (int k = 2; k <= 5; ++k)
+    EXPECT_NEAR(f->AnswerVector(k), DatedCoefficients[k - 1], 2e-9 * std::fabs(DatedCoefficients[k - 1]))
+        << k;
+  ASSERT_EQ(curve->Count(), 1001);
+  for (const auto& [day, value] : DatedCurve) {
+    const int i = int(day) - 40000;
+    EXPECT_EQ(curve->XValues()->GetValue(i), day);
+    EXPECT_NEAR(curve->YValues()->GetValue(i), value, 1e-9) << day;
+    EXPECT_NEAR(f->GetCurveYValue(source, day), value, 1e-9) << day;
+  }
+}
+
+TEST_F(TJovCurvFit, FittedPointsOverAnotherSourceFollowItsSmallestValues) {
+  // Fitted to y = 1 + x^2 on X 0 .. 4, then drawn over a source 10 further on in X and
+  // 3 up in its smallest value: the curve in X - 10, from 3 + P(X - 10) - 1.
+  auto* source = Sampled({1, 0, 1}, Range(0, 1, 5));
+  auto [curve, f] = Calculated<TCurveFittingFunction, TLineSeries>({source});
+  f->SetPolyDegree(3);
+  ASSERT_EQ(curve->Count(), 5);
+  auto* other = SourceXY({{10, 5}, {11, 3}, {12, 8}});
+  curve->Clear();
+  f->AddFittedPoints(other);
+  ASSERT_EQ(curve->Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(curve->XValues()->GetValue(i), 10 + i);
+    EXPECT_NEAR(curve->YValues()->GetValue(i), 3 + i * i, 1e-12) << i;
+  }
+  EXPECT_NEAR(f->GetCurveYValue(other, 12.5), 1 + 2.5 * 2.5, 1e-12);
+}
+
+TEST_F(TJovCurvFit, ALongCurveGoesThroughItsPoints) {
+  // Long enough for the curve to be stored past the caches, of an odd count.
+  const int n = StreamedStoreLength + 5;
+  const auto x = [](int i) { return i * 1e-5; };
+  const auto y = [&x](int i) { return -1 + 4 * x(i) + 0.5 * x(i) * x(i); };
+  auto [curve, f] = Calculated<TCurveFittingFunction, TFastLineSeries>({});
+  f->SetPolyDegree(3);
+  curve->SetDataSource(Generated(n, x, y));
+  ASSERT_EQ(curve->Count(), n);
+  for (int i = 0; i < n; ++i) {
+    ASSERT_EQ(curve->XValues()->Value[size_t(i)], x(i)) << i;
+    ASSERT_NEAR(curve->YValues()->Value[size_t(i)], y(i), 1e-9) << i;
+  }
+}
+
 TEST_F(TJovCurvFit, FitAndDrawingRanges) {
   // Points 0 .. 4 lie off the line y = x that points 5 .. 19 are on.
   TPoints p;
@@ -81,8 +142,15 @@ TEST_F(TJovCurvFit, FitAndDrawingRanges) {
     int FirstCalc, LastCalc, First, Last, Factor, Count;
     double FirstX, LastX;
   } cases[] = {
-      {-1, -1, -1, -1, 1, 20, 0, 19}, {-1, -1, -1, -1, 4, 77, 0, 19}, {5, 100, -1, -1, 1, 20, 0, 19},
-      {5, 19, 2, 5, 2, 7, 2, 5},      {5, 19, -3, 400, 1, 20, 0, 19}, {5, 19, 7, 7, 3, 1, 7, 7},
+      {-1, -1, -1, -1, 1, 20, 0, 19},
+      {-1, -1, -1, -1, 4, 77, 0, 19},
+      {5, 100, -1, -1, 1, 20, 0, 19},
+      {5, 19, 2, 5, 2, 7, 2, 5},
+      {5, 19, -3, 400, 1, 20, 0, 19},
+      {5, 19, 7, 7, 3, 1, 7, 7},
+      // A drawing range that ends before it starts keeps its last point.
+      {5, 19, 9, 4, 1, 1, 4, 4},
+      {5, 19, 9, 4, 2, 1, 4, 4},
   };
   for (const auto& c : cases) {
     auto [curve, f] = Calculated<TCurveFittingFunction, TLineSeries>({source});

@@ -4,9 +4,11 @@
 // entries.
 #include "JovFunci.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "FunctionFixture.h"
+#include "JoStreamedStores.h"
 #include "JovConst.h"
 #include "JovQenCo.h"
 
@@ -115,6 +117,83 @@ TEST_F(TJovFunci, PeriodsAndTheWholeSourceOfOneSource) {
   EXPECT_EQ(YOf(Result(Make<TSubtractJovFunction>(), {s}, 0)), (std::vector<double>{0}));
 }
 
+// The same formula with the windows handed to it one by one.
+template <class F>
+class TOneByOne : public F {
+ public:
+  explicit TOneByOne(TComponent* AOwner) : F(AOwner) {}
+  bool ComputeWindows(TChartSeries*, const double*, int, int, double*) override { return false; }
+};
+
+TEST_F(TJovFunci, WindowsOfPointsAreEachTheFormulaOfTheirPoints) {
+  // Values whose sums depend on the order they are added in, at uneven X.
+  const std::vector<double> v{1e16, 1, -1e16, 3, 0.1, 0.2, 0.3, -7, 2.5e-8, 9, 1, -1e16, 1e16, 4};
+  TPoints p;
+  for (size_t i = 0; i < v.size(); ++i) p.emplace_back(double(i * i) / 4, v[i]);
+  auto* s = SourceXY(p);
+  // Each window summed in index order, its extremes and count, by hand.
+  const auto window = [&v](size_t First, int Points, int Kind) {
+    double sum = 0, high = v[First], low = v[First];
+    for (size_t i = First; i < First + size_t(Points); ++i) {
+      sum += v[i];
+      high = std::max(high, v[i]);
+      low = std::min(low, v[i]);
+    }
+    const double results[] = {sum, sum / Points, high, low, double(Points)};
+    return results[Kind];
+  };
+  const struct {
+    const char* Name;
+    TMaker Make, OneByOne;
+  } kinds[] = {
+      {"Add", Make<TAddJovFunction>(), Make<TOneByOne<TAddJovFunction>>()},
+      {"Average", Make<TAverageJovFunction>(), Make<TOneByOne<TAverageJovFunction>>()},
+      {"High", Make<THighJovFunction>(), Make<TOneByOne<THighJovFunction>>()},
+      {"Low", Make<TLowJovFunction>(), Make<TOneByOne<TLowJovFunction>>()},
+      {"Count", Make<TCountJovFunction>(), Make<TOneByOne<TCountJovFunction>>()},
+  };
+  for (int kind = 0; kind < 5; ++kind)
+    for (int points : {1, 3, 5, 14, 15, 1000})
+      for (TFunctionPeriodAlign align : {paFirst, paCenter, paLast}) {
+        TPoints expected;
+        for (size_t e = 0; e + size_t(points) <= v.size(); e += size_t(points)) {
+          const double first = p[e].first, last = p[e + size_t(points) - 1].first;
+          const double at = align == paFirst ? first : align == paLast ? last : (first + last) / 2;
+          expected.emplace_back(at, window(e, points, kind));
+        }
+        for (const TMaker& m : {kinds[kind].Make, kinds[kind].OneByOne}) {
+          auto* r = NewSeries<TBarSeries>();
+          TJovFunction* f = m(Form.get());
+          f->InitPeriod(points);
+          f->SetPeriodAlign(align);
+          r->SetFunctionType(f);
+          r->SetDataSource(s);
+          EXPECT_EQ(PointsOf(r), expected) << kinds[kind].Name << " " << points << " " << int(align);
+        }
+      }
+}
+
+TEST_F(TJovFunci, WindowsOfPointsOfAHorizontalSourceAndARefusingParent) {
+  // A horizontal source: the positions are its Y, the results its parent's X.
+  auto* h = NewSeries<THorizLineSeries>();
+  h->SetManualData(true);
+  for (int i = 0; i < 7; ++i) h->AddXY(10 * i, i);
+  auto* r = NewSeries<THorizBarSeries>();
+  auto* f = new TAddJovFunction(Form.get());
+  f->InitPeriod(2);
+  r->SetFunctionType(f);
+  r->SetDataSource(h);
+  EXPECT_EQ(PointsOf(r), (TPoints{{10, 0.5}, {50, 2.5}, {90, 4.5}}));
+  // A parent that refuses some points takes the others.
+  auto* picky = NewSeries<TBarSeries>();
+  picky->OnBeforeAdd = [](TChartSeries* Sender) { return Sender->YValues()->TempValue != 5; };
+  auto* g = new TAverageJovFunction(Form.get());
+  g->InitPeriod(2);
+  picky->SetFunctionType(g);
+  picky->SetDataSource(Source({1, 3, 4, 6, 8, 10}));
+  EXPECT_EQ(PointsOf(picky), (TPoints{{0.5, 2}, {4.5, 9}}));
+}
+
 TEST_F(TJovFunci, CountWithPeriodZeroCountsEveryPoint) {
   TChartSeries* r = Result(Make<TCountJovFunction>(), {Source({4, 4, 4, 9, 1, 0, 3})}, 0);
   EXPECT_EQ(PointsOf(r), (TPoints{{3, 7}}));
@@ -193,6 +272,21 @@ TEST_F(TJovFunci, CumulativeIsTheRunningSum) {
     EXPECT_EQ(f->Period(), 1);
     EXPECT_FALSE(IsPropertyStored(f, "Period"));
     EXPECT_EQ(YOf(r), c.Expected);
+  }
+}
+
+TEST_F(TJovFunci, ALongRunningSumKeepsEverySum) {
+  // Long enough for its sums to be stored past the caches, of an odd count.
+  const int n = StreamedStoreLength + 3;
+  const auto x = [](int i) { return i * 0.25; };
+  const auto v = [](int i) { return (i % 13) * 0.1 - 0.55; };
+  auto [r, f] = Calculated<TCumulative, TFastLineSeries>({Generated(n, x, v)});
+  ASSERT_EQ(r->Count(), n);
+  double sum = 0;
+  for (int i = 0; i < n; ++i) {
+    sum += v(i);
+    ASSERT_EQ(r->YValues()->Value[size_t(i)], sum) << i;
+    ASSERT_EQ(r->XValues()->Value[size_t(i)], x(i)) << i;
   }
 }
 

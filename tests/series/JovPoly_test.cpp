@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "DatedFit.h"
 #include "JovQenCo.h"
 #include "SysUtils.h"
 #include "TestUtil.h"
@@ -77,7 +78,26 @@ TEST(JovPoly, ShiftedFitIsTheFitOfTheShiftedPoints) {
   TPolyVector a{}, b{};
   PolyFit(6, 4, xs.data(), a, ys.data());
   PolyFitShifted(6, 4, x.data(), 10, y.data(), 1, b);
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(a[size_t(k)], b[size_t(k)]) << k;
+  // The shifted fit works in another variable, with double power sums: the same
+  // coefficients but for the last digits.
+  for (int k = 0; k < 4; ++k)
+    EXPECT_NEAR(double(b[size_t(k)]), double(a[size_t(k)]), 1e-13 * std::fabs(double(a[size_t(k)]))) << k;
+}
+
+TEST(JovPoly, DatesFarFromTheOriginAreFittedInTheirOwnScale) {
+  // In raw powers of x (up to 41000^8) the normal equations lose every digit even in
+  // extended precision; scaled to [-1, 1] they keep ten.
+  std::vector<double> x, y;
+  DatedPoints(x, y);
+  TPolyVector c{};
+  PolyFitShifted(int(x.size()), 5, x.data(), 0, y.data(), 0, c);
+  for (int k = 0; k < 5; ++k)
+    EXPECT_NEAR(double(c[size_t(k)]), DatedCoefficients[k], 2e-9 * std::fabs(DatedCoefficients[k])) << k;
+  // Moved by the smallest X the coefficients are small and kept as well: in u = x - 40000
+  // the same curve, through the exact values at its ends and middle (also from fractions).
+  PolyFitShifted(int(x.size()), 5, x.data(), 40000, y.data(), 0, c);
+  for (const auto& p : DatedCurve)
+    EXPECT_NEAR(double(PolyValue(5, c, p.first - 40000)), p.second, 1e-9) << p.first;
 }
 
 TEST(JovPoly, FitsFarMoreThanTheOldTableOfPoints) {
