@@ -1343,7 +1343,7 @@ class TJovFunction : public TComponent {
   // them to AddResultPoints uncopied; nullptr without a parent.
   double* ResultRoom(TChartSeries* Source, int Count);
   // The same for the positions of those results.
-  double* PositionRoom(TChartSeries* Source, int Count);
+  double* PositionRoom(TChartSeries* Source, int Count) const;
   // The value of the last result added, also while results are being gathered; false
   // when there is none.
   bool LastResult(double& Value) const;

@@ -71,7 +71,7 @@ double* TJovFunction::ResultRoom(TChartSeries* Source, int Count) {
   return (Source->Vertical() ? FParent->YValues() : FParent->XValues())->AppendRoom(Count);
 }
 
-double* TJovFunction::PositionRoom(TChartSeries* Source, int Count) {
+double* TJovFunction::PositionRoom(TChartSeries* Source, int Count) const {
   if (!FParent) return nullptr;
   return (Source->Vertical() ? FParent->XValues() : FParent->YValues())->AppendRoom(Count);
 }

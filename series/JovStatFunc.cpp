@@ -23,13 +23,6 @@ const double* ValuesOf(const TJovFunction* F, TChartSeries* Source) {
   return F->SourceValues(Source)->Value.data();
 }
 
-// The room after the parent's last point for Count positions of results (the list
-// AddResultPoints puts them in): copied there once, AddXYPoints takes them as they lie.
-double* PositionRoom(const TJovFunction* F, TChartSeries* Source, int Count) {
-  TChartSeries* p = F->ParentSeries();
-  return p ? (Source->Vertical() ? p->XValues() : p->YValues())->AppendRoom(Count) : nullptr;
-}
-
 // Window sums slide by one point per step and start afresh every FreshEvery windows
 // (every W when windows are longer): rounding builds up over no more steps than that,
 // and the blocks between two fresh starts depend on nothing before them, so four run
@@ -197,7 +190,7 @@ void TMovingAverageFunction::CalculateSeries(TChartSeries* Source, TChartValueLi
   if (!FWeighted && !FWeightedIndex) {
     // The positions are copied beside the means, run by run while those are fresh in
     // the cache, into the room AddResultPoints then takes them from uncopied.
-    double* positions = PositionRoom(this, Source, count);
+    double* positions = PositionRoom(Source, count);
     Means(v, n, w, results, [&](int First, int Count) {
       std::copy(x + (w - 1) + First, x + (w - 1) + First + Count, positions + First);
     });
@@ -690,7 +683,7 @@ void TBollingerFunction::CalculateFromSource(TChartSeries* Source) {
   // The sums go where the bands will be (the plain ones to the upper band, those of the
   // squares to the lower one), and each run of them becomes the bands in a second
   // pass, which has no chain to wait on. Each band's positions are copied beside.
-  double* positions = PositionRoom(this, Source, count);
+  double* positions = PositionRoom(Source, count);
   double* lowPositions = FLowBand->XValues()->AppendRoom(count);
   const double period = Period(), deviation = FDeviation;
   SlidingSums<true>(
