@@ -11,6 +11,7 @@
 #include "JovCandle.h"
 #include "JovConst.h"
 #include "JovQenCo.h"
+#include "JovStatFunc.h"
 
 TChartValueList* NamedValueList(TChartSeries* Series, const QString& Name) {
   for (TChartValueList* list : *Series->ValuesList())
@@ -295,9 +296,7 @@ void TRSIFunction::CalculateSeries(TChartSeries* Source, TChartValueList* Positi
     SlideRSI<rsiOpenClose>(FOpen->Value.data(), FClose->Value.data(), count, n, values, positions);
   else
     SlideRSI<rsiClose>(FOpen->Value.data(), FClose->Value.data(), count, n, values, positions);
-  const double* x = PositionList->Value.data() + (n - 1);
-  std::copy(x, x + m, positions);
-  AddResultPoints(Source, positions, values, m);
+  AddRoomResults(this, Source, m, CopyInOrder(PositionList->Value.data() + (n - 1), positions, m));
 }
 
 // ==== Registration ====

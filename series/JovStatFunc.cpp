@@ -24,7 +24,7 @@ const double* ValuesOf(const TJovFunction* F, TChartSeries* Source) {
 }
 
 // The room after the parent's last point for Count positions of results (the list
-// AddResultPoints puts them in): copied there once, AddXYPoints takes them as they lie.
+// AddResultPoints puts them in), for AddRoomResults.
 double* PositionRoom(const TJovFunction* F, TChartSeries* Source, int Count) {
   TChartSeries* p = F->ParentSeries();
   return p ? (Source->Vertical() ? p->XValues() : p->YValues())->AppendRoom(Count) : nullptr;
@@ -37,10 +37,11 @@ double* PositionRoom(const TJovFunction* F, TChartSeries* Source, int Count) {
 constexpr int FreshEvery = 4096;
 
 // Lanes blocks of Count windows of W values, the first block's first window starting at
-// First and each next block B windows further on: Emit(j, Sum, SumOfSquares) for each
-// window j.
-template <int Lanes, bool WithSquares, class F>
-inline void SlideBlocks(const double* V, int W, int First, int B, int Count, F&& Emit) {
+// First and each next block B windows further on. For each step Emit.Four(j, B, Sums,
+// SumsOfSquares) takes windows j, j + B, j + 2B and j + 3B at once (Lanes 4), or
+// Emit.One(j, Sum, SumOfSquares) window j (Lanes 1).
+template <int Lanes, bool WithSquares, class E>
+inline void SlideBlocks(const double* V, int W, int First, int B, int Count, E& Emit) {
   double s[Lanes], q[Lanes];
 #pragma GCC unroll 4
   for (int l = 0; l < Lanes; ++l) s[l] = q[l] = 0;
@@ -52,25 +53,28 @@ inline void SlideBlocks(const double* V, int W, int First, int B, int Count, F&&
       if constexpr (WithSquares) q[l] += v * v;
     }
   }
+  for (int t = 0; t < Count; ++t) {
+    if (t > 0) {
 #pragma GCC unroll 4
-  for (int l = 0; l < Lanes; ++l) Emit(First + l * B, s[l], q[l]);
-  for (int t = 1; t < Count; ++t) {
-#pragma GCC unroll 4
-    for (int l = 0; l < Lanes; ++l) {
-      const int j = First + l * B + t;
-      const double in = V[j + W - 1], out = V[j - 1];
-      s[l] += in - out;
-      if constexpr (WithSquares) q[l] += in * in - out * out;
-      Emit(j, s[l], q[l]);
+      for (int l = 0; l < Lanes; ++l) {
+        const int j = First + l * B + t;
+        const double in = V[j + W - 1], out = V[j - 1];
+        s[l] += in - out;
+        if constexpr (WithSquares) q[l] += in * in - out * out;
+      }
     }
+    if constexpr (Lanes == 4)
+      Emit.Four(First + t, B, s, q);
+    else
+      Emit.One(First + t, s[0], q[0]);
   }
 }
 
-// Calls Emit(j, Sum, SumOfSquares) for each window j of W values (from V[j] to
-// V[j + W - 1], j = 0 .. N - W), and Done(First, Count) after each run of windows whose
-// Emit calls are all made, in order, in O(N) whatever W is.
+// Emit's results (see SlideBlocks) for each window j of W values, from V[j] to
+// V[j + W - 1] (j = 0 .. N - W), in O(N) whatever W is; Done(First, Count) after each
+// run of windows whose results are all made, in order.
 template <bool WithSquares, class E, class D>
-void SlidingSums(const double* V, int N, int W, E&& Emit, D&& Done) {
+void SlidingSums(const double* V, int N, int W, E Emit, D&& Done) {
   if (W < 1 || N < W) return;
   // Windows of one or two points are summed afresh each: no cheaper than sliding, and
   // exact.
@@ -87,27 +91,36 @@ void SlidingSums(const double* V, int N, int W, E&& Emit, D&& Done) {
   }
 }
 
-// P[0..Count-1] divided by D, two at a time where the processor can.
-void DivideAll(double* P, int Count, double D) {
-  int i = 0;
 #if defined(__SSE2__)
-  const __m128d d = _mm_set1_pd(D);
-  for (; i + 2 <= Count; i += 2) _mm_storeu_pd(P + i, _mm_div_pd(_mm_loadu_pd(P + i), d));
-#endif
-  for (; i < Count; ++i) P[i] /= D;
+// Lanes L and L + 1 of four in one register, and such a pair back to windows J, J + B.
+inline __m128d Pair(const double* Lanes, int L) { return _mm_set_pd(Lanes[L + 1], Lanes[L]); }
+inline void Store(double* To, int J, int B, __m128d Pair) {
+  _mm_storel_pd(To + J, Pair);
+  _mm_storeh_pd(To + J + B, Pair);
 }
+#endif
+
+// The windows' means into Out. A division waits long and would hold up the chain of
+// additions: two lanes' are made in one instruction, beside the additions.
+struct TMeans {
+  double* Out;
+  double W;
+  void One(int J, double Sum, double) { Out[J] = Sum / W; }
+  void Four(int J, int B, const double* Sums, const double*) {
+#if defined(__SSE2__)
+    const __m128d w = _mm_set1_pd(W);
+    Store(Out, J, B, _mm_div_pd(Pair(Sums, 0), w));
+    Store(Out, J + 2 * B, B, _mm_div_pd(Pair(Sums, 2), w));
+#else
+    for (int l = 0; l < 4; ++l) Out[J + l * B] = Sums[l] / W;
+#endif
+  }
+};
 
 // The means of MovingMeans; Done(First, Count) after each run of them.
 template <class D>
 void Means(const double* V, int N, int W, double* Out, D&& Done) {
-  // The division is left out of the chain of additions and done over each run, where
-  // it runs two at a time and overlaps nothing it waits on.
-  SlidingSums<false>(
-      V, N, W, [Out](int j, double Sum, double) { Out[j] = Sum; },
-      [&](int First, int Count) {
-        DivideAll(Out + First, Count, W);
-        Done(First, Count);
-      });
+  SlidingSums<false>(V, N, W, TMeans{Out, double(W)}, Done);
 }
 
 }  // namespace
@@ -164,6 +177,31 @@ void MovingMeans(const double* V, int N, int W, std::vector<double>& Out) {
   if (!Out.empty()) MovingMeans(V, N, W, Out.data());
 }
 
+bool CopyInOrder(const double* From, double* To, int Count, double Previous) {
+  if (Count <= 0) return true;
+  bool back = From[0] < Previous;
+  To[0] = From[0];
+  int i = 1;
+#if defined(__SSE2__)
+  __m128d falls = _mm_setzero_pd();
+  for (; i + 2 <= Count; i += 2) {
+    const __m128d v = _mm_loadu_pd(From + i);
+    falls = _mm_or_pd(falls, _mm_cmplt_pd(v, _mm_loadu_pd(From + i - 1)));
+    _mm_storeu_pd(To + i, v);
+  }
+  back |= _mm_movemask_pd(falls) != 0;
+#endif
+  for (; i < Count; ++i) {
+    back |= From[i] < From[i - 1];
+    To[i] = From[i];
+  }
+  return !back;
+}
+
+void AddRoomResults(const TJovFunction* F, TChartSeries* Source, int Count, bool InOrder) {
+  if (TChartSeries* p = F->ParentSeries()) p->AddXYPointsInRoom(Count, InOrder && Source->Vertical());
+}
+
 // ==== Moving average ====
 
 double TMovingAverageFunction::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
@@ -195,13 +233,15 @@ void TMovingAverageFunction::CalculateSeries(TChartSeries* Source, TChartValueLi
   const int count = n - w + 1;
   double* results = ResultRoom(Source, count);
   if (!FWeighted && !FWeightedIndex) {
-    // The positions are copied beside the means, run by run while those are fresh in
-    // the cache, into the room AddResultPoints then takes them from uncopied.
+    // The positions are copied beside the means, run by run, into the room the parent
+    // takes them from uncopied and, checked on the way, unchecked.
     double* positions = PositionRoom(this, Source, count);
+    bool inOrder = true;
     Means(v, n, w, results, [&](int First, int Count) {
-      std::copy(x + (w - 1) + First, x + (w - 1) + First + Count, positions + First);
+      const double* from = x + (w - 1) + First;
+      inOrder &= CopyInOrder(from, positions + First, Count, First > 0 ? from[-1] : -HUGE_VAL);
     });
-    AddResultPoints(Source, positions, results, count);
+    AddRoomResults(this, Source, count, inOrder);
     return;
   }
   if (FWeighted) {
@@ -300,7 +340,8 @@ void TExpMovAveFunction::CalculateFromSource(TChartSeries* Source) {
   const int n = Source->Count();
   double* results = ResultRoom(Source, n);
   if (!ExpMovingAverage(ValuesOf(this, Source), n, Period(), results)) return;
-  AddResultPoints(Source, Source->NotMandatoryValueList()->Value.data(), results, n);
+  const bool inOrder = CopyInOrder(Source->NotMandatoryValueList()->Value.data(), PositionRoom(this, Source, n), n);
+  AddRoomResults(this, Source, n, inOrder);
 }
 
 // ==== Momentum and performance ====
@@ -485,7 +526,9 @@ void TMACDFunction::CalculateFromSource(TChartSeries* Source) {
       for (int l = 0; l < 4; ++l) macd[i + l] = f[l] - s[l];
     }
     for (; i < n; ++i) macd[i] = fast.Step(v[i]) - slow.Step(v[i]);
-    AddResultPoints(Source, Source->NotMandatoryValueList()->Value.data(), macd, n);
+    const bool inOrder =
+        CopyInOrder(Source->NotMandatoryValueList()->Value.data(), PositionRoom(this, Source, n), n);
+    AddRoomResults(this, Source, n, inOrder);
   }
   if (FSignal->Active()) {
     PrepareInternalSeries(FSignal.Get(), parent);
@@ -535,7 +578,7 @@ void TMACDFunction::CalculateSignal(TChartSeries* MACDLine) {
       diff[0] = macd[0] - average[0];
       for (i = std::max(1, n - (n - 1) % 4); i < n; ++i) diff[i] = macd[i] - average[i];
     }
-    f->AddResultPoints(MACDLine, x, average, n);
+    AddRoomResults(f, MACDLine, n, CopyInOrder(x, PositionRoom(f, MACDLine, n), n));
   }
   if (!histogram) return;
   const int m = any ? std::min(signal->Count(), parent->Count()) : 0;
@@ -545,7 +588,9 @@ void TMACDFunction::CalculateSignal(TChartSeries* MACDLine) {
     diff = FHistogram->YValues()->AppendRoom(m);
     for (int i = 0; i < m; ++i) diff[i] = line[i] - sig[i];
   }
-  FHistogram->AddXYPoints(signal->XValues()->Value.data(), diff, m);
+  // The signal line's X values, as they lie beside the difference.
+  const bool inOrder = CopyInOrder(signal->XValues()->Value.data(), FHistogram->XValues()->AppendRoom(m), m);
+  FHistogram->AddXYPointsInRoom(m, inOrder);
   FHistogram->EndBatch();
 }
 
@@ -597,34 +642,40 @@ void TStochasticFunction::CalculateSeries(TChartSeries* Source, TChartValueList*
 
 namespace {
 
-// The bands of Count windows of P points from their sums (in Upper) and the sums of
-// their squares (in Lower), in place: the average (Average's, else the plain mean) plus
-// and minus Deviation standard deviations, taken over Period.
-void Bands(double* Upper, double* Lower, const double* Average, int Count, int P, double Period,
-           double Deviation) {
-  const double inverse = 1 / (Period * Period);
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128d period = _mm_set1_pd(Period), points = _mm_set1_pd(P), inv = _mm_set1_pd(inverse),
-                dev = _mm_set1_pd(Deviation), zero = _mm_setzero_pd();
-  for (; i + 2 <= Count; i += 2) {
-    const __m128d sum = _mm_loadu_pd(Upper + i), squares = _mm_loadu_pd(Lower + i);
-    const __m128d q = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(period, squares), _mm_mul_pd(sum, sum)), inv);
-    // max(q, 0) is 0 for a q that is not a number too.
-    const __m128d sd = _mm_mul_pd(dev, _mm_sqrt_pd(_mm_max_pd(q, zero)));
-    const __m128d a = Average ? _mm_loadu_pd(Average + i) : _mm_div_pd(sum, points);
-    _mm_storeu_pd(Upper + i, _mm_add_pd(a, sd));
-    _mm_storeu_pd(Lower + i, _mm_sub_pd(a, sd));
-  }
-#endif
-  for (; i < Count; ++i) {
-    const double sum = Upper[i], q = (Period * Lower[i] - sum * sum) * inverse;
+// Each window's bands from its sums: the average (Average's, for the window's last point,
+// else the plain mean) plus and minus Deviation standard deviations, taken over Period.
+// Two lanes' square roots and divisions are made in one instruction each, beside the
+// chain of additions.
+struct TBands {
+  double *Upper, *Lower;
+  const double* Average;
+  double P, Period, Inverse, Deviation;
+  void One(int J, double Sum, double SumSquares) {
+    const double q = (Period * SumSquares - Sum * Sum) * Inverse;
     const double sd = Deviation * (q > 0 ? std::sqrt(q) : 0);
-    const double a = Average ? Average[i] : sum / P;
-    Upper[i] = a + sd;
-    Lower[i] = a - sd;
+    const double a = Average ? Average[J] : Sum / P;
+    Upper[J] = a + sd;
+    Lower[J] = a - sd;
   }
-}
+  void Four(int J, int B, const double* Sums, const double* SumsSquares) {
+#if defined(__SSE2__)
+    const __m128d period = _mm_set1_pd(Period), inverse = _mm_set1_pd(Inverse), dev = _mm_set1_pd(Deviation),
+                  points = _mm_set1_pd(P);
+    for (int l = 0; l < 4; l += 2) {
+      const int j = J + l * B;
+      const __m128d sum = Pair(Sums, l);
+      const __m128d q = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(period, Pair(SumsSquares, l)), _mm_mul_pd(sum, sum)), inverse);
+      // max(q, 0) is 0 for a q that is not a number too.
+      const __m128d sd = _mm_mul_pd(dev, _mm_sqrt_pd(_mm_max_pd(q, _mm_setzero_pd())));
+      const __m128d a = Average ? _mm_set_pd(Average[j + B], Average[j]) : _mm_div_pd(sum, points);
+      Store(Upper, j, B, _mm_add_pd(a, sd));
+      Store(Lower, j, B, _mm_sub_pd(a, sd));
+    }
+#else
+    for (int l = 0; l < 4; ++l) One(J + l * B, Sums[l], SumsSquares[l]);
+#endif
+  }
+};
 
 }  // namespace
 
@@ -687,26 +738,19 @@ void TBollingerFunction::CalculateFromSource(TChartSeries* Source) {
   double* up = ResultRoom(Source, count);
   double* low = FLowBand->YValues()->AppendRoom(count);
   // The deviation divides by the period as given, not by the window's point count.
-  // The sums go where the bands will be (the plain ones to the upper band, those of the
-  // squares to the lower one), and each run of them becomes the bands in a second
-  // pass, which has no chain to wait on. Each band's positions are copied beside.
+  // Each band's positions are copied beside, run by run.
   double* positions = PositionRoom(this, Source, count);
   double* lowPositions = FLowBand->XValues()->AppendRoom(count);
-  const double period = Period(), deviation = FDeviation;
-  SlidingSums<true>(
-      v, n, p,
-      [up, low](int j, double Sum, double SumSquares) {
-        up[j] = Sum;
-        low[j] = SumSquares;
-      },
-      [&](int First, int Count) {
-        Bands(up + First, low + First, avg ? avg + (p - 1) + First : nullptr, Count, p, period, deviation);
-        const double* from = x + (p - 1) + First;
-        std::copy(from, from + Count, positions + First);
-        std::copy(from, from + Count, lowPositions + First);
-      });
-  AddResultPoints(Source, positions, up, count);
-  FLowBand->AddXYPoints(lowPositions, low, count);
+  bool inOrder = true;
+  SlidingSums<true>(v, n, p, TBands{up, low, avg ? avg + (p - 1) : nullptr, double(p), Period(),
+                                    1 / (Period() * Period()), FDeviation},
+                    [&](int First, int Count) {
+                      const double* from = x + (p - 1) + First;
+                      inOrder &= CopyInOrder(from, positions + First, Count, First > 0 ? from[-1] : -HUGE_VAL);
+                      std::copy(from, from + Count, lowPositions + First);
+                    });
+  AddRoomResults(this, Source, count, inOrder);
+  FLowBand->AddXYPointsInRoom(count, inOrder);
 }
 
 // ==== Cross points ====
