@@ -10,6 +10,14 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Where the compiler can build code for AVX beside the baseline, the divisions and
+// square roots take four lanes at once on processors that have it.
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define JOV_AVX_KERNELS 1
+#define JOV_AVX __attribute__((target("avx")))
+#define JOV_AVX_FLAT __attribute__((target("avx"), flatten))
+#endif
 
 #include "JovCandle.h"
 #include "JovConst.h"
@@ -117,9 +125,41 @@ struct TMeans {
   }
 };
 
+#if JOV_AVX_KERNELS
+bool HasAvx() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+  }();
+  return has;
+}
+
+// Four lanes in one register, and back to windows J, J + B, J + 2B, J + 3B.
+JOV_AVX inline __m256d Four(const double* Lanes) { return _mm256_set_pd(Lanes[3], Lanes[2], Lanes[1], Lanes[0]); }
+JOV_AVX inline void Store(double* To, int J, int B, __m256d Four) {
+  Store(To, J, B, _mm256_castpd256_pd128(Four));
+  Store(To, J + 2 * B, B, _mm256_extractf128_pd(Four, 1));
+}
+
+struct TMeansAvx : TMeans {
+  JOV_AVX void Four(int J, int B, const double* Sums, const double*) {
+    Store(Out, J, B, _mm256_div_pd(::Four(Sums), _mm256_set1_pd(W)));
+  }
+};
+
+// The same loops built for AVX, all inlined.
+template <class D>
+JOV_AVX_FLAT void MeansAvx(const double* V, int N, int W, double* Out, D& Done) {
+  SlidingSums<false>(V, N, W, TMeansAvx{{Out, double(W)}}, Done);
+}
+#endif
+
 // The means of MovingMeans; Done(First, Count) after each run of them.
 template <class D>
 void Means(const double* V, int N, int W, double* Out, D&& Done) {
+#if JOV_AVX_KERNELS
+  if (HasAvx()) return MeansAvx(V, N, W, Out, Done);
+#endif
   SlidingSums<false>(V, N, W, TMeans{Out, double(W)}, Done);
 }
 
@@ -183,11 +223,13 @@ bool CopyInOrder(const double* From, double* To, int Count, double Previous) {
   To[0] = From[0];
   int i = 1;
 #if defined(__SSE2__)
+  // A recalculation usually finds its positions there already (the storage is kept):
+  // values that are there stay unwritten, and their memory is not written back.
   __m128d falls = _mm_setzero_pd();
   for (; i + 2 <= Count; i += 2) {
     const __m128d v = _mm_loadu_pd(From + i);
     falls = _mm_or_pd(falls, _mm_cmplt_pd(v, _mm_loadu_pd(From + i - 1)));
-    _mm_storeu_pd(To + i, v);
+    if (_mm_movemask_pd(_mm_cmpneq_pd(v, _mm_loadu_pd(To + i))) != 0) _mm_storeu_pd(To + i, v);
   }
   back |= _mm_movemask_pd(falls) != 0;
 #endif
@@ -677,6 +719,37 @@ struct TBands {
   }
 };
 
+#if JOV_AVX_KERNELS
+struct TBandsAvx : TBands {
+  JOV_AVX void Four(int J, int B, const double* Sums, const double* SumsSquares) {
+    const __m256d sum = ::Four(Sums);
+    const __m256d q = _mm256_mul_pd(
+        _mm256_sub_pd(_mm256_mul_pd(_mm256_set1_pd(Period), ::Four(SumsSquares)), _mm256_mul_pd(sum, sum)),
+        _mm256_set1_pd(Inverse));
+    const __m256d sd =
+        _mm256_mul_pd(_mm256_set1_pd(Deviation), _mm256_sqrt_pd(_mm256_max_pd(q, _mm256_setzero_pd())));
+    const __m256d a = Average ? _mm256_set_pd(Average[J + 3 * B], Average[J + 2 * B], Average[J + B], Average[J])
+                              : _mm256_div_pd(sum, _mm256_set1_pd(P));
+    Store(Upper, J, B, _mm256_add_pd(a, sd));
+    Store(Lower, J, B, _mm256_sub_pd(a, sd));
+  }
+};
+
+template <class D>
+JOV_AVX_FLAT void BandsAvx(const double* V, int N, int W, const TBands& Bands, D& Done) {
+  SlidingSums<true>(V, N, W, TBandsAvx{Bands}, Done);
+}
+#endif
+
+// The bands of SlidingSums' windows; Done(First, Count) after each run of them.
+template <class D>
+void SlideBands(const double* V, int N, int W, const TBands& Bands, D&& Done) {
+#if JOV_AVX_KERNELS
+  if (HasAvx()) return BandsAvx(V, N, W, Bands, Done);
+#endif
+  SlidingSums<true>(V, N, W, Bands, Done);
+}
+
 }  // namespace
 
 TBollingerFunction::TBollingerFunction(TComponent* AOwner)
@@ -742,13 +815,14 @@ void TBollingerFunction::CalculateFromSource(TChartSeries* Source) {
   double* positions = PositionRoom(this, Source, count);
   double* lowPositions = FLowBand->XValues()->AppendRoom(count);
   bool inOrder = true;
-  SlidingSums<true>(v, n, p, TBands{up, low, avg ? avg + (p - 1) : nullptr, double(p), Period(),
-                                    1 / (Period() * Period()), FDeviation},
-                    [&](int First, int Count) {
-                      const double* from = x + (p - 1) + First;
-                      inOrder &= CopyInOrder(from, positions + First, Count, First > 0 ? from[-1] : -HUGE_VAL);
-                      std::copy(from, from + Count, lowPositions + First);
-                    });
+  SlideBands(v, n, p,
+             TBands{up, low, avg ? avg + (p - 1) : nullptr, double(p), Period(), 1 / (Period() * Period()),
+                    FDeviation},
+             [&](int First, int Count) {
+               const double* from = x + (p - 1) + First;
+               inOrder &= CopyInOrder(from, positions + First, Count, First > 0 ? from[-1] : -HUGE_VAL);
+               CopyInOrder(from, lowPositions + First, Count);
+             });
   AddRoomResults(this, Source, count, inOrder);
   FLowBand->AddXYPointsInRoom(count, inOrder);
 }
