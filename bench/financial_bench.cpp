@@ -1,7 +1,8 @@
 // Financial indicators over a million daily bars with periods of 14 and 1,000 (the time
 // must not grow with the period): moving and exponential averages, RSI, Bollinger bands
 // and MACD. Each iteration also times one plain pass summing the same closes, and the
-// counter "ratio" is the indicator's time over that pass's. Then a candle series of a
+// counter "ratio" is the indicator's time over that pass's; copies of the bytes the
+// results fill, timed alike, show what memory alone costs. Then a candle series of a
 // hundred thousand bars drawn into a 1000 x 600 picture beside QCustomPlot's financial
 // plottable of the same data and size, when it is installed ("x_plotvane" is its time
 // over ours: above 1, we are faster).
@@ -9,6 +10,7 @@
 
 #include <QImage>
 #include <chrono>
+#include <cstring>
 #include <memory>
 
 #include "Chart.h"
@@ -114,6 +116,30 @@ BENCHMARK(BM_Bollinger)->Arg(14)->Arg(1000)->UseManualTime()->Unit(benchmark::kM
 // With its signal line and histogram.
 void BM_MACD(benchmark::State& State) { Run(State, New<TMACDFunction>(double(State.range(0)))); }
 BENCHMARK(BM_MACD)->Arg(14)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What the results' memory alone costs: the source's X values copied into as many lists
+// of a million values as an indicator fills (X and Y of each result line: 2 for the
+// averages and the RSI, 4 for Bollinger's two bands, 6 for MACD's three lines), beside
+// the same plain pass; "ratio" is the copies' time over the pass's.
+void BM_ResultMemory(benchmark::State& State) {
+  TChartSeries* source = Setup().Source;
+  const std::vector<double>& x = source->XValues()->Value;
+  std::vector<std::vector<double>> lists(size_t(State.range(0)), std::vector<double>(x.size()));
+  double copies = 0, plain = 0;
+  for (auto _ : State) {
+    auto start = std::chrono::steady_clock::now();
+    for (std::vector<double>& l : lists) std::memcpy(l.data(), x.data(), x.size() * sizeof(double));
+    const double t = SecondsSince(start);
+    State.SetIterationTime(t);
+    copies += t;
+    start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(PlainSum(source));
+    plain += SecondsSince(start);
+    benchmark::ClobberMemory();
+  }
+  State.counters["ratio"] = plain > 0 ? copies / plain : 0;
+}
+BENCHMARK(BM_ResultMemory)->Arg(2)->Arg(4)->Arg(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---- Candles drawn ----
 

@@ -173,26 +173,36 @@ namespace {
 // keeps just one of each on that chain for four points, the partial sums depending
 // only on the values. The results may differ from the step by step ones in the last
 // bits.
+// The weight of the newest value in an exponential average of length Period.
+inline double NewestWeight(double Period) { return 2 / (Period + 1); }
+
+template <class T = double>
 struct TExpAverage4 {
-  double K, C, C2, C3, C4, Ema;
-  TExpAverage4(double Period, double First)
-      : K(2 / (Period + 1)), C(1 - K), C2(C * C), C3(C2 * C), C4(C2 * C2), Ema(First) {}
+  T K, C, C2, C3, C4, Ema;
+  // T may hold several averages in the lanes of a register, each with its own K.
+  TExpAverage4(T K_, T First) : K(K_), C(1 - K_), C2(C * C), C3(C2 * C), C4(C2 * C2), Ema(First) {}
   // Out[0..3] from V[0..3].
-  void Step4(const double* V, double* Out) {
-    const double p1 = V[0] * K, p2 = V[1] * K + C * p1, p3 = V[2] * K + C * p2, p4 = V[3] * K + C * p3;
+  void Step4(const T* V, T* Out) {
+    const T p1 = V[0] * K, p2 = V[1] * K + C * p1, p3 = V[2] * K + C * p2, p4 = V[3] * K + C * p3;
     Out[0] = p1 + C * Ema;
     Out[1] = p2 + C2 * Ema;
     Out[2] = p3 + C3 * Ema;
     Out[3] = Ema = p4 + C4 * Ema;
   }
-  double Step(double V) { return Ema = V * K + C * Ema; }
+  T Step(T V) { return Ema = V * K + C * Ema; }
 };
+
+#if defined(__GNUC__) || defined(__clang__)
+// Two doubles in one register, as the compiler's vector extension has them.
+typedef double TDoubles2 __attribute__((vector_size(16)));
+#define JOV_DOUBLES2 1
+#endif
 
 }  // namespace
 
 bool ExpMovingAverage(const double* V, int N, double Period, double* Out) {
   if (Period <= 0 || N < 2) return false;
-  TExpAverage4 ema(Period, V[0]);
+  TExpAverage4<> ema(NewestWeight(Period), V[0]);
   Out[0] = V[0];
   int i = 1;
   for (; i + 4 <= N; i += 4) ema.Step4(V + i, Out + i);
@@ -557,9 +567,25 @@ void TMACDFunction::CalculateFromSource(TChartSeries* Source) {
     // Both averages in one pass, as ExpMovingAverage computes each.
     const double* v = ValuesOf(this, Source);
     double* macd = ResultRoom(Source, n);
-    TExpAverage4 fast(FFastPeriod, v[0]), slow(Period(), v[0]);
-    macd[0] = fast.Ema - slow.Ema;
     int i = 1;
+#if JOV_DOUBLES2
+    // The fast average in one lane and the slow one in the other: the same steps.
+    TExpAverage4<TDoubles2> both(TDoubles2{NewestWeight(FFastPeriod), NewestWeight(Period())}, TDoubles2{v[0], v[0]});
+    macd[0] = both.Ema[0] - both.Ema[1];
+    for (; i + 4 <= n; i += 4) {
+      const TDoubles2 in[4] = {{v[i], v[i]}, {v[i + 1], v[i + 1]}, {v[i + 2], v[i + 2]}, {v[i + 3], v[i + 3]}};
+      TDoubles2 out[4];
+      both.Step4(in, out);
+#pragma GCC unroll 4
+      for (int l = 0; l < 4; ++l) macd[i + l] = out[l][0] - out[l][1];
+    }
+    for (; i < n; ++i) {
+      const TDoubles2 e = both.Step(TDoubles2{v[i], v[i]});
+      macd[i] = e[0] - e[1];
+    }
+#else
+    TExpAverage4<> fast(NewestWeight(FFastPeriod), v[0]), slow(NewestWeight(Period()), v[0]);
+    macd[0] = fast.Ema - slow.Ema;
     for (; i + 4 <= n; i += 4) {
       double f[4], s[4];
       fast.Step4(v + i, f);
@@ -568,6 +594,7 @@ void TMACDFunction::CalculateFromSource(TChartSeries* Source) {
       for (int l = 0; l < 4; ++l) macd[i + l] = f[l] - s[l];
     }
     for (; i < n; ++i) macd[i] = fast.Step(v[i]) - slow.Step(v[i]);
+#endif
     const bool inOrder =
         CopyInOrder(Source->NotMandatoryValueList()->Value.data(), PositionRoom(this, Source, n), n);
     AddRoomResults(this, Source, n, inOrder);
@@ -606,7 +633,7 @@ void TMACDFunction::CalculateSignal(TChartSeries* MACDLine) {
   const double period = f->Period();
   if (period > 0 && n >= 2) {
     any = true;
-    TExpAverage4 ema(period, macd[0]);
+    TExpAverage4<> ema(NewestWeight(period), macd[0]);
     average[0] = macd[0];
     int i = 1;
     for (; i + 4 <= n; i += 4) {
