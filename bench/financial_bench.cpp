@@ -117,28 +117,27 @@ BENCHMARK(BM_Bollinger)->Arg(14)->Arg(1000)->UseManualTime()->Unit(benchmark::kM
 void BM_MACD(benchmark::State& State) { Run(State, New<TMACDFunction>(double(State.range(0)))); }
 BENCHMARK(BM_MACD)->Arg(14)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// What the results' memory alone costs: the source's X values copied into as many lists
-// of a million values as an indicator fills (X and Y of each result line: 2 for the
-// averages and the RSI, 4 for Bollinger's two bands, 6 for MACD's three lines), beside
-// the same plain pass; "ratio" is the copies' time over the pass's.
-void BM_ResultMemory(benchmark::State& State) {
-  TChartSeries* source = Setup().Source;
-  const std::vector<double>& x = source->XValues()->Value;
-  std::vector<std::vector<double>> lists(size_t(State.range(0)), std::vector<double>(x.size()));
-  double copies = 0, plain = 0;
-  for (auto _ : State) {
-    auto start = std::chrono::steady_clock::now();
-    for (std::vector<double>& l : lists) std::memcpy(l.data(), x.data(), x.size() * sizeof(double));
-    const double t = SecondsSince(start);
-    State.SetIterationTime(t);
-    copies += t;
-    start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(PlainSum(source));
-    plain += SecondsSince(start);
-    benchmark::ClobberMemory();
+// What the results' memory alone costs: a recalculation that only copies the source's X
+// values into as many lists of a million values as an indicator fills (X and Y of each
+// result line: 2 for the averages and the RSI, 4 for Bollinger's two bands, 6 for
+// MACD's three lines), timed as the indicators are.
+class TCopiesOnly : public TJovFunction {
+ public:
+  TCopiesOnly(TComponent* AOwner, int Lists) : TJovFunction(AOwner), FLists(size_t(Lists)) {}
+  void CalculateFromSource(TChartSeries* Source) override {
+    if (!Source) return;
+    const std::vector<double>& x = Source->XValues()->Value;
+    for (std::vector<double>& l : FLists) {
+      l.resize(x.size());
+      std::memcpy(l.data(), x.data(), x.size() * sizeof(double));
+    }
   }
-  State.counters["ratio"] = plain > 0 ? copies / plain : 0;
-}
+
+ private:
+  std::vector<std::vector<double>> FLists;
+};
+
+void BM_ResultMemory(benchmark::State& State) { Run(State, new TCopiesOnly(Setup().Form.get(), int(State.range(0)))); }
 BENCHMARK(BM_ResultMemory)->Arg(2)->Arg(4)->Arg(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---- Candles drawn ----
