@@ -235,14 +235,14 @@ TStrengthSums FreshSums(const double* Open, const double* Close, int Window, int
 // Windows First .. First + Count - 1 of N points, the first summed afresh and each next
 // one slid from it: the point entering added, the one leaving taken off. The losses
 // are counted too: a window without any has a loss sum of exactly 0, whatever rounding
-// the sliding left behind. Out takes the gain sums, Scratch the loss sums.
+// the sliding left behind. Out takes the gain sums, Scratch from its start the loss sums.
 template <TRSIStyle Style>
 void SlideOne(const double* Open, const double* Close, int N, int First, int Count, double* Out, double* Scratch) {
   TStrengthSums s = FreshSums<Style>(Open, Close, First, N);
   double g, l, g0, l0;
   for (int j = First;; ++j) {
     Out[j] = s.Up;
-    Scratch[j] = s.Losses > 0 ? s.Down : 0;
+    Scratch[j - First] = s.Losses > 0 ? s.Down : 0;
     if (j + 1 == First + Count) break;
     if (N > Skip<Style>) {
       s.Losses += GainAndLoss<Style>(Open, Close, j + N, g, l);
@@ -275,7 +275,8 @@ inline void GainsAndLosses(const double* Open, const double* Close, int A, int B
 
 // SlideOne over two blocks of Count windows at once, the first from window First and
 // the second B windows further on, one in each lane of a register: the same additions
-// in the same order, half the instructions.
+// in the same order, half the instructions. The second block's loss sums go to Scratch
+// from B on.
 template <TRSIStyle Style>
 void SlideTwo(const double* Open, const double* Close, int N, int First, int B, int Count, double* Out,
               double* Scratch) {
@@ -286,8 +287,8 @@ void SlideTwo(const double* Open, const double* Close, int N, int First, int B, 
     _mm_storel_pd(Out + j, up);
     _mm_storeh_pd(Out + j + B, up);
     const __m128d sums = _mm_and_pd(_mm_cmpgt_pd(losses, zero), down);
-    _mm_storel_pd(Scratch + j, sums);
-    _mm_storeh_pd(Scratch + j + B, sums);
+    _mm_storel_pd(Scratch + (j - First), sums);
+    _mm_storeh_pd(Scratch + (j - First) + B, sums);
     if (j + 1 == First + Count) break;
     if (N > Skip<Style>) {
       __m128d g, l, c, g0, l0, c0;
@@ -302,25 +303,26 @@ void SlideTwo(const double* Open, const double* Close, int N, int First, int B, 
 #endif
 
 // The strengths of the windows of N points over Count points into Out, sliding so that
-// the time does not grow with the period; Scratch has room for as many values. The
-// sums start afresh every max(N, Run) windows, so rounding builds up over no more steps
-// than that, and the blocks between fresh starts slide two at a time. Each run of
-// windows becomes strengths while it is in the cache.
+// the time does not grow with the period. The sums start afresh every max(N, Run)
+// windows, so rounding builds up over no more steps than that, and the blocks between
+// fresh starts slide two at a time. Each run of windows becomes strengths while its
+// loss sums are in the cache, in a buffer of the run's length.
 template <TRSIStyle Style>
-void SlideRSI(const double* Open, const double* Close, int Count, int N, double* Out, double* Scratch) {
+void SlideRSI(const double* Open, const double* Close, int Count, int N, double* Out) {
   constexpr int Run = 4096;
   const int m = Count - N + 1, b = std::max(N, Run);
+  std::vector<double> scratch(size_t(std::min(m, 2 * b)));
   int j = 0;
 #if defined(__SSE2__)
   for (; m - j >= 2 * b; j += 2 * b) {
-    SlideTwo<Style>(Open, Close, N, j, b, b, Out, Scratch);
-    RelativeStrengths(Out + j, Scratch + j, 2 * b);
+    SlideTwo<Style>(Open, Close, N, j, b, b, Out, scratch.data());
+    RelativeStrengths(Out + j, scratch.data(), 2 * b);
   }
 #endif
   for (; j < m; j += b) {
     const int count = std::min(b, m - j);
-    SlideOne<Style>(Open, Close, N, j, count, Out, Scratch);
-    RelativeStrengths(Out + j, Scratch + j, count);
+    SlideOne<Style>(Open, Close, N, j, count, Out, scratch.data());
+    RelativeStrengths(Out + j, scratch.data(), count);
   }
 }
 
@@ -358,17 +360,16 @@ void TRSIFunction::CalculateSeries(TChartSeries* Source, TChartValueList* Positi
   if (n < 1 || count < n) return;
   if (!ParentSeries()) return;
   FindLists(Source);
-  // Computed where the parent keeps them; the room for the positions holds the loss
-  // sums on the way, before the positions are copied there.
+  // Computed where the parent keeps them, the positions copied beside.
   const int m = count - n + 1;
   TChartSeries* parent = ParentSeries();
   double* values = ResultRoom(Source, m);
   double* positions = (Source->Vertical() ? parent->XValues() : parent->YValues())->AppendRoom(m);
   // The averages' common divisor cancels in the ratio: the sums serve.
   if (FStyle == rsiOpenClose)
-    SlideRSI<rsiOpenClose>(FOpen->Value.data(), FClose->Value.data(), count, n, values, positions);
+    SlideRSI<rsiOpenClose>(FOpen->Value.data(), FClose->Value.data(), count, n, values);
   else
-    SlideRSI<rsiClose>(FOpen->Value.data(), FClose->Value.data(), count, n, values, positions);
+    SlideRSI<rsiClose>(FOpen->Value.data(), FClose->Value.data(), count, n, values);
   AddRoomResults(this, Source, m, CopyInOrder(PositionList->Value.data() + (n - 1), positions, m));
 }
 
