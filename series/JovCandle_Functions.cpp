@@ -4,12 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "JovCandle.h"
 #include "JovConst.h"
+#include "JovLanes.h"
 #include "JovQenCo.h"
 #include "JovStatFunc.h"
 
@@ -192,10 +190,30 @@ inline int GainAndLoss(const double* Open, const double* Close, int K, double& G
     return SplitByDirection(Close[K - 1], Close[K], std::fabs(Close[K] - Close[K - 1]), Gain, Loss);
 }
 
-// RelativeStrength of Up[i] and Down[i] into Up[i], two at a time where the processor
-// can: the division is kept out of the sliding sums' loop, whose chain it would hold up.
+#if JOV_AVX_KERNELS
+// RelativeStrengths four at a time.
+JOV_AVX int RelativeStrengthsAvx(double* Up, const double* Down, int Count) {
+  const __m256d abs = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL)), zero = _mm256_setzero_pd(),
+                hundred = _mm256_set1_pd(100);
+  int i = 0;
+  for (; i + 4 <= Count; i += 4) {
+    const __m256d down = _mm256_loadu_pd(Down + i), u = _mm256_and_pd(_mm256_loadu_pd(Up + i), abs);
+    __m256d r = _mm256_div_pd(_mm256_mul_pd(hundred, u), _mm256_add_pd(u, _mm256_and_pd(down, abs)));
+    r = _mm256_and_pd(r, _mm256_cmp_pd(_mm256_sub_pd(r, r), zero, _CMP_EQ_OQ));  // not finite: 0
+    _mm256_storeu_pd(Up + i, _mm256_blendv_pd(r, hundred, _mm256_cmp_pd(down, zero, _CMP_EQ_OQ)));
+  }
+  return i;
+}
+#endif
+
+// RelativeStrength of Up[i] and Down[i] into Up[i], several at a time where the
+// processor can: the division is kept out of the sliding sums' loop, whose chain it
+// would hold up.
 void RelativeStrengths(double* Up, const double* Down, int Count) {
   int i = 0;
+#if JOV_AVX_KERNELS
+  if (HasAvx()) i = RelativeStrengthsAvx(Up, Down, Count);
+#endif
 #if defined(__SSE2__)
   const __m128d abs = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL)), zero = _mm_setzero_pd(),
                 hundred = _mm_set1_pd(100);

@@ -7,20 +7,10 @@
 #include <cmath>
 #include <deque>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-// Where the compiler can build code for AVX beside the baseline, the divisions and
-// square roots take four lanes at once on processors that have it.
-#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define JOV_AVX_KERNELS 1
-#define JOV_AVX __attribute__((target("avx")))
-#define JOV_AVX_FLAT __attribute__((target("avx"), flatten))
-#endif
 
 #include "JovCandle.h"
 #include "JovConst.h"
+#include "JovLanes.h"
 #include "JovProcs.h"
 #include "JovQenCo.h"
 #include "Series.h"
@@ -126,14 +116,6 @@ struct TMeans {
 };
 
 #if JOV_AVX_KERNELS
-bool HasAvx() {
-  static const bool has = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx") != 0;
-  }();
-  return has;
-}
-
 // Four lanes in one register, and back to windows J, J + B, J + 2B, J + 3B.
 JOV_AVX inline __m256d Four(const double* Lanes) { return _mm256_set_pd(Lanes[3], Lanes[2], Lanes[1], Lanes[0]); }
 JOV_AVX inline void Store(double* To, int J, int B, __m256d Four) {
@@ -154,7 +136,8 @@ JOV_AVX_FLAT void MeansAvx(const double* V, int N, int W, double* Out, D& Done) 
 }
 #endif
 
-// The means of MovingMeans; Done(First, Count) after each run of them.
+// The means of MovingMeans; Done(First, Count) after each run of them. On processors
+// with AVX the divisions take four lanes at once.
 template <class D>
 void Means(const double* V, int N, int W, double* Out, D&& Done) {
 #if JOV_AVX_KERNELS
