@@ -831,7 +831,8 @@ void TBollingerFunction::CalculateFromSource(TChartSeries* Source) {
              [&](int First, int Count) {
                const double* from = x + (p - 1) + First;
                inOrder &= CopyInOrder(from, positions + First, Count, First > 0 ? from[-1] : -HUGE_VAL);
-               CopyInOrder(from, lowPositions + First, Count);
+               // From the run just copied, still in the cache.
+               CopyInOrder(positions + First, lowPositions + First, Count);
              });
   AddRoomResults(this, Source, count, inOrder);
   FLowBand->AddXYPointsInRoom(count, inOrder);
