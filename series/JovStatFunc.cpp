@@ -150,15 +150,15 @@ void Means(const double* V, int N, int W, double* Out, D&& Done) {
 
 namespace {
 
-// An exponential average, ema = k v + c ema with k = 2 / (Period + 1) and c = 1 - k,
+// The weight of the newest value in an exponential average of length Period.
+inline double NewestWeight(double Period) { return 2 / (Period + 1); }
+
+// An exponential average, ema = k v + c ema with k = NewestWeight(Period) and c = 1 - k,
 // stepped four points at a time: one step waits on a multiplication and an addition,
 // and ema[i+4] = c^4 ema[i] + (k v[i+4] + c k v[i+3] + c^2 k v[i+2] + c^3 k v[i+1])
 // keeps just one of each on that chain for four points, the partial sums depending
 // only on the values. The results may differ from the step by step ones in the last
 // bits.
-// The weight of the newest value in an exponential average of length Period.
-inline double NewestWeight(double Period) { return 2 / (Period + 1); }
-
 template <class T = double>
 struct TExpAverage4 {
   T K, C, C2, C3, C4, Ema;
