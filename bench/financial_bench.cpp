@@ -1,7 +1,8 @@
 // Financial indicators over a million daily bars with periods of 14 and 1,000 (the time
 // must not grow with the period): moving and exponential averages, RSI, Bollinger bands
 // and MACD. Each iteration also times one plain pass summing the same closes, and the
-// counter "ratio" is the indicator's time over that pass's. Then a candle series of a
+// counter "ratio" is the indicator's time over that pass's; copies of the bytes the
+// results fill, timed alike, show what memory alone costs. Then a candle series of a
 // hundred thousand bars drawn into a 1000 x 600 picture beside QCustomPlot's financial
 // plottable of the same data and size, when it is installed ("x_plotvane" is its time
 // over ours: above 1, we are faster).
@@ -9,6 +10,7 @@
 
 #include <QImage>
 #include <chrono>
+#include <cstring>
 #include <memory>
 
 #include "Chart.h"
@@ -114,6 +116,29 @@ BENCHMARK(BM_Bollinger)->Arg(14)->Arg(1000)->UseManualTime()->Unit(benchmark::kM
 // With its signal line and histogram.
 void BM_MACD(benchmark::State& State) { Run(State, New<TMACDFunction>(double(State.range(0)))); }
 BENCHMARK(BM_MACD)->Arg(14)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What the results' memory alone costs: a recalculation that only copies the source's X
+// values into as many lists of a million values as an indicator fills (X and Y of each
+// result line: 2 for the averages and the RSI, 4 for Bollinger's two bands, 6 for
+// MACD's three lines), timed as the indicators are.
+class TCopiesOnly : public TJovFunction {
+ public:
+  TCopiesOnly(TComponent* AOwner, int Lists) : TJovFunction(AOwner), FLists(size_t(Lists)) {}
+  void CalculateFromSource(TChartSeries* Source) override {
+    if (!Source) return;
+    const std::vector<double>& x = Source->XValues()->Value;
+    for (std::vector<double>& l : FLists) {
+      l.resize(x.size());
+      std::memcpy(l.data(), x.data(), x.size() * sizeof(double));
+    }
+  }
+
+ private:
+  std::vector<std::vector<double>> FLists;
+};
+
+void BM_ResultMemory(benchmark::State& State) { Run(State, new TCopiesOnly(Setup().Form.get(), int(State.range(0)))); }
+BENCHMARK(BM_ResultMemory)->Arg(2)->Arg(4)->Arg(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---- Candles drawn ----
 

@@ -494,6 +494,10 @@ class TChartSeries : public TCustomChartSeries {
   // overrides AddXYPoint overrides this too. X or Y may be its own list's AppendRoom.
   // The number added.
   virtual int AddXYPoints(const double* X, const double* Y, int Count);
+  // AddXYPoints of the Count points a calculation wrote in the X and Y lists' AppendRoom.
+  // XInOrder: the caller checked, as it wrote them, that the X values do not fall back,
+  // and they are not checked again.
+  int AddXYPointsInRoom(int Count, bool XInOrder);
   virtual bool BelongsToAxis(TChartAxis* Axis) const;
   virtual void Clear();
   // Clear, keeping the lists' storage for the points that come next (a recalculation).

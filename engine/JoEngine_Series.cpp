@@ -288,6 +288,21 @@ int TChartSeries::AddXYPoints(const double* X, const double* Y, int Count) {
   return Count;
 }
 
+int TChartSeries::AddXYPointsInRoom(int Count, bool XInOrder) {
+  const int n = this->Count();
+  const double* x = FXValues->AppendRoom(Count);
+  const double* y = FYValues->AppendRoom(Count);
+  if (Count > 0 && n > 0 && x[0] < FXValues->Value[size_t(n - 1)]) XInOrder = false;
+  if (!XInOrder || FXValues->Order() != loAscending) return AddXYPoints(x, y, Count);
+  // Without an order to keep, AddXYPoints appends X as it lies.
+  FXValues->SetOrder(loNone);
+  struct TRestore {
+    TChartValueList* List;
+    ~TRestore() { List->SetOrder(loAscending); }
+  } restore{FXValues};
+  return AddXYPoints(x, y, Count);
+}
+
 int TChartSeries::Add(double Value, const QString& Label, TColor Color) {
   return FVertical ? AddXYPoint(Count(), Value, Label, Color) : AddXYPoint(Value, Count(), Label, Color);
 }

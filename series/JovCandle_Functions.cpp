@@ -4,13 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "JovCandle.h"
 #include "JovConst.h"
+#include "JovLanes.h"
 #include "JovQenCo.h"
+#include "JovStatFunc.h"
 
 TChartValueList* NamedValueList(TChartSeries* Series, const QString& Name) {
   for (TChartValueList* list : *Series->ValuesList())
@@ -191,10 +190,30 @@ inline int GainAndLoss(const double* Open, const double* Close, int K, double& G
     return SplitByDirection(Close[K - 1], Close[K], std::fabs(Close[K] - Close[K - 1]), Gain, Loss);
 }
 
-// RelativeStrength of Up[i] and Down[i] into Up[i], two at a time where the processor
-// can: the division is kept out of the sliding sums' loop, whose chain it would hold up.
+#if JOV_AVX_KERNELS
+// RelativeStrengths four at a time.
+JOV_AVX int RelativeStrengthsAvx(double* Up, const double* Down, int Count) {
+  const __m256d abs = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL)), zero = _mm256_setzero_pd(),
+                hundred = _mm256_set1_pd(100);
+  int i = 0;
+  for (; i + 4 <= Count; i += 4) {
+    const __m256d down = _mm256_loadu_pd(Down + i), u = _mm256_and_pd(_mm256_loadu_pd(Up + i), abs);
+    __m256d r = _mm256_div_pd(_mm256_mul_pd(hundred, u), _mm256_add_pd(u, _mm256_and_pd(down, abs)));
+    r = _mm256_and_pd(r, _mm256_cmp_pd(_mm256_sub_pd(r, r), zero, _CMP_EQ_OQ));  // not finite: 0
+    _mm256_storeu_pd(Up + i, _mm256_blendv_pd(r, hundred, _mm256_cmp_pd(down, zero, _CMP_EQ_OQ)));
+  }
+  return i;
+}
+#endif
+
+// RelativeStrength of Up[i] and Down[i] into Up[i], several at a time where the
+// processor can: the division is kept out of the sliding sums' loop, whose chain it
+// would hold up.
 void RelativeStrengths(double* Up, const double* Down, int Count) {
   int i = 0;
+#if JOV_AVX_KERNELS
+  if (HasAvx()) i = RelativeStrengthsAvx(Up, Down, Count);
+#endif
 #if defined(__SSE2__)
   const __m128d abs = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL)), zero = _mm_setzero_pd(),
                 hundred = _mm_set1_pd(100);
@@ -209,44 +228,119 @@ void RelativeStrengths(double* Up, const double* Down, int Count) {
   for (; i < Count; ++i) Up[i] = RelativeStrength(Up[i], Down[i]);
 }
 
-// Slides the window of N points over Count points: each step adds the point entering
-// and takes off the one leaving, so the time does not grow with the period. The
-// losses in the window are counted too: a window without any has a loss sum of exactly
-// 0, whatever rounding the sliding left behind. Out takes the windows' strengths; the
-// loss sums wait in Scratch (room for as many) until a run of them is turned into
-// strengths.
+// The sums of a window's gains and losses and its count of losses, from its points.
+struct TStrengthSums {
+  double Up = 0, Down = 0;
+  int Losses = 0;
+};
+
+// In rsiClose the window's first point brings no difference of its own.
 template <TRSIStyle Style>
-void SlideRSI(const double* Open, const double* Close, int Count, int N, double* Out, double* Scratch) {
-  // In rsiClose the window's first point brings no difference of its own.
-  const int skip = Style == rsiClose ? 1 : 0;
-  double up = 0, down = 0, g, l;
-  int losses = 0;
-  for (int k = skip; k < N; ++k) {
-    losses += GainAndLoss<Style>(Open, Close, k, g, l);
-    up += g;
-    down += l;
+constexpr int Skip = Style == rsiClose ? 1 : 0;
+
+template <TRSIStyle Style>
+TStrengthSums FreshSums(const double* Open, const double* Close, int Window, int N) {
+  TStrengthSums s;
+  double g, l;
+  for (int k = Window + Skip<Style>; k < Window + N; ++k) {
+    s.Losses += GainAndLoss<Style>(Open, Close, k, g, l);
+    s.Up += g;
+    s.Down += l;
   }
-  Out[0] = up;
-  Scratch[0] = losses > 0 ? down : 0;
-  // Windows 0 .. done - 1 are strengths already; the rest follow in runs that stay in
-  // the cache between the two passes.
-  constexpr int Run = 4096;
-  for (int i = N, done = 0;;) {
-    for (const int last = std::min(Count, i + Run); i < last; ++i) {
-      if (N > skip) {
-        double g0, l0;
-        losses += GainAndLoss<Style>(Open, Close, i, g, l);
-        losses -= GainAndLoss<Style>(Open, Close, i - N + skip, g0, l0);
-        up += g - g0;
-        down += l - l0;
-      }
-      Out[i - N + 1] = up;
-      Scratch[i - N + 1] = losses > 0 ? down : 0;
+  return s;
+}
+
+// Windows First .. First + Count - 1 of N points, the first summed afresh and each next
+// one slid from it: the point entering added, the one leaving taken off. The losses
+// are counted too: a window without any has a loss sum of exactly 0, whatever rounding
+// the sliding left behind. Out takes the gain sums, Scratch from its start the loss sums.
+template <TRSIStyle Style>
+void SlideOne(const double* Open, const double* Close, int N, int First, int Count, double* Out, double* Scratch) {
+  TStrengthSums s = FreshSums<Style>(Open, Close, First, N);
+  double g, l, g0, l0;
+  for (int j = First;; ++j) {
+    Out[j] = s.Up;
+    Scratch[j - First] = s.Losses > 0 ? s.Down : 0;
+    if (j + 1 == First + Count) break;
+    if (N > Skip<Style>) {
+      s.Losses += GainAndLoss<Style>(Open, Close, j + N, g, l);
+      s.Losses -= GainAndLoss<Style>(Open, Close, j + Skip<Style>, g0, l0);
+      s.Up += g - g0;
+      s.Down += l - l0;
     }
-    const int made = i - N + 1;
-    RelativeStrengths(Out + done, Scratch + done, made - done);
-    done = made;
-    if (i >= Count) break;
+  }
+}
+
+#if defined(__SSE2__)
+// GainAndLoss of points A and B in the two lanes, the loss as 1 in Losses.
+template <TRSIStyle Style>
+inline void GainsAndLosses(const double* Open, const double* Close, int A, int B, __m128d& Gains, __m128d& Losses,
+                           __m128d& Count) {
+  const __m128d to = _mm_set_pd(Close[B], Close[A]);
+  __m128d from, value;
+  if constexpr (Style == rsiOpenClose) {
+    from = _mm_set_pd(Open[B], Open[A]);
+    value = to;
+  } else {
+    from = _mm_set_pd(Close[B - 1], Close[A - 1]);
+    value = _mm_and_pd(_mm_sub_pd(to, from), _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL)));
+  }
+  const __m128d down = _mm_cmplt_pd(to, from);
+  Losses = _mm_and_pd(down, value);
+  Gains = _mm_andnot_pd(down, value);
+  Count = _mm_and_pd(down, _mm_set1_pd(1));
+}
+
+// SlideOne over two blocks of Count windows at once, the first from window First and
+// the second B windows further on, one in each lane of a register: the same additions
+// in the same order, half the instructions. The second block's loss sums go to Scratch
+// from B on.
+template <TRSIStyle Style>
+void SlideTwo(const double* Open, const double* Close, int N, int First, int B, int Count, double* Out,
+              double* Scratch) {
+  const TStrengthSums a = FreshSums<Style>(Open, Close, First, N), b = FreshSums<Style>(Open, Close, First + B, N);
+  __m128d up = _mm_set_pd(b.Up, a.Up), down = _mm_set_pd(b.Down, a.Down), losses = _mm_set_pd(b.Losses, a.Losses);
+  const __m128d zero = _mm_setzero_pd();
+  for (int j = First;; ++j) {
+    _mm_storel_pd(Out + j, up);
+    _mm_storeh_pd(Out + j + B, up);
+    const __m128d sums = _mm_and_pd(_mm_cmpgt_pd(losses, zero), down);
+    _mm_storel_pd(Scratch + (j - First), sums);
+    _mm_storeh_pd(Scratch + (j - First) + B, sums);
+    if (j + 1 == First + Count) break;
+    if (N > Skip<Style>) {
+      __m128d g, l, c, g0, l0, c0;
+      GainsAndLosses<Style>(Open, Close, j + N, j + B + N, g, l, c);
+      GainsAndLosses<Style>(Open, Close, j + Skip<Style>, j + B + Skip<Style>, g0, l0, c0);
+      losses = _mm_add_pd(losses, _mm_sub_pd(c, c0));
+      up = _mm_add_pd(up, _mm_sub_pd(g, g0));
+      down = _mm_add_pd(down, _mm_sub_pd(l, l0));
+    }
+  }
+}
+#endif
+
+// The strengths of the windows of N points over Count points into Out, sliding so that
+// the time does not grow with the period. The sums start afresh every max(N, Run)
+// windows, so rounding builds up over no more steps than that, and the blocks between
+// fresh starts slide two at a time. Each run of windows becomes strengths while its
+// loss sums are in the cache, in a buffer of the run's length.
+template <TRSIStyle Style>
+void SlideRSI(const double* Open, const double* Close, int Count, int N, double* Out) {
+  constexpr int Run = 4096;
+  const int m = Count - N + 1, b = std::max(N, Run);
+  std::vector<double> scratch(size_t(std::min(m, 2 * b)));
+  int j = 0;
+#if defined(__SSE2__)
+  for (; m - j >= 2 * b; j += 2 * b) {
+    SlideTwo<Style>(Open, Close, N, j, b, b, Out, scratch.data());
+    RelativeStrengths(Out + j, scratch.data(), 2 * b);
+  }
+#endif
+  for (; j < m; j += b) {
+    const int count = std::min(b, m - j);
+    SlideOne<Style>(Open, Close, N, j, count, Out, scratch.data());
+    RelativeStrengths(Out + j, scratch.data(), count);
   }
 }
 
@@ -284,20 +378,17 @@ void TRSIFunction::CalculateSeries(TChartSeries* Source, TChartValueList* Positi
   if (n < 1 || count < n) return;
   if (!ParentSeries()) return;
   FindLists(Source);
-  // Computed where the parent keeps them; the room for the positions holds the loss
-  // sums on the way, before the positions are copied there.
+  // Computed where the parent keeps them, the positions copied beside.
   const int m = count - n + 1;
   TChartSeries* parent = ParentSeries();
   double* values = ResultRoom(Source, m);
   double* positions = (Source->Vertical() ? parent->XValues() : parent->YValues())->AppendRoom(m);
   // The averages' common divisor cancels in the ratio: the sums serve.
   if (FStyle == rsiOpenClose)
-    SlideRSI<rsiOpenClose>(FOpen->Value.data(), FClose->Value.data(), count, n, values, positions);
+    SlideRSI<rsiOpenClose>(FOpen->Value.data(), FClose->Value.data(), count, n, values);
   else
-    SlideRSI<rsiClose>(FOpen->Value.data(), FClose->Value.data(), count, n, values, positions);
-  const double* x = PositionList->Value.data() + (n - 1);
-  std::copy(x, x + m, positions);
-  AddResultPoints(Source, positions, values, m);
+    SlideRSI<rsiClose>(FOpen->Value.data(), FClose->Value.data(), count, n, values);
+  AddRoomResults(this, Source, m, CopyInOrder(PositionList->Value.data() + (n - 1), positions, m));
 }
 
 // ==== Registration ====

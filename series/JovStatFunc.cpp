@@ -7,12 +7,10 @@
 #include <cmath>
 #include <deque>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "JovCandle.h"
 #include "JovConst.h"
+#include "JovLanes.h"
 #include "JovProcs.h"
 #include "JovQenCo.h"
 #include "Series.h"
@@ -30,10 +28,11 @@ const double* ValuesOf(const TJovFunction* F, TChartSeries* Source) {
 constexpr int FreshEvery = 4096;
 
 // Lanes blocks of Count windows of W values, the first block's first window starting at
-// First and each next block B windows further on: Emit(j, Sum, SumOfSquares) for each
-// window j.
-template <int Lanes, bool WithSquares, class F>
-inline void SlideBlocks(const double* V, int W, int First, int B, int Count, F&& Emit) {
+// First and each next block B windows further on. For each step Emit.Four(j, B, Sums,
+// SumsOfSquares) takes windows j, j + B, j + 2B and j + 3B at once (Lanes 4), or
+// Emit.One(j, Sum, SumOfSquares) window j (Lanes 1).
+template <int Lanes, bool WithSquares, class E>
+inline void SlideBlocks(const double* V, int W, int First, int B, int Count, E& Emit) {
   double s[Lanes], q[Lanes];
 #pragma GCC unroll 4
   for (int l = 0; l < Lanes; ++l) s[l] = q[l] = 0;
@@ -45,25 +44,28 @@ inline void SlideBlocks(const double* V, int W, int First, int B, int Count, F&&
       if constexpr (WithSquares) q[l] += v * v;
     }
   }
+  for (int t = 0; t < Count; ++t) {
+    if (t > 0) {
 #pragma GCC unroll 4
-  for (int l = 0; l < Lanes; ++l) Emit(First + l * B, s[l], q[l]);
-  for (int t = 1; t < Count; ++t) {
-#pragma GCC unroll 4
-    for (int l = 0; l < Lanes; ++l) {
-      const int j = First + l * B + t;
-      const double in = V[j + W - 1], out = V[j - 1];
-      s[l] += in - out;
-      if constexpr (WithSquares) q[l] += in * in - out * out;
-      Emit(j, s[l], q[l]);
+      for (int l = 0; l < Lanes; ++l) {
+        const int j = First + l * B + t;
+        const double in = V[j + W - 1], out = V[j - 1];
+        s[l] += in - out;
+        if constexpr (WithSquares) q[l] += in * in - out * out;
+      }
     }
+    if constexpr (Lanes == 4)
+      Emit.Four(First + t, B, s, q);
+    else
+      Emit.One(First + t, s[0], q[0]);
   }
 }
 
-// Calls Emit(j, Sum, SumOfSquares) for each window j of W values (from V[j] to
-// V[j + W - 1], j = 0 .. N - W), and Done(First, Count) after each run of windows whose
-// Emit calls are all made, in order, in O(N) whatever W is.
+// Emit's results (see SlideBlocks) for each window j of W values, from V[j] to
+// V[j + W - 1] (j = 0 .. N - W), in O(N) whatever W is; Done(First, Count) after each
+// run of windows whose results are all made, in order.
 template <bool WithSquares, class E, class D>
-void SlidingSums(const double* V, int N, int W, E&& Emit, D&& Done) {
+void SlidingSums(const double* V, int N, int W, E Emit, D&& Done) {
   if (W < 1 || N < W) return;
   // Windows of one or two points are summed afresh each: no cheaper than sliding, and
   // exact.
@@ -80,59 +82,103 @@ void SlidingSums(const double* V, int N, int W, E&& Emit, D&& Done) {
   }
 }
 
-// P[0..Count-1] divided by D, two at a time where the processor can.
-void DivideAll(double* P, int Count, double D) {
-  int i = 0;
 #if defined(__SSE2__)
-  const __m128d d = _mm_set1_pd(D);
-  for (; i + 2 <= Count; i += 2) _mm_storeu_pd(P + i, _mm_div_pd(_mm_loadu_pd(P + i), d));
+// Lanes L and L + 1 of four in one register, and such a pair back to windows J, J + B.
+inline __m128d Pair(const double* Lanes, int L) { return _mm_set_pd(Lanes[L + 1], Lanes[L]); }
+inline void Store(double* To, int J, int B, __m128d Pair) {
+  _mm_storel_pd(To + J, Pair);
+  _mm_storeh_pd(To + J + B, Pair);
+}
 #endif
-  for (; i < Count; ++i) P[i] /= D;
+
+// The windows' means into Out. A division waits long and would hold up the chain of
+// additions: two lanes' are made in one instruction, beside the additions.
+struct TMeans {
+  double* Out;
+  double W;
+  void One(int J, double Sum, double) { Out[J] = Sum / W; }
+  void Four(int J, int B, const double* Sums, const double*) {
+#if defined(__SSE2__)
+    const __m128d w = _mm_set1_pd(W);
+    Store(Out, J, B, _mm_div_pd(Pair(Sums, 0), w));
+    Store(Out, J + 2 * B, B, _mm_div_pd(Pair(Sums, 2), w));
+#else
+    for (int l = 0; l < 4; ++l) Out[J + l * B] = Sums[l] / W;
+#endif
+  }
+};
+
+#if JOV_AVX_KERNELS
+// Four lanes in one register, and back to windows J, J + B, J + 2B, J + 3B.
+JOV_AVX inline __m256d Four(const double* Lanes) { return _mm256_set_pd(Lanes[3], Lanes[2], Lanes[1], Lanes[0]); }
+JOV_AVX inline void Store(double* To, int J, int B, __m256d Four) {
+  Store(To, J, B, _mm256_castpd256_pd128(Four));
+  Store(To, J + 2 * B, B, _mm256_extractf128_pd(Four, 1));
 }
 
-// The means of MovingMeans; Done(First, Count) after each run of them.
+struct TMeansAvx : TMeans {
+  JOV_AVX void Four(int J, int B, const double* Sums, const double*) {
+    Store(Out, J, B, _mm256_div_pd(::Four(Sums), _mm256_set1_pd(W)));
+  }
+};
+
+// The same loops built for AVX, all inlined.
+template <class D>
+JOV_AVX_FLAT void MeansAvx(const double* V, int N, int W, double* Out, D& Done) {
+  SlidingSums<false>(V, N, W, TMeansAvx{{Out, double(W)}}, Done);
+}
+#endif
+
+// The means of MovingMeans; Done(First, Count) after each run of them. On processors
+// with AVX the divisions take four lanes at once.
 template <class D>
 void Means(const double* V, int N, int W, double* Out, D&& Done) {
-  // The division is left out of the chain of additions and done over each run, where
-  // it runs two at a time and overlaps nothing it waits on.
-  SlidingSums<false>(
-      V, N, W, [Out](int j, double Sum, double) { Out[j] = Sum; },
-      [&](int First, int Count) {
-        DivideAll(Out + First, Count, W);
-        Done(First, Count);
-      });
+#if JOV_AVX_KERNELS
+  if (HasAvx()) return MeansAvx(V, N, W, Out, Done);
+#endif
+  SlidingSums<false>(V, N, W, TMeans{Out, double(W)}, Done);
 }
 
 }  // namespace
 
 namespace {
 
-// An exponential average, ema = k v + c ema with k = 2 / (Period + 1) and c = 1 - k,
+// The weight of the newest value in an exponential average of length Period.
+inline double NewestWeight(double Period) { return 2 / (Period + 1); }
+
+// An exponential average, ema = k v + c ema with k = NewestWeight(Period) and c = 1 - k,
 // stepped four points at a time: one step waits on a multiplication and an addition,
 // and ema[i+4] = c^4 ema[i] + (k v[i+4] + c k v[i+3] + c^2 k v[i+2] + c^3 k v[i+1])
 // keeps just one of each on that chain for four points, the partial sums depending
 // only on the values. The results may differ from the step by step ones in the last
 // bits.
+template <class T = double>
 struct TExpAverage4 {
-  double K, C, C2, C3, C4, Ema;
-  TExpAverage4(double Period, double First)
-      : K(2 / (Period + 1)), C(1 - K), C2(C * C), C3(C2 * C), C4(C2 * C2), Ema(First) {}
+  T K, C, C2, C3, C4, Ema;
+  // T may hold several averages in the lanes of a register, each with its own K.
+  TExpAverage4(T K_, T First) : K(K_), C(1 - K_), C2(C * C), C3(C2 * C), C4(C2 * C2), Ema(First) {}
   // Out[0..3] from V[0..3].
-  void Step4(const double* V, double* Out) {
-    const double p1 = V[0] * K, p2 = V[1] * K + C * p1, p3 = V[2] * K + C * p2, p4 = V[3] * K + C * p3;
+  void Step4(const T* V, T* Out) {
+    const T p1 = V[0] * K, p2 = V[1] * K + C * p1, p3 = V[2] * K + C * p2, p4 = V[3] * K + C * p3;
     Out[0] = p1 + C * Ema;
     Out[1] = p2 + C2 * Ema;
     Out[2] = p3 + C3 * Ema;
     Out[3] = Ema = p4 + C4 * Ema;
   }
-  double Step(double V) { return Ema = V * K + C * Ema; }
+  T Step(T V) { return Ema = V * K + C * Ema; }
 };
+
+#if defined(__GNUC__) || defined(__clang__)
+// Two doubles in one register, as the compiler's vector extension has them.
+typedef double TDoubles2 __attribute__((vector_size(16)));
+#define JOV_DOUBLES2 1
+#endif
 
 }  // namespace
 
 bool ExpMovingAverage(const double* V, int N, double Period, double* Out) {
   if (Period <= 0 || N < 2) return false;
-  TExpAverage4 ema(Period, V[0]);
+  TExpAverage4<> ema(NewestWeight(Period), V[0]);
   Out[0] = V[0];
   int i = 1;
   for (; i + 4 <= N; i += 4) ema.Step4(V + i, Out + i);
@@ -155,6 +201,33 @@ bool MovingMeans(const double* V, int N, int W, double* Out) {
 void MovingMeans(const double* V, int N, int W, std::vector<double>& Out) {
   Out.resize(W < 1 || N < W ? 0 : size_t(N - W + 1));
   if (!Out.empty()) MovingMeans(V, N, W, Out.data());
+}
+
+bool CopyInOrder(const double* From, double* To, int Count, double Previous) {
+  if (Count <= 0) return true;
+  bool back = From[0] < Previous;
+  To[0] = From[0];
+  int i = 1;
+#if defined(__SSE2__)
+  // A recalculation usually finds its positions there already (the storage is kept):
+  // values that are there stay unwritten, and their memory is not written back.
+  __m128d falls = _mm_setzero_pd();
+  for (; i + 2 <= Count; i += 2) {
+    const __m128d v = _mm_loadu_pd(From + i);
+    falls = _mm_or_pd(falls, _mm_cmplt_pd(v, _mm_loadu_pd(From + i - 1)));
+    if (_mm_movemask_pd(_mm_cmpneq_pd(v, _mm_loadu_pd(To + i))) != 0) _mm_storeu_pd(To + i, v);
+  }
+  back |= _mm_movemask_pd(falls) != 0;
+#endif
+  for (; i < Count; ++i) {
+    back |= From[i] < From[i - 1];
+    To[i] = From[i];
+  }
+  return !back;
+}
+
+void AddRoomResults(const TJovFunction* F, TChartSeries* Source, int Count, bool InOrder) {
+  if (TChartSeries* p = F->ParentSeries()) p->AddXYPointsInRoom(Count, InOrder && Source->Vertical());
 }
 
 // ==== Moving average ====
@@ -188,13 +261,15 @@ void TMovingAverageFunction::CalculateSeries(TChartSeries* Source, TChartValueLi
   const int count = n - w + 1;
   double* results = ResultRoom(Source, count);
   if (!FWeighted && !FWeightedIndex) {
-    // The positions are copied beside the means, run by run while those are fresh in
-    // the cache, into the room AddResultPoints then takes them from uncopied.
+    // The positions are copied beside the means, run by run, into the room the parent
+    // takes them from uncopied and, checked on the way, unchecked.
     double* positions = PositionRoom(Source, count);
+    bool inOrder = true;
     Means(v, n, w, results, [&](int First, int Count) {
-      std::copy(x + (w - 1) + First, x + (w - 1) + First + Count, positions + First);
+      const double* from = x + (w - 1) + First;
+      inOrder &= CopyInOrder(from, positions + First, Count, First > 0 ? from[-1] : -HUGE_VAL);
     });
-    AddResultPoints(Source, positions, results, count);
+    AddRoomResults(this, Source, count, inOrder);
     return;
   }
   if (FWeighted) {
@@ -293,7 +368,8 @@ void TExpMovAveFunction::CalculateFromSource(TChartSeries* Source) {
   const int n = Source->Count();
   double* results = ResultRoom(Source, n);
   if (!ExpMovingAverage(ValuesOf(this, Source), n, Period(), results)) return;
-  AddResultPoints(Source, Source->NotMandatoryValueList()->Value.data(), results, n);
+  const bool inOrder = CopyInOrder(Source->NotMandatoryValueList()->Value.data(), PositionRoom(Source, n), n);
+  AddRoomResults(this, Source, n, inOrder);
 }
 
 // ==== Momentum and performance ====
@@ -467,9 +543,25 @@ void TMACDFunction::CalculateFromSource(TChartSeries* Source) {
     // Both averages in one pass, as ExpMovingAverage computes each.
     const double* v = ValuesOf(this, Source);
     double* macd = ResultRoom(Source, n);
-    TExpAverage4 fast(FFastPeriod, v[0]), slow(Period(), v[0]);
-    macd[0] = fast.Ema - slow.Ema;
     int i = 1;
+#if JOV_DOUBLES2
+    // The fast average in one lane and the slow one in the other: the same steps.
+    TExpAverage4<TDoubles2> both(TDoubles2{NewestWeight(FFastPeriod), NewestWeight(Period())}, TDoubles2{v[0], v[0]});
+    macd[0] = both.Ema[0] - both.Ema[1];
+    for (; i + 4 <= n; i += 4) {
+      const TDoubles2 in[4] = {{v[i], v[i]}, {v[i + 1], v[i + 1]}, {v[i + 2], v[i + 2]}, {v[i + 3], v[i + 3]}};
+      TDoubles2 out[4];
+      both.Step4(in, out);
+#pragma GCC unroll 4
+      for (int l = 0; l < 4; ++l) macd[i + l] = out[l][0] - out[l][1];
+    }
+    for (; i < n; ++i) {
+      const TDoubles2 e = both.Step(TDoubles2{v[i], v[i]});
+      macd[i] = e[0] - e[1];
+    }
+#else
+    TExpAverage4<> fast(NewestWeight(FFastPeriod), v[0]), slow(NewestWeight(Period()), v[0]);
+    macd[0] = fast.Ema - slow.Ema;
     for (; i + 4 <= n; i += 4) {
       double f[4], s[4];
       fast.Step4(v + i, f);
@@ -478,7 +570,10 @@ void TMACDFunction::CalculateFromSource(TChartSeries* Source) {
       for (int l = 0; l < 4; ++l) macd[i + l] = f[l] - s[l];
     }
     for (; i < n; ++i) macd[i] = fast.Step(v[i]) - slow.Step(v[i]);
-    AddResultPoints(Source, Source->NotMandatoryValueList()->Value.data(), macd, n);
+#endif
+    const bool inOrder =
+        CopyInOrder(Source->NotMandatoryValueList()->Value.data(), PositionRoom(Source, n), n);
+    AddRoomResults(this, Source, n, inOrder);
   }
   if (FSignal->Active()) {
     PrepareInternalSeries(FSignal.Get(), parent);
@@ -514,7 +609,7 @@ void TMACDFunction::CalculateSignal(TChartSeries* MACDLine) {
   const double period = f->Period();
   if (period > 0 && n >= 2) {
     any = true;
-    TExpAverage4 ema(period, macd[0]);
+    TExpAverage4<> ema(NewestWeight(period), macd[0]);
     average[0] = macd[0];
     int i = 1;
     for (; i + 4 <= n; i += 4) {
@@ -528,7 +623,7 @@ void TMACDFunction::CalculateSignal(TChartSeries* MACDLine) {
       diff[0] = macd[0] - average[0];
       for (i = std::max(1, n - (n - 1) % 4); i < n; ++i) diff[i] = macd[i] - average[i];
     }
-    f->AddResultPoints(MACDLine, x, average, n);
+    AddRoomResults(f, MACDLine, n, CopyInOrder(x, f->PositionRoom(MACDLine, n), n));
   }
   if (!histogram) return;
   const int m = any ? std::min(signal->Count(), parent->Count()) : 0;
@@ -538,7 +633,9 @@ void TMACDFunction::CalculateSignal(TChartSeries* MACDLine) {
     diff = FHistogram->YValues()->AppendRoom(m);
     for (int i = 0; i < m; ++i) diff[i] = line[i] - sig[i];
   }
-  FHistogram->AddXYPoints(signal->XValues()->Value.data(), diff, m);
+  // The signal line's X values, as they lie beside the difference.
+  const bool inOrder = CopyInOrder(signal->XValues()->Value.data(), FHistogram->XValues()->AppendRoom(m), m);
+  FHistogram->AddXYPointsInRoom(m, inOrder);
   FHistogram->EndBatch();
 }
 
@@ -590,33 +687,70 @@ void TStochasticFunction::CalculateSeries(TChartSeries* Source, TChartValueList*
 
 namespace {
 
-// The bands of Count windows of P points from their sums (in Upper) and the sums of
-// their squares (in Lower), in place: the average (Average's, else the plain mean) plus
-// and minus Deviation standard deviations, taken over Period.
-void Bands(double* Upper, double* Lower, const double* Average, int Count, int P, double Period,
-           double Deviation) {
-  const double inverse = 1 / (Period * Period);
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128d period = _mm_set1_pd(Period), points = _mm_set1_pd(P), inv = _mm_set1_pd(inverse),
-                dev = _mm_set1_pd(Deviation), zero = _mm_setzero_pd();
-  for (; i + 2 <= Count; i += 2) {
-    const __m128d sum = _mm_loadu_pd(Upper + i), squares = _mm_loadu_pd(Lower + i);
-    const __m128d q = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(period, squares), _mm_mul_pd(sum, sum)), inv);
-    // max(q, 0) is 0 for a q that is not a number too.
-    const __m128d sd = _mm_mul_pd(dev, _mm_sqrt_pd(_mm_max_pd(q, zero)));
-    const __m128d a = Average ? _mm_loadu_pd(Average + i) : _mm_div_pd(sum, points);
-    _mm_storeu_pd(Upper + i, _mm_add_pd(a, sd));
-    _mm_storeu_pd(Lower + i, _mm_sub_pd(a, sd));
-  }
-#endif
-  for (; i < Count; ++i) {
-    const double sum = Upper[i], q = (Period * Lower[i] - sum * sum) * inverse;
+// Each window's bands from its sums: the average (Average's, for the window's last point,
+// else the plain mean) plus and minus Deviation standard deviations, taken over Period.
+// Two lanes' square roots and divisions are made in one instruction each, beside the
+// chain of additions.
+struct TBands {
+  double *Upper, *Lower;
+  const double* Average;
+  double P, Period, Inverse, Deviation;
+  void One(int J, double Sum, double SumSquares) {
+    const double q = (Period * SumSquares - Sum * Sum) * Inverse;
     const double sd = Deviation * (q > 0 ? std::sqrt(q) : 0);
-    const double a = Average ? Average[i] : sum / P;
-    Upper[i] = a + sd;
-    Lower[i] = a - sd;
+    const double a = Average ? Average[J] : Sum / P;
+    Upper[J] = a + sd;
+    Lower[J] = a - sd;
   }
+  void Four(int J, int B, const double* Sums, const double* SumsSquares) {
+#if defined(__SSE2__)
+    const __m128d period = _mm_set1_pd(Period), inverse = _mm_set1_pd(Inverse), dev = _mm_set1_pd(Deviation),
+                  points = _mm_set1_pd(P);
+    for (int l = 0; l < 4; l += 2) {
+      const int j = J + l * B;
+      const __m128d sum = Pair(Sums, l);
+      const __m128d q = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(period, Pair(SumsSquares, l)), _mm_mul_pd(sum, sum)), inverse);
+      // max(q, 0) is 0 for a q that is not a number too.
+      const __m128d sd = _mm_mul_pd(dev, _mm_sqrt_pd(_mm_max_pd(q, _mm_setzero_pd())));
+      const __m128d a = Average ? _mm_set_pd(Average[j + B], Average[j]) : _mm_div_pd(sum, points);
+      Store(Upper, j, B, _mm_add_pd(a, sd));
+      Store(Lower, j, B, _mm_sub_pd(a, sd));
+    }
+#else
+    for (int l = 0; l < 4; ++l) One(J + l * B, Sums[l], SumsSquares[l]);
+#endif
+  }
+};
+
+#if JOV_AVX_KERNELS
+struct TBandsAvx : TBands {
+  JOV_AVX void Four(int J, int B, const double* Sums, const double* SumsSquares) {
+    const __m256d sum = ::Four(Sums);
+    const __m256d q = _mm256_mul_pd(
+        _mm256_sub_pd(_mm256_mul_pd(_mm256_set1_pd(Period), ::Four(SumsSquares)), _mm256_mul_pd(sum, sum)),
+        _mm256_set1_pd(Inverse));
+    const __m256d sd =
+        _mm256_mul_pd(_mm256_set1_pd(Deviation), _mm256_sqrt_pd(_mm256_max_pd(q, _mm256_setzero_pd())));
+    const __m256d a = Average ? _mm256_set_pd(Average[J + 3 * B], Average[J + 2 * B], Average[J + B], Average[J])
+                              : _mm256_div_pd(sum, _mm256_set1_pd(P));
+    Store(Upper, J, B, _mm256_add_pd(a, sd));
+    Store(Lower, J, B, _mm256_sub_pd(a, sd));
+  }
+};
+
+template <class D>
+JOV_AVX_FLAT void BandsAvx(const double* V, int N, int W, const TBands& Bands, D& Done) {
+  SlidingSums<true>(V, N, W, TBandsAvx{Bands}, Done);
+}
+#endif
+
+// The bands of SlidingSums' windows; Done(First, Count) after each run of them.
+template <class D>
+void SlideBands(const double* V, int N, int W, const TBands& Bands, D&& Done) {
+#if JOV_AVX_KERNELS
+  if (HasAvx()) return BandsAvx(V, N, W, Bands, Done);
+#endif
+  SlidingSums<true>(V, N, W, Bands, Done);
 }
 
 }  // namespace
@@ -680,26 +814,21 @@ void TBollingerFunction::CalculateFromSource(TChartSeries* Source) {
   double* up = ResultRoom(Source, count);
   double* low = FLowBand->YValues()->AppendRoom(count);
   // The deviation divides by the period as given, not by the window's point count.
-  // The sums go where the bands will be (the plain ones to the upper band, those of the
-  // squares to the lower one), and each run of them becomes the bands in a second
-  // pass, which has no chain to wait on. Each band's positions are copied beside.
+  // Each band's positions are copied beside, run by run.
   double* positions = PositionRoom(Source, count);
   double* lowPositions = FLowBand->XValues()->AppendRoom(count);
-  const double period = Period(), deviation = FDeviation;
-  SlidingSums<true>(
-      v, n, p,
-      [up, low](int j, double Sum, double SumSquares) {
-        up[j] = Sum;
-        low[j] = SumSquares;
-      },
-      [&](int First, int Count) {
-        Bands(up + First, low + First, avg ? avg + (p - 1) + First : nullptr, Count, p, period, deviation);
-        const double* from = x + (p - 1) + First;
-        std::copy(from, from + Count, positions + First);
-        std::copy(from, from + Count, lowPositions + First);
-      });
-  AddResultPoints(Source, positions, up, count);
-  FLowBand->AddXYPoints(lowPositions, low, count);
+  bool inOrder = true;
+  SlideBands(v, n, p,
+             TBands{up, low, avg ? avg + (p - 1) : nullptr, double(p), Period(), 1 / (Period() * Period()),
+                    FDeviation},
+             [&](int First, int Count) {
+               const double* from = x + (p - 1) + First;
+               inOrder &= CopyInOrder(from, positions + First, Count, First > 0 ? from[-1] : -HUGE_VAL);
+               // From the run just copied, still in the cache.
+               CopyInOrder(positions + First, lowPositions + First, Count);
+             });
+  AddRoomResults(this, Source, count, inOrder);
+  FLowBand->AddXYPointsInRoom(count, inOrder);
 }
 
 // ==== Cross points ====

@@ -5,6 +5,7 @@
 // crossing points of two series.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "Chart.h"
@@ -236,6 +237,15 @@ bool ExpMovingAverage(const double* V, int N, double Period, double* Out);
 void MovingMeans(const double* V, int N, int W, std::vector<double>& Out);
 // The same into room for N - W + 1 values; false (nothing written) when there are none.
 bool MovingMeans(const double* V, int N, int W, double* Out);
+
+// Copies From[0..Count-1] to To and answers whether the values never fall back (nor
+// below Previous), checked in the one pass the copy makes anyway. Values To already
+// holds (a recalculation's kept storage) are not written again.
+bool CopyInOrder(const double* From, double* To, int Count, double Previous = -HUGE_VAL);
+// Hands F's parent the Count results of Source it has computed in its rooms (ResultRoom
+// for the values, the other list's AppendRoom for the positions), as AddResultPoints
+// would hand them; InOrder: the positions do not fall back.
+void AddRoomResults(const TJovFunction* F, TChartSeries* Source, int Count, bool InOrder);
 
 void InitializeJovStatFunc();
 void FinalizeJovStatFunc();

@@ -341,7 +341,21 @@ TEST_F(TCandleTest, VolumeLinesFromTheirBase) {
   EXPECT_FALSE(v->ClickableLine());
 }
 
-using TFinancialFunctions = TFunctionFixture;
+struct TFinancialFunctions : TFunctionFixture {
+  // Count random daily bars, the closes flat from bar FlatFrom to before FlatTo.
+  TCandleSeries* RandomBars(int Count, int FlatFrom, int FlatTo) {
+    auto* src = NewSeries<TCandleSeries>();
+    src->SetManualData(true);
+    Random(0);
+    double v = 100;
+    for (int i = 0; i < Count; ++i) {
+      const double next = i >= FlatFrom && i < FlatTo ? v : v + Random(21) - 10;
+      src->AddOHLC(i, v, std::max(v, next) + 1, std::min(v, next) - 1, next);
+      v = next;
+    }
+    return src;
+  }
+};
 
 TEST_F(TFinancialFunctions, ADXFromItsFormulas) {
   auto* src = NewSeries<TCandleSeries>();
@@ -437,15 +451,7 @@ TEST_F(TFinancialFunctions, RSIFromItsFormulas) {
 }
 
 TEST_F(TFinancialFunctions, RSIStaysWithinItsRangeOverLongSlides) {
-  auto* src = NewSeries<TCandleSeries>();
-  src->SetManualData(true);
-  Random(0);
-  double v = 100;
-  for (int i = 0; i < 2000; ++i) {
-    const double next = i >= 1000 && i < 1100 ? v : v + Random(21) - 10;  // a flat stretch
-    src->AddOHLC(i, v, std::max(v, next) + 1, std::min(v, next) - 1, next);
-    v = next;
-  }
+  TCandleSeries* src = RandomBars(2000, 1000, 1100);  // with a flat stretch
   auto [target, rsi] = Calculated<TRSIFunction, TLineSeries>({src});
   rsi->SetStyle(rsiClose);
   rsi->SetPeriod(50);
@@ -462,15 +468,7 @@ TEST_F(TFinancialFunctions, RSIStaysWithinItsRangeOverLongSlides) {
 // runs, against the window formula, for a one-point window, a short and a long one and
 // one over the whole source; a flat stretch across a run's edge has no losses.
 TEST_F(TFinancialFunctions, RSIOverSeveralRuns) {
-  auto* src = NewSeries<TCandleSeries>();
-  src->SetManualData(true);
-  Random(0);
-  double v = 100;
-  for (int i = 0; i < 12000; ++i) {
-    const double next = i >= 4000 && i < 4200 ? v : v + Random(21) - 10;
-    src->AddOHLC(i, v, std::max(v, next) + 1, std::min(v, next) - 1, next);
-    v = next;
-  }
+  TCandleSeries* src = RandomBars(12000, 4000, 4200);
   auto [target, rsi] = Calculated<TRSIFunction, TLineSeries>({src});
   for (const TRSIStyle style : {rsiClose, rsiOpenClose}) {
     rsi->SetStyle(style);

@@ -311,10 +311,13 @@ TEST_F(TStatFunctions, SlidingWindowsMatchTheWindowFormula) {
 // long double, for lengths around a step of four, period 1 (the values themselves),
 // periods below 1 and one longer than the source, and a long source.
 TEST_F(TStatFunctions, ExponentialAverageAgainstThePlainRecurrence) {
-  Random(0);
+  RandSeed = 7;
   std::vector<double> long_;
-  double y = 1000;
-  for (int i = 0; i < 100003; ++i) long_.push_back(y += Random(2001) / 100.0 - 10);
+  double y = 1000, scale = 0;
+  for (int i = 0; i < 100003; ++i) {
+    long_.push_back(y += Random(2001) / 100.0 - 10);
+    scale = std::max(scale, std::fabs(y));
+  }
   for (const int n : {2, 3, 4, 5, 6, 8, 9, 100003}) {
     for (const double period : {1.0, 0.5, 3.0, 14.0, 200000.0}) {
       SCOPED_TRACE(testing::Message() << n << " " << period);
@@ -322,7 +325,8 @@ TEST_F(TStatFunctions, ExponentialAverageAgainstThePlainRecurrence) {
       ExpMovingAverage(long_.data(), n, period, out);
       ASSERT_EQ(out.size(), size_t(n));
       // In long double; the weights' own rounding in double alone puts the plain
-      // recurrence some 1e-16 / k off over long periods, hence a relative bound.
+      // recurrence some 1e-16 / k of the values' size off over long periods, hence a
+      // bound relative to that size.
       const long double k = 2 / ((long double)period + 1), c = 1 - k;
       long double e = long_[0];
       EXPECT_EQ(out[0], long_[0]);
@@ -331,7 +335,7 @@ TEST_F(TStatFunctions, ExponentialAverageAgainstThePlainRecurrence) {
         if (period == 1)
           EXPECT_EQ(out[size_t(i)], long_[size_t(i)]) << i;
         else
-          EXPECT_NEAR(out[size_t(i)], double(e), 1e-10 * std::fabs(double(e))) << i;
+          EXPECT_NEAR(out[size_t(i)], double(e), 1e-10 * scale) << i;
       }
     }
   }
@@ -347,7 +351,7 @@ TEST_F(TStatFunctions, ExponentialAverageAgainstThePlainRecurrence) {
 // the whole source, counts around the blocks' edges, and a long source far from 0
 // where rounding built up over the slide would show. Bollinger's bands slide alike.
 TEST_F(TStatFunctions, MovingMeansAgainstWholeWindows) {
-  Random(0);
+  RandSeed = 7;
   std::vector<double> ys;
   double y = 1e6;
   for (int i = 0; i < 70000; ++i) ys.push_back(y += Random(2001) / 100.0 - 10);
