@@ -394,6 +394,10 @@ class TCanvas : public TPersistent {
   // same pixels with lines (frames and bevels on an image); false, drawing nothing, for
   // any other pen or device.
   bool FillWithPen(const TRect& R);
+  // A horizontal or vertical line of a two-pixel pen in copy mode (axis lines), as the
+  // one box of pixels its stroke covers; false, drawing nothing, for any other line, pen
+  // or device. Moves the pen to the end as LineTo does.
+  bool FillWideStraightLine(int X0, int Y0, int X1, int Y1);
   void TextOut(int X, int Y, const QString& Text);                   // at the alignment point, current font
   void TextRect(const TRect& R, int X, int Y, const QString& Text);  // clipped to R
   int TextWidth(const QString& Text);

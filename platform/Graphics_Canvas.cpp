@@ -857,6 +857,26 @@ bool TCanvas::FillWithPen(const TRect& R) {
   return true;
 }
 
+// A pen two pixels wide strokes its line with round ends through a path: the pixels
+// whose centres the outline holds are one box, a pixel past each end and a pixel on
+// either side of the line.
+bool TCanvas::FillWideStraightLine(int X0, int Y0, int X1, int Y1) {
+  if ((X0 != X1) == (Y0 != Y1)) return false;  // neither straight nor longer than a point
+  if (!FImage || FInPath || FAntiAlias || !PenVisible() || FPen->Mode() != pmCopy || FPen->Width() != 2 ||
+      FPen->Geometric() || FPen->Alternate())
+    return false;
+  QPainter* P = Prepare(uPen | uRop | uDirect);
+  if (P) {
+    const QColor C = FQPen.color();
+    if (C.alpha() != 255 || !P->transform().isIdentity() || P->opacity() != 1) return false;
+    P->fillRect(QRect(QPoint(std::min(X0, X1) - 1, std::min(Y0, Y1) - 1), QPoint(std::max(X0, X1), std::max(Y0, Y1))),
+                C);
+    Changed();
+  }
+  FPenPos = TPoint(X1, Y1);
+  return true;
+}
+
 void TCanvas::FrameRect(const TRect& R) {
   if (R.IsEmpty() || !BrushVisible()) return;
   if (QPainter* P = Prepare(uBrush)) {

@@ -317,3 +317,60 @@ INSTANTIATE_TEST_SUITE_P(Charts, ChartPaint, ::testing::Range<size_t>(0, Cases()
                          [](const ::testing::TestParamInfo<size_t>& Info) {
                            return std::string(Cases()[Info.param].Name);
                          });
+
+TEST(ChartPaintLines, StraightLinesSetThePixelsOfTheirStrokes) {
+  constexpr int W = 24, H = 18;
+  TBitmap byCanvas, byLines;
+  byCanvas.SetSize(W, H);
+  byLines.SetSize(W, H);
+  TJovCanvas3D canvas;
+  canvas.AttachCanvas(byCanvas.Canvas());
+  struct TMode {
+    int Width;
+    TPenMode Mode;
+    bool AntiAlias;
+    int Clip;  // 0 none, 1 one rectangle, 2 two
+  };
+  const TMode modes[] = {{2, pmCopy, false, 0}, {2, pmCopy, false, 1}, {2, pmCopy, false, 2}, {2, pmXor, false, 0},
+                         {2, pmCopy, true, 0},  {1, pmCopy, false, 0}, {3, pmCopy, false, 1}};
+  for (const TMode& mode : modes)
+    for (int a : {-4, -1, 0, 1, 5, 17, 23, 26})
+      for (int b : {-3, 0, 2, 6, 17, 22, 23, 25})
+        for (int across : {-2, -1, 0, 1, 9, 17, 18})
+          for (bool vertical : {false, true}) {
+            for (TBitmap* bm : {&byCanvas, &byLines}) {
+              TCanvas* c = bm->Canvas();
+              c->RemoveClip();
+              c->Brush()->SetStyle(bsSolid);
+              c->Brush()->SetColor(clWhite);
+              c->FillRect(TRect(0, 0, W, H));
+              c->Pen()->SetStyle(psSolid);
+              c->Pen()->SetColor(clNavy);
+              c->Pen()->SetWidth(mode.Width);
+              c->Pen()->SetMode(mode.Mode);
+              c->SetAntiAlias(mode.AntiAlias);
+              if (mode.Clip == 1) c->IntersectClip(TRegion::FromRect(TRect(3, 2, 20, 15)));
+              if (mode.Clip == 2) {
+                c->IntersectClip(TRegion::FromRect(TRect(3, 2, 20, 15)));
+                c->ExcludeClip(TRect(8, 6, 12, 10));
+              }
+            }
+            TCanvas* lines = byLines.Canvas();
+            if (vertical) {
+              canvas.VertLine3D(across, a, b, 0);
+              lines->MoveTo(across, a);
+              lines->LineTo(across, b);
+            } else {
+              canvas.HorizLine3D(a, b, across, 0);
+              lines->MoveTo(a, across);
+              lines->LineTo(b, across);
+            }
+            byCanvas.Canvas()->EndPaint();
+            lines->EndPaint();
+            ASSERT_EQ(byCanvas.ToImage(), byLines.ToImage())
+                << Differences(byCanvas.ToImage(), byLines.ToImage()) << (vertical ? " vertical " : " horizontal ")
+                << a << ".." << b << " at " << across << " width " << mode.Width << " mode " << int(mode.Mode)
+                << " clip " << mode.Clip << (mode.AntiAlias ? " antialiased" : "");
+            ASSERT_EQ(byCanvas.Canvas()->PenPos(), lines->PenPos());
+          }
+}
