@@ -471,7 +471,7 @@ class TCanvas : public TPersistent {
   void DrawShape(const QRect& Bounds, const std::function<void(QPainter*)>& Draw);
   // Rectangle's fast case; False when it does not apply and nothing was drawn.
   bool ThinSolidRectangle(int X1, int Y1, int X2, int Y2);
-  void DrawText(QPainter* P, int X, int Y, const QString& Text);
+  int DrawText(QPainter* P, int X, int Y, const QString& Text);  // the text's width
   const QStaticText& StaticText(const QString& Text);
   void TextLayout(const QString& Text, int& DX, int& DY, int& W, int& Ascent, int& Descent);
   const QFont& CurrentQFont();

@@ -9,6 +9,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
+#include <QStaticText>
 #include <functional>
 #include <memory>
 
@@ -330,9 +332,22 @@ TEST(ChartPaintLines, StraightLinesSetThePixelsOfTheirStrokes) {
     TPenMode Mode;
     bool AntiAlias;
     int Clip;  // 0 none, 1 one rectangle, 2 two
+    bool Geometric = false;
+    TPenEndCap Cap = pecRound;
+    TPenStyle Style = psSolid;
   };
-  const TMode modes[] = {{2, pmCopy, false, 0}, {2, pmCopy, false, 1}, {2, pmCopy, false, 2}, {2, pmXor, false, 0},
-                         {2, pmCopy, true, 0},  {1, pmCopy, false, 0}, {3, pmCopy, false, 1}};
+  const TMode modes[] = {{2, pmCopy, false, 0},
+                         {2, pmCopy, false, 1},
+                         {2, pmCopy, false, 2},
+                         {2, pmXor, false, 0},
+                         {2, pmCopy, true, 0},
+                         {1, pmCopy, false, 0},
+                         {3, pmCopy, false, 1},
+                         {2, pmCopy, false, 0, true, pecRound},
+                         {2, pmCopy, false, 1, true, pecFlat},
+                         {2, pmCopy, false, 0, true, pecSquare},
+                         {2, pmCopy, false, 0, true, pecFlat, psDash},
+                         {2, pmCopy, false, 0, false, pecRound, psDot}};
   for (const TMode& mode : modes)
     for (int a : {-4, -1, 0, 1, 5, 17, 23, 26})
       for (int b : {-3, 0, 2, 6, 17, 22, 23, 25})
@@ -344,10 +359,12 @@ TEST(ChartPaintLines, StraightLinesSetThePixelsOfTheirStrokes) {
               c->Brush()->SetStyle(bsSolid);
               c->Brush()->SetColor(clWhite);
               c->FillRect(TRect(0, 0, W, H));
-              c->Pen()->SetStyle(psSolid);
               c->Pen()->SetColor(clNavy);
               c->Pen()->SetWidth(mode.Width);
               c->Pen()->SetMode(mode.Mode);
+              c->Pen()->SetGeometric(mode.Geometric);
+              c->Pen()->SetEndCap(mode.Cap);
+              c->Pen()->SetStyle(mode.Style);
               c->SetAntiAlias(mode.AntiAlias);
               if (mode.Clip == 1) c->IntersectClip(TRegion::FromRect(TRect(3, 2, 20, 15)));
               if (mode.Clip == 2) {
@@ -370,7 +387,66 @@ TEST(ChartPaintLines, StraightLinesSetThePixelsOfTheirStrokes) {
             ASSERT_EQ(byCanvas.ToImage(), byLines.ToImage())
                 << Differences(byCanvas.ToImage(), byLines.ToImage()) << (vertical ? " vertical " : " horizontal ")
                 << a << ".." << b << " at " << across << " width " << mode.Width << " mode " << int(mode.Mode)
-                << " clip " << mode.Clip << (mode.AntiAlias ? " antialiased" : "");
+                << " clip " << mode.Clip << (mode.AntiAlias ? " antialiased" : "") << " geometric " << mode.Geometric
+                << " cap " << int(mode.Cap) << " style " << int(mode.Style);
             ASSERT_EQ(byCanvas.Canvas()->PenPos(), lines->PenPos());
           }
+}
+
+// Unrotated text is placed at its position rather than through a moved painter: the
+// pixels must be those of the moved painter.
+TEST(ChartPaintText, PlacedTextKeepsThePixelsOfAMovedPainter) {
+  constexpr int W = 160, H = 60;
+  TBitmap bitmap;
+  bitmap.SetSize(W, H);
+  TCanvas* c = bitmap.Canvas();
+  struct TFontCase {
+    const char* Name;
+    int Size;
+    bool Bold;
+  };
+  for (const TFontCase f : {TFontCase{"DejaVu Sans", 8, false}, TFontCase{"DejaVu Serif", 13, true},
+                            TFontCase{"Liberation Mono", 10, false}})
+    for (int align : {TA_LEFT, TA_CENTER, TA_RIGHT, TA_CENTER | TA_BOTTOM, TA_RIGHT | TA_BASELINE})
+      for (int mode : {TRANSPARENT, OPAQUE})
+        for (const char* text : {"1,250", "-0.125", "Wj", "x"}) {
+          c->Font()->SetName(QString::fromLatin1(f.Name));
+          c->Font()->SetSize(f.Size);
+          c->Font()->SetStyle(f.Bold ? TFontStyles(fsBold) : TFontStyles());
+          c->Font()->SetColor(clMaroon);
+          c->SetTextAlign(align);
+          c->SetBackgroundMode(mode);
+          c->SetBackgroundColor(clYellow);
+          c->Brush()->SetStyle(bsSolid);
+          c->Brush()->SetColor(clWhite);
+          c->FillRect(TRect(0, 0, W, H));
+          const int x = 80, y = 30;
+          c->TextOut(x, y, QString::fromLatin1(text));
+          c->EndPaint();
+          const QImage placed = bitmap.ToImage().convertToFormat(QImage::Format_RGB32);
+
+          // The same text through a painter moved to the reference point.
+          const QString t = QString::fromLatin1(text);
+          const int w = c->TextWidth(t), a = c->TextAscent(), d = c->TextDescent();
+          const int h = align & TA_CENTER, v = align & TA_BASELINE;
+          const int dx = h == TA_CENTER ? -(w / 2) : h == TA_RIGHT ? -w : 0;
+          const int dy = v == TA_BASELINE ? 0 : v == TA_BOTTOM ? -d : a;
+          QImage moved(W, H, QImage::Format_RGB32);
+          moved.fill(Qt::white);
+          {
+            QPainter p(&moved);
+            p.setTransform(QTransform::fromTranslate(x, y));
+            if (mode == OPAQUE) p.fillRect(QRect(dx, dy - a, w, a + d), ColorToQColor(clYellow));
+            p.setPen(ColorToQColor(clMaroon));
+            p.setFont(c->Font()->ToQFont());
+            QStaticText s(t);
+            s.setTextFormat(Qt::PlainText);
+            s.setPerformanceHint(QStaticText::AggressiveCaching);
+            s.prepare(QTransform(), c->Font()->ToQFont());
+            p.drawStaticText(QPointF(dx, dy - a), s);
+          }
+          ASSERT_EQ(placed, moved) << Differences(placed, moved) << " " << f.Name << " " << f.Size << " align "
+                                   << align << " mode " << mode << " " << text;
+          ASSERT_EQ(c->PenPos(), TPoint(x + w, y));
+        }
 }
