@@ -212,6 +212,31 @@ const std::vector<TPaintCase>& Cases() {
          Q_UNUSED(C)
          EXPECT_EQ(Px(I, 0, 0), ColorToRGB(clBtnHighlight));
        }},
+      {"LabelShapesExponentsAndBevelledBars", 560, 400,
+       [](TChart* C) {
+         C->SetColor(clWhite);
+         auto* bars = new TBarSeries(nullptr);
+         bars->SetSeriesColor(clTeal);
+         bars->SetBarStyle(bsBevel);
+         C->AddSeries(bars);
+         for (int i = 0; i < 6; ++i) bars->AddXY(i, 20000.0 * (i + 1) * ((i % 2) ? 1 : 2));
+         C->LeftAxis()->SetAxisValuesFormat("0.0E+00");
+         C->LeftAxis()->SetLabelsExponent(true);
+         C->LeftAxis()->LabelsFormat()->SetTransparent(false);
+         C->LeftAxis()->LabelsFormat()->Brush()->SetColor(clYellow);
+         C->BottomAxis()->SetLabelsAngle(45);
+         C->BottomAxis()->Title()->SetCaption("Week");
+         C->BottomAxis()->Title()->Font()->SetSize(14);
+       },
+       "554e43d8d539b1d54ffa588c95269487c8b14b0e",
+       [](TChart* C, const QImage& I) {
+         EXPECT_EQ(Px(I, 1, 1), clWhite);
+         // A bar's bevel: its lit top edge, one pixel inside the bar's outline.
+         TCustomBarSeries* bars = static_cast<TCustomBarSeries*>(C->Series(0));
+         const int x = C->BottomAxis()->ValueToPixel(bars->XValues()->Value[1]);
+         const int top = C->LeftAxis()->ValueToPixel(bars->YValues()->Value[1]);
+         EXPECT_NE(Px(I, x, top + 1), Px(I, x, top + 10));
+       }},
   };
   return cases;
 }
