@@ -47,6 +47,11 @@ TFastLineSeries* AddLine(TChart* C, int Count, TColor Color = clRed) {
   return s;
 }
 
+void Ranges(TChart* C, double X0, double X1, double Y0, double Y1) {
+  C->BottomAxis()->SetRange(X0, X1);
+  C->LeftAxis()->SetRange(Y0, Y1);
+}
+
 void WallsAndGrid(TChart* C) {
   C->LeftWall()->SetColor(TColor(0x0080FFFF));
   C->LeftWall()->SetSize(6);
@@ -62,8 +67,7 @@ const std::vector<TPaintCase>& Cases() {
       {"DefaultWithLine", 1000, 600,
        [](TChart* C) {
          AddLine(C, 10);
-         C->BottomAxis()->SetRange(0, 9);
-         C->LeftAxis()->SetRange(-5, 5);
+         Ranges(C, 0, 9, -5, 5);
        },
        "c724a098c0c9e90b6333ecdcf3641f95eb4fea8e",
        [](TChart* C, const QImage& I) {
@@ -97,8 +101,7 @@ const std::vector<TPaintCase>& Cases() {
          C->BackWall()->SetTransparent(false);
          C->BackWall()->SetColor(TColor(0x00C0FFFF));
          AddLine(C, 5);
-         C->BottomAxis()->SetRange(-1.5, 2.25);
-         C->LeftAxis()->SetRange(1000, 250000);
+         Ranges(C, -1.5, 2.25, 1000, 250000);
          C->LeftAxis()->SetInverted(true);
          C->LeftAxis()->SetMinorTickCount(4);
          C->LeftAxis()->MinorGrid()->SetVisible(true);
@@ -131,8 +134,7 @@ const std::vector<TPaintCase>& Cases() {
          C->SetView3D(true);
          WallsAndGrid(C);
          AddLine(C, 40, clBlue);
-         C->BottomAxis()->SetRange(5, 30);
-         C->LeftAxis()->SetRange(-4, 4);
+         Ranges(C, 5, 30, -4, 4);
        },
        "9e4f6af8585aa696bfac0627097bcc895caf1f51",
        [](TChart* C, const QImage& I) {
@@ -157,8 +159,7 @@ const std::vector<TPaintCase>& Cases() {
          C->BackWall()->Gradient()->SetEndColor(clWhite);
          C->BottomWall()->SetTransparency(40);
          AddLine(C, 100, clBlue);
-         C->LeftAxis()->SetRange(0, 1e6);
-         C->BottomAxis()->SetRange(0, 100);
+         Ranges(C, 0, 100, 0, 1e6);
        },
        "56bd9ff6a4390c5ef6710be323e1302227e82d91",
        [](TChart* C, const QImage& I) {
@@ -201,8 +202,7 @@ const std::vector<TPaintCase>& Cases() {
          C->SetMonochrome(true);
          C->SetColor(TColor(0x00FFE0E0));
          C->LeftAxis()->SetLogarithmic(true);
-         C->LeftAxis()->SetRange(1, 100000);
-         C->BottomAxis()->SetRange(0.25, 12.75);
+         Ranges(C, 0.25, 12.75, 1, 100000);
          C->BottomAxis()->Grid()->SetVisible(true);
          C->LeftAxis()->Grid()->SetVisible(true);
          AddLine(C, 5);
@@ -257,6 +257,30 @@ std::string Differences(const QImage& A, const QImage& B) {
   return out;
 }
 
+// Two pictures of one size, the first drawn through a chart canvas, the other straight
+// on its own canvas, for drawing one thing both ways.
+struct TTwoPictures {
+  TBitmap ByCanvas, ByLines;
+  TJovCanvas3D Canvas;
+  TTwoPictures(int W, int H) {
+    ByCanvas.SetSize(W, H);
+    ByLines.SetSize(W, H);
+    Canvas.AttachCanvas(ByCanvas.Canvas());
+  }
+};
+
+// The bitmap's canvas, cleared to white with a solid brush and no clip, its pen in Mode.
+TCanvas* Cleared(TBitmap& B, TPenMode Mode, bool AntiAlias) {
+  TCanvas* c = B.Canvas();
+  c->RemoveClip();
+  c->Brush()->SetStyle(bsSolid);
+  c->Brush()->SetColor(clWhite);
+  c->FillRect(TRect(0, 0, B.Width(), B.Height()));
+  c->Pen()->SetMode(Mode);
+  c->SetAntiAlias(AntiAlias);
+  return c;
+}
+
 // A bevel frame the way the lines draw it: Width rings, each with the top and left edges
 // in the first colour and the right and bottom ones in the second.
 void BevelByLines(TCanvas* C, const TRect& R, TColor TopLeft, TColor BottomRight, int Width) {
@@ -275,12 +299,9 @@ void BevelByLines(TCanvas* C, const TRect& R, TColor TopLeft, TColor BottomRight
 }  // namespace
 
 TEST(ChartPaintBevel, FramesSetThePixelsOfTheirLines) {
-  constexpr int W = 30, H = 20;
-  TBitmap byFrame, byLines;
-  byFrame.SetSize(W, H);
-  byLines.SetSize(W, H);
-  TJovCanvas3D canvas;
-  canvas.AttachCanvas(byFrame.Canvas());
+  TTwoPictures two(30, 20);
+  TBitmap &byFrame = two.ByCanvas, &byLines = two.ByLines;
+  TJovCanvas3D& canvas = two.Canvas;
   struct TMode {
     TPenMode Mode;
     bool AntiAlias, Clip;
@@ -295,15 +316,9 @@ TEST(ChartPaintBevel, FramesSetThePixelsOfTheirLines) {
             for (int width : {1, 2, 3}) {
               const TRect r(left, top, left + w, top + h);
               for (TBitmap* b : {&byFrame, &byLines}) {
-                TCanvas* c = b->Canvas();
-                c->RemoveClip();
-                c->Brush()->SetStyle(bsSolid);
-                c->Brush()->SetColor(clWhite);
-                c->FillRect(TRect(0, 0, W, H));
+                TCanvas* c = Cleared(*b, mode.Mode, mode.AntiAlias);
                 c->Pen()->SetStyle(psSolid);
                 c->Pen()->SetWidth(1);
-                c->Pen()->SetMode(mode.Mode);
-                c->SetAntiAlias(mode.AntiAlias);
                 if (mode.Clip) c->IntersectClip(TRegion::FromRect(TRect(2, 3, 27, 15)));
               }
               canvas.DrawBevelFrame(r, clBlue, clRed, width);
@@ -346,12 +361,9 @@ INSTANTIATE_TEST_SUITE_P(Charts, ChartPaint, ::testing::Range<size_t>(0, Cases()
                          });
 
 TEST(ChartPaintLines, StraightLinesSetThePixelsOfTheirStrokes) {
-  constexpr int W = 24, H = 18;
-  TBitmap byCanvas, byLines;
-  byCanvas.SetSize(W, H);
-  byLines.SetSize(W, H);
-  TJovCanvas3D canvas;
-  canvas.AttachCanvas(byCanvas.Canvas());
+  TTwoPictures two(24, 18);
+  TBitmap &byCanvas = two.ByCanvas, &byLines = two.ByLines;
+  TJovCanvas3D& canvas = two.Canvas;
   struct TMode {
     int Width;
     TPenMode Mode;
@@ -379,18 +391,12 @@ TEST(ChartPaintLines, StraightLinesSetThePixelsOfTheirStrokes) {
         for (int across : {-2, -1, 0, 1, 9, 17, 18})
           for (bool vertical : {false, true}) {
             for (TBitmap* bm : {&byCanvas, &byLines}) {
-              TCanvas* c = bm->Canvas();
-              c->RemoveClip();
-              c->Brush()->SetStyle(bsSolid);
-              c->Brush()->SetColor(clWhite);
-              c->FillRect(TRect(0, 0, W, H));
+              TCanvas* c = Cleared(*bm, mode.Mode, mode.AntiAlias);
               c->Pen()->SetColor(clNavy);
               c->Pen()->SetWidth(mode.Width);
-              c->Pen()->SetMode(mode.Mode);
               c->Pen()->SetGeometric(mode.Geometric);
               c->Pen()->SetEndCap(mode.Cap);
               c->Pen()->SetStyle(mode.Style);
-              c->SetAntiAlias(mode.AntiAlias);
               if (mode.Clip == 1) c->IntersectClip(TRegion::FromRect(TRect(3, 2, 20, 15)));
               if (mode.Clip == 2) {
                 c->IntersectClip(TRegion::FromRect(TRect(3, 2, 20, 15)));
