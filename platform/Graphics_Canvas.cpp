@@ -872,11 +872,21 @@ bool TCanvas::FillWideStraightLine(int X0, int Y0, int X1, int Y1) {
     if (Pen.style() != Qt::SolidLine || Pen.widthF() != 2 || Pen.isCosmetic() || C.alpha() != 255 ||
         Pen.brush().style() != Qt::SolidPattern || !P->transform().isIdentity() || P->opacity() != 1)
       return false;
+    // The box is cut down near the image: far off, its sums would overflow.
     const int End = Pen.capStyle() == Qt::FlatCap ? 0 : 1;
-    if (Y0 == Y1)
-      P->fillRect(QRect(std::min(X0, X1) - End, Y0 - 1, std::abs(X1 - X0) + 2 * End, 2), C);
-    else
-      P->fillRect(QRect(X0 - 1, std::min(Y0, Y1) - End, 2, std::abs(Y1 - Y0) + 2 * End), C);
+    const bool Horizontal = Y0 == Y1;
+    const qint64 Size = Horizontal ? FImage->width() : FImage->height();
+    const qint64 A = Horizontal ? X0 : Y0, B = Horizontal ? X1 : Y1;
+    const int From = int(std::clamp<qint64>(std::min(A, B) - End, -2, Size + 2));
+    const int To = int(std::clamp<qint64>(std::max(A, B) + End, -2, Size + 2));
+    const int Across = Horizontal ? Y0 : X0;
+    const qint64 Side = Horizontal ? FImage->height() : FImage->width();
+    if (Across > -2 && Across <= Side + 1) {
+      if (Horizontal)
+        P->fillRect(QRect(From, Across - 1, To - From, 2), C);
+      else
+        P->fillRect(QRect(Across - 1, From, 2, To - From), C);
+    }
     Changed();
   }
   FPenPos = TPoint(X1, Y1);
@@ -1038,8 +1048,10 @@ int TCanvas::DrawText(QPainter* P, int X, int Y, const QString& Text) {
       Current.widthF() != 1 || Current.isCosmetic() || Current.capStyle() != Qt::SquareCap ||
       Current.joinStyle() != Qt::BevelJoin)
     P->setPen(C);
-  if (FFont->Escapement() == 0 && P->paintEngine() && P->paintEngine()->type() == QPaintEngine::Raster &&
-      IsOneLine(Text)) {
+  // (Far off the device the moved painter stays, where the sums would overflow.)
+  constexpr int Far = 1 << 29;
+  if (FFont->Escapement() == 0 && X > -Far && X < Far && Y > -Far && Y < Far && P->paintEngine() &&
+      P->paintEngine()->type() == QPaintEngine::Raster && IsOneLine(Text)) {
     // Unrotated: placed at the position itself, which leaves the painter's transform alone.
     if (FBkMode == OPAQUE) P->fillRect(QRect(X + DX, Y + DY - A, W, A + D), ColorToQColor(FBkColor));
     P->setFont(CurrentQFont());

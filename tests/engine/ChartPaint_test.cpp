@@ -386,9 +386,9 @@ TEST(ChartPaintLines, StraightLinesSetThePixelsOfTheirStrokes) {
                          {2, pmCopy, false, 0, true, pecFlat, psDash},
                          {2, pmCopy, false, 0, false, pecRound, psDot}};
   for (const TMode& mode : modes)
-    for (int a : {-4, -1, 0, 1, 5, 17, 23, 26})
-      for (int b : {-3, 0, 2, 6, 17, 22, 23, 25})
-        for (int across : {-2, -1, 0, 1, 9, 17, 18})
+    for (int a : {-(1 << 29), -4, -1, 0, 1, 5, 17, 23, 26})
+      for (int b : {-3, 0, 2, 6, 17, 22, 23, 25, 1 << 29})
+        for (int across : {-(1 << 29), -2, -1, 0, 1, 9, 17, 18, 1 << 29})
           for (bool vertical : {false, true}) {
             for (TBitmap* bm : {&byCanvas, &byLines}) {
               TCanvas* c = Cleared(*bm, mode.Mode, mode.AntiAlias);
