@@ -530,13 +530,17 @@ void TJovCanvas3D::DrawLineAtZ(int X0, int Y0, int X1, int Y1, int Z) {
 }
 
 void TJovCanvas3D::HorizLine3D(int X0, int X1, int Y, int Z) {
-  MovePenTo3D(X0, Y, Z);
-  DrawLineTo3D(X1, Y, Z);
+  const TPoint a = ProjectPoint(X0, Y, Z), b = ProjectPoint(X1, Y, Z);
+  if (FCanvas->FillWideStraightLine(a.X, a.Y, b.X, b.Y)) return;
+  FCanvas->MoveTo(a.X, a.Y);
+  FCanvas->LineTo(b.X, b.Y);
 }
 
 void TJovCanvas3D::VertLine3D(int X, int Y0, int Y1, int Z) {
-  MovePenTo3D(X, Y0, Z);
-  DrawLineTo3D(X, Y1, Z);
+  const TPoint a = ProjectPoint(X, Y0, Z), b = ProjectPoint(X, Y1, Z);
+  if (FCanvas->FillWideStraightLine(a.X, a.Y, b.X, b.Y)) return;
+  FCanvas->MoveTo(a.X, a.Y);
+  FCanvas->LineTo(b.X, b.Y);
 }
 
 void TJovCanvas3D::DepthLine3D(int X, int Y, int Z0, int Z1) {

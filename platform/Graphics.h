@@ -394,6 +394,10 @@ class TCanvas : public TPersistent {
   // same pixels with lines (frames and bevels on an image); false, drawing nothing, for
   // any other pen or device.
   bool FillWithPen(const TRect& R);
+  // A horizontal or vertical line of a two-pixel pen in copy mode (axis lines), as the
+  // one box of pixels its stroke covers; false, drawing nothing, for any other line, pen
+  // or device. Moves the pen to the end as LineTo does.
+  bool FillWideStraightLine(int X0, int Y0, int X1, int Y1);
   void TextOut(int X, int Y, const QString& Text);                   // at the alignment point, current font
   void TextRect(const TRect& R, int X, int Y, const QString& Text);  // clipped to R
   int TextWidth(const QString& Text);
@@ -467,7 +471,7 @@ class TCanvas : public TPersistent {
   void DrawShape(const QRect& Bounds, const std::function<void(QPainter*)>& Draw);
   // Rectangle's fast case; False when it does not apply and nothing was drawn.
   bool ThinSolidRectangle(int X1, int Y1, int X2, int Y2);
-  void DrawText(QPainter* P, int X, int Y, const QString& Text);
+  int DrawText(QPainter* P, int X, int Y, const QString& Text);  // the text's width
   const QStaticText& StaticText(const QString& Text);
   void TextLayout(const QString& Text, int& DX, int& DY, int& W, int& Ascent, int& Descent);
   const QFont& CurrentQFont();

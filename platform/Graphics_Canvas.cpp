@@ -862,6 +862,42 @@ bool TCanvas::FillWithPen(const TRect& R) {
   return true;
 }
 
+// A pen two pixels wide strokes its line through a path: the pixels whose centres the
+// outline holds are one box, a pixel on either side of the line and, but for flat ends,
+// a pixel past each end.
+bool TCanvas::FillWideStraightLine(int X0, int Y0, int X1, int Y1) {
+  if ((X0 != X1) == (Y0 != Y1)) return false;  // neither straight nor longer than a point
+  if (!FImage || FInPath || FAntiAlias || !PenVisible() || FPen->Mode() != pmCopy || FPen->Width() != 2 ||
+      FPen->Alternate())
+    return false;
+  QPainter* P = Prepare(uPen | uRop | uDirect);
+  if (P) {
+    const QPen& Pen = FQPen;
+    const QColor C = Pen.color();
+    if (Pen.style() != Qt::SolidLine || Pen.widthF() != 2 || Pen.isCosmetic() || C.alpha() != 255 ||
+        Pen.brush().style() != Qt::SolidPattern || !P->transform().isIdentity() || P->opacity() != 1)
+      return false;
+    // The box is cut down near the image: far off, its sums would overflow.
+    const int End = Pen.capStyle() == Qt::FlatCap ? 0 : 1;
+    const bool Horizontal = Y0 == Y1;
+    const qint64 Size = Horizontal ? FImage->width() : FImage->height();
+    const qint64 A = Horizontal ? X0 : Y0, B = Horizontal ? X1 : Y1;
+    const int From = int(std::clamp<qint64>(std::min(A, B) - End, -2, Size + 2));
+    const int To = int(std::clamp<qint64>(std::max(A, B) + End, -2, Size + 2));
+    const int Across = Horizontal ? Y0 : X0;
+    const qint64 Side = Horizontal ? FImage->height() : FImage->width();
+    if (Across > -2 && Across <= Side + 1) {
+      if (Horizontal)
+        P->fillRect(QRect(From, Across - 1, To - From, 2), C);
+      else
+        P->fillRect(QRect(Across - 1, From, 2, To - From), C);
+    }
+    Changed();
+  }
+  FPenPos = TPoint(X1, Y1);
+  return true;
+}
+
 void TCanvas::FrameRect(const TRect& R) {
   if (R.IsEmpty() || !BrushVisible()) return;
   if (QPainter* P = Prepare(uBrush)) {
@@ -1007,21 +1043,34 @@ void TCanvas::TextLayout(const QString& Text, int& DX, int& DY, int& W, int& Asc
   DY = V == TA_BASELINE ? 0 : V == TA_BOTTOM ? -Descent : Ascent;
 }
 
-void TCanvas::DrawText(QPainter* P, int X, int Y, const QString& Text) {
+int TCanvas::DrawText(QPainter* P, int X, int Y, const QString& Text) {
   int DX, DY, W, A, D;
   TextLayout(Text, DX, DY, W, A, D);
+  // The text's colour as a plain pen; labels by the dozen keep the one already set.
+  const QColor C = ColorToQColor(FTextColor);
+  const QPen& Current = P->pen();
+  if (Current.style() != Qt::SolidLine || Current.brush().style() != Qt::SolidPattern || Current.color() != C ||
+      Current.widthF() != 1 || Current.isCosmetic() || Current.capStyle() != Qt::SquareCap ||
+      Current.joinStyle() != Qt::BevelJoin)
+    P->setPen(C);
+  // (Far off the device the moved painter stays, where the sums would overflow.)
+  constexpr int Far = 1 << 29;
+  if (FFont->Escapement() == 0 && X > -Far && X < Far && Y > -Far && Y < Far && P->paintEngine() &&
+      P->paintEngine()->type() == QPaintEngine::Raster && IsOneLine(Text)) {
+    // Unrotated: placed at the position itself, which leaves the painter's transform alone.
+    if (FBkMode == OPAQUE) P->fillRect(QRect(X + DX, Y + DY - A, W, A + D), ColorToQColor(FBkColor));
+    P->setFont(CurrentQFont());
+    P->drawStaticText(QPointF(X + DX, Y + DY - A), StaticText(Text));
+    return W;
+  }
   QTransform T = QTransform::fromTranslate(X, Y);
   if (FFont->Escapement() != 0) T.rotate(-FFont->Escapement() / 10.0);
   P->setTransform(T);
   if (FBkMode == OPAQUE) P->fillRect(QRect(DX, DY - A, W, A + D), ColorToQColor(FBkColor));
-  P->setPen(ColorToQColor(FTextColor));
   P->setFont(CurrentQFont());
-  if (FFont->Escapement() == 0 && P->paintEngine() && P->paintEngine()->type() == QPaintEngine::Raster &&
-      IsOneLine(Text))
-    P->drawStaticText(QPointF(DX, DY - A), StaticText(Text));
-  else
-    P->drawText(QPoint(DX, DY), Text);
+  P->drawText(QPoint(DX, DY), Text);
   P->resetTransform();
+  return W;
 }
 
 // Laid out once per font: the same pixels as drawText gives for one unrotated line.
@@ -1061,11 +1110,13 @@ void TCanvas::TextOut(int X, int Y, const QString& Text) {
     FPath.addPath(T.map(Glyphs));
     return;
   }
-  if (QPainter* P = Prepare(0)) {
-    DrawText(P, X, Y, Text);
+  // Text sets its own pen and draws no brush.
+  int W = -1;
+  if (QPainter* P = Prepare(uDirect)) {
+    W = DrawText(P, X, Y, Text);
     Changed();
   }
-  FPenPos = TPoint(X + TextWidth(Text), Y);
+  FPenPos = TPoint(X + (W >= 0 ? W : TextWidth(Text)), Y);
 }
 
 void TCanvas::TextRect(const TRect& R, int X, int Y, const QString& Text) {

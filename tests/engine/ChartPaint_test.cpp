@@ -9,6 +9,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
+#include <QStaticText>
 #include <functional>
 #include <memory>
 
@@ -45,6 +47,11 @@ TFastLineSeries* AddLine(TChart* C, int Count, TColor Color = clRed) {
   return s;
 }
 
+void Ranges(TChart* C, double X0, double X1, double Y0, double Y1) {
+  C->BottomAxis()->SetRange(X0, X1);
+  C->LeftAxis()->SetRange(Y0, Y1);
+}
+
 void WallsAndGrid(TChart* C) {
   C->LeftWall()->SetColor(TColor(0x0080FFFF));
   C->LeftWall()->SetSize(6);
@@ -60,8 +67,7 @@ const std::vector<TPaintCase>& Cases() {
       {"DefaultWithLine", 1000, 600,
        [](TChart* C) {
          AddLine(C, 10);
-         C->BottomAxis()->SetRange(0, 9);
-         C->LeftAxis()->SetRange(-5, 5);
+         Ranges(C, 0, 9, -5, 5);
        },
        "c724a098c0c9e90b6333ecdcf3641f95eb4fea8e",
        [](TChart* C, const QImage& I) {
@@ -95,8 +101,7 @@ const std::vector<TPaintCase>& Cases() {
          C->BackWall()->SetTransparent(false);
          C->BackWall()->SetColor(TColor(0x00C0FFFF));
          AddLine(C, 5);
-         C->BottomAxis()->SetRange(-1.5, 2.25);
-         C->LeftAxis()->SetRange(1000, 250000);
+         Ranges(C, -1.5, 2.25, 1000, 250000);
          C->LeftAxis()->SetInverted(true);
          C->LeftAxis()->SetMinorTickCount(4);
          C->LeftAxis()->MinorGrid()->SetVisible(true);
@@ -129,8 +134,7 @@ const std::vector<TPaintCase>& Cases() {
          C->SetView3D(true);
          WallsAndGrid(C);
          AddLine(C, 40, clBlue);
-         C->BottomAxis()->SetRange(5, 30);
-         C->LeftAxis()->SetRange(-4, 4);
+         Ranges(C, 5, 30, -4, 4);
        },
        "9e4f6af8585aa696bfac0627097bcc895caf1f51",
        [](TChart* C, const QImage& I) {
@@ -155,8 +159,7 @@ const std::vector<TPaintCase>& Cases() {
          C->BackWall()->Gradient()->SetEndColor(clWhite);
          C->BottomWall()->SetTransparency(40);
          AddLine(C, 100, clBlue);
-         C->LeftAxis()->SetRange(0, 1e6);
-         C->BottomAxis()->SetRange(0, 100);
+         Ranges(C, 0, 100, 0, 1e6);
        },
        "56bd9ff6a4390c5ef6710be323e1302227e82d91",
        [](TChart* C, const QImage& I) {
@@ -199,8 +202,7 @@ const std::vector<TPaintCase>& Cases() {
          C->SetMonochrome(true);
          C->SetColor(TColor(0x00FFE0E0));
          C->LeftAxis()->SetLogarithmic(true);
-         C->LeftAxis()->SetRange(1, 100000);
-         C->BottomAxis()->SetRange(0.25, 12.75);
+         Ranges(C, 0.25, 12.75, 1, 100000);
          C->BottomAxis()->Grid()->SetVisible(true);
          C->LeftAxis()->Grid()->SetVisible(true);
          AddLine(C, 5);
@@ -209,6 +211,31 @@ const std::vector<TPaintCase>& Cases() {
        [](TChart* C, const QImage& I) {
          Q_UNUSED(C)
          EXPECT_EQ(Px(I, 0, 0), ColorToRGB(clBtnHighlight));
+       }},
+      {"LabelShapesExponentsAndBevelledBars", 560, 400,
+       [](TChart* C) {
+         C->SetColor(clWhite);
+         auto* bars = new TBarSeries(nullptr);
+         bars->SetSeriesColor(clTeal);
+         bars->SetBarStyle(bsBevel);
+         C->AddSeries(bars);
+         for (int i = 0; i < 6; ++i) bars->AddXY(i, 20000.0 * (i + 1) * ((i % 2) ? 1 : 2));
+         C->LeftAxis()->SetAxisValuesFormat("0.0E+00");
+         C->LeftAxis()->SetLabelsExponent(true);
+         C->LeftAxis()->LabelsFormat()->SetTransparent(false);
+         C->LeftAxis()->LabelsFormat()->Brush()->SetColor(clYellow);
+         C->BottomAxis()->SetLabelsAngle(45);
+         C->BottomAxis()->Title()->SetCaption("Week");
+         C->BottomAxis()->Title()->Font()->SetSize(14);
+       },
+       "554e43d8d539b1d54ffa588c95269487c8b14b0e",
+       [](TChart* C, const QImage& I) {
+         EXPECT_EQ(Px(I, 1, 1), clWhite);
+         // A bar's bevel: its lit top edge, one pixel inside the bar's outline.
+         TCustomBarSeries* bars = static_cast<TCustomBarSeries*>(C->Series(0));
+         const int x = C->BottomAxis()->ValueToPixel(bars->XValues()->Value[1]);
+         const int top = C->LeftAxis()->ValueToPixel(bars->YValues()->Value[1]);
+         EXPECT_NE(Px(I, x, top + 1), Px(I, x, top + 10));
        }},
   };
   return cases;
@@ -230,6 +257,30 @@ std::string Differences(const QImage& A, const QImage& B) {
   return out;
 }
 
+// Two pictures of one size, the first drawn through a chart canvas, the other straight
+// on its own canvas, for drawing one thing both ways.
+struct TTwoPictures {
+  TBitmap ByCanvas, ByLines;
+  TJovCanvas3D Canvas;
+  TTwoPictures(int W, int H) {
+    ByCanvas.SetSize(W, H);
+    ByLines.SetSize(W, H);
+    Canvas.AttachCanvas(ByCanvas.Canvas());
+  }
+};
+
+// The bitmap's canvas, cleared to white with a solid brush and no clip, its pen in Mode.
+TCanvas* Cleared(TBitmap& B, TPenMode Mode, bool AntiAlias) {
+  TCanvas* c = B.Canvas();
+  c->RemoveClip();
+  c->Brush()->SetStyle(bsSolid);
+  c->Brush()->SetColor(clWhite);
+  c->FillRect(TRect(0, 0, B.Width(), B.Height()));
+  c->Pen()->SetMode(Mode);
+  c->SetAntiAlias(AntiAlias);
+  return c;
+}
+
 // A bevel frame the way the lines draw it: Width rings, each with the top and left edges
 // in the first colour and the right and bottom ones in the second.
 void BevelByLines(TCanvas* C, const TRect& R, TColor TopLeft, TColor BottomRight, int Width) {
@@ -248,12 +299,9 @@ void BevelByLines(TCanvas* C, const TRect& R, TColor TopLeft, TColor BottomRight
 }  // namespace
 
 TEST(ChartPaintBevel, FramesSetThePixelsOfTheirLines) {
-  constexpr int W = 30, H = 20;
-  TBitmap byFrame, byLines;
-  byFrame.SetSize(W, H);
-  byLines.SetSize(W, H);
-  TJovCanvas3D canvas;
-  canvas.AttachCanvas(byFrame.Canvas());
+  TTwoPictures two(30, 20);
+  TBitmap &byFrame = two.ByCanvas, &byLines = two.ByLines;
+  TJovCanvas3D& canvas = two.Canvas;
   struct TMode {
     TPenMode Mode;
     bool AntiAlias, Clip;
@@ -268,15 +316,9 @@ TEST(ChartPaintBevel, FramesSetThePixelsOfTheirLines) {
             for (int width : {1, 2, 3}) {
               const TRect r(left, top, left + w, top + h);
               for (TBitmap* b : {&byFrame, &byLines}) {
-                TCanvas* c = b->Canvas();
-                c->RemoveClip();
-                c->Brush()->SetStyle(bsSolid);
-                c->Brush()->SetColor(clWhite);
-                c->FillRect(TRect(0, 0, W, H));
+                TCanvas* c = Cleared(*b, mode.Mode, mode.AntiAlias);
                 c->Pen()->SetStyle(psSolid);
                 c->Pen()->SetWidth(1);
-                c->Pen()->SetMode(mode.Mode);
-                c->SetAntiAlias(mode.AntiAlias);
                 if (mode.Clip) c->IntersectClip(TRegion::FromRect(TRect(2, 3, 27, 15)));
               }
               canvas.DrawBevelFrame(r, clBlue, clRed, width);
@@ -317,3 +359,125 @@ INSTANTIATE_TEST_SUITE_P(Charts, ChartPaint, ::testing::Range<size_t>(0, Cases()
                          [](const ::testing::TestParamInfo<size_t>& Info) {
                            return std::string(Cases()[Info.param].Name);
                          });
+
+TEST(ChartPaintLines, StraightLinesSetThePixelsOfTheirStrokes) {
+  TTwoPictures two(24, 18);
+  TBitmap &byCanvas = two.ByCanvas, &byLines = two.ByLines;
+  TJovCanvas3D& canvas = two.Canvas;
+  struct TMode {
+    int Width;
+    TPenMode Mode;
+    bool AntiAlias;
+    int Clip;  // 0 none, 1 one rectangle, 2 two
+    bool Geometric = false;
+    TPenEndCap Cap = pecRound;
+    TPenStyle Style = psSolid;
+  };
+  const TMode modes[] = {{2, pmCopy, false, 0},
+                         {2, pmCopy, false, 1},
+                         {2, pmCopy, false, 2},
+                         {2, pmXor, false, 0},
+                         {2, pmCopy, true, 0},
+                         {1, pmCopy, false, 0},
+                         {3, pmCopy, false, 1},
+                         {2, pmCopy, false, 0, true, pecRound},
+                         {2, pmCopy, false, 1, true, pecFlat},
+                         {2, pmCopy, false, 0, true, pecSquare},
+                         {2, pmCopy, false, 0, true, pecFlat, psDash},
+                         {2, pmCopy, false, 0, false, pecRound, psDot}};
+  for (const TMode& mode : modes)
+    for (int a : {-(1 << 29), -4, -1, 0, 1, 5, 17, 23, 26})
+      for (int b : {-3, 0, 2, 6, 17, 22, 23, 25, 1 << 29})
+        for (int across : {-(1 << 29), -2, -1, 0, 1, 9, 17, 18, 1 << 29})
+          for (bool vertical : {false, true}) {
+            for (TBitmap* bm : {&byCanvas, &byLines}) {
+              TCanvas* c = Cleared(*bm, mode.Mode, mode.AntiAlias);
+              c->Pen()->SetColor(clNavy);
+              c->Pen()->SetWidth(mode.Width);
+              c->Pen()->SetGeometric(mode.Geometric);
+              c->Pen()->SetEndCap(mode.Cap);
+              c->Pen()->SetStyle(mode.Style);
+              if (mode.Clip == 1) c->IntersectClip(TRegion::FromRect(TRect(3, 2, 20, 15)));
+              if (mode.Clip == 2) {
+                c->IntersectClip(TRegion::FromRect(TRect(3, 2, 20, 15)));
+                c->ExcludeClip(TRect(8, 6, 12, 10));
+              }
+            }
+            TCanvas* lines = byLines.Canvas();
+            if (vertical) {
+              canvas.VertLine3D(across, a, b, 0);
+              lines->MoveTo(across, a);
+              lines->LineTo(across, b);
+            } else {
+              canvas.HorizLine3D(a, b, across, 0);
+              lines->MoveTo(a, across);
+              lines->LineTo(b, across);
+            }
+            byCanvas.Canvas()->EndPaint();
+            lines->EndPaint();
+            ASSERT_EQ(byCanvas.ToImage(), byLines.ToImage())
+                << Differences(byCanvas.ToImage(), byLines.ToImage()) << (vertical ? " vertical " : " horizontal ")
+                << a << ".." << b << " at " << across << " width " << mode.Width << " mode " << int(mode.Mode)
+                << " clip " << mode.Clip << (mode.AntiAlias ? " antialiased" : "") << " geometric " << mode.Geometric
+                << " cap " << int(mode.Cap) << " style " << int(mode.Style);
+            ASSERT_EQ(byCanvas.Canvas()->PenPos(), lines->PenPos());
+          }
+}
+
+// Unrotated text is placed at its position rather than through a moved painter: the
+// pixels must be those of the moved painter.
+TEST(ChartPaintText, PlacedTextKeepsThePixelsOfAMovedPainter) {
+  constexpr int W = 160, H = 60;
+  TBitmap bitmap;
+  bitmap.SetSize(W, H);
+  TCanvas* c = bitmap.Canvas();
+  struct TFontCase {
+    const char* Name;
+    int Size;
+    bool Bold;
+  };
+  for (const TFontCase f : {TFontCase{"DejaVu Sans", 8, false}, TFontCase{"DejaVu Serif", 13, true},
+                            TFontCase{"Liberation Mono", 10, false}})
+    for (int align : {TA_LEFT, TA_CENTER, TA_RIGHT, TA_CENTER | TA_BOTTOM, TA_RIGHT | TA_BASELINE})
+      for (int mode : {TRANSPARENT, OPAQUE})
+        for (const char* text : {"1,250", "-0.125", "Wj", "x"}) {
+          c->Font()->SetName(QString::fromLatin1(f.Name));
+          c->Font()->SetSize(f.Size);
+          c->Font()->SetStyle(f.Bold ? TFontStyles(fsBold) : TFontStyles());
+          c->Font()->SetColor(clMaroon);
+          c->SetTextAlign(align);
+          c->SetBackgroundMode(mode);
+          c->SetBackgroundColor(clYellow);
+          c->Brush()->SetStyle(bsSolid);
+          c->Brush()->SetColor(clWhite);
+          c->FillRect(TRect(0, 0, W, H));
+          const int x = 80, y = 30;
+          c->TextOut(x, y, QString::fromLatin1(text));
+          c->EndPaint();
+          const QImage placed = bitmap.ToImage().convertToFormat(QImage::Format_RGB32);
+
+          // The same text through a painter moved to the reference point.
+          const QString t = QString::fromLatin1(text);
+          const int w = c->TextWidth(t), a = c->TextAscent(), d = c->TextDescent();
+          const int h = align & TA_CENTER, v = align & TA_BASELINE;
+          const int dx = h == TA_CENTER ? -(w / 2) : h == TA_RIGHT ? -w : 0;
+          const int dy = v == TA_BASELINE ? 0 : v == TA_BOTTOM ? -d : a;
+          QImage moved(W, H, QImage::Format_RGB32);
+          moved.fill(Qt::white);
+          {
+            QPainter p(&moved);
+            p.setTransform(QTransform::fromTranslate(x, y));
+            if (mode == OPAQUE) p.fillRect(QRect(dx, dy - a, w, a + d), ColorToQColor(clYellow));
+            p.setPen(ColorToQColor(clMaroon));
+            p.setFont(c->Font()->ToQFont());
+            QStaticText s(t);
+            s.setTextFormat(Qt::PlainText);
+            s.setPerformanceHint(QStaticText::AggressiveCaching);
+            s.prepare(QTransform(), c->Font()->ToQFont());
+            p.drawStaticText(QPointF(dx, dy - a), s);
+          }
+          ASSERT_EQ(placed, moved) << Differences(placed, moved) << " " << f.Name << " " << f.Size << " align "
+                                   << align << " mode " << mode << " " << text;
+          ASSERT_EQ(c->PenPos(), TPoint(x + w, y));
+        }
+}
