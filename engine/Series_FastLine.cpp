@@ -67,10 +67,7 @@ class TPixelMap {
     FPixelsPerUnit = Axis->PixelsPerUnit;
     FPlus = Axis->Horizontal() != Axis->Inverted();
     FBase = FPlus ? Axis->StartPixel : Axis->EndPixel;
-    FRising = Axis->IsDepthAxis() ? !Axis->Inverted() : FPlus;
   }
-  // Larger values give larger pixels.
-  bool Rising() const { return FRising; }
   int operator()(double Value) const {
     if (!FInline) return FAxis->ValueToPixel(Value);
     if (FZero) return FCenter;
@@ -79,7 +76,7 @@ class TPixelMap {
 
  private:
   const TChartAxis* FAxis;
-  bool FInline, FZero, FPlus, FRising;
+  bool FInline, FZero, FPlus;
   int FCenter, FBase;
   double FMinimum, FPixelsPerUnit;
 };
@@ -226,71 +223,91 @@ void TFastLineSeries::DrawVisiblePoints() {
   // them the rest of the column is found by search and only its extreme values matter
   // (none at all without DrawAllPoints).
   const bool byColumn = XValues()->Order() != loNone && (!FDrawAllPoints || (compress && !checkNulls));
-  const bool yRising = v.Rising();
-  // The search starts where the last column's width predicts the end, so that evenly
-  // spaced points cost a probe or two near it (fetched ahead while the column before is
-  // scanned) instead of probes across memory.
-  int predicted = 0;
-  auto columnEnd = [&](int k, int x) {
-    // k lies in column x; the result is the last index that does.
-    int lo = k, hi;
-    const int guess = std::min(last, k - 1 + predicted);
-    if (guess > k && h(xs[guess]) != x) {
-      // past the column: back towards k
-      hi = guess;
-      int stride = 1;
-      while (hi - stride > k && h(xs[hi - stride]) != x) {
-        hi -= stride;
-        stride *= 2;
-      }
-      lo = std::max(k, hi - stride);
-    } else {
-      lo = std::max(k, guess);
-      hi = lo + 1;
-      int stride = 1;
-      while (hi <= last && h(xs[hi]) == x) {
-        lo = hi;
-        stride *= 2;
-        hi = lo + stride;
-      }
-      hi = std::min(hi, last + 1);
-    }
-    while (hi - lo > 1) {
-      const int mid = lo + (hi - lo) / 2;
-      if (h(xs[mid]) == x)
-        lo = mid;
-      else
-        hi = mid;
-    }
-    predicted = lo - k + 2;
-#if defined(__GNUC__)
-    __builtin_prefetch(xs + std::min(last, lo + predicted));
-#endif
-    return lo;
-  };
-
   int i = first > 0 ? first : first + 1;
-  while (i <= last) {
-    const int x = h(xs[i]);
-    if (!byColumn || i == last || h(xs[i + 1]) != x) {
-      if (FDrawAllPoints || x != lastX) step(i, x, v(ys[i]));
-      ++i;
-      continue;
-    }
-    const int end = columnEnd(i + 1, x);
-    if (FDrawAllPoints || x != lastX) step(i, x, v(ys[i]));
-    if (FDrawAllPoints) {
-      double low, high;
-      if (!ColumnExtremes(ys + i + 1, end - i, low, high)) {
-        for (int k = i + 1; k <= end; ++k) step(k, x, v(ys[k]));
-      } else {
-        const int a = v(low), b = v(high);
-        step(i + 1, x, yRising ? a : b);
-        step(i + 1, x, yRising ? b : a);
-        step(end, x, v(ys[end]));
+  if (!byColumn) {
+    for (; i <= last; ++i) step(i, h(xs[i]), v(ys[i]));
+  } else if (i <= last) {
+    // Points in the last column; the next column is probed first where it predicts the
+    // end, so that evenly spaced points cost two probes near it (fetched ahead while the
+    // column before is scanned) instead of probes across memory.
+    int predicted = 0;
+    int x = h(xs[i]);
+    for (;;) {
+      // The last index in column x, and the pixel of the one after it (each pixel beyond
+      // the column that a probe finds is kept, so the end's neighbour is never mapped
+      // twice).
+      int lo = i, hi = last + 1, hiX = 0;
+      const int guess = std::min(last, i + predicted);
+      if (guess > i) {
+        const int gx = h(xs[guess]);
+        if (gx != x) {
+          // past the column: back towards i
+          hi = guess;
+          hiX = gx;
+          for (int stride = 1; hi - stride > lo; stride *= 2) {
+            const int t = hi - stride, tx = h(xs[t]);
+            if (tx == x) {
+              lo = t;
+              break;
+            }
+            hi = t;
+            hiX = tx;
+          }
+        } else {
+          lo = guess;
+        }
       }
+      if (hi == last + 1) {
+        // inside the column: onwards, doubling the stride
+        for (int stride = 1; lo + stride <= last; stride *= 2) {
+          const int t = lo + stride, tx = h(xs[t]);
+          if (tx != x) {
+            hi = t;
+            hiX = tx;
+            break;
+          }
+          lo = t;
+        }
+      }
+      while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2, mx = h(xs[mid]);
+        if (mx == x) {
+          lo = mid;
+        } else {
+          hi = mid;
+          hiX = mx;
+        }
+      }
+      const int end = lo;
+      predicted = end - i + 1;
+#if defined(__GNUC__)
+      __builtin_prefetch(xs + std::min(last, end + 1 + predicted));
+#endif
+      if (FDrawAllPoints || x != lastX) step(i, x, v(ys[i]));
+      if (FDrawAllPoints && end > i) {
+        double low, high;
+        if (!ColumnExtremes(ys + i + 1, end - i, low, high)) {
+          for (int k = i + 1; k <= end; ++k) step(k, x, v(ys[k]));
+        } else {
+          // As stepping through the low, the high and the last point does: the column
+          // (here always compressed, lastX already x) joins the run unless all three
+          // sit on the last pixel, and the line goes on from the last.
+          const int a = v(low), b = v(high), e = v(ys[end]);
+          if (a != lastY || b != lastY || e != lastY) {
+            if (!inRun) {
+              inRun = true;
+              runMin = runMax = lastY;
+            }
+            runMin = std::min(runMin, std::min(std::min(a, b), e));
+            runMax = std::max(runMax, std::max(std::max(a, b), e));
+          }
+          lastY = e;
+        }
+      }
+      if (end >= last) break;
+      i = end + 1;
+      x = hiX;
     }
-    i = end + 1;
   }
   endRun();
   flushLine();
