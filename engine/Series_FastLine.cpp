@@ -67,10 +67,23 @@ class TPixelMap {
     FPixelsPerUnit = Axis->PixelsPerUnit;
     FPlus = Axis->Horizontal() != Axis->Inverted();
     FBase = FPlus ? Axis->StartPixel : Axis->EndPixel;
+    // Base - p is Base + (-p) and (-p) is the product with the negated factor, both
+    // exactly, so the signed factor gives the very pixels of the clamped mapping.
+    FSignedPerUnit = FPlus ? FPixelsPerUnit : -FPixelsPerUnit;
+    FLimit = double(AxisPixelLimit);
   }
   int operator()(double Value) const {
     if (!FInline) return FAxis->ValueToPixel(Value);
     if (FZero) return FCenter;
+    const double r = double(FBase) + (Value - FMinimum) * FSignedPerUnit;
+    // Inside the limits (not a number fails the test) the rounding alone is left.
+    if (std::fabs(r) <= FLimit) {
+#if defined(__SSE2__)
+      return _mm_cvtsd_si32(_mm_set_sd(r));
+#else
+      return int(std::nearbyint(r));
+#endif
+    }
     return ClampedLinearPixel(Value, FMinimum, FPixelsPerUnit, FBase, FPlus);
   }
 
@@ -78,7 +91,7 @@ class TPixelMap {
   const TChartAxis* FAxis;
   bool FInline, FZero, FPlus;
   int FCenter, FBase;
-  double FMinimum, FPixelsPerUnit;
+  double FMinimum, FPixelsPerUnit, FSignedPerUnit, FLimit;
 };
 
 }  // namespace
