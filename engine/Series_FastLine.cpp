@@ -165,23 +165,27 @@ void TFastLineSeries::DrawVisiblePoints() {
   const bool checkNulls = !FIgnoreNulls;
   const int z = MiddleZ();
 
-  std::vector<TPoint>& line = FPolyline;
-  line.clear();
-  if (line.capacity() < PolylineBatch + 8) line.reserve(PolylineBatch + 8);
-  line.push_back(TPoint(lastX, lastY));
+  // The vertices in a buffer of fixed size: a batch is handed over once it is full,
+  // and one point grows it by five at most (a run's three, a stair and the point).
+  if (FPolyline.size() < PolylineBatch + 8) FPolyline.resize(PolylineBatch + 8);
+  TPoint* const line = FPolyline.data();
+  size_t count = 1;
+  line[0] = TPoint(lastX, lastY);
 
   bool inRun = false;
   int runMin = 0, runMax = 0;
 
-  auto push = [&line](int X, int Y) {
-    if (line.empty() || line.back().X != X || line.back().Y != Y) line.push_back(TPoint(X, Y));
+  // The line always holds its first point here.
+  auto push = [line, &count](int X, int Y) {
+    const TPoint& back = line[count - 1];
+    if (back.X != X || back.Y != Y) line[count++] = TPoint(X, Y);
   };
   auto flushLine = [&]() {
-    if (line.size() >= 2) {
+    if (count >= 2) {
       if (FIn3D)
-        canvas->DrawPolylineAtZ(line.data(), int(line.size()) - 1, z);
+        canvas->DrawPolylineAtZ(line, int(count) - 1, z);
       else
-        canvas->DrawPolyline(line.data(), int(line.size()) - 1);
+        canvas->DrawPolyline(line, int(count) - 1);
     }
   };
   auto endRun = [&]() {
@@ -204,8 +208,8 @@ void TFastLineSeries::DrawVisiblePoints() {
     if (checkNulls && IsNull(i)) {
       endRun();
       flushLine();
-      line.clear();
-      line.push_back(TPoint(x, y));
+      line[0] = TPoint(x, y);
+      count = 1;
     } else if (compress && x == lastX) {
       if (!inRun) {
         inRun = true;
@@ -222,10 +226,10 @@ void TFastLineSeries::DrawVisiblePoints() {
           push(x, lastY);
       }
       push(x, y);
-      if (line.size() >= PolylineBatch) {
+      if (count >= PolylineBatch) {
         flushLine();
-        line.clear();
-        line.push_back(TPoint(x, y));
+        line[0] = TPoint(x, y);
+        count = 1;
       }
     }
     lastX = x;
@@ -324,7 +328,6 @@ void TFastLineSeries::DrawVisiblePoints() {
   }
   endRun();
   flushLine();
-  line.clear();
   // The pen ends where the line does, as drawing segment by segment leaves it.
   MoveToPoint(lastX, lastY);
   FLastX = lastX;
