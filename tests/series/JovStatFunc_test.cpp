@@ -322,16 +322,20 @@ TEST_F(TStatFunctions, ExponentialAverageAgainstThePlainRecurrence) {
       ExpMovingAverage(long_.data(), n, period, out);
       ASSERT_EQ(out.size(), size_t(n));
       // In long double; the weights' own rounding in double alone puts the plain
-      // recurrence some 1e-16 / k off over long periods, hence a relative bound.
+      // recurrence some 1e-16 / k off over long periods, hence a relative bound, taken
+      // against the largest value averaged so far (an average near zero after a walk
+      // through thousands keeps the error of the thousands).
       const long double k = 2 / ((long double)period + 1), c = 1 - k;
       long double e = long_[0];
+      double scale = std::fabs(long_[0]);
       EXPECT_EQ(out[0], long_[0]);
       for (int i = 1; i < n; ++i) {
         e = long_[size_t(i)] * k + c * e;
+        scale = std::max(scale, std::fabs(long_[size_t(i)]));
         if (period == 1)
           EXPECT_EQ(out[size_t(i)], long_[size_t(i)]) << i;
         else
-          EXPECT_NEAR(out[size_t(i)], double(e), 1e-10 * std::fabs(double(e))) << i;
+          EXPECT_NEAR(out[size_t(i)], double(e), 1e-10 * scale) << i;
       }
     }
   }
