@@ -67,21 +67,31 @@ class TPixelMap {
     FPixelsPerUnit = Axis->PixelsPerUnit;
     FPlus = Axis->Horizontal() != Axis->Inverted();
     FBase = FPlus ? Axis->StartPixel : Axis->EndPixel;
-    FRising = Axis->IsDepthAxis() ? !Axis->Inverted() : FPlus;
+    // Base - p is Base + (-p) and (-p) is the product with the negated factor, both
+    // exactly, so the signed factor gives the very pixels of the clamped mapping.
+    FSignedPerUnit = FPlus ? FPixelsPerUnit : -FPixelsPerUnit;
+    FLimit = double(AxisPixelLimit);
   }
-  // Larger values give larger pixels.
-  bool Rising() const { return FRising; }
   int operator()(double Value) const {
     if (!FInline) return FAxis->ValueToPixel(Value);
     if (FZero) return FCenter;
+    const double r = double(FBase) + (Value - FMinimum) * FSignedPerUnit;
+    // Inside the limits (not a number fails the test) the rounding alone is left.
+    if (std::fabs(r) <= FLimit) {
+#if defined(__SSE2__)
+      return _mm_cvtsd_si32(_mm_set_sd(r));
+#else
+      return int(std::nearbyint(r));
+#endif
+    }
     return ClampedLinearPixel(Value, FMinimum, FPixelsPerUnit, FBase, FPlus);
   }
 
  private:
   const TChartAxis* FAxis;
-  bool FInline, FZero, FPlus, FRising;
+  bool FInline, FZero, FPlus;
   int FCenter, FBase;
-  double FMinimum, FPixelsPerUnit;
+  double FMinimum, FPixelsPerUnit, FSignedPerUnit, FLimit;
 };
 
 }  // namespace
@@ -155,23 +165,27 @@ void TFastLineSeries::DrawVisiblePoints() {
   const bool checkNulls = !FIgnoreNulls;
   const int z = MiddleZ();
 
-  std::vector<TPoint>& line = FPolyline;
-  line.clear();
-  if (line.capacity() < PolylineBatch + 8) line.reserve(PolylineBatch + 8);
-  line.push_back(TPoint(lastX, lastY));
+  // The vertices in a buffer of fixed size: a batch is handed over once it is full,
+  // and one point grows it by five at most (a run's three, a stair and the point).
+  if (FPolyline.size() < PolylineBatch + 8) FPolyline.resize(PolylineBatch + 8);
+  TPoint* const line = FPolyline.data();
+  size_t count = 1;
+  line[0] = TPoint(lastX, lastY);
 
   bool inRun = false;
   int runMin = 0, runMax = 0;
 
-  auto push = [&line](int X, int Y) {
-    if (line.empty() || line.back().X != X || line.back().Y != Y) line.push_back(TPoint(X, Y));
+  // The line always holds its first point here.
+  auto push = [line, &count](int X, int Y) {
+    const TPoint& back = line[count - 1];
+    if (back.X != X || back.Y != Y) line[count++] = TPoint(X, Y);
   };
   auto flushLine = [&]() {
-    if (line.size() >= 2) {
+    if (count >= 2) {
       if (FIn3D)
-        canvas->DrawPolylineAtZ(line.data(), int(line.size()) - 1, z);
+        canvas->DrawPolylineAtZ(line, int(count) - 1, z);
       else
-        canvas->DrawPolyline(line.data(), int(line.size()) - 1);
+        canvas->DrawPolyline(line, int(count) - 1);
     }
   };
   auto endRun = [&]() {
@@ -194,8 +208,8 @@ void TFastLineSeries::DrawVisiblePoints() {
     if (checkNulls && IsNull(i)) {
       endRun();
       flushLine();
-      line.clear();
-      line.push_back(TPoint(x, y));
+      line[0] = TPoint(x, y);
+      count = 1;
     } else if (compress && x == lastX) {
       if (!inRun) {
         inRun = true;
@@ -212,10 +226,10 @@ void TFastLineSeries::DrawVisiblePoints() {
           push(x, lastY);
       }
       push(x, y);
-      if (line.size() >= PolylineBatch) {
+      if (count >= PolylineBatch) {
         flushLine();
-        line.clear();
-        line.push_back(TPoint(x, y));
+        line[0] = TPoint(x, y);
+        count = 1;
       }
     }
     lastX = x;
@@ -226,75 +240,94 @@ void TFastLineSeries::DrawVisiblePoints() {
   // them the rest of the column is found by search and only its extreme values matter
   // (none at all without DrawAllPoints).
   const bool byColumn = XValues()->Order() != loNone && (!FDrawAllPoints || (compress && !checkNulls));
-  const bool yRising = v.Rising();
-  // The search starts where the last column's width predicts the end, so that evenly
-  // spaced points cost a probe or two near it (fetched ahead while the column before is
-  // scanned) instead of probes across memory.
-  int predicted = 0;
-  auto columnEnd = [&](int k, int x) {
-    // k lies in column x; the result is the last index that does.
-    int lo = k, hi;
-    const int guess = std::min(last, k - 1 + predicted);
-    if (guess > k && h(xs[guess]) != x) {
-      // past the column: back towards k
-      hi = guess;
-      int stride = 1;
-      while (hi - stride > k && h(xs[hi - stride]) != x) {
-        hi -= stride;
-        stride *= 2;
-      }
-      lo = std::max(k, hi - stride);
-    } else {
-      lo = std::max(k, guess);
-      hi = lo + 1;
-      int stride = 1;
-      while (hi <= last && h(xs[hi]) == x) {
-        lo = hi;
-        stride *= 2;
-        hi = lo + stride;
-      }
-      hi = std::min(hi, last + 1);
-    }
-    while (hi - lo > 1) {
-      const int mid = lo + (hi - lo) / 2;
-      if (h(xs[mid]) == x)
-        lo = mid;
-      else
-        hi = mid;
-    }
-    predicted = lo - k + 2;
-#if defined(__GNUC__)
-    __builtin_prefetch(xs + std::min(last, lo + predicted));
-#endif
-    return lo;
-  };
-
   int i = first > 0 ? first : first + 1;
-  while (i <= last) {
-    const int x = h(xs[i]);
-    if (!byColumn || i == last || h(xs[i + 1]) != x) {
-      if (FDrawAllPoints || x != lastX) step(i, x, v(ys[i]));
-      ++i;
-      continue;
-    }
-    const int end = columnEnd(i + 1, x);
-    if (FDrawAllPoints || x != lastX) step(i, x, v(ys[i]));
-    if (FDrawAllPoints) {
-      double low, high;
-      if (!ColumnExtremes(ys + i + 1, end - i, low, high)) {
-        for (int k = i + 1; k <= end; ++k) step(k, x, v(ys[k]));
-      } else {
-        const int a = v(low), b = v(high);
-        step(i + 1, x, yRising ? a : b);
-        step(i + 1, x, yRising ? b : a);
-        step(end, x, v(ys[end]));
+  if (!byColumn) {
+    for (; i <= last; ++i) step(i, h(xs[i]), v(ys[i]));
+  } else if (i <= last) {
+    // Points in the last column; the next column is probed first where it predicts the
+    // end, so that evenly spaced points cost two probes near it (fetched ahead while the
+    // column before is scanned) instead of probes across memory.
+    int predicted = 0;
+    int x = h(xs[i]);
+    for (;;) {
+      // The last index in column x, and the pixel of the one after it (each pixel beyond
+      // the column that a probe finds is kept, so the end's neighbour is never mapped
+      // twice).
+      int lo = i, hi = last + 1, hiX = 0;
+      const int guess = std::min(last, i + predicted);
+      if (guess > i) {
+        const int gx = h(xs[guess]);
+        if (gx != x) {
+          // past the column: back towards i
+          hi = guess;
+          hiX = gx;
+          for (int stride = 1; hi - stride > lo; stride *= 2) {
+            const int t = hi - stride, tx = h(xs[t]);
+            if (tx == x) {
+              lo = t;
+              break;
+            }
+            hi = t;
+            hiX = tx;
+          }
+        } else {
+          lo = guess;
+        }
       }
+      if (hi == last + 1) {
+        // inside the column: onwards, doubling the stride
+        for (int stride = 1; lo + stride <= last; stride *= 2) {
+          const int t = lo + stride, tx = h(xs[t]);
+          if (tx != x) {
+            hi = t;
+            hiX = tx;
+            break;
+          }
+          lo = t;
+        }
+      }
+      while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2, mx = h(xs[mid]);
+        if (mx == x) {
+          lo = mid;
+        } else {
+          hi = mid;
+          hiX = mx;
+        }
+      }
+      const int end = lo;
+      predicted = end - i + 1;
+#if defined(__GNUC__)
+      __builtin_prefetch(xs + std::min(last, end + 1 + predicted));
+#endif
+      if (FDrawAllPoints || x != lastX) step(i, x, v(ys[i]));
+      if (FDrawAllPoints && end > i) {
+        double low, high;
+        if (!ColumnExtremes(ys + i + 1, end - i, low, high)) {
+          for (int k = i + 1; k <= end; ++k) step(k, x, v(ys[k]));
+        } else {
+          // As stepping through the low, the high and the last point does: the column
+          // (here always compressed, lastX already x) joins the run unless all three
+          // sit on the last pixel, and the line goes on from the last.
+          const int a = v(low), b = v(high), e = v(ys[end]);
+          if (a != lastY || b != lastY || e != lastY) {
+            if (!inRun) {
+              inRun = true;
+              runMin = runMax = lastY;
+            }
+            runMin = std::min(runMin, std::min(std::min(a, b), e));
+            runMax = std::max(runMax, std::max(std::max(a, b), e));
+          }
+          lastY = e;
+        }
+      }
+      if (end >= last) break;
+      i = end + 1;
+      x = hiX;
     }
-    i = end + 1;
   }
   endRun();
   flushLine();
-  line.clear();
   // The pen ends where the line does, as drawing segment by segment leaves it.
   MoveToPoint(lastX, lastY);
   FLastX = lastX;

@@ -351,6 +351,164 @@ TEST_F(TFastLineTest, ColumnsOfUnevenPointsAsEveryPointGives) {
   Chart->BottomAxis()->SetInverted(false);
 }
 
+// The line as taking every point in turn gives it: each point's pixel from the axes, a
+// point on the last pixel skipped (any point of the last column without DrawAllPoints),
+// a null leaving a gap, a vertical run inside one column kept as its extremes (the one
+// farther from where the run ends first) with a plain solid pen in 2D, stairs through
+// the corner, polylines handed over every 4096 vertices and the pen left at the end.
+namespace {
+
+struct TReferenceLine {
+  QList<TCanvasCall> Calls;
+  bool In3D = false;
+  int Z = 0;
+  void Move(int X, int Y) {
+    TCanvasCall c;
+    c.Name = In3D ? QStringLiteral("MovePenTo3D") : QStringLiteral("MovePenTo");
+    c.Ints = In3D ? std::vector<int>{X, Y, Z} : std::vector<int>{X, Y};
+    Calls.append(c);
+  }
+  void Line(const std::vector<TPoint>& P) {
+    if (P.size() < 2) return;
+    TCanvasCall c;
+    c.Name = In3D ? QStringLiteral("DrawPolylineAtZ") : QStringLiteral("DrawPolyline");
+    for (const TPoint& p : P) {
+      c.Ints.push_back(p.X);
+      c.Ints.push_back(p.Y);
+    }
+    if (In3D) c.Ints.push_back(Z);
+    Calls.append(c);
+  }
+};
+
+QList<TCanvasCall> ReferenceLine(TFastLineSeries* S, bool In3D) {
+  TReferenceLine ref;
+  ref.In3D = In3D;
+  ref.Z = S->MiddleZ();
+  const int first = S->FirstVisibleIndex(), last = S->LastVisibleIndex();
+  if (first < 0 || last < first) return ref.Calls;
+  auto pixel = [&](int i) {
+    return TPoint(S->GetHorizAxis()->ValueToPixel(S->XValues()->GetValue(i)),
+                  S->GetVertAxis()->ValueToPixel(S->YValues()->GetValue(i)));
+  };
+  const bool all = S->DrawAllPoints(), compress = all && !In3D;
+  TPoint at = pixel(first > 0 ? first - 1 : first);
+  ref.Move(at.X, at.Y);
+  std::vector<TPoint> line{at};
+  auto push = [&](TPoint P) {
+    if (line.back() != P) line.push_back(P);
+  };
+  bool inRun = false;
+  int runMin = 0, runMax = 0;
+  auto endRun = [&]() {
+    if (!inRun) return;
+    inRun = false;
+    const bool maxFirst = std::abs(runMax - at.Y) >= std::abs(runMin - at.Y);
+    push(TPoint(at.X, maxFirst ? runMax : runMin));
+    push(TPoint(at.X, maxFirst ? runMin : runMax));
+    push(at);
+  };
+  for (int i = first > 0 ? first : first + 1; i <= last; ++i) {
+    const TPoint p = pixel(i);
+    if (p.X == at.X && (!all || p.Y == at.Y)) continue;
+    if (!S->IgnoreNulls() && S->IsNull(i)) {
+      endRun();
+      ref.Line(line);
+      line.assign(1, p);
+    } else if (compress && p.X == at.X) {
+      if (!inRun) runMin = runMax = at.Y;
+      inRun = true;
+      runMin = std::min(runMin, p.Y);
+      runMax = std::max(runMax, p.Y);
+    } else {
+      endRun();
+      if (S->Stairs()) push(S->InvertedStairs() ? TPoint(at.X, p.Y) : TPoint(p.X, at.Y));
+      push(p);
+      if (line.size() >= 4096) {
+        ref.Line(line);
+        line.assign(1, p);
+      }
+    }
+    at = p;
+  }
+  endRun();
+  ref.Line(line);
+  ref.Move(at.X, at.Y);
+  return ref.Calls;
+}
+
+}  // namespace
+
+// Lines of a few to a hundred thousand points on ordered X (clusters, gaps, repeated X)
+// draw exactly the reference line, whole, zoomed or scrolled (entering from the point
+// before the first one shown), on inverted axes, with nulls, with and without
+// DrawAllPoints, with stairs, in 2D and 3D.
+TEST_F(TFastLineTest, ColumnsDrawTheLineEveryPointGives) {
+  Record();
+  const QStringList names{QStringLiteral("MovePenTo"), QStringLiteral("DrawPolyline"), QStringLiteral("MovePenTo3D"),
+                          QStringLiteral("DrawPolylineAtZ")};
+  for (int n : {10, 1000, 10000, 100000}) {
+    Series->Clear();
+    RandSeed = n;
+    double x = 0, y = 0;
+    for (int i = 0; i < n; ++i) {
+      const int r = Random(100);
+      x += r < 50 ? 0.001 * Random(20) : r < 97 ? 0.05 * Random(10) : 3.0 * Random(10);
+      y = std::clamp(y + Random(61) - 30, -2000.0, 2000.0);
+      Series->AddXY(x, y);
+      if (Random(500) == 0) Series->SetNull(i);
+    }
+    const double span = x;
+    struct TView {
+      double From, To;
+    };
+    const TView views[] = {{0, span}, {span * 0.31, span * 0.37}, {span * 0.5 + 0.123, span * 1.2}};
+    for (const TView& view : views)
+      for (int inverted = 0; inverted < 4; ++inverted)
+        for (bool all : {true, false})
+          for (int stairs = 0; stairs < 3; ++stairs)
+            for (bool ignoreNulls : {true, false})
+              for (int mode = 0; mode < 3; ++mode) {
+                // 2D, 3D, and 2D with the axes' fast calculation
+                const bool in3D = mode == 1;
+                if (mode > 0 && (inverted != 1 || stairs != 0)) continue;
+                SCOPED_TRACE(QStringLiteral("n %1 view %2 inverted %3 all %4 stairs %5 ignore %6 mode %7")
+                                 .arg(n)
+                                 .arg(view.From)
+                                 .arg(inverted)
+                                 .arg(all)
+                                 .arg(stairs)
+                                 .arg(ignoreNulls)
+                                 .arg(mode)
+                                 .toStdString());
+                Chart->SetView3D(in3D);
+                Chart->Axes()->SetFastCalculation(mode == 2);
+                Chart->BottomAxis()->SetInverted(inverted & 1);
+                Chart->LeftAxis()->SetInverted(inverted & 2);
+                Range(view.From, view.To, -1700, 1900);
+                Series->SetDrawAllPoints(all);
+                Series->SetStairs(stairs > 0);
+                Series->SetInvertedStairs(stairs == 2);
+                Series->SetIgnoreNulls(ignoreNulls);
+                Rec->Clear();
+                Draw();
+                QList<TCanvasCall> drawn;
+                for (const TCanvasCall& c : Rec->Calls)
+                  if (c.PenColor == clRed && names.contains(c.Name)) drawn.append(c);
+                const QList<TCanvasCall> expected = ReferenceLine(Series, in3D);
+                ASSERT_EQ(drawn.size(), expected.size());
+                for (int k = 0; k < drawn.size(); ++k) {
+                  ASSERT_EQ(drawn[k].Name, expected[k].Name) << k;
+                  ASSERT_EQ(drawn[k].Ints, expected[k].Ints) << k;
+                }
+              }
+  }
+  Chart->SetView3D(false);
+  Chart->Axes()->SetFastCalculation(false);
+  Chart->BottomAxis()->SetInverted(false);
+  Chart->LeftAxis()->SetInverted(false);
+}
+
 // Fast calculation rounds the distance from the axis end before subtracting it; on an
 // inverted horizontal axis with one pixel per unit, halves show the order when the end
 // pixel is odd (a few chart sizes give either parity).

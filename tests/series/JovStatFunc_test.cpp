@@ -329,9 +329,11 @@ TEST_F(TStatFunctions, ExponentialAverageAgainstThePlainRecurrence) {
       // bound relative to that size.
       const long double k = 2 / ((long double)period + 1), c = 1 - k;
       long double e = long_[0];
+      double scale = std::fabs(long_[0]);
       EXPECT_EQ(out[0], long_[0]);
       for (int i = 1; i < n; ++i) {
         e = long_[size_t(i)] * k + c * e;
+        scale = std::max(scale, std::fabs(long_[size_t(i)]));
         if (period == 1)
           EXPECT_EQ(out[size_t(i)], long_[size_t(i)]) << i;
         else
