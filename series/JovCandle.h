@@ -122,7 +122,7 @@ class TCandleSeries : public TOHLCSeries {
   bool Dark3D() const { return Pointer()->Dark3D(); }
   void SetDark3D(bool Value) { Pointer()->SetDark3D(Value); }
   TChartPen* Pen() const { return Pointer()->Pen(); }
-  void SetPen(TChartPen* Value) { Pointer()->Pen()->Assign(Value); }
+  void SetPen(TChartPen* Value) override { Pointer()->Pen()->Assign(Value); }
 
  private:
   // The pixels of one candle; the body's upper and lower edges in screen order.

@@ -38,7 +38,7 @@ class TPieTool : public TJovCustomToolSeries {
   int Slice() const { return FSlice; }
 
   TChartPen* Pen() const { return FPen; }
-  void SetPen(TChartPen* Value) { FPen->Assign(Value); }
+  void SetPen(TChartPen* Value) override { FPen->Assign(Value); }
   TPieToolStyle Style() const { return FStyle; }
   void SetStyle(TPieToolStyle Value) { FStyle = Value; }
 

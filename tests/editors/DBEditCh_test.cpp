@@ -212,7 +212,9 @@ TEST_F(DBPageTest, DataSetPageHasARowForEveryValueListAndShowsThemAll) {
     const QString name = candle->ValuesList()->ValueList(int(i))->Name();
     EXPECT_EQ(page->Combos[i]->isVisible(), !name.isEmpty());
     if (page->Labels[i]->font().bold()) ++bold;
-    if (!name.isEmpty()) EXPECT_EQ(page->Labels[i]->text(), name + QLatin1Char(':'));
+    if (!name.isEmpty()) {
+      EXPECT_EQ(page->Labels[i]->text(), name + QLatin1Char(':'));
+    }
   }
   EXPECT_EQ(bold, 1);
   QWidget* client = page->GroupFields->widget();

@@ -71,7 +71,7 @@ TEST_F(PointFigureEditorTest, WrongTextIsRefusedWithTheSystemsMessage) {
 // Freeing the editor while a value is half typed: the edit losing its focus while the
 // form goes reaches neither the half-destroyed form nor the series, and refuses nothing.
 TEST_F(PointFigureEditorTest, FreedWithAValueHalfTypedItChangesNothingAndShowsNothing) {
-  for (const QString text : {QStringLiteral("0.5"), QStringLiteral("abc")}) {
+  for (const QString& text : {QStringLiteral("0.5"), QStringLiteral("abc")}) {
     SCOPED_TRACE(text.toStdString());
     ASSERT_NO_FATAL_FAILURE(OpenAlone());
     ASSERT_NO_FATAL_FAILURE(TypeHalfway(Editor->EBoxSize, text));
