@@ -94,7 +94,7 @@ TEST_F(TCandleTest, PriceListsAndRange) {
   TCandleSeries other(nullptr);
   EXPECT_TRUE(s->AcceptsValuesOf(&other));
   EXPECT_EQ(s->DefaultSampleCount(), 40);
-  Random(0);
+  RandSeed = 5;
   s->FillSampleValues(40);
   EXPECT_EQ(s->Count(), 40);
   for (int i = 0; i < s->Count(); ++i) {
@@ -346,7 +346,7 @@ struct TFinancialFunctions : TFunctionFixture {
   TCandleSeries* RandomBars(int Count, int FlatFrom, int FlatTo) {
     auto* src = NewSeries<TCandleSeries>();
     src->SetManualData(true);
-    Random(0);
+    RandSeed = 5;
     double v = 100;
     for (int i = 0; i < Count; ++i) {
       const double next = i >= FlatFrom && i < FlatTo ? v : v + Random(21) - 10;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "FunctionFixture.h"
@@ -177,7 +178,7 @@ TEST_F(TStatFunctions, MACDWithSignalLineAndHistogram) {
 // the last bits; so do the simple Bollinger bands beside the plain means and a
 // deviation of their own over each whole window.
 TEST_F(TStatFunctions, OnePassIndicatorsMatchPlainLoops) {
-  Random(0);
+  RandSeed = 1;
   std::vector<double> ys;
   double y = 500;
   for (int i = 0; i < 400; ++i) ys.push_back(y += Random(2001) / 100.0 - 10);
@@ -208,20 +209,32 @@ TEST_F(TStatFunctions, OnePassIndicatorsMatchPlainLoops) {
   auto [upper, b] = Calculated<TBollingerFunction, TLineSeries>({src});
   b->SetExponential(false);
   b->SetPeriod(7);
-  std::vector<double> means, up, low;
+  // The bands' sums slide from window to window while these are summed afresh: the
+  // deviation's cancellation (7 squares less the squared sum) lets their rounding differ
+  // by up to some steps x eps of the largest sum of squares, hence a bound from that.
+  std::vector<double> means;
   MovingMeans(ys.data(), n, 7, means);
+  double largest = 0;
   for (int i = 6; i < n; ++i) {
-    double sum = 0, squares = 0;
+    double squares = 0;
+    for (int k = i - 6; k <= i; ++k) squares += ys[size_t(k)] * ys[size_t(k)];
+    largest = std::max(largest, squares);
+  }
+  const double drift = 4.0 * n * DBL_EPSILON * 7 * largest / 49;
+  ASSERT_EQ(upper->Count(), n - 6);
+  ASSERT_EQ(b->LowBand()->Count(), n - 6);
+  for (int i = 6; i < n; ++i) {
+    long double sum = 0, squares = 0;
     for (int k = i - 6; k <= i; ++k) {
       sum += ys[size_t(k)];
-      squares += ys[size_t(k)] * ys[size_t(k)];
+      squares += (long double)ys[size_t(k)] * ys[size_t(k)];
     }
-    const double q = (7 * squares - sum * sum) / 49, sd = q > 0 ? std::sqrt(q) : 0;
-    up.push_back(means[size_t(i - 6)] + 2 * sd);
-    low.push_back(means[size_t(i - 6)] - 2 * sd);
+    const double q = double((7 * squares - sum * sum) / 49), sd = q > 0 ? std::sqrt(q) : 0;
+    const double mean = means[size_t(i - 6)];
+    const double slack = 2 * (std::sqrt(q + drift) - std::sqrt(std::max(q - drift, 0.0))) + 1e-12 * std::fabs(mean);
+    EXPECT_NEAR(upper->YValues()->GetValue(i - 6), mean + 2 * sd, slack) << i;
+    EXPECT_NEAR(b->LowBand()->YValues()->GetValue(i - 6), mean - 2 * sd, slack) << i;
   }
-  ExpectClose(YOf(upper), up);
-  ExpectClose(YOf(b->LowBand()), low);
 }
 
 TEST_F(TStatFunctions, Stochastic) {
@@ -288,7 +301,7 @@ TEST_F(TStatFunctions, CrossPoints) {
 // The sliding sums restart every period: long sources and long periods give what the
 // window formula gives.
 TEST_F(TStatFunctions, SlidingWindowsMatchTheWindowFormula) {
-  Random(0);
+  RandSeed = 3;
   std::vector<double> ys;
   double y = 1000;
   for (int i = 0; i < 3000; ++i) ys.push_back(y += Random(2001) / 100.0 - 10);
