@@ -4,6 +4,8 @@
 #include "JovStatFunc.h"
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <cmath>
 #include <deque>
 
@@ -13,6 +15,7 @@
 #include "JovLanes.h"
 #include "JovProcs.h"
 #include "JovQenCo.h"
+#include "JovShares.h"
 #include "Series.h"
 
 namespace {
@@ -61,25 +64,37 @@ inline void SlideBlocks(const double* V, int W, int First, int B, int Count, E& 
   }
 }
 
-// Emit's results (see SlideBlocks) for each window j of W values, from V[j] to
-// V[j + W - 1] (j = 0 .. N - W), in O(N) whatever W is; Done(First, Count) after each
-// run of windows whose results are all made, in order.
+// The windows each fresh start begins: windows of one or two points are summed afresh
+// each, no cheaper than sliding, and exact.
+inline int FreshBlock(int W) { return W <= 2 ? 1 : std::max(W, FreshEvery); }
+
+// Emit's results (see SlideBlocks) for windows From .. From + Windows - 1, window j
+// holding V[j] to V[j + W - 1], in O(Windows) whatever W is; Done(First, Count) after
+// each run of windows whose results are all made, in order. From is a multiple of
+// 4 FreshBlock(W): the fresh starts fall where they fall for the whole run.
 template <bool WithSquares, class E, class D>
-void SlidingSums(const double* V, int N, int W, E Emit, D&& Done) {
-  if (W < 1 || N < W) return;
-  // Windows of one or two points are summed afresh each: no cheaper than sliding, and
-  // exact.
-  const int m = N - W + 1, b = W <= 2 ? 1 : std::max(W, FreshEvery);
-  int j = 0;
-  for (; m - j >= 4 * b; j += 4 * b) {
+void SlidingSums(const double* V, int W, int From, int Windows, E Emit, D&& Done) {
+  const int b = FreshBlock(W), end = From + Windows;
+  int j = From;
+  for (; end - j >= 4 * b; j += 4 * b) {
     SlideBlocks<4, WithSquares>(V, W, j, b, b, Emit);
     Done(j, 4 * b);
   }
-  for (; j < m; j += b) {
-    const int count = std::min(b, m - j);
+  for (; j < end; j += b) {
+    const int count = std::min(b, end - j);
     SlideBlocks<1, WithSquares>(V, W, j, b, count, Emit);
     Done(j, count);
   }
+}
+
+// Run(First, Count) over shares of the N - W + 1 windows of W values, at once; the
+// shares' bounds are fresh starts, so the results are those of one run over them all.
+// Run and what it calls are called from several threads.
+template <class R>
+void InWindowShares(int N, int W, R&& Run) {
+  if (W < 1 || N < W) return;
+  InShares(N - W + 1, int(std::min<long long>(4LL * FreshBlock(W), INT_MAX)),
+           [&](int, int First, int Count) { Run(First, Count); });
 }
 
 #if defined(__SSE2__)
@@ -124,19 +139,22 @@ struct TMeansAvx : TMeans {
 
 // The same loops built for AVX, all inlined.
 template <class D>
-JOV_AVX_FLAT void MeansAvx(const double* V, int N, int W, double* Out, D& Done) {
-  SlidingSums<false>(V, N, W, TMeansAvx{{Out, double(W)}}, Done);
+JOV_AVX_FLAT void MeansAvx(const double* V, int W, int From, int Windows, double* Out, D& Done) {
+  SlidingSums<false>(V, W, From, Windows, TMeansAvx{{Out, double(W)}}, Done);
 }
 #endif
 
-// The means of MovingMeans; Done(First, Count) after each run of them. On processors
-// with AVX the divisions take four lanes at once.
+// The means of MovingMeans; Done(First, Count) after each run of them, from the
+// threads that share the windows. On processors with AVX the divisions take four lanes
+// at once.
 template <class D>
 void Means(const double* V, int N, int W, double* Out, D&& Done) {
+  InWindowShares(N, W, [&](int From, int Windows) {
 #if JOV_AVX_KERNELS
-  if (HasAvx()) return MeansAvx(V, N, W, Out, Done);
+    if (HasAvx()) return MeansAvx(V, W, From, Windows, Out, Done);
 #endif
-  SlidingSums<false>(V, N, W, TMeans{Out, double(W)}, Done);
+    SlidingSums<false>(V, W, From, Windows, TMeans{Out, double(W)}, Done);
+  });
 }
 
 }  // namespace
@@ -168,21 +186,79 @@ struct TExpAverage4 {
   T Step(T V) { return Ema = V * K + C * Ema; }
 };
 
-#if defined(__GNUC__) || defined(__clang__)
-// Two doubles in one register, as the compiler's vector extension has them.
+// Two doubles in one register, as the compiler's vector extension has them: two
+// averages step side by side.
 typedef double TDoubles2 __attribute__((vector_size(16)));
-#define JOV_DOUBLES2 1
-#endif
+
+// X to the power N, by squaring: the same steps wherever it runs.
+template <class T>
+T PowerOf(T X, int N) {
+  T p = X - X + 1;
+  for (; N > 0; N >>= 1, X *= X)
+    if (N & 1) p *= X;
+  return p;
+}
+
+// The exponential average ema[0] = First, ema[i] = K Value(i) + (1 - K) ema[i - 1] for
+// i = 1 .. N - 1, four steps at once (TExpAverage4), T holding one average or two side
+// by side; Emit(i, Ema, Count) takes ema[i .. i + Count - 1]. Long runs are cut into
+// shares taken at once: each share's average is first run from 0, then the shares' ends
+// carry over (the end from 0 plus (1 - K)^length times the start), and each share runs
+// again from its carried start, emitting. The results may differ from the steps of one
+// run in the last bits; the shares are those of the run's length only, so every
+// machine gives the same ones.
+template <class T, class FValue, class FEmit>
+void ExpAverageInShares(int N, T K, T First, FValue&& Value, FEmit&& Emit) {
+  if (N < 1) return;
+  Emit(0, &First, 1);
+  const auto run = [&](auto Store, int From, int To, T Start) {
+    TExpAverage4<T> ema(K, Start);
+    int i = From;
+    for (; i + 4 <= To; i += 4) {
+      const T in[4] = {Value(i), Value(i + 1), Value(i + 2), Value(i + 3)};
+      T out[4];
+      ema.Step4(in, out);
+      if constexpr (decltype(Store)::value) Emit(i, out, 4);
+    }
+    for (; i < To; ++i) {
+      const T out = ema.Step(Value(i));
+      if constexpr (decltype(Store)::value) Emit(i, &out, 1);
+    }
+    return ema.Ema;
+  };
+  // Shares of the steps 1 .. N - 1, in fours: the four-steps fall as in one run.
+  const int steps = N - 1, shares = ShareCount(steps, 4), size = ShareSize(4);
+  if (shares < 2) {
+    run(std::true_type{}, 1, N, First);
+    return;
+  }
+  std::vector<T> starts(static_cast<size_t>(shares));
+  InShares(steps, 4, [&](int Share, int From, int Count) {
+    starts[size_t(Share)] = run(std::false_type{}, 1 + From, 1 + From + Count, Share == 0 ? First : T{});
+  });
+  // starts[s] held share s's end from 0 (share 0's true end); now each share's start.
+  const T decay = PowerOf(1 - K, size);
+  T end = starts[0];
+  starts[0] = First;
+  for (int s = 1; s < shares; ++s) {
+    const T fromZero = starts[size_t(s)];
+    starts[size_t(s)] = end;
+    end = fromZero + decay * end;  // only the last share is shorter, and its end is not needed
+  }
+  InShares(steps, 4, [&](int Share, int From, int Count) {
+    run(std::true_type{}, 1 + From, 1 + From + Count, starts[size_t(Share)]);
+  });
+}
 
 }  // namespace
 
 bool ExpMovingAverage(const double* V, int N, double Period, double* Out) {
   if (Period <= 0 || N < 2) return false;
-  TExpAverage4<> ema(NewestWeight(Period), V[0]);
-  Out[0] = V[0];
-  int i = 1;
-  for (; i + 4 <= N; i += 4) ema.Step4(V + i, Out + i);
-  for (; i < N; ++i) Out[i] = ema.Step(V[i]);
+  ExpAverageInShares(
+      N, NewestWeight(Period), V[0], [V](int I) { return V[I]; },
+      [Out](int I, const double* Ema, int Count) {
+        for (int l = 0; l < Count; ++l) Out[I + l] = Ema[l];
+      });
   return true;
 }
 
@@ -203,7 +279,10 @@ void MovingMeans(const double* V, int N, int W, std::vector<double>& Out) {
   if (!Out.empty()) MovingMeans(V, N, W, Out.data());
 }
 
-bool CopyInOrder(const double* From, double* To, int Count, double Previous) {
+namespace {
+
+// CopyInOrder of one share.
+bool CopyShareInOrder(const double* From, double* To, int Count, double Previous) {
   if (Count <= 0) return true;
   bool back = From[0] < Previous;
   To[0] = From[0];
@@ -224,6 +303,19 @@ bool CopyInOrder(const double* From, double* To, int Count, double Previous) {
     To[i] = From[i];
   }
   return !back;
+}
+
+}  // namespace
+
+bool CopyInOrder(const double* From, double* To, int Count, double Previous) {
+  // Long copies wait on memory: cores together fetch it faster than one.
+  const int shares = ShareCount(Count);
+  if (shares < 2) return CopyShareInOrder(From, To, Count, Previous);
+  std::vector<char> inOrder(static_cast<size_t>(shares));
+  InShares(Count, 1, [&](int Share, int First, int Length) {
+    inOrder[size_t(Share)] = CopyShareInOrder(From + First, To + First, Length, First > 0 ? From[First - 1] : Previous);
+  });
+  return std::all_of(inOrder.begin(), inOrder.end(), [](char Ok) { return Ok != 0; });
 }
 
 void AddRoomResults(const TJovFunction* F, TChartSeries* Source, int Count, bool InOrder) {
@@ -264,12 +356,13 @@ void TMovingAverageFunction::CalculateSeries(TChartSeries* Source, TChartValueLi
     // The positions are copied beside the means, run by run, into the room the parent
     // takes them from uncopied and, checked on the way, unchecked.
     double* positions = PositionRoom(Source, count);
-    bool inOrder = true;
+    std::atomic<bool> falls{false};
     Means(v, n, w, results, [&](int First, int Count) {
       const double* from = x + (w - 1) + First;
-      inOrder &= CopyInOrder(from, positions + First, Count, First > 0 ? from[-1] : -HUGE_VAL);
+      if (!CopyShareInOrder(from, positions + First, Count, First > 0 ? from[-1] : -HUGE_VAL))
+        falls.store(true, std::memory_order_relaxed);
     });
-    AddRoomResults(this, Source, count, inOrder);
+    AddRoomResults(this, Source, count, !falls.load());
     return;
   }
   if (FWeighted) {
@@ -540,37 +633,16 @@ void TMACDFunction::CalculateFromSource(TChartSeries* Source) {
   parent->ClearKeepingStorage();
   const int n = Source->Count();
   if (n > 1 && FFastPeriod > 0 && Period() > 0) {
-    // Both averages in one pass, as ExpMovingAverage computes each.
+    // Both averages in one pass, as ExpMovingAverage computes each: the fast one in
+    // one lane and the slow one in the other.
     const double* v = ValuesOf(this, Source);
     double* macd = ResultRoom(Source, n);
-    int i = 1;
-#if JOV_DOUBLES2
-    // The fast average in one lane and the slow one in the other: the same steps.
-    TExpAverage4<TDoubles2> both(TDoubles2{NewestWeight(FFastPeriod), NewestWeight(Period())}, TDoubles2{v[0], v[0]});
-    macd[0] = both.Ema[0] - both.Ema[1];
-    for (; i + 4 <= n; i += 4) {
-      const TDoubles2 in[4] = {{v[i], v[i]}, {v[i + 1], v[i + 1]}, {v[i + 2], v[i + 2]}, {v[i + 3], v[i + 3]}};
-      TDoubles2 out[4];
-      both.Step4(in, out);
-#pragma GCC unroll 4
-      for (int l = 0; l < 4; ++l) macd[i + l] = out[l][0] - out[l][1];
-    }
-    for (; i < n; ++i) {
-      const TDoubles2 e = both.Step(TDoubles2{v[i], v[i]});
-      macd[i] = e[0] - e[1];
-    }
-#else
-    TExpAverage4<> fast(NewestWeight(FFastPeriod), v[0]), slow(NewestWeight(Period()), v[0]);
-    macd[0] = fast.Ema - slow.Ema;
-    for (; i + 4 <= n; i += 4) {
-      double f[4], s[4];
-      fast.Step4(v + i, f);
-      slow.Step4(v + i, s);
-#pragma GCC unroll 4
-      for (int l = 0; l < 4; ++l) macd[i + l] = f[l] - s[l];
-    }
-    for (; i < n; ++i) macd[i] = fast.Step(v[i]) - slow.Step(v[i]);
-#endif
+    ExpAverageInShares(
+        n, TDoubles2{NewestWeight(FFastPeriod), NewestWeight(Period())}, TDoubles2{v[0], v[0]},
+        [v](int I) { return TDoubles2{v[I], v[I]}; },
+        [macd](int I, const TDoubles2* Ema, int Count) {
+          for (int l = 0; l < Count; ++l) macd[I + l] = Ema[l][0] - Ema[l][1];
+        });
     const bool inOrder =
         CopyInOrder(Source->NotMandatoryValueList()->Value.data(), PositionRoom(Source, n), n);
     AddRoomResults(this, Source, n, inOrder);
@@ -609,20 +681,13 @@ void TMACDFunction::CalculateSignal(TChartSeries* MACDLine) {
   const double period = f->Period();
   if (period > 0 && n >= 2) {
     any = true;
-    TExpAverage4<> ema(NewestWeight(period), macd[0]);
-    average[0] = macd[0];
-    int i = 1;
-    for (; i + 4 <= n; i += 4) {
-      ema.Step4(macd + i, average + i);
-      if (diff)
-#pragma GCC unroll 4
-        for (int l = 0; l < 4; ++l) diff[i + l] = macd[i + l] - average[i + l];
-    }
-    for (; i < n; ++i) average[i] = ema.Step(macd[i]);
-    if (diff) {
-      diff[0] = macd[0] - average[0];
-      for (i = std::max(1, n - (n - 1) % 4); i < n; ++i) diff[i] = macd[i] - average[i];
-    }
+    ExpAverageInShares(
+        n, NewestWeight(period), macd[0], [macd](int I) { return macd[I]; },
+        [=](int I, const double* Ema, int Count) {
+          for (int l = 0; l < Count; ++l) average[I + l] = Ema[l];
+          if (diff)
+            for (int l = 0; l < Count; ++l) diff[I + l] = macd[I + l] - Ema[l];
+        });
     AddRoomResults(f, MACDLine, n, CopyInOrder(x, f->PositionRoom(MACDLine, n), n));
   }
   if (!histogram) return;
@@ -739,18 +804,21 @@ struct TBandsAvx : TBands {
 };
 
 template <class D>
-JOV_AVX_FLAT void BandsAvx(const double* V, int N, int W, const TBands& Bands, D& Done) {
-  SlidingSums<true>(V, N, W, TBandsAvx{Bands}, Done);
+JOV_AVX_FLAT void BandsAvx(const double* V, int W, int From, int Windows, const TBands& Bands, D& Done) {
+  SlidingSums<true>(V, W, From, Windows, TBandsAvx{Bands}, Done);
 }
 #endif
 
-// The bands of SlidingSums' windows; Done(First, Count) after each run of them.
+// The bands of SlidingSums' windows; Done(First, Count) after each run of them, from
+// the threads that share the windows.
 template <class D>
 void SlideBands(const double* V, int N, int W, const TBands& Bands, D&& Done) {
+  InWindowShares(N, W, [&](int From, int Windows) {
 #if JOV_AVX_KERNELS
-  if (HasAvx()) return BandsAvx(V, N, W, Bands, Done);
+    if (HasAvx()) return BandsAvx(V, W, From, Windows, Bands, Done);
 #endif
-  SlidingSums<true>(V, N, W, Bands, Done);
+    SlidingSums<true>(V, W, From, Windows, Bands, Done);
+  });
 }
 
 }  // namespace
@@ -817,16 +885,18 @@ void TBollingerFunction::CalculateFromSource(TChartSeries* Source) {
   // Each band's positions are copied beside, run by run.
   double* positions = PositionRoom(Source, count);
   double* lowPositions = FLowBand->XValues()->AppendRoom(count);
-  bool inOrder = true;
+  std::atomic<bool> falls{false};
   SlideBands(v, n, p,
              TBands{up, low, avg ? avg + (p - 1) : nullptr, double(p), Period(), 1 / (Period() * Period()),
                     FDeviation},
              [&](int First, int Count) {
                const double* from = x + (p - 1) + First;
-               inOrder &= CopyInOrder(from, positions + First, Count, First > 0 ? from[-1] : -HUGE_VAL);
+               if (!CopyShareInOrder(from, positions + First, Count, First > 0 ? from[-1] : -HUGE_VAL))
+                 falls.store(true, std::memory_order_relaxed);
                // From the run just copied, still in the cache.
-               CopyInOrder(positions + First, lowPositions + First, Count);
+               CopyShareInOrder(positions + First, lowPositions + First, Count, -HUGE_VAL);
              });
+  const bool inOrder = !falls.load();
   AddRoomResults(this, Source, count, inOrder);
   FLowBand->AddXYPointsInRoom(count, inOrder);
 }

@@ -1,0 +1,120 @@
+// The threads that take shares: started on the first long run and kept, since starting
+// a thread (its stack mapped and unmapped, every core told) costs as much as a share.
+#include "JovShares.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+int ShareThreadLimit = 0;
+
+int ShareThreads() {
+  static const int cores = std::clamp(int(std::thread::hardware_concurrency()), 1, MaxShareThreads);
+  return ShareThreadLimit > 0 ? std::min(cores, ShareThreadLimit) : cores;
+}
+
+namespace {
+
+thread_local bool InShare = false;
+
+struct TJob {
+  void (*Job)(void*, int);
+  void* Context;
+  int Shares;
+  std::atomic<int> Next{0};
+  int Taking = 0;  // threads of the pool on this job, under the pool's lock
+
+  void Take() {
+    for (int s; (s = Next.fetch_add(1, std::memory_order_relaxed)) < Shares;) Job(Context, s);
+  }
+};
+
+class TSharePool {
+ public:
+  ~TSharePool() {
+    {
+      const std::lock_guard<std::mutex> lock(FLock);
+      FStop = true;
+    }
+    FWake.notify_all();
+    for (std::thread& t : FThreads) t.join();
+  }
+
+  bool Run(int Shares, void (*Job)(void*, int), void* Context) {
+    if (InShare) return false;
+    const std::unique_lock<std::mutex> one(FRunning, std::try_to_lock);
+    if (!one.owns_lock()) return false;
+    const int helpers = std::min(Shares, ShareThreads()) - 1;
+    Grow(helpers);
+    if (helpers < 1 || FThreads.empty()) return false;
+    TJob job{Job, Context, Shares};
+    {
+      const std::lock_guard<std::mutex> lock(FLock);
+      FJob = &job;
+      FHelpers = helpers;
+      ++FGeneration;
+    }
+    FWake.notify_all();
+    InShare = true;
+    job.Take();
+    InShare = false;
+    // No thread joins once the job is withdrawn; those on it finish their shares.
+    std::unique_lock<std::mutex> lock(FLock);
+    FJob = nullptr;
+    FDone.wait(lock, [&] { return job.Taking == 0; });
+    return true;
+  }
+
+ private:
+  // Up to Count threads of the pool; fewer when the system has no more to give.
+  void Grow(int Count) {
+    while (int(FThreads.size()) < Count) {
+      try {
+        FThreads.emplace_back([this] { Serve(); });
+      } catch (const std::system_error&) {
+        return;
+      }
+    }
+  }
+
+  void Serve() {
+    InShare = true;
+    unsigned seen = 0;
+    std::unique_lock<std::mutex> lock(FLock);
+    for (;;) {
+      FWake.wait(lock, [&] { return FStop || (FJob && FGeneration != seen && FHelpers > 0); });
+      if (FStop) return;
+      seen = FGeneration;
+      --FHelpers;
+      TJob* job = FJob;
+      ++job->Taking;
+      lock.unlock();
+      job->Take();
+      lock.lock();
+      if (--job->Taking == 0) FDone.notify_all();
+    }
+  }
+
+  std::mutex FRunning;  // one run at a time
+  std::mutex FLock;
+  std::condition_variable FWake, FDone;
+  std::vector<std::thread> FThreads;
+  TJob* FJob = nullptr;
+  int FHelpers = 0;  // threads the current job may still take
+  unsigned FGeneration = 0;
+  bool FStop = false;
+};
+
+TSharePool& Pool() {
+  static TSharePool pool;
+  return pool;
+}
+
+}  // namespace
+
+bool RunShares(int Shares, void (*Job)(void*, int), void* Context) {
+  if (Shares < 2 || ShareThreads() < 2) return false;
+  return Pool().Run(Shares, Job, Context);
+}
