@@ -1,6 +1,7 @@
 // The ADX with its two directional lines and the RSI over a moving window, both read
 // from the named price lists of an OHLC source; and the registration of the unit.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "JovConst.h"
 #include "JovLanes.h"
 #include "JovQenCo.h"
+#include "JovShares.h"
 #include "JovStatFunc.h"
 
 TChartValueList* NamedValueList(TChartSeries* Series, const QString& Name) {
@@ -329,19 +331,24 @@ template <TRSIStyle Style>
 void SlideRSI(const double* Open, const double* Close, int Count, int N, double* Out) {
   constexpr int Run = 4096;
   const int m = Count - N + 1, b = std::max(N, Run);
-  std::vector<double> scratch(size_t(std::min(m, 2 * b)));
-  int j = 0;
+  // Long sources in shares taken at once, each a whole number of double blocks: the
+  // fresh starts fall where they fall in one run.
+  InShares(m, int(std::min<long long>(2LL * b, INT_MAX)), [&](int, int From, int Windows) {
+    const int end = From + Windows;
+    std::vector<double> scratch(size_t(std::min(Windows, 2 * b)));
+    int j = From;
 #if defined(__SSE2__)
-  for (; m - j >= 2 * b; j += 2 * b) {
-    SlideTwo<Style>(Open, Close, N, j, b, b, Out, scratch.data());
-    RelativeStrengths(Out + j, scratch.data(), 2 * b);
-  }
+    for (; end - j >= 2 * b; j += 2 * b) {
+      SlideTwo<Style>(Open, Close, N, j, b, b, Out, scratch.data());
+      RelativeStrengths(Out + j, scratch.data(), 2 * b);
+    }
 #endif
-  for (; j < m; j += b) {
-    const int count = std::min(b, m - j);
-    SlideOne<Style>(Open, Close, N, j, count, Out, scratch.data());
-    RelativeStrengths(Out + j, scratch.data(), count);
-  }
+    for (; j < end; j += b) {
+      const int count = std::min(b, end - j);
+      SlideOne<Style>(Open, Close, N, j, count, Out, scratch.data());
+      RelativeStrengths(Out + j, scratch.data(), count);
+    }
+  });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Chart.h"
 #include "JovFunci.h"
 #include "JovQenCo.h"
+#include "JovStatFunc.h"
 #include "SysUtils.h"
 
 QString MsgExpTrendNotPositive = QStringLiteral("Exponential trend needs values greater than 0");
@@ -90,7 +91,12 @@ void TCustomFittingFunction::AddFittedPoints(TChartSeries* Source) {
     // Coefficients of another degree than the fit's (it was not redone).
     for (int i = 0; i < count; ++i) values[i] = double(PolyValue(FPolyDegree, FAnswer, at[i] - x0) + y0);
   }
-  AddResultPoints(Source, at, values, count);
+  if (FFactor > 1) {
+    AddResultPoints(Source, at, values, count);
+    return;
+  }
+  // The source's own positions, copied and checked in one pass shared among the cores.
+  AddRoomResults(this, Source, count, CopyInOrder(at, PositionRoom(Source, count), count));
 }
 
 double TCustomFittingFunction::AnswerVector(int Index) const {

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "JoStreamedStores.h"
 #include "JovQenCo.h"
+#include "JovShares.h"
 #include "SysUtils.h"
 
 void Powers(int Count, TPolyFloat X, TPolyVector& P) {
@@ -242,10 +244,10 @@ template <int... K>
 }
 
 // Values[i] = the polynomial of C (Count coefficients) at (X[i] - Mid) * Scale, + Y0;
-// one kernel per number of coefficients, as for the sums.
+// one kernel per number of coefficients, as for the sums. Stream: stored past the caches.
 __attribute__((target_clones("avx2", "default"))) void ScaledValues(int Count, const double* C, double Mid,
                                                                     double Scale, double Y0, const double* X,
-                                                                    int N, double* Values) {
+                                                                    int N, double* Values, bool Stream) {
   const auto one = [=](int i) {
     const double t = (X[i] - Mid) * Scale;
     double r = Count > 0 ? C[Count - 1] : 0;
@@ -255,7 +257,7 @@ __attribute__((target_clones("avx2", "default"))) void ScaledValues(int Count, c
   int i = 0;
   bool stream = false;
 #if defined(__SSE2__)
-  stream = N >= StreamedStoreLength;
+  stream = Stream;
   if (stream && reinterpret_cast<std::uintptr_t>(Values) % 16 != 0 && N > 0) {
     Values[0] = one(0);
     i = 1;
@@ -290,9 +292,29 @@ void PolyFitScaled(int NumPoints, int Degree, const double* X, double XMin, doub
   const double half = XMax / 2 - XMin / 2;
   const double scale = half > 0 && std::isfinite(1 / half) ? 1 / half : 1;
   const double mid = XMin / 2 + XMax / 2;
-  std::array<TPolyFloat, 2 * MaxPolyCoefficients - 1> S{};
+  using TSums = std::array<TPolyFloat, 2 * MaxPolyCoefficients - 1>;
+  TSums S{};
   TPolyVector V{};
-  PowerSums(Degree, NumPoints, X, Y, mid, scale, Y0, S.data(), V.data());
+  // Long runs in shares taken at once, each a whole number of blocks; their sums are
+  // added in the shares' order, so every machine gives the same ones.
+  const int shares = ShareCount(NumPoints, BlockPoints);
+  if (shares < 2) {
+    PowerSums(Degree, NumPoints, X, Y, mid, scale, Y0, S.data(), V.data());
+  } else {
+    std::vector<TSums> sums(static_cast<size_t>(shares));
+    std::vector<TPolyVector> values(static_cast<size_t>(shares));
+    InShares(NumPoints, BlockPoints, [&](int Share, int First, int Count) {
+      TSums& s = sums[size_t(Share)];
+      TPolyVector& v = values[size_t(Share)];
+      s = TSums{};
+      v = TPolyVector{};
+      PowerSums(Degree, Count, X + First, Y + First, mid, scale, Y0, s.data(), v.data());
+    });
+    for (int k = 0; k < shares; ++k) {
+      for (size_t j = 0; j < S.size(); ++j) S[j] += sums[size_t(k)][j];
+      for (size_t j = 0; j < V.size(); ++j) V[j] += values[size_t(k)][j];
+    }
+  }
   S[0] = NumPoints;
   TPolyMatrix M;
   for (int r = 0; r < Degree; ++r)
@@ -323,7 +345,12 @@ void TScaledPoly::Shifted(TPolyFloat X0, TPolyVector& Result) const {
 void TScaledPoly::ValuesAt(const double* X, int N, double AtMid, double Y0, double* Values) const {
   std::array<double, MaxPolyCoefficients> c{};
   for (int k = 0; k < Count; ++k) c[size_t(k)] = double(C[size_t(k)]);
-  ScaledValues(Count, c.data(), AtMid, Scale, Y0, X, N, Values);
+  // Long runs in shares taken at once, stored past the caches: they would only push out
+  // what comes next.
+  const bool stream = N >= StreamedStoreLength;
+  InShares(N, 2, [&](int, int First, int Length) {
+    ScaledValues(Count, c.data(), AtMid, Scale, Y0, X + First, Length, Values + First, stream);
+  });
 }
 
 void PolyFitShifted(int NumPoints, int Degree, const double* X, TPolyFloat X0, const double* Y, TPolyFloat Y0,

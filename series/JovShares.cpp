@@ -19,12 +19,24 @@ namespace {
 
 thread_local bool InShare = false;
 
+// Rounds of a spin wait, some 50 microseconds.
+constexpr int SpinRounds = 2000;
+
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
 struct TJob {
   void (*Job)(void*, int);
   void* Context;
   int Shares;
   std::atomic<int> Next{0};
   int Taking = 0;  // threads of the pool on this job, under the pool's lock
+  std::atomic<int> Left{0};  // the same, read without the lock
 
   void Take() {
     for (int s; (s = Next.fetch_add(1, std::memory_order_relaxed)) < Shares;) Job(Context, s);
@@ -54,7 +66,7 @@ class TSharePool {
       const std::lock_guard<std::mutex> lock(FLock);
       FJob = &job;
       FHelpers = helpers;
-      ++FGeneration;
+      FGeneration.fetch_add(1, std::memory_order_release);
     }
     FWake.notify_all();
     InShare = true;
@@ -63,7 +75,13 @@ class TSharePool {
     // No thread joins once the job is withdrawn; those on it finish their shares.
     std::unique_lock<std::mutex> lock(FLock);
     FJob = nullptr;
-    FDone.wait(lock, [&] { return job.Taking == 0; });
+    if (job.Taking > 0) {
+      // Their last shares end about when the caller's does: a short wait, spent awake.
+      lock.unlock();
+      for (int i = 0; i < SpinRounds && job.Left.load(std::memory_order_acquire) > 0; ++i) Pause();
+      lock.lock();
+      FDone.wait(lock, [&] { return job.Taking == 0; });
+    }
     return true;
   }
 
@@ -79,19 +97,32 @@ class TSharePool {
     }
   }
 
+  bool Ready(unsigned Seen) const {
+    return FStop || (FJob && FGeneration.load(std::memory_order_relaxed) != Seen && FHelpers > 0);
+  }
+
   void Serve() {
     InShare = true;
     unsigned seen = 0;
     std::unique_lock<std::mutex> lock(FLock);
     for (;;) {
-      FWake.wait(lock, [&] { return FStop || (FJob && FGeneration != seen && FHelpers > 0); });
+      if (!Ready(seen)) {
+        // The runs of one calculation come close together: the next is awaited awake
+        // for a while before sleeping.
+        lock.unlock();
+        for (int i = 0; i < SpinRounds && FGeneration.load(std::memory_order_acquire) == seen; ++i) Pause();
+        lock.lock();
+      }
+      FWake.wait(lock, [&] { return Ready(seen); });
       if (FStop) return;
-      seen = FGeneration;
+      seen = FGeneration.load(std::memory_order_relaxed);
       --FHelpers;
       TJob* job = FJob;
       ++job->Taking;
+      job->Left.fetch_add(1, std::memory_order_relaxed);
       lock.unlock();
       job->Take();
+      job->Left.fetch_sub(1, std::memory_order_release);
       lock.lock();
       if (--job->Taking == 0) FDone.notify_all();
     }
@@ -103,7 +134,7 @@ class TSharePool {
   std::vector<std::thread> FThreads;
   TJob* FJob = nullptr;
   int FHelpers = 0;  // threads the current job may still take
-  unsigned FGeneration = 0;
+  std::atomic<unsigned> FGeneration{0};
   bool FStop = false;
 };
 

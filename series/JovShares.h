@@ -11,7 +11,7 @@
 
 // Items in a share, at least: a run shorter than two shares stays on the calling thread,
 // where handing it out would cost more than the run.
-constexpr int ShareLength = 1 << 17;
+constexpr int ShareLength = 1 << 16;
 // Threads that take shares, the caller's included.
 constexpr int MaxShareThreads = 8;
 

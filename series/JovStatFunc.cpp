@@ -8,6 +8,8 @@
 #include <climits>
 #include <cmath>
 #include <deque>
+#include <mutex>
+#include <thread>
 
 
 #include "JovCandle.h"
@@ -201,52 +203,68 @@ T PowerOf(T X, int N) {
 
 // The exponential average ema[0] = First, ema[i] = K Value(i) + (1 - K) ema[i - 1] for
 // i = 1 .. N - 1, four steps at once (TExpAverage4), T holding one average or two side
-// by side; Emit(i, Ema, Count) takes ema[i .. i + Count - 1]. Long runs are cut into
-// shares taken at once: each share's average is first run from 0, then the shares' ends
-// carry over (the end from 0 plus (1 - K)^length times the start), and each share runs
-// again from its carried start, emitting. The results may differ from the steps of one
-// run in the last bits; the shares are those of the run's length only, so every
-// machine gives the same ones.
-template <class T, class FValue, class FEmit>
-void ExpAverageInShares(int N, T K, T First, FValue&& Value, FEmit&& Emit) {
+// by side; Results(i, ema[i], R) gives what To[0][i] .. To[Lists - 1][i] take. Long
+// runs are cut into shares taken at once: each share's average is first run from 0,
+// the shares' ends carry over (the end from 0 plus (1 - K)^length times the start),
+// and each share runs again from its carried start, storing, its values still in the
+// core's cache. The results may differ in the last bits from those of one run through,
+// which a single core makes.
+template <int Lists, class T, class FValue, class FResults>
+void ExpAverageInShares(int N, T K, T First, FValue&& Value, double* const (&To)[Lists], FResults&& Results) {
   if (N < 1) return;
-  Emit(0, &First, 1);
-  const auto run = [&](auto Store, int From, int To, T Start) {
+  const auto put = [&](int I, T E) {
+    double r[Lists];
+    Results(I, E, r);
+    for (int l = 0; l < Lists; ++l) To[l][I] = r[l];
+  };
+  put(0, First);
+  const auto run = [&](auto Store, int From, int End, T Start) {
     TExpAverage4<T> ema(K, Start);
     int i = From;
-    for (; i + 4 <= To; i += 4) {
+    for (; i + 4 <= End; i += 4) {
       const T in[4] = {Value(i), Value(i + 1), Value(i + 2), Value(i + 3)};
       T out[4];
       ema.Step4(in, out);
-      if constexpr (decltype(Store)::value) Emit(i, out, 4);
+      if constexpr (decltype(Store)::value)
+        for (int l = 0; l < 4; ++l) put(i + l, out[l]);
     }
-    for (; i < To; ++i) {
-      const T out = ema.Step(Value(i));
-      if constexpr (decltype(Store)::value) Emit(i, &out, 1);
+    for (; i < End; ++i) {
+      const T e = ema.Step(Value(i));
+      if constexpr (decltype(Store)::value) put(i, e);
     }
     return ema.Ema;
   };
   // Shares of the steps 1 .. N - 1, in fours: the four-steps fall as in one run.
   const int steps = N - 1, shares = ShareCount(steps, 4), size = ShareSize(4);
-  if (shares < 2) {
+  // Alone, a core runs it once through.
+  if (shares < 2 || ShareThreads() < 2) {
     run(std::true_type{}, 1, N, First);
     return;
   }
-  std::vector<T> starts(static_cast<size_t>(shares));
-  InShares(steps, 4, [&](int Share, int From, int Count) {
-    starts[size_t(Share)] = run(std::false_type{}, 1 + From, 1 + From + Count, Share == 0 ? First : T{});
-  });
-  // starts[s] held share s's end from 0 (share 0's true end); now each share's start.
+  // A share's start is carried on as soon as the shares before it have run from 0; the
+  // share then runs again from it, its values still in this core's cache.
   const T decay = PowerOf(1 - K, size);
-  T end = starts[0];
+  std::vector<T> ends(static_cast<size_t>(shares)), starts(static_cast<size_t>(shares));
+  std::vector<char> ran(static_cast<size_t>(shares));
+  std::mutex guard;
+  std::atomic<int> known{1};  // shares whose start is known
   starts[0] = First;
-  for (int s = 1; s < shares; ++s) {
-    const T fromZero = starts[size_t(s)];
-    starts[size_t(s)] = end;
-    end = fromZero + decay * end;  // only the last share is shorter, and its end is not needed
-  }
   InShares(steps, 4, [&](int Share, int From, int Count) {
-    run(std::true_type{}, 1 + From, 1 + From + Count, starts[size_t(Share)]);
+    const size_t s = size_t(Share);
+    // From 0, but share 0 from First: its end is the next share's start.
+    const T end = run(std::false_type{}, 1 + From, 1 + From + Count, Share == 0 ? First : T{});
+    {
+      const std::lock_guard<std::mutex> lock(guard);
+      ends[s] = end;
+      ran[s] = 1;
+      int k = known.load(std::memory_order_relaxed);
+      for (; k < shares && ran[size_t(k - 1)]; ++k)
+        starts[size_t(k)] = k == 1 ? ends[0] : ends[size_t(k - 1)] + decay * starts[size_t(k - 1)];
+      known.store(k, std::memory_order_release);
+    }
+    // The shares before this one are taken already, each by a thread on its way.
+    while (known.load(std::memory_order_acquire) <= Share) std::this_thread::yield();
+    run(std::true_type{}, 1 + From, 1 + From + Count, starts[s]);
   });
 }
 
@@ -254,11 +272,10 @@ void ExpAverageInShares(int N, T K, T First, FValue&& Value, FEmit&& Emit) {
 
 bool ExpMovingAverage(const double* V, int N, double Period, double* Out) {
   if (Period <= 0 || N < 2) return false;
+  double* const to[1] = {Out};
   ExpAverageInShares(
-      N, NewestWeight(Period), V[0], [V](int I) { return V[I]; },
-      [Out](int I, const double* Ema, int Count) {
-        for (int l = 0; l < Count; ++l) Out[I + l] = Ema[l];
-      });
+      N, NewestWeight(Period), V[0], [V](int I) { return V[I]; }, to,
+      [](int, double Ema, double* R) { R[0] = Ema; });
   return true;
 }
 
@@ -281,11 +298,12 @@ void MovingMeans(const double* V, int N, int W, std::vector<double>& Out) {
 
 namespace {
 
-// CopyInOrder of one share.
-bool CopyShareInOrder(const double* From, double* To, int Count, double Previous) {
+// CopyInOrder of one share, into To and, unless null, into AlsoTo as well.
+bool CopyShareInOrder(const double* From, double* To, int Count, double Previous, double* AlsoTo = nullptr) {
   if (Count <= 0) return true;
   bool back = From[0] < Previous;
   To[0] = From[0];
+  if (AlsoTo) AlsoTo[0] = From[0];
   int i = 1;
 #if defined(__SSE2__)
   // A recalculation usually finds its positions there already (the storage is kept):
@@ -295,25 +313,28 @@ bool CopyShareInOrder(const double* From, double* To, int Count, double Previous
     const __m128d v = _mm_loadu_pd(From + i);
     falls = _mm_or_pd(falls, _mm_cmplt_pd(v, _mm_loadu_pd(From + i - 1)));
     if (_mm_movemask_pd(_mm_cmpneq_pd(v, _mm_loadu_pd(To + i))) != 0) _mm_storeu_pd(To + i, v);
+    if (AlsoTo && _mm_movemask_pd(_mm_cmpneq_pd(v, _mm_loadu_pd(AlsoTo + i))) != 0) _mm_storeu_pd(AlsoTo + i, v);
   }
   back |= _mm_movemask_pd(falls) != 0;
 #endif
   for (; i < Count; ++i) {
     back |= From[i] < From[i - 1];
     To[i] = From[i];
+    if (AlsoTo) AlsoTo[i] = From[i];
   }
   return !back;
 }
 
 }  // namespace
 
-bool CopyInOrder(const double* From, double* To, int Count, double Previous) {
+bool CopyInOrder(const double* From, double* To, int Count, double Previous, double* AlsoTo) {
   // Long copies wait on memory: cores together fetch it faster than one.
   const int shares = ShareCount(Count);
-  if (shares < 2) return CopyShareInOrder(From, To, Count, Previous);
+  if (shares < 2) return CopyShareInOrder(From, To, Count, Previous, AlsoTo);
   std::vector<char> inOrder(static_cast<size_t>(shares));
   InShares(Count, 1, [&](int Share, int First, int Length) {
-    inOrder[size_t(Share)] = CopyShareInOrder(From + First, To + First, Length, First > 0 ? From[First - 1] : Previous);
+    inOrder[size_t(Share)] = CopyShareInOrder(From + First, To + First, Length,
+                                              First > 0 ? From[First - 1] : Previous, AlsoTo ? AlsoTo + First : nullptr);
   });
   return std::all_of(inOrder.begin(), inOrder.end(), [](char Ok) { return Ok != 0; });
 }
@@ -636,13 +657,11 @@ void TMACDFunction::CalculateFromSource(TChartSeries* Source) {
     // Both averages in one pass, as ExpMovingAverage computes each: the fast one in
     // one lane and the slow one in the other.
     const double* v = ValuesOf(this, Source);
-    double* macd = ResultRoom(Source, n);
+    double* const to[1] = {ResultRoom(Source, n)};
     ExpAverageInShares(
         n, TDoubles2{NewestWeight(FFastPeriod), NewestWeight(Period())}, TDoubles2{v[0], v[0]},
-        [v](int I) { return TDoubles2{v[I], v[I]}; },
-        [macd](int I, const TDoubles2* Ema, int Count) {
-          for (int l = 0; l < Count; ++l) macd[I + l] = Ema[l][0] - Ema[l][1];
-        });
+        [v](int I) { return TDoubles2{v[I], v[I]}; }, to,
+        [](int, TDoubles2 Ema, double* R) { R[0] = Ema[0] - Ema[1]; });
     const bool inOrder =
         CopyInOrder(Source->NotMandatoryValueList()->Value.data(), PositionRoom(Source, n), n);
     AddRoomResults(this, Source, n, inOrder);
@@ -677,18 +696,26 @@ void TMACDFunction::CalculateSignal(TChartSeries* MACDLine) {
     FHistogram->ClearKeepingStorage();
     if (together) diff = FHistogram->YValues()->AppendRoom(n);
   }
-  bool any = false;
+  bool any = false, fusedInOrder = false;
+  double* fused = nullptr;
   const double period = f->Period();
   if (period > 0 && n >= 2) {
     any = true;
-    ExpAverageInShares(
-        n, NewestWeight(period), macd[0], [macd](int I) { return macd[I]; },
-        [=](int I, const double* Ema, int Count) {
-          for (int l = 0; l < Count; ++l) average[I + l] = Ema[l];
-          if (diff)
-            for (int l = 0; l < Count; ++l) diff[I + l] = macd[I + l] - Ema[l];
-        });
-    AddRoomResults(f, MACDLine, n, CopyInOrder(x, f->PositionRoom(MACDLine, n), n));
+    const auto value = [macd](int I) { return macd[I]; };
+    if (diff) {
+      double* const to[2] = {average, diff};
+      ExpAverageInShares(n, NewestWeight(period), macd[0], value, to, [macd](int I, double Ema, double* R) {
+        R[0] = Ema;
+        R[1] = macd[I] - Ema;
+      });
+    } else {
+      double* const to[1] = {average};
+      ExpAverageInShares(n, NewestWeight(period), macd[0], value, to, [](int, double Ema, double* R) { R[0] = Ema; });
+    }
+    // The histogram's positions are the signal line's: copied in the same pass.
+    fused = together ? FHistogram->XValues()->AppendRoom(n) : nullptr;
+    fusedInOrder = CopyInOrder(x, f->PositionRoom(MACDLine, n), n, -HUGE_VAL, fused);
+    AddRoomResults(f, MACDLine, n, fusedInOrder);
   }
   if (!histogram) return;
   const int m = any ? std::min(signal->Count(), parent->Count()) : 0;
@@ -699,7 +726,9 @@ void TMACDFunction::CalculateSignal(TChartSeries* MACDLine) {
     for (int i = 0; i < m; ++i) diff[i] = line[i] - sig[i];
   }
   // The signal line's X values, as they lie beside the difference.
-  const bool inOrder = CopyInOrder(signal->XValues()->Value.data(), FHistogram->XValues()->AppendRoom(m), m);
+  const bool inOrder = fused && m == n ? fusedInOrder
+                                       : CopyInOrder(signal->XValues()->Value.data(),
+                                                     FHistogram->XValues()->AppendRoom(m), m);
   FHistogram->AddXYPointsInRoom(m, inOrder);
   FHistogram->EndBatch();
 }

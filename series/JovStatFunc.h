@@ -240,8 +240,9 @@ bool MovingMeans(const double* V, int N, int W, double* Out);
 
 // Copies From[0..Count-1] to To and answers whether the values never fall back (nor
 // below Previous), checked in the one pass the copy makes anyway. Values To already
-// holds (a recalculation's kept storage) are not written again.
-bool CopyInOrder(const double* From, double* To, int Count, double Previous = -HUGE_VAL);
+// holds (a recalculation's kept storage) are not written again. AlsoTo, unless null,
+// takes a second copy in the same pass.
+bool CopyInOrder(const double* From, double* To, int Count, double Previous = -HUGE_VAL, double* AlsoTo = nullptr);
 // Hands F's parent the Count results of Source it has computed in its rooms (ResultRoom
 // for the values, the other list's AppendRoom for the positions), as AddResultPoints
 // would hand them; InOrder: the positions do not fall back.
