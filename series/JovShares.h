@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <exception>
 #include <mutex>
@@ -40,8 +41,9 @@ inline int ShareCount(int Count, int Align = 1) {
 bool RunShares(int Shares, void (*Job)(void*, int), void* Context);
 
 // Work(Share, First, Count) for every share of 0 .. Count - 1, at once on up to
-// ShareThreads() threads, the caller taking shares too; returns when all are done. The
-// first exception a share throws is thrown again then.
+// ShareThreads() threads, the caller taking shares too; returns when all are done. A
+// share that throws ends the run: shares not yet begun are left out, and once those
+// under way have ended the first exception is thrown again.
 template <class F>
 void InShares(int Count, int Align, F&& Work) {
   const int shares = ShareCount(Count, Align), size = ShareSize(Align);
@@ -50,15 +52,18 @@ void InShares(int Count, int Align, F&& Work) {
     int Count, Size;
     std::exception_ptr Failure;
     std::mutex Guard;
+    std::atomic<bool> Failed{false};
     void One(int S) { Work(S, S * Size, std::min(Size, Count - S * Size)); }
   } run{Work, Count, size, nullptr, {}};
   const auto job = [](void* Context, int S) {
     auto* r = static_cast<TRun*>(Context);
+    if (r->Failed.load(std::memory_order_relaxed)) return;
     try {
       r->One(S);
     } catch (...) {
       const std::lock_guard<std::mutex> lock(r->Guard);
       if (!r->Failure) r->Failure = std::current_exception();
+      r->Failed.store(true, std::memory_order_relaxed);
     }
   };
   if (shares < 2 || !RunShares(shares, job, &run)) {

@@ -165,9 +165,10 @@ TEST_F(TJovCurvFit, FitAndDrawingRanges) {
     ASSERT_EQ(curve->Count(), c.Count) << c.Factor << " " << c.First;
     EXPECT_EQ(curve->XValues()->GetValue(0), c.FirstX);
     EXPECT_EQ(curve->XValues()->GetValue(c.Count - 1), c.LastX);
-    if (c.FirstCalc == 5)  // fitted to the line alone
+    if (c.FirstCalc == 5) {  // fitted to the line alone
       for (int i = 0; i < curve->Count(); ++i)
         EXPECT_NEAR(curve->YValues()->GetValue(i), curve->XValues()->GetValue(i), 1e-9);
+    }
   }
 }
 
