@@ -3,6 +3,7 @@
 #include "JovShares.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <system_error>
 #include <thread>
@@ -19,15 +20,23 @@ namespace {
 
 thread_local bool InShare = false;
 
-// Rounds of a spin wait, some 50 microseconds.
-constexpr int SpinRounds = 2000;
+// How long a thread waits awake for what comes next in a calculation before it sleeps.
+constexpr std::chrono::microseconds SpinTime{30};
 
-inline void Pause() {
+// Until Done() or SpinTime has passed.
+template <class F>
+void SpinUntil(F&& Done) {
+  const auto until = std::chrono::steady_clock::now() + SpinTime;
+  while (!Done()) {
+    for (int i = 0; i < 16; ++i) {
 #if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
+      __builtin_ia32_pause();
 #else
-  std::this_thread::yield();
+      std::this_thread::yield();
 #endif
+    }
+    if (std::chrono::steady_clock::now() > until) return;
+  }
 }
 
 struct TJob {
@@ -78,7 +87,7 @@ class TSharePool {
     if (job.Taking > 0) {
       // Their last shares end about when the caller's does: a short wait, spent awake.
       lock.unlock();
-      for (int i = 0; i < SpinRounds && job.Left.load(std::memory_order_acquire) > 0; ++i) Pause();
+      SpinUntil([&] { return job.Left.load(std::memory_order_acquire) == 0; });
       lock.lock();
       FDone.wait(lock, [&] { return job.Taking == 0; });
     }
@@ -110,7 +119,7 @@ class TSharePool {
         // The runs of one calculation come close together: the next is awaited awake
         // for a while before sleeping.
         lock.unlock();
-        for (int i = 0; i < SpinRounds && FGeneration.load(std::memory_order_acquire) == seen; ++i) Pause();
+        SpinUntil([&] { return FGeneration.load(std::memory_order_acquire) != seen; });
         lock.lock();
       }
       FWake.wait(lock, [&] { return Ready(seen); });
