@@ -298,6 +298,15 @@ void MovingMeans(const double* V, int N, int W, std::vector<double>& Out) {
 
 namespace {
 
+#if defined(__SSE2__)
+// Whether At holds V's two values bit for bit: equal numbers of another sign of zero,
+// or not numbers, are written again.
+inline bool SameBits(__m128d V, const double* At) {
+  const __m128i a = _mm_castpd_si128(V), b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(At));
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(a, b)) == 0xFFFF;
+}
+#endif
+
 // CopyInOrder of one share, into To and, unless null, into AlsoTo as well.
 bool CopyShareInOrder(const double* From, double* To, int Count, double Previous, double* AlsoTo = nullptr) {
   if (Count <= 0) return true;
@@ -312,8 +321,8 @@ bool CopyShareInOrder(const double* From, double* To, int Count, double Previous
   for (; i + 2 <= Count; i += 2) {
     const __m128d v = _mm_loadu_pd(From + i);
     falls = _mm_or_pd(falls, _mm_cmplt_pd(v, _mm_loadu_pd(From + i - 1)));
-    if (_mm_movemask_pd(_mm_cmpneq_pd(v, _mm_loadu_pd(To + i))) != 0) _mm_storeu_pd(To + i, v);
-    if (AlsoTo && _mm_movemask_pd(_mm_cmpneq_pd(v, _mm_loadu_pd(AlsoTo + i))) != 0) _mm_storeu_pd(AlsoTo + i, v);
+    if (!SameBits(v, To + i)) _mm_storeu_pd(To + i, v);
+    if (AlsoTo && !SameBits(v, AlsoTo + i)) _mm_storeu_pd(AlsoTo + i, v);
   }
   back |= _mm_movemask_pd(falls) != 0;
 #endif

@@ -122,6 +122,16 @@ TEST(JovShares, CopiesInOrderAcrossShareBounds) {
   EXPECT_EQ(to, from);
   EXPECT_EQ(also, from);
   EXPECT_FALSE(CopyInOrder(from.data(), to.data(), n, 0.5));  // below Previous
+  // What the copy finds already there stays unwritten, but only when it is the same
+  // bits: not a zero of the other sign.
+  std::vector<double> zeros(4, 0.0), negative(4, -0.0);
+  EXPECT_TRUE(CopyInOrder(zeros.data(), to.data(), 4, -HUGE_VAL, also.data()));
+  EXPECT_TRUE(CopyInOrder(negative.data(), to.data(), 4, -HUGE_VAL, also.data()));
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(std::signbit(to[size_t(i)])) << i;
+    EXPECT_TRUE(std::signbit(also[size_t(i)])) << i;
+  }
+  for (int i = 0; i < 4; ++i) from[size_t(i)] = i;
   // A fall exactly where the second share starts, then nowhere but there.
   from[size_t(ShareLength)] = ShareLength - 2;
   EXPECT_FALSE(CopyInOrder(from.data(), to.data(), n));
