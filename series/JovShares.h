@@ -14,7 +14,7 @@
 // where handing it out would cost more than the run.
 constexpr int ShareLength = 1 << 16;
 // Threads that take shares, the caller's included.
-constexpr int MaxShareThreads = 8;
+constexpr int MaxShareThreads = 16;
 
 // The threads that take shares, the caller's included: the processor's cores up to
 // MaxShareThreads, or fewer when ShareThreadLimit (0: no limit) says so.
