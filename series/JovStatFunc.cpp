@@ -663,6 +663,10 @@ void TMACDFunction::CalculateFromSource(TChartSeries* Source) {
   parent->ClearKeepingStorage();
   const int n = Source->Count();
   if (n > 1 && FFastPeriod > 0 && Period() > 0) {
+    // The positions first: the line, written last, is still in the cache when the
+    // signal line reads it.
+    const bool inOrder =
+        CopyInOrder(Source->NotMandatoryValueList()->Value.data(), PositionRoom(Source, n), n);
     // Both averages in one pass, as ExpMovingAverage computes each: the fast one in
     // one lane and the slow one in the other.
     const double* v = ValuesOf(this, Source);
@@ -671,8 +675,6 @@ void TMACDFunction::CalculateFromSource(TChartSeries* Source) {
         n, TDoubles2{NewestWeight(FFastPeriod), NewestWeight(Period())}, TDoubles2{v[0], v[0]},
         [v](int I) { return TDoubles2{v[I], v[I]}; }, to,
         [](int, TDoubles2 Ema, double* R) { R[0] = Ema[0] - Ema[1]; });
-    const bool inOrder =
-        CopyInOrder(Source->NotMandatoryValueList()->Value.data(), PositionRoom(Source, n), n);
     AddRoomResults(this, Source, n, inOrder);
   }
   if (FSignal->Active()) {
