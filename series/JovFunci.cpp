@@ -9,6 +9,7 @@
 #include "JoStreamedStores.h"
 #include "JovConst.h"
 #include "JovQenCo.h"
+#include "JovStatFunc.h"
 
 namespace {
 
@@ -286,7 +287,8 @@ void TCumulative::CalculateSeries(TChartSeries* Source, TChartValueList* Positio
     sums[0] = sum = v[0];
     StoreRun(sums + 1, n - 1, [&sum, v](int i) { return sum += v[i + 1]; });
   }
-  AddResultPoints(Source, PositionList->Value.data(), sums, n);
+  // The positions copied and checked in one pass shared among the cores.
+  AddRoomResults(this, Source, n, CopyInOrder(PositionList->Value.data(), PositionRoom(Source, n), n));
 }
 
 double TCumulative::ComputeValue(TChartSeries* Source, int FirstIndex, int LastIndex) {
