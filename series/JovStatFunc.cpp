@@ -262,7 +262,8 @@ void ExpAverageInShares(int N, T K, T First, FValue&& Value, double* const (&To)
         starts[size_t(k)] = k == 1 ? ends[0] : ends[size_t(k - 1)] + decay * starts[size_t(k - 1)];
       known.store(k, std::memory_order_release);
     }
-    // The shares before this one are taken already, each by a thread on its way.
+    // The shares before this one are taken already, each by a thread on its way (none
+    // of them throws, so none is left out).
     while (known.load(std::memory_order_acquire) <= Share) std::this_thread::yield();
     run(std::true_type{}, 1 + From, 1 + From + Count, starts[s]);
   });
