@@ -44,8 +44,9 @@ struct TJob {
   void* Context;
   int Shares;
   std::atomic<int> Next{0};
-  int Taking = 0;  // threads of the pool on this job, under the pool's lock
-  std::atomic<int> Left{0};  // the same, read without the lock
+  // Threads of the pool on this job: each joins under the pool's lock and leaves
+  // without it, touching the job no more.
+  std::atomic<int> Taking{0};
 
   void Take() {
     for (int s; (s = Next.fetch_add(1, std::memory_order_relaxed)) < Shares;) Job(Context, s);
@@ -84,12 +85,13 @@ class TSharePool {
     // No thread joins once the job is withdrawn; those on it finish their shares.
     std::unique_lock<std::mutex> lock(FLock);
     FJob = nullptr;
-    if (job.Taking > 0) {
+    const auto done = [&] { return job.Taking.load(std::memory_order_acquire) == 0; };
+    if (!done()) {
       // Their last shares end about when the caller's does: a short wait, spent awake.
       lock.unlock();
-      SpinUntil([&] { return job.Left.load(std::memory_order_acquire) == 0; });
+      SpinUntil(done);
       lock.lock();
-      FDone.wait(lock, [&] { return job.Taking == 0; });
+      FDone.wait(lock, done);
     }
     return true;
   }
@@ -127,13 +129,13 @@ class TSharePool {
       seen = FGeneration.load(std::memory_order_relaxed);
       --FHelpers;
       TJob* job = FJob;
-      ++job->Taking;
-      job->Left.fetch_add(1, std::memory_order_relaxed);
+      job->Taking.fetch_add(1, std::memory_order_relaxed);
       lock.unlock();
       job->Take();
-      job->Left.fetch_sub(1, std::memory_order_release);
+      const bool last = job->Taking.fetch_sub(1, std::memory_order_acq_rel) == 1;
+      // Under the lock, so that a caller about to wait cannot miss it.
       lock.lock();
-      if (--job->Taking == 0) FDone.notify_all();
+      if (last) FDone.notify_all();
     }
   }
 
