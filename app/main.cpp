@@ -13,6 +13,7 @@
 #include "PagesInit.h"
 #include "PlatformInit.h"
 #include "SeriesInit.h"
+#include "TranslationsInit.h"
 
 int main(int argc, char* argv[]) {
   TQtApplication app(argc, argv);
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
   InitializeSeriesLayer();
   InitializeIo();
   InitializeEditors();
+  InitializeTranslations();
   InitializeBrowser();
   InitializePages();
   const QString title = QStringLiteral("Plotvane Qen 6 - What's New !");
@@ -38,6 +40,7 @@ int main(int argc, char* argv[]) {
   }
   FinalizePages();
   FinalizeBrowser();
+  FinalizeTranslations();
   FinalizeEditors();
   FinalizeIo();
   FinalizeSeriesLayer();

@@ -1,4 +1,5 @@
 #include "Classes.h"
+#include "Classes_Registry.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -329,6 +330,16 @@ void UnRegisterClasses(std::initializer_list<const QMetaObject*> AClasses) {
 
 const QMetaObject* GetClass(const QString& AClassName) {
   return ClassTable().value(UpperCase(AClassName), nullptr);
+}
+
+QList<const QMetaObject*> RegisteredClasses() {
+  QList<const QMetaObject*> result;
+  for (const QMetaObject* c : ClassTable())
+    if (!result.contains(c)) result.append(c);
+  std::sort(result.begin(), result.end(), [](const QMetaObject* a, const QMetaObject* b) {
+    return qstrcmp(a->className(), b->className()) < 0;
+  });
+  return result;
 }
 
 const QMetaObject* FindClass(const QString& AClassName) {

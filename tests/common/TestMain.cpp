@@ -14,12 +14,20 @@
 #if defined(PLOTVANE_TEST_LAYER_pages)
 #define PLOTVANE_TEST_PAGES 1
 #define PLOTVANE_TEST_BROWSER 1
+#define PLOTVANE_TEST_TRANSLATIONS 1
 #define PLOTVANE_TEST_EDITORS 1
 #define PLOTVANE_TEST_IO 1
 #define PLOTVANE_TEST_SERIES 1
 #define PLOTVANE_TEST_ENGINE 1
 #elif defined(PLOTVANE_TEST_LAYER_browser)
 #define PLOTVANE_TEST_BROWSER 1
+#define PLOTVANE_TEST_TRANSLATIONS 1
+#define PLOTVANE_TEST_EDITORS 1
+#define PLOTVANE_TEST_IO 1
+#define PLOTVANE_TEST_SERIES 1
+#define PLOTVANE_TEST_ENGINE 1
+#elif defined(PLOTVANE_TEST_LAYER_translations)
+#define PLOTVANE_TEST_TRANSLATIONS 1
 #define PLOTVANE_TEST_EDITORS 1
 #define PLOTVANE_TEST_IO 1
 #define PLOTVANE_TEST_SERIES 1
@@ -53,6 +61,9 @@
 #if PLOTVANE_TEST_EDITORS
 #include "EditorsInit.h"
 #endif
+#if PLOTVANE_TEST_TRANSLATIONS
+#include "TranslationsInit.h"
+#endif
 #if PLOTVANE_TEST_BROWSER
 #include "BrowserInit.h"
 #endif
@@ -83,6 +94,9 @@ int main(int argc, char** argv) {
 #if PLOTVANE_TEST_EDITORS
   InitializeEditors();
 #endif
+#if PLOTVANE_TEST_TRANSLATIONS
+  InitializeTranslations();
+#endif
 #if PLOTVANE_TEST_BROWSER
   InitializeBrowser();
 #endif
@@ -95,6 +109,9 @@ int main(int argc, char** argv) {
 #endif
 #if PLOTVANE_TEST_BROWSER
   FinalizeBrowser();
+#endif
+#if PLOTVANE_TEST_TRANSLATIONS
+  FinalizeTranslations();
 #endif
 #if PLOTVANE_TEST_EDITORS
   FinalizeEditors();
