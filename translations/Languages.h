@@ -3,5 +3,7 @@
 #pragma once
 
 #include "JovLanguage.h"
+#include "JovSpanish.h"
 
-#define PLOTVANE_LANGUAGES(X)
+#define PLOTVANE_LANGUAGES(X) \
+  X(Spanish)

@@ -102,7 +102,9 @@ TEST(JovTranslate, KeysAndHotKeysOfCaptions) {
   for (const CaptionCase& c : cases) {
     QString s = QString::fromUtf8(c.In), used;
     EXPECT_EQ(TranslateCaption(s, used), c.Translated) << c.In;
-    if (c.Translated) EXPECT_EQ(s, QString::fromUtf8(c.Out)) << c.In;
+    if (c.Translated) {
+      EXPECT_EQ(s, QString::fromUtf8(c.Out)) << c.In;
+    }
   }
 }
 
