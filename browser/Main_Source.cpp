@@ -170,10 +170,25 @@ QString FindDemoFolder(const QString& Folder) {
   return QString();
 }
 
+// A page unit stands in the folder of its branch of the tree, at most two folders down.
+static QString FindInPageFolders(const QDir& Dir, const QString& FileName, int Levels) {
+  for (const QString& sub : Dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    const QDir dir(Dir.absoluteFilePath(sub));
+    if (QFileInfo(dir.absoluteFilePath(FileName)).isFile()) return QDir::cleanPath(dir.absoluteFilePath(FileName));
+    if (Levels > 1) {
+      const QString found = FindInPageFolders(dir, FileName, Levels - 1);
+      if (!found.isEmpty()) return found;
+    }
+  }
+  return QString();
+}
+
 QString SourceFilePath(const QString& Folder, const QString& UnitName) {
   const QDir dir(Folder);
   const QString path = dir.absoluteFilePath(SourceFileName(UnitName));
   if (QFileInfo::exists(path)) return path;
+  if (!Folder.isEmpty())
+    if (const QString page = FindInPageFolders(dir, SourceFileName(UnitName), 2); !page.isEmpty()) return page;
   const QString own = dir.absoluteFilePath(QStringLiteral("../browser/") + SourceFileName(UnitName));
   return QFileInfo(own).isFile() ? QDir::cleanPath(own) : path;
 }

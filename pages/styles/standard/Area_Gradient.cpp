@@ -73,14 +73,7 @@ void TAreaGradient::ScrollBar1Change() { Series1->SetTransparency(ScrollBar1->va
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeArea_Gradient() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TAreaGradient::staticMetaObject);
-}
-
-void FinalizeArea_Gradient() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Area_Gradient, Pages::TAreaGradient)
 
 #include "Area_Gradient.moc"

@@ -74,14 +74,7 @@ void TAreaOriginForm::EOriginChange() {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeArea_Origin() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TAreaOriginForm::staticMetaObject);
-}
-
-void FinalizeArea_Origin() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Area_Origin, Pages::TAreaOriginForm)
 
 #include "Area_Origin.moc"

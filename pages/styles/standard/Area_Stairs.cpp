@@ -55,14 +55,7 @@ void TAreaStairsForm::CheckBox1Click() {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeArea_Stairs() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TAreaStairsForm::staticMetaObject);
-}
-
-void FinalizeArea_Stairs() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Area_Stairs, Pages::TAreaStairsForm)
 
 #include "Area_Stairs.moc"

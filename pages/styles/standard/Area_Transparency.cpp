@@ -92,14 +92,7 @@ void TAreaTransparency::CheckBox1Click() {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeArea_Transparency() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TAreaTransparency::staticMetaObject);
-}
-
-void FinalizeArea_Transparency() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Area_Transparency, Pages::TAreaTransparency)
 
 #include "Area_Transparency.moc"

@@ -58,14 +58,7 @@ void TBarGradient::Button1Click() {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeBar_Gradient() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TBarGradient::staticMetaObject);
-}
-
-void FinalizeBar_Gradient() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Bar_Gradient, Pages::TBarGradient)
 
 #include "Bar_Gradient.moc"

@@ -94,14 +94,7 @@ void TBarImage::CheckBox1Click() {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeBar_Image() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TBarImage::staticMetaObject);
-}
-
-void FinalizeBar_Image() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Bar_Image, Pages::TBarImage)
 
 #include "Bar_Image.moc"

@@ -54,14 +54,7 @@ void TBarSelfStack::CheckBox1Click() {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeBar_SelfStack() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TBarSelfStack::staticMetaObject);
-}
-
-void FinalizeBar_SelfStack() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Bar_SelfStack, Pages::TBarSelfStack)
 
 #include "Bar_SelfStack.moc"

@@ -69,14 +69,7 @@ void TBarSideAll::RadioGroup1Click() {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeBar_SideAll() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TBarSideAll::staticMetaObject);
-}
-
-void FinalizeBar_SideAll() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Bar_SideAll, Pages::TBarSideAll)
 
 #include "Bar_SideAll.moc"

@@ -83,14 +83,7 @@ void TBarStackGroup::Edit1Change() {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeBar_StackGroup() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TBarStackGroup::staticMetaObject);
-}
-
-void FinalizeBar_StackGroup() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Bar_StackGroup, Pages::TBarStackGroup)
 
 #include "Bar_StackGroup.moc"

@@ -107,14 +107,7 @@ void TConesForm::Chart1AfterDraw(TObject* Sender) {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeCanvas_Cone() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TConesForm::staticMetaObject);
-}
-
-void FinalizeCanvas_Cone() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Canvas_Cone, Pages::TConesForm)
 
 #include "Canvas_Cone.moc"

@@ -95,14 +95,7 @@ void TFastLineDrawAll::RadioButton2Click() {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeFastLine_DrawAll() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TFastLineDrawAll::staticMetaObject);
-}
-
-void FinalizeFastLine_DrawAll() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(FastLine_DrawAll, Pages::TFastLineDrawAll)
 
 #include "FastLine_DrawAll.moc"

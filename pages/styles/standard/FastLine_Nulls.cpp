@@ -64,14 +64,7 @@ void TFastLineNulls::CheckBox3Click() { Series1->SetInvertedStairs(CheckBox3->is
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeFastLine_Nulls() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TFastLineNulls::staticMetaObject);
-}
-
-void FinalizeFastLine_Nulls() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(FastLine_Nulls, Pages::TFastLineNulls)
 
 #include "FastLine_Nulls.moc"

@@ -239,14 +239,7 @@ void TFastDeleteRealtime::CheckBox2Click() {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeFastLine_Realtime() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TFastDeleteRealtime::staticMetaObject);
-}
-
-void FinalizeFastLine_Realtime() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(FastLine_Realtime, Pages::TFastDeleteRealtime)
 
 #include "FastLine_Realtime.moc"

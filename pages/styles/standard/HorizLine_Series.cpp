@@ -59,14 +59,7 @@ void THorizLineForm::CheckBox1Click() { Series1->SetStairs(CheckBox1->isChecked(
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeHorizLine_Series() {
-  if (InitCount-- == 0) RegisterClass(&Pages::THorizLineForm::staticMetaObject);
-}
-
-void FinalizeHorizLine_Series() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(HorizLine_Series, Pages::THorizLineForm)
 
 #include "HorizLine_Series.moc"

@@ -64,14 +64,7 @@ void TLineClickableForm::Chart1MouseMove(TObject* Sender, TShiftState Shift, int
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeLine_Clickable() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TLineClickableForm::staticMetaObject);
-}
-
-void FinalizeLine_Clickable() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Line_Clickable, Pages::TLineClickableForm)
 
 #include "Line_Clickable.moc"

@@ -61,14 +61,7 @@ void TLineColorEachLine::CheckBox2Click() {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeLine_ColorEachLine() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TLineColorEachLine::staticMetaObject);
-}
-
-void FinalizeLine_ColorEachLine() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Line_ColorEachLine, Pages::TLineColorEachLine)
 
 #include "Line_ColorEachLine.moc"

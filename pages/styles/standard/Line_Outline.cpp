@@ -56,14 +56,7 @@ void TLineOutline::FormCreate(TObject* Sender) {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeLine_Outline() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TLineOutline::staticMetaObject);
-}
-
-void FinalizeLine_Outline() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Line_Outline, Pages::TLineOutline)
 
 #include "Line_Outline.moc"

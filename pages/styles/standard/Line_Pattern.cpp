@@ -145,14 +145,7 @@ void TLinePatternForm::Image1Click(TObject* Sender) {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeLine_Pattern() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TLinePatternForm::staticMetaObject);
-}
-
-void FinalizeLine_Pattern() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Line_Pattern, Pages::TLinePatternForm)
 
 #include "Line_Pattern.moc"

@@ -69,14 +69,7 @@ void TLineStack::ComboBox1Change() {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeLine_Stack() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TLineStack::staticMetaObject);
-}
-
-void FinalizeLine_Stack() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Line_Stack, Pages::TLineStack)
 
 #include "Line_Stack.moc"

@@ -54,14 +54,7 @@ void TPieAutoMarkPos::CheckBox1Click() { Series1->SetAutoMarkPosition(CheckBox1-
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializePie_AutoMarkPosition() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TPieAutoMarkPos::staticMetaObject);
-}
-
-void FinalizePie_AutoMarkPosition() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Pie_AutoMarkPosition, Pages::TPieAutoMarkPos)
 
 #include "Pie_AutoMarkPosition.moc"

@@ -78,14 +78,7 @@ void TPieMultiple::Series4BeforeDrawValues(TObject* Sender) {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializePie_Multi() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TPieMultiple::staticMetaObject);
-}
-
-void FinalizePie_Multi() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Pie_Multi, Pages::TPieMultiple)
 
 #include "Pie_Multi.moc"

@@ -90,14 +90,7 @@ void TPieOtherLegend::Chart1AfterDraw(TObject* Sender) {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializePie_OtherLegend() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TPieOtherLegend::staticMetaObject);
-}
-
-void FinalizePie_OtherLegend() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Pie_OtherLegend, Pages::TPieOtherLegend)
 
 #include "Pie_OtherLegend.moc"

@@ -59,14 +59,7 @@ void TPieSemi::CheckBox2Click() { Series1->SetRotationAngle(CheckBox2->isChecked
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializePie_Semi() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TPieSemi::staticMetaObject);
-}
-
-void FinalizePie_Semi() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Pie_Semi, Pages::TPieSemi)
 
 #include "Pie_Semi.moc"

@@ -50,14 +50,7 @@ void TPieShadow::CheckBox1Click() { Series1->Shadow()->SetColor(CheckBox1->isChe
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializePie_Shadow() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TPieShadow::staticMetaObject);
-}
-
-void FinalizePie_Shadow() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Pie_Shadow, Pages::TPieShadow)
 
 #include "Pie_Shadow.moc"

@@ -88,12 +88,5 @@ void TAreaSeriesForm::Button1Click() { ShowSeriesEditor(Self(), Series1); }
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeSeriesType_Area() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TAreaSeriesForm::staticMetaObject);
-}
-
-void FinalizeSeriesType_Area() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(SeriesType_Area, Pages::TAreaSeriesForm)

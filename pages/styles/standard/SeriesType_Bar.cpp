@@ -102,12 +102,5 @@ void TBarSeriesForm::Button1Click() { ShowSeriesEditor(Self(), Series1); }
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeSeriesType_Bar() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TBarSeriesForm::staticMetaObject);
-}
-
-void FinalizeSeriesType_Bar() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(SeriesType_Bar, Pages::TBarSeriesForm)

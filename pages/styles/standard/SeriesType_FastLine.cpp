@@ -110,14 +110,7 @@ void TFastLineForm::Button1Click() {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeSeriesType_FastLine() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TFastLineForm::staticMetaObject);
-}
-
-void FinalizeSeriesType_FastLine() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(SeriesType_FastLine, Pages::TFastLineForm)
 
 #include "SeriesType_FastLine.moc"

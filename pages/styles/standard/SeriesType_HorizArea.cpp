@@ -21,14 +21,7 @@ class THorizAreaSeriesForm : public TAreaSeriesForm {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeSeriesType_HorizArea() {
-  if (InitCount-- == 0) RegisterClass(&Pages::THorizAreaSeriesForm::staticMetaObject);
-}
-
-void FinalizeSeriesType_HorizArea() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(SeriesType_HorizArea, Pages::THorizAreaSeriesForm)
 
 #include "SeriesType_HorizArea.moc"

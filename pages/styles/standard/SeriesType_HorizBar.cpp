@@ -46,14 +46,7 @@ class THorizBarSeriesForm : public TBarSeriesForm {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeSeriesType_HorizBar() {
-  if (InitCount-- == 0) RegisterClass(&Pages::THorizBarSeriesForm::staticMetaObject);
-}
-
-void FinalizeSeriesType_HorizBar() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(SeriesType_HorizBar, Pages::THorizBarSeriesForm)
 
 #include "SeriesType_HorizBar.moc"

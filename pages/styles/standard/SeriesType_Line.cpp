@@ -98,14 +98,7 @@ void TLineSeriesForm::Button1Click() { ShowSeriesEditor(Self(), Series1); }
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeSeriesType_Line() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TLineSeriesForm::staticMetaObject);
-}
-
-void FinalizeSeriesType_Line() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(SeriesType_Line, Pages::TLineSeriesForm)
 
 #include "SeriesType_Line.moc"

@@ -88,14 +88,7 @@ void TPieSeriesForm::Button1Click() { ShowSeriesEditor(Self(), Series1); }
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeSeriesType_Pie() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TPieSeriesForm::staticMetaObject);
-}
-
-void FinalizeSeriesType_Pie() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(SeriesType_Pie, Pages::TPieSeriesForm)
 
 #include "SeriesType_Pie.moc"

@@ -67,14 +67,7 @@ void TBarStackNegative::FormCreate(TObject* Sender) {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeSeries_BarNegativeStacked() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TBarStackNegative::staticMetaObject);
-}
-
-void FinalizeSeries_BarNegativeStacked() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Series_BarNegativeStacked, Pages::TBarStackNegative)
 
 #include "Series_BarNegativeStacked.moc"

@@ -187,14 +187,7 @@ void TBarSizeSeriesForm::PlaceAnnotation() {
 
 }  // namespace Pages
 
-namespace {
-int InitCount = 0;
-}
-
-void InitializeSeries_BarSize() {
-  if (InitCount-- == 0) RegisterClass(&Pages::TBarSizeSeriesForm::staticMetaObject);
-}
-
-void FinalizeSeries_BarSize() { ++InitCount; }
+#include "PageUnit.h"
+PAGE_UNIT(Series_BarSize, Pages::TBarSizeSeriesForm)
 
 #include "Series_BarSize.moc"
