@@ -3,16 +3,15 @@
 // and the resident memory after one and after two full "Show All" passes over both trees
 // (a second pass that grows the memory means a page keeps something).
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 #include "Main.h"
 
@@ -91,7 +90,8 @@ void BM_PagesOpenAndFirstDraw(benchmark::State& state) {
       SelectAsAClick(main, p.Tree, p.Node);
       QCoreApplication::processEvents();
       if (TForm* page = main->CurrentForm()) page->grab();
-      times[i].append(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      times[i].append(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
   }
   QList<std::pair<double, QString>> byPage;
@@ -132,7 +132,8 @@ void BM_PagesShowAllTwice(benchmark::State& state) {
     }
   }
   const double growth = after[0] > 0 ? (after[1] - after[0]) / after[0] * 100 : 0;
-  std::printf("\nresident after one pass %.1f MiB, after two %.1f MiB (%+.2f%%)\n", after[0], after[1], growth);
+  std::printf("\nresident after one pass %.1f MiB, after two %.1f MiB (%+.2f%%)\n", after[0], after[1],
+              growth);
   state.counters["rss1_MiB"] = after[0];
   state.counters["rss2_MiB"] = after[1];
   state.counters["growth_pct"] = growth;

@@ -174,7 +174,8 @@ QString FindDemoFolder(const QString& Folder) {
 static QString FindInPageFolders(const QDir& Dir, const QString& FileName, int Levels) {
   for (const QString& sub : Dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
     const QDir dir(Dir.absoluteFilePath(sub));
-    if (QFileInfo(dir.absoluteFilePath(FileName)).isFile()) return QDir::cleanPath(dir.absoluteFilePath(FileName));
+    const QString path = dir.absoluteFilePath(FileName);
+    if (QFileInfo(path).isFile()) return QDir::cleanPath(path);
     if (Levels > 1) {
       const QString found = FindInPageFolders(dir, FileName, Levels - 1);
       if (!found.isEmpty()) return found;
@@ -187,8 +188,10 @@ QString SourceFilePath(const QString& Folder, const QString& UnitName) {
   const QDir dir(Folder);
   const QString path = dir.absoluteFilePath(SourceFileName(UnitName));
   if (QFileInfo::exists(path)) return path;
-  if (!Folder.isEmpty())
-    if (const QString page = FindInPageFolders(dir, SourceFileName(UnitName), 2); !page.isEmpty()) return page;
+  // Only a folder of example sources is walked, never just any folder the user stored.
+  const bool pages = !Folder.isEmpty() && dir.exists(DemoProjectFile);
+  const QString page = pages ? FindInPageFolders(dir, SourceFileName(UnitName), 2) : QString();
+  if (!page.isEmpty()) return page;
   const QString own = dir.absoluteFilePath(QStringLiteral("../browser/") + SourceFileName(UnitName));
   return QFileInfo(own).isFile() ? QDir::cleanPath(own) : path;
 }

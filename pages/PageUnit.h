@@ -13,9 +13,9 @@ void StartPageUnit(int& Count) {
 }
 inline void EndPageUnit(int& Count) { ++Count; }
 
-#define PAGE_UNIT(Unit, ...)                                                         \
-  namespace {                                                                        \
-  int Unit##StartCount = 0;                                                          \
-  }                                                                                  \
-  void Initialize##Unit() { StartPageUnit<__VA_ARGS__>(Unit##StartCount); }          \
+#define PAGE_UNIT(Unit, ...)                                                \
+  namespace {                                                               \
+  int Unit##StartCount = 0;                                                 \
+  }                                                                         \
+  void Initialize##Unit() { StartPageUnit<__VA_ARGS__>(Unit##StartCount); } \
   void Finalize##Unit() { EndPageUnit(Unit##StartCount); }

@@ -384,6 +384,9 @@ TEST(SourceFolder, AUnitIsFoundInTheFolderOfItsBranch) {
     ASSERT_TRUE(WriteTestFile(root.filePath(f), ""));
   const QString pages = root.filePath("pages");
   auto at = [&](const char* Path) { return QDir::cleanPath(root.filePath(Path)); };
+  // Only a folder of example sources is looked into.
+  EXPECT_EQ(QDir::cleanPath(SourceFilePath(pages, "Tool_One")), at("pages/Tool_One.cpp"));
+  ASSERT_TRUE(WriteTestFile(root.filePath("pages/" + DemoProjectFile), ""));
   struct Case {
     const char* Unit;
     QString Path;

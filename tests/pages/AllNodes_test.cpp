@@ -2,14 +2,6 @@
 // draws once and closes without raising anything, leaves no object of its own behind
 // (forms, timers, windows, components) and the main window still answers. A node whose
 // class is not built yet says which class is missing; those are listed, not failed.
-#include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
-#include <thread>
-#include <unordered_map>
-
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -19,6 +11,13 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
 
 #include "PageTest.h"
 
@@ -122,8 +121,9 @@ class TWatchdog {
 bool IsPageMade(QObject* Object) {
   const QMetaObject* m = Object->metaObject();
   if (!QByteArray(m->className()).startsWith('Q')) return true;
-  for (const QMetaObject* kind : {&QWidget::staticMetaObject, &QWindow::staticMetaObject, &QTimer::staticMetaObject,
-                                  &QAction::staticMetaObject, &QLayout::staticMetaObject})
+  for (const QMetaObject* kind :
+       {&QWidget::staticMetaObject, &QWindow::staticMetaObject, &QTimer::staticMetaObject,
+        &QAction::staticMetaObject, &QLayout::staticMetaObject})
     if (m->inherits(kind)) return true;
   return false;
 }
@@ -152,7 +152,9 @@ TEST_F(AllNodes, EveryNodeOfBothTreesOpensDrawsOnceAndClosesLeavingNothing) {
   ASSERT_TRUE(watch.Usable());
   TWatchdog watchdog(120);
   QStringList raised;
-  Application()->OnException = [&raised](TObject*, const std::exception& E) { raised << ExceptionMessage(E); };
+  Application()->OnException = [&raised](TObject*, const std::exception& E) {
+    raised << ExceptionMessage(E);
+  };
   struct Restore {
     ~Restore() { Application()->OnException = nullptr; }
   } restore;
@@ -186,8 +188,8 @@ TEST_F(AllNodes, EveryNodeOfBothTreesOpensDrawsOnceAndClosesLeavingNothing) {
     t.Tree->setCurrentItem(nullptr);
     for (int i = 0; i < NodeCount(t.Tree); ++i) {
       QTreeWidgetItem* node = NodeAt(t.Tree, i);
-      const QString where = QStringLiteral("%1 node %2 \"%3\"")
-                                .arg(t.Tree->objectName()).arg(i).arg(node->text(0));
+      const QString where =
+          QStringLiteral("%1 node %2 \"%3\"").arg(t.Tree->objectName()).arg(i).arg(node->text(0));
       SCOPED_TRACE(where.toStdString());
       watchdog.Step(where);
       const int errors = int(raised.size());
@@ -240,12 +242,19 @@ TEST_F(AllNodes, EveryNodeOfBothTreesOpensDrawsOnceAndClosesLeavingNothing) {
 // Where a unit stands: the folder of its first branch in the "All features" tree, inside
 // "Chart styles" that of its sub-branch; the top pages without a branch in "general".
 QString FolderOfBranch(const QStringList& Path) {
-  static const QHash<QString, QString> Top = {
-      {"Chart styles", "styles"},      {"Database Charts", "database"}, {"Printing", "printing"},
-      {"Exporting", "export"},         {"Functions", "functions"},      {"Tools", "tools"},
-      {"Speed", "speed"},              {"3D Canvas", "canvas"},         {"Components", "components"},
-      {"Toolbar", "toolbar"},          {"Axes", "axes"},                {"Miscellaneous", "misc"},
-      {"Version 5 Releases", "releases"}};
+  static const QHash<QString, QString> Top = {{"Chart styles", "styles"},
+                                              {"Database Charts", "database"},
+                                              {"Printing", "printing"},
+                                              {"Exporting", "export"},
+                                              {"Functions", "functions"},
+                                              {"Tools", "tools"},
+                                              {"Speed", "speed"},
+                                              {"3D Canvas", "canvas"},
+                                              {"Components", "components"},
+                                              {"Toolbar", "toolbar"},
+                                              {"Axes", "axes"},
+                                              {"Miscellaneous", "misc"},
+                                              {"Version 5 Releases", "releases"}};
   if (Path.size() < 2 || !Top.contains(Path.at(1))) return QStringLiteral("general");
   const QString top = Top.value(Path.at(1));
   if (top != QLatin1String("styles")) return top;
@@ -283,7 +292,8 @@ TEST(PageLayout, EveryBuiltUnitStandsInTheFolderOfItsBranch) {
       const QMetaObject* c = GetClass(parts.at(1));
       // Only pages of this layer: the browser's own forms stand in browser/.
       if (!c || !QByteArray(c->className()).startsWith("Pages::")) continue;
-      const QString file = QStringLiteral("%1/%2/%3.cpp").arg(folder, expected.value(parts.at(2)), parts.at(2));
+      const QString file =
+          QStringLiteral("%1/%2/%3.cpp").arg(folder, expected.value(parts.at(2)), parts.at(2));
       EXPECT_TRUE(QFileInfo(file).isFile()) << parts.at(2) << " is not at " << file;
       EXPECT_EQ(QDir::cleanPath(SourceFilePath(folder, parts.at(2))), QDir::cleanPath(file));
       ++checked;

@@ -237,14 +237,17 @@ class PageUnitList : public ::testing::Test {
     Folder = Root.filePath("pages");
     ASSERT_TRUE(QDir(Root.path()).mkpath("pages/b/x") && QDir(Root.path()).mkpath("pages/a"));
   }
-  void Write(const QString& Path, const QByteArray& Text) { ASSERT_TRUE(WriteTestFile(Folder + "/" + Path, Text)); }
+  void Write(const QString& Path, const QByteArray& Text) {
+    ASSERT_TRUE(WriteTestFile(Folder + "/" + Path, Text));
+  }
   QTemporaryDir Root;
   QString Folder;
 };
 
 TEST_F(PageUnitList, StartsTheUnitsInTheOrderOfTheirPathsAndEndsThemInReverse) {
   Write("b/x/Zed.cpp", "// a page\nPAGE_UNIT(Zed, Pages::TZed)\n");
-  Write("a/Bee.cpp", "#include \"PageUnit.h\"\nPAGE_UNIT(Bee, Pages::TBee, Pages::TBee2)\n#include \"Bee.moc\"\n");
+  Write("a/Bee.cpp",
+        "#include \"PageUnit.h\"\nPAGE_UNIT(Bee, Pages::TBee, Pages::TBee2)\n#include \"Bee.moc\"\n");
   Write("b/Ant.cpp", "PAGE_UNIT(Ant, Pages::TAnt)\n");
   // A series unit beside the pages, and a mention of the line that does not start it.
   Write("b/JovHelper.cpp", "// ends with  PAGE_UNIT(Unit, ...)\nvoid Helper() {}\n");
