@@ -65,8 +65,9 @@ int NodeLevel(const QTreeWidgetItem* Node);
 
 // The file name of a unit's example source.
 QString SourceFileName(const QString& UnitName);
-// The full name of a unit's source in the folder of example sources; the browser's own
-// units (Main, whose source the welcome page shows) are in the "browser" folder beside it.
+// The full name of a unit's source in the folder of example sources, or, when Folder holds
+// DemoProjectFile, in the folder of its branch there (up to two levels down); the browser's
+// own units (Main, whose source the welcome page shows) are in the "browser" folder beside it.
 QString SourceFilePath(const QString& Folder, const QString& UnitName);
 // The file that marks a folder of example sources (the one that starts every page).
 extern const QString DemoProjectFile;

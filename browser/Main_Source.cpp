@@ -170,10 +170,28 @@ QString FindDemoFolder(const QString& Folder) {
   return QString();
 }
 
+// A page unit stands in the folder of its branch of the tree, at most two folders down.
+static QString FindInPageFolders(const QDir& Dir, const QString& FileName, int Levels) {
+  for (const QString& sub : Dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    const QDir dir(Dir.absoluteFilePath(sub));
+    const QString path = dir.absoluteFilePath(FileName);
+    if (QFileInfo(path).isFile()) return QDir::cleanPath(path);
+    if (Levels > 1) {
+      const QString found = FindInPageFolders(dir, FileName, Levels - 1);
+      if (!found.isEmpty()) return found;
+    }
+  }
+  return QString();
+}
+
 QString SourceFilePath(const QString& Folder, const QString& UnitName) {
   const QDir dir(Folder);
   const QString path = dir.absoluteFilePath(SourceFileName(UnitName));
   if (QFileInfo::exists(path)) return path;
+  // Only a folder of example sources is walked, never just any folder the user stored.
+  const bool pages = !Folder.isEmpty() && dir.exists(DemoProjectFile);
+  const QString page = pages ? FindInPageFolders(dir, SourceFileName(UnitName), 2) : QString();
+  if (!page.isEmpty()) return page;
   const QString own = dir.absoluteFilePath(QStringLiteral("../browser/") + SourceFileName(UnitName));
   return QFileInfo(own).isFile() ? QDir::cleanPath(own) : path;
 }

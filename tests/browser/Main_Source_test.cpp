@@ -225,8 +225,10 @@ TEST_F(SourceViewer, TheDefaultFolderIsTheProjectsPagesFolderFoundFromTheProgram
   EXPECT_EQ(Form->GetDemoPath(), pages);
   EXPECT_EQ(ShowSourceOf("Outline"), QStringList());
   ASSERT_NE(Form->SourceViewer(), nullptr);
-  QFile file(pages + "/Line_Outline.cpp");
+  // The page stands in the folder of its branch.
+  QFile file(pages + "/styles/standard/Line_Outline.cpp");
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(Form->StatusText(), QDir::toNativeSeparators(file.fileName()));
   EXPECT_EQ(Form->SourceViewer()->toPlainText(), QString::fromUtf8(file.readAll()));
   EXPECT_TRUE(FormatRuns(Form->SourceViewer(), false).contains("class"));
   EXPECT_TRUE(Form->ButtonConfig->isVisible());  // another folder may be chosen
@@ -368,6 +370,33 @@ TEST_F(SourceViewer, TheFindDialogOpensOnF3AndCtrlFAndSelectsTheNextHit) {
   // Other keys reach the text: the caret moves, nothing is typed.
   QTest::keyClick(viewer, Qt::Key_X);
   EXPECT_EQ(viewer->toPlainText(), UnitA);
+}
+
+// Pages stand in the folder of their branch, one or two levels below the source folder.
+TEST(SourceFolder, AUnitIsFoundInTheFolderOfItsBranch) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  QDir dir(root.path());
+  ASSERT_TRUE(dir.mkpath("pages/tools") && dir.mkpath("pages/styles/bar") && dir.mkpath("pages/a/b/c") &&
+              dir.mkpath("browser"));
+  for (const char* f : {"pages/Top.cpp", "pages/tools/Tool_One.cpp", "pages/styles/bar/Bar_Two.cpp",
+                        "pages/styles/bar/Top.cpp", "pages/a/b/c/Deep.cpp", "browser/Main.cpp"})
+    ASSERT_TRUE(WriteTestFile(root.filePath(f), ""));
+  const QString pages = root.filePath("pages");
+  auto at = [&](const char* Path) { return QDir::cleanPath(root.filePath(Path)); };
+  // Only a folder of example sources is looked into.
+  EXPECT_EQ(QDir::cleanPath(SourceFilePath(pages, "Tool_One")), at("pages/Tool_One.cpp"));
+  ASSERT_TRUE(WriteTestFile(root.filePath("pages/" + DemoProjectFile), ""));
+  struct Case {
+    const char* Unit;
+    QString Path;
+  } cases[] = {{"Top", at("pages/Top.cpp")},  // the folder itself first
+               {"Tool_One", at("pages/tools/Tool_One.cpp")},
+               {"Bar_Two", at("pages/styles/bar/Bar_Two.cpp")},
+               {"Deep", at("pages/Deep.cpp")},  // three levels down is no branch folder
+               {"Missing", at("pages/Missing.cpp")},
+               {"Main", at("browser/Main.cpp")}};
+  for (const Case& c : cases) EXPECT_EQ(QDir::cleanPath(SourceFilePath(pages, c.Unit)), c.Path) << c.Unit;
 }
 
 }  // namespace

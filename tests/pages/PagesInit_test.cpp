@@ -177,3 +177,105 @@ TEST_F(PageHosting, EveryPageFitsItsTabInEveryLayout) {
       }
   }
 }
+
+// A unit made by the one line every page unit ends with; two plain Qt classes stand in
+// for its forms, so that nothing else registers them.
+#include <QTimer>
+#include <QThread>
+
+#include "PageUnit.h"
+PAGE_UNIT(PagesInit_TestUnit, QTimer, QThread)
+
+TEST(PageUnitLine, RegistersItsClassesOnTheFirstStartOnly) {
+  ASSERT_EQ(GetClass(QStringLiteral("QTimer")), nullptr);
+  InitializePagesInit_TestUnit();
+  EXPECT_EQ(GetClass(QStringLiteral("qtimer")), &QTimer::staticMetaObject);
+  EXPECT_EQ(GetClass(QStringLiteral("QThread")), &QThread::staticMetaObject);
+  // Started again (as another user of the unit would), it registers nothing anew.
+  UnRegisterClasses({&QTimer::staticMetaObject, &QThread::staticMetaObject});
+  InitializePagesInit_TestUnit();
+  EXPECT_EQ(GetClass(QStringLiteral("QTimer")), nullptr);
+  // Its ends unregister nothing; after as many ends as starts it registers once more.
+  FinalizePagesInit_TestUnit();
+  InitializePagesInit_TestUnit();
+  EXPECT_EQ(GetClass(QStringLiteral("QTimer")), nullptr);
+  FinalizePagesInit_TestUnit();
+  FinalizePagesInit_TestUnit();
+  InitializePagesInit_TestUnit();
+  EXPECT_EQ(GetClass(QStringLiteral("QTimer")), &QTimer::staticMetaObject);
+  FinalizePagesInit_TestUnit();
+  UnRegisterClasses({&QTimer::staticMetaObject, &QThread::staticMetaObject});
+}
+
+// The build's list of page units, written from the files it finds.
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+struct TListRun {
+  bool Ok;
+  QString Text, Errors;
+};
+TListRun ListPageUnits(const QString& Folder) {
+  const QString out = Folder + QStringLiteral("/../PageUnits.cpp");
+  QProcess p;
+  p.start(QStandardPaths::findExecutable(QStringLiteral("cmake")),
+          {"-DFOLDER=" + Folder, "-DOUT=" + out, "-P", TestDataPath("../../pages/PageUnits.cmake")});
+  const bool done = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  QFile f(out);
+  const QString text = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  return {done, text, QString::fromUtf8(p.readAllStandardError())};
+}
+
+class PageUnitList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QStandardPaths::findExecutable(QStringLiteral("cmake")).isEmpty()) GTEST_SKIP() << "no cmake";
+    ASSERT_TRUE(Root.isValid());
+    Folder = Root.filePath("pages");
+    ASSERT_TRUE(QDir(Root.path()).mkpath("pages/b/x") && QDir(Root.path()).mkpath("pages/a"));
+  }
+  void Write(const QString& Path, const QByteArray& Text) {
+    ASSERT_TRUE(WriteTestFile(Folder + "/" + Path, Text));
+  }
+  QTemporaryDir Root;
+  QString Folder;
+};
+
+TEST_F(PageUnitList, StartsTheUnitsInTheOrderOfTheirPathsAndEndsThemInReverse) {
+  Write("b/x/Zed.cpp", "// a page\nPAGE_UNIT(Zed, Pages::TZed)\n");
+  Write("a/Bee.cpp",
+        "#include \"PageUnit.h\"\nPAGE_UNIT(Bee, Pages::TBee, Pages::TBee2)\n#include \"Bee.moc\"\n");
+  Write("b/Ant.cpp", "PAGE_UNIT(Ant, Pages::TAnt)\n");
+  // A series unit beside the pages, and a mention of the line that does not start it.
+  Write("b/JovHelper.cpp", "// ends with  PAGE_UNIT(Unit, ...)\nvoid Helper() {}\n");
+  Write("Top.h", "PAGE_UNIT(Top, Pages::TTop)\n");
+  const TListRun run = ListPageUnits(Folder);
+  ASSERT_TRUE(run.Ok) << run.Errors;
+  const int bee = run.Text.indexOf("  InitializeBee();"), ant = run.Text.indexOf("  InitializeAnt();"),
+            zed = run.Text.indexOf("  InitializeZed();");
+  EXPECT_TRUE(bee >= 0 && bee < ant && ant < zed) << run.Text;
+  const int fbee = run.Text.indexOf("  FinalizeBee();"), fant = run.Text.indexOf("  FinalizeAnt();"),
+            fzed = run.Text.indexOf("  FinalizeZed();");
+  EXPECT_TRUE(fzed > zed && fzed < fant && fant < fbee) << run.Text;
+  EXPECT_FALSE(run.Text.contains("Helper"));
+  EXPECT_FALSE(run.Text.contains("Top"));
+  EXPECT_TRUE(run.Text.contains("void InitializeBee();\nvoid FinalizeBee();\n"));
+}
+
+// The trees and the source viewer find a unit by its file name.
+TEST_F(PageUnitList, RefusesAUnitNamedOtherwiseThanItsFile) {
+  Write("a/Bee.cpp", "PAGE_UNIT(Bees, Pages::TBee)\n");
+  const TListRun run = ListPageUnits(Folder);
+  EXPECT_FALSE(run.Ok);
+  EXPECT_TRUE(run.Errors.contains("the unit is named Bee, not Bees")) << run.Errors;
+}
+
+TEST_F(PageUnitList, RefusesTwoUnitLinesInOneFile) {
+  Write("a/Bee.cpp", "PAGE_UNIT(Bee, Pages::TBee)\nPAGE_UNIT(Bee, Pages::TBee)\n");
+  EXPECT_FALSE(ListPageUnits(Folder).Ok);
+}
+
+}  // namespace
