@@ -194,19 +194,35 @@ class TJovSeriesEvent : public TJovEvent {
   TChartSeries* Series = nullptr;  // nullptr for sekSwapped
 };
 
+class TJovEventListeners;
+
 // Receives the panel's events. The list does not own its listeners: a listener
-// drops itself when it detaches or is destroyed.
+// drops itself when it detaches, and leaves every list it is in when it is destroyed,
+// however it goes (a form deleted directly fires no OnDestroy), so that no panel
+// calls a listener that is gone.
 class IJovEventListener {
  public:
   virtual void ProcessEvent(TJovEvent* Event) = 0;
 
  protected:
-  ~IJovEventListener() = default;
+  IJovEventListener() = default;
+  // A copy listens nowhere yet.
+  IJovEventListener(const IJovEventListener&) {}
+  IJovEventListener& operator=(const IJovEventListener&) { return *this; }
+  ~IJovEventListener();
+
+ private:
+  friend class TJovEventListeners;
+  QList<TJovEventListeners*> FJoined;  // the lists this listener is in
 };
 
 // The listeners of one panel, in registration order.
 class TJovEventListeners {
  public:
+  TJovEventListeners() = default;
+  TJovEventListeners(const TJovEventListeners&) = delete;
+  TJovEventListeners& operator=(const TJovEventListeners&) = delete;
+  ~TJovEventListeners();
   int Count() const { return int(FItems.size()); }
   // The index of the listener when listed already; else appended and its new index.
   int AddListener(IJovEventListener* Listener);
@@ -215,7 +231,7 @@ class TJovEventListeners {
   int IndexOf(IJovEventListener* Listener) const { return int(FItems.indexOf(Listener)); }
   // The former index of the listener, which is removed; -1 when not listed.
   int DropListener(IJovEventListener* Listener);
-  void Clear() { FItems.clear(); }
+  void Clear();
 
  private:
   QList<IJovEventListener*> FItems;

@@ -2,13 +2,27 @@
 // and stream.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <utility>
 
 #include "JovProcs.h"
+
+IJovEventListener::~IJovEventListener() {
+  const QList<TJovEventListeners*> Joined = std::exchange(FJoined, {});
+  for (TJovEventListeners* List : Joined) List->DropListener(this);
+}
+
+TJovEventListeners::~TJovEventListeners() { Clear(); }
+
+void TJovEventListeners::Clear() {
+  for (IJovEventListener* Listener : std::as_const(FItems)) Listener->FJoined.removeAll(this);
+  FItems.clear();
+}
 
 int TJovEventListeners::AddListener(IJovEventListener* Listener) {
   const int Index = IndexOf(Listener);
   if (Index >= 0) return Index;
   FItems.append(Listener);
+  if (Listener) Listener->FJoined.append(this);
   return Count() - 1;
 }
 
@@ -20,15 +34,17 @@ IJovEventListener* TJovEventListeners::GetListener(int Index) const {
 
 int TJovEventListeners::DropListener(IJovEventListener* Listener) {
   const int Index = IndexOf(Listener);
-  if (Index >= 0) FItems.removeAt(Index);
+  if (Index >= 0) {
+    FItems.removeAt(Index);
+    Listener->FJoined.removeAll(this);
+  }
   return Index;
 }
 
 void TJovExportData::CopyToClipboard() { QGuiApplication::clipboard()->setText(ExportText()); }
 
 void TJovExportData::SaveToFile(const QString& FileName) {
-  TFileStream Stream(FileName, fmCreate);
-  SaveToStream(&Stream);
+  SaveFileSafely(FileName, [this](TStream* Stream) { SaveToStream(Stream); });
 }
 
 void TJovExportData::SaveToStream(TStream* Stream) {

@@ -3,6 +3,7 @@
 // rectangle, border and bevels, the rounded window region, the mouse relay to the
 // listeners, Assign and the legacy stream properties.
 #include <QMetaType>
+#include <QVarLengthArray>
 
 #include "JovConst.h"
 #include "JovProcs.h"
@@ -383,9 +384,14 @@ TJovEvent* TCustomJovPanel::NotifyListeners(TJovEvent* Event) {
   if ((ComponentState() & csDestroying) || !FListeners) return Event;
   Event->Sender = this;
   const bool IsMouse = dynamic_cast<TJovMouseEvent*>(Event) != nullptr;
-  // A listener may leave the list while it is called: the count is read each time.
-  for (int i = 0; i < FListeners->Count(); ++i) {
-    FListeners->GetListener(i)->ProcessEvent(Event);
+  // A listener may leave the list, or free another one, while it is called: each one
+  // listed when the event started is called only while it is still listed.
+  const int Count = FListeners->Count();
+  QVarLengthArray<IJovEventListener*, 16> Listening;
+  for (int i = 0; i < Count; ++i) Listening.append(FListeners->GetListener(i));
+  for (IJovEventListener* Listener : Listening) {
+    if (!FListeners || FListeners->IndexOf(Listener) < 0) continue;
+    Listener->ProcessEvent(Event);
     if (IsMouse && FCancelMouse) break;
   }
   return Event;

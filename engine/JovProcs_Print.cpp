@@ -45,8 +45,7 @@ void TCustomJovPanel::SaveToMetafile(const QString& FileName) {
 
 void TCustomJovPanel::SaveToMetafileRect(bool Enhanced, const QString& FileName, const TRect& Rect) {
   std::unique_ptr<TMetafile> Meta(CreateMetafile(Enhanced, Rect));
-  TFileStream Stream(FileName, fmCreate);
-  Meta->SaveToStream(&Stream);
+  SaveFileSafely(FileName, [&Meta](TStream* Stream) { Meta->SaveToStream(Stream); });
 }
 
 TBitmap* TCustomJovPanel::RenderToBitmap(TColor BackColor, const TRect& Rect, TPixelFormat PixelFormat) {

@@ -11,8 +11,8 @@
 #include "JovExport.h"
 
 // The item positions of the options form's lists.
-enum TDitherMode { dmNearest, dmFloydSteinberg, dmStucki, dmSierra, dmJaJuNI, dmSteveArche, dmBurkes };
-enum TColorReduction {
+enum TDitherMode : int { dmNearest, dmFloydSteinberg, dmStucki, dmSierra, dmJaJuNI, dmSteveArche, dmBurkes };
+enum TColorReduction : int {
   rmNone,
   rmWindows20,
   rmWindows256,
@@ -23,7 +23,7 @@ enum TColorReduction {
   rmQuantize,
   rmQuantizeWindows
 };
-enum TGIFCompression { gcLZW, gcRLE };
+enum TGIFCompression : int { gcLZW, gcRLE };
 
 // What a new GIF image dithers with.
 extern TDitherMode GIFDefaultDitherMode;

@@ -11,9 +11,9 @@
 #include "Graphics.h"
 #include "JovExport.h"
 
-enum TJPEGPerformance { jpBestQuality, jpBestSpeed };
-enum TJPEGPixelFormat { jf24Bit, jf8Bit };
-enum TJPEGScale { jsFullSize, jsHalf, jsQuarter, jsEighth };
+enum TJPEGPerformance : int { jpBestQuality, jpBestSpeed };
+enum TJPEGPixelFormat : int { jf24Bit, jf8Bit };
+enum TJPEGScale : int { jsFullSize, jsHalf, jsQuarter, jsEighth };
 
 // The settings of a JPEG image, in the order of the original record.
 struct TJPEGDefaults {

@@ -6,6 +6,8 @@
 #include "JovStore.h"
 
 #include <QFileInfo>
+#include <QPointer>
+#include <QSet>
 #include <QScopeGuard>
 #include <memory>
 
@@ -98,6 +100,138 @@ void ReadChartSeriesData(TStream* Stream, TCustomChart* Chart) {
   for (int i = 0; i < Chart->SeriesCount(); ++i) Chart->Series(i)->ReadPointData(Stream);
 }
 
+namespace {
+
+// What a chart had before a read, held aside until the read is whole: its series and
+// tools, taken out of it and out of the way of the names the file gives, and a copy
+// of its own settings. A read that fails gives them back, so that a damaged file
+// loses nothing; one that succeeds frees them, as if they had gone first.
+class TChartHold {
+ public:
+  explicit TChartHold(TCustomChart* Chart) : FChart(Chart) {
+    FSettings.reset(qobject_cast<TCustomChart*>(
+        Chart->metaObject()->newInstance(Q_ARG(TComponent*, static_cast<TComponent*>(nullptr)))));
+    if (FSettings) FSettings->Assign(Chart);
+    for (int i = 0; i < Chart->ComponentCount(); ++i) FOwned.insert(Chart->Components(i));
+    for (int i = Chart->SeriesCount() - 1; i >= 0; --i) {
+      TChartSeries* s = Chart->Series(i);
+      FSeries.prepend({s, s->Name(), CustomAxisIndex(s->CustomHorizAxis()), CustomAxisIndex(s->CustomVertAxis())});
+      s->SetParentChart(nullptr);
+    }
+    for (int i = Chart->Tools()->Count() - 1; i >= 0; --i) {
+      TJovCustomTool* t = Chart->Tools()->Items(i);
+      THeld h{t, t->Name()};
+      // a held tool lets go of its series and axis, whose hooks the tools read take
+      if (auto* st = qobject_cast<TJovCustomToolSeries*>(t)) {
+        h.ToolSeries = st->Series();
+        st->SetSeries(nullptr);
+      }
+      if (auto* at = qobject_cast<TJovCustomToolAxis*>(t)) {
+        h.ToolAxis = at->Axis();
+        h.VertAxis = CustomAxisIndex(at->Axis());
+        at->SetAxis(nullptr);
+      }
+      FTools.prepend(h);
+      t->SetParentChart(nullptr);
+    }
+    // Out of the way of the names the file gives: the held series and tools and what
+    // else the chart owns (their functions).
+    for (auto& h : FSeries) FNames.append({h.Item, h.Name});
+    for (auto& h : FTools) FNames.append({h.Item, h.Name});
+    for (TComponent* c : std::as_const(FOwned))
+      if (!c->Name().isEmpty() && !FSeries.contains(c) && !FTools.contains(c)) FNames.append({c, c->Name()});
+    for (auto& n : FNames) n.Item->SetName(QString());
+  }
+
+  void Release() {
+    for (qsizetype i = FSeries.size() - 1; i >= 0; --i) delete FSeries[i].Item.data();
+    for (qsizetype i = FTools.size() - 1; i >= 0; --i) delete FTools[i].Item.data();
+    FSeries.clear();
+    FTools.clear();
+    // what the chart still owns of its own gets its name back where the file left it free
+    for (auto& n : FNames) Rename(n);
+  }
+
+  // Never raises: the read's own exception is the one to report.
+  void Restore() noexcept {
+    try {
+      FChart->FreeAllSeries(nullptr);
+      FChart->Tools()->Clear();
+      QList<QPointer<TComponent>> made;
+      for (int i = 0; i < FChart->ComponentCount(); ++i)
+        if (!FOwned.contains(FChart->Components(i))) made.append(FChart->Components(i));
+      for (qsizetype i = made.size() - 1; i >= 0; --i) delete made[i].data();
+      // the custom axes are copies now: a series finds its own again by its place
+      if (FSettings) FChart->Assign(FSettings.get());
+      TChartCustomAxes* axes = FChart->CustomAxes();
+      auto axisAt = [axes](int Index) { return Index >= 0 && Index < axes->Count() ? axes->Items(Index) : nullptr; };
+      for (auto& h : FSeries)
+        Attach(h, [&](TComponent* c) {
+          auto* s = static_cast<TChartSeries*>(c);
+          if (h.HorizAxis != NoAxis) s->SetCustomHorizAxis(axisAt(h.HorizAxis));
+          if (h.VertAxis != NoAxis) s->SetCustomVertAxis(axisAt(h.VertAxis));
+          s->SetParentChart(FChart);
+        });
+      for (auto& h : FTools)
+        Attach(h, [&](TComponent* c) {
+          static_cast<TJovCustomTool*>(c)->SetParentChart(FChart);
+          if (auto* st = qobject_cast<TJovCustomToolSeries*>(c)) st->SetSeries(h.ToolSeries.data());
+          if (auto* at = qobject_cast<TJovCustomToolAxis*>(c); at && h.ToolAxis)
+            at->SetAxis(h.VertAxis >= 0 ? axisAt(h.VertAxis) : h.ToolAxis);
+        });
+      for (auto& n : FNames) Rename(n);
+    } catch (...) {
+      // what could be given back is back
+    }
+    FSeries.clear();
+    FTools.clear();
+  }
+
+ private:
+  static constexpr int NoAxis = -2;
+  struct THeld {
+    QPointer<TComponent> Item;
+    QString Name;
+    int HorizAxis = NoAxis;  // the place of its custom axis, -1 for one not listed
+    int VertAxis = NoAxis;   // also a tool's axis
+    QPointer<TChartSeries> ToolSeries;
+    TChartAxis* ToolAxis = nullptr;
+    bool operator==(const TComponent* C) const { return Item.data() == C; }
+  };
+  struct TName {
+    QPointer<TComponent> Item;
+    QString Name;
+  };
+  static void Rename(TName& N) {
+    if (!N.Item || N.Item->Name() == N.Name) return;
+    try {
+      N.Item->SetName(N.Name);
+    } catch (const Exception&) {
+      // taken by what the file gave: this one stays without a name
+    }
+  }
+  int CustomAxisIndex(TChartAxis* Axis) const {
+    if (!Axis) return NoAxis;
+    TChartCustomAxes* axes = FChart->CustomAxes();
+    for (int i = 0; i < axes->Count(); ++i)
+      if (axes->Items(i) == Axis) return i;
+    return -1;
+  }
+  template <class F>
+  static void Attach(THeld& H, F&& Join) {
+    if (H.Item) Join(H.Item.data());
+  }
+
+  TCustomChart* FChart;
+  std::unique_ptr<TCustomChart> FSettings;
+  QSet<TComponent*> FOwned;
+  QList<THeld> FSeries;
+  QList<THeld> FTools;
+  QList<TName> FNames;
+};
+
+}  // namespace
+
 void ReadChartFromStreamEx(TCustomChart*& Chart, TStream* Stream, const TChartFileErrorEvent& OnError) {
   if (!Stream || Stream->Size() == 0) throw ChartException(MsgEmptyChartFile);
   if (!IsChartStream(Stream)) throw ChartException(MsgWrongChartFileFormat);
@@ -107,8 +241,6 @@ void ReadChartFromStreamEx(TCustomChart*& Chart, TStream* Stream, const TChartFi
   chart->SetAutoRepaint(false);
   // A read that fails half way still leaves a chart that repaints.
   auto repaint = qScopeGuard([chart] { chart->SetAutoRepaint(true); });
-  chart->FreeAllSeries(nullptr);
-  chart->Tools()->Clear();
 
   std::unique_ptr<TMemoryStream> converted;
   TStream* source = Stream;
@@ -118,6 +250,8 @@ void ReadChartFromStreamEx(TCustomChart*& Chart, TStream* Stream, const TChartFi
     converted->SetPosition(0);
     source = converted.get();
   }
+  TChartHold held(chart);
+  auto giveBack = qScopeGuard([&held] { held.Restore(); });
   char head[4];
   source->ReadBuffer(head, 4);
 
@@ -135,6 +269,8 @@ void ReadChartFromStreamEx(TCustomChart*& Chart, TStream* Stream, const TChartFi
     reader.ReadRootComponent(chart);
   }
   if (source->Position() < source->Size()) ReadChartSeriesData(source, chart);
+  giveBack.dismiss();
+  held.Release();
 
   repaint.dismiss();
   chart->SetAutoRepaint(true);

@@ -64,11 +64,6 @@ void WriteChartToStream(TCustomChart* Chart, TStream* Stream, bool IncludeData =
 void WriteChartToFile(TCustomChart* Chart, const QString& FileName, bool IncludeData = true,
                       bool TextFormat = false);
 
-// Writes a file through Write into a new file beside FileName, which takes its place only
-// when everything was written: a failure leaves no damaged file and keeps the file that
-// was to be replaced. Failure to create or replace raises EFCreateError.
-void SaveFileSafely(const QString& FileName, const std::function<void(TStream* Stream)>& Write);
-
 // ---- Data exporters ----
 
 // "#" and the colour's red, green and blue parts as two upper-case hex digits each.

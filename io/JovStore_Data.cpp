@@ -3,7 +3,6 @@
 // written piece by piece into a sink, so that saving a million points streams to the
 // file instead of building the whole document in memory; files are written beside their
 // target and put in its place only when complete.
-#include <QSaveFile>
 #include <QtEndian>
 
 #include "JovConst.h"
@@ -468,50 +467,3 @@ void TSeriesDataXLS::SaveToStream(TStream* Stream) {
   W.Flush();
 }
 
-// ---- Files written beside their target ----
-
-namespace {
-
-// A stream on a QSaveFile: written into a new file in the target's folder, which is
-// renamed over the target on Commit and removed when the stream goes uncommitted.
-class TSafeFileStream : public TStream {
- public:
-  explicit TSafeFileStream(const QString& FileName) : FFile(FileName) {
-    if (!FFile.open(QIODevice::WriteOnly)) Fail();
-  }
-  Int64 Read(void* Buffer, Int64 Count) override {
-    Q_UNUSED(Buffer)
-    Q_UNUSED(Count)
-    return 0;
-  }
-  Int64 Write(const void* Buffer, Int64 Count) override {
-    const qint64 Done = FFile.write(static_cast<const char*>(Buffer), Count);
-    return Done < 0 ? 0 : Done;
-  }
-  Int64 Seek(Int64 Offset, Word Origin) override {
-    Int64 Pos = Offset;
-    if (Origin == soFromCurrent) Pos += FFile.pos();
-    if (Origin == soFromEnd) Pos += FFile.size();
-    if (Pos < 0 || !FFile.seek(Pos)) return -1;
-    return Pos;
-  }
-  Int64 Size() override { return FFile.size(); }
-  void Commit() {
-    if (!FFile.commit()) Fail();
-  }
-
- private:
-  [[noreturn]] void Fail() {
-    throw EFCreateError(
-        QStringLiteral("Cannot create file \"%1\". %2").arg(FFile.fileName(), FFile.errorString()));
-  }
-  QSaveFile FFile;
-};
-
-}  // namespace
-
-void SaveFileSafely(const QString& FileName, const std::function<void(TStream* Stream)>& Write) {
-  TSafeFileStream Stream(FileName);
-  Write(&Stream);
-  Stream.Commit();
-}

@@ -618,8 +618,7 @@ void TStrings::LoadFromStream(TStream* Stream) {
 }
 
 void TStrings::SaveToFile(const QString& FileName) const {
-  TFileStream f(FileName, fmCreate);
-  SaveToStream(&f);
+  SaveFileSafely(FileName, [this](TStream* Stream) { SaveToStream(Stream); });
 }
 
 void TStrings::SaveToStream(TStream* Stream) const {
@@ -1022,8 +1021,7 @@ void TMemoryStream::SaveToStream(TStream* Stream) {
 }
 
 void TMemoryStream::SaveToFile(const QString& FileName) {
-  TFileStream f(FileName, fmCreate);
-  SaveToStream(&f);
+  SaveFileSafely(FileName, [this](TStream* Stream) { SaveToStream(Stream); });
 }
 
 TFileStream::TFileStream(const QString& FileName, Word Mode) : FFileName(FileName) {

@@ -504,6 +504,12 @@ class TFileStream : public TStream {
   int FHandle = -1;
 };
 
+// Writes a file through Write into a new file beside FileName, which takes its place only
+// when everything was written: a failure leaves no damaged file and keeps the file that
+// was to be replaced. Failure to create, write or replace raises EFCreateError. Every
+// save to a file goes through here.
+void SaveFileSafely(const QString& FileName, const std::function<void(TStream* Stream)>& Write);
+
 // A memory stream over the UTF-8 bytes of a string.
 class TStringStream : public TMemoryStream {
  public:

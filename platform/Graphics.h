@@ -670,7 +670,14 @@ class TPicture : public TPersistent {
   static QString GraphicFilter();
   TNotifyEvent OnChange;
 
+ protected:
+  // In a component stream a picture is the binary property "Data": the graphic's class
+  // name (a length byte and its characters), then the graphic's own bytes.
+  void DefineProperties(TFiler* Filer) override;
+
  private:
   void Changed();
+  void ReadData(TStream* Stream);
+  void WriteData(TStream* Stream);
   std::unique_ptr<TGraphic> FGraphic;
 };

@@ -413,3 +413,42 @@ void TPicture::LoadFromFile(const QString& FileName) {
 void TPicture::SaveToFile(const QString& FileName) {
   if (FGraphic) FGraphic->SaveToFile(FileName);
 }
+
+// ---- Streaming ----
+
+void TPicture::DefineProperties(TFiler* Filer) {
+  Filer->DefineBinaryProperty(
+      "Data", [this](TStream* S) { ReadData(S); }, [this](TStream* S) { WriteData(S); }, !Empty());
+}
+
+void TPicture::WriteData(TStream* Stream) {
+  const QByteArray Name = ClassNameOf(FGraphic->metaObject()).toLatin1().left(255);
+  const unsigned char Length = static_cast<unsigned char>(Name.size());
+  Stream->WriteBuffer(&Length, 1);
+  Stream->WriteBuffer(Name.constData(), Name.size());
+  FGraphic->SaveToStream(Stream);
+}
+
+void TPicture::ReadData(TStream* Stream) {
+  unsigned char Length = 0;
+  Stream->ReadBuffer(&Length, 1);
+  QByteArray Name(Length, Qt::Uninitialized);
+  Stream->ReadBuffer(Name.data(), Length);
+  const QString ClassName = QString::fromLatin1(Name);
+  std::unique_ptr<TGraphic> New;
+  for (const FileFormat& F : FileFormats())
+    if (F.ClassName.compare(ClassName, Qt::CaseInsensitive) == 0) {
+      New.reset(F.Factory());
+      break;
+    }
+  if (!New) throw EInvalidGraphic(QStringLiteral("Unknown picture format: %1").arg(ClassName));
+  // Read aside, so that a damaged picture leaves the one there was.
+  TMemoryStream Bytes;
+  const Int64 Left = Stream->Size() - Stream->Position();
+  if (Left > 0) Bytes.CopyFrom(Stream, Left);
+  Bytes.SetPosition(0);
+  if (Bytes.Size() > 0) New->LoadFromStream(&Bytes);
+  New->OnChange = [this](TObject*) { Changed(); };
+  FGraphic = std::move(New);
+  Changed();
+}

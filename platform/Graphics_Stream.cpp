@@ -168,6 +168,5 @@ void TGraphic::LoadFromFile(const QString& FileName) {
 }
 
 void TGraphic::SaveToFile(const QString& FileName) {
-  TFileStream S(FileName, fmCreate);
-  SaveToStream(&S);
+  SaveFileSafely(FileName, [this](TStream* Stream) { SaveToStream(Stream); });
 }

@@ -9,6 +9,10 @@
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "Metafile.h"
 
@@ -36,8 +40,15 @@ TPrinter::~TPrinter() {
     FCanvas->SetDevice(nullptr);
     FPage.reset();
     if (FPainter && FPainter->isActive()) FPainter->end();
-    if (!FOutputFileName.isEmpty()) QFile::remove(FOutputFileName);
+    DropPartFile();
   }
+}
+
+void TPrinter::DropPartFile() {
+  if (FPartFileName.isEmpty()) return;
+  QFile::remove(FPartFileName);
+  FPartFileName.clear();
+  FPrinter->setOutputFileName(FOutputFileName);
 }
 
 bool TPrinter::HasDevice() const {
@@ -129,15 +140,25 @@ void TPrinter::BeginDoc() {
   if (FPrinting) throw EPrinter(SPrinting);
   CheckDevice();
   if (!FOutputFileName.isEmpty()) {
-    QFile Probe(FOutputFileName);
-    if (!Probe.open(QIODevice::WriteOnly))
+    // Printed beside the file and renamed over it when done: a job that fails or is
+    // aborted leaves the old file.
+    QTemporaryFile Part(FOutputFileName + QStringLiteral(".XXXXXX"));
+    Part.setAutoRemove(false);
+    if (!Part.open())
       throw EFCreateError(
-          QStringLiteral("Cannot create file \"%1\". %2").arg(FOutputFileName, Probe.errorString()));
+          QStringLiteral("Cannot create file \"%1\". %2").arg(FOutputFileName, Part.errorString()));
+    FPartFileName = Part.fileName();
+    Part.setPermissions(QFile::exists(FOutputFileName)
+                            ? QFile::permissions(FOutputFileName)
+                            : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    Part.close();
+    FPrinter->setOutputFileName(FPartFileName);
   }
   FPrinter->setDocName(FTitle);
   FPainter = std::make_unique<QPainter>();
   if (!FPainter->begin(FPrinter.get())) {
     FPainter.reset();
+    DropPartFile();
     throw EPrinter(SInvalidPrinter);
   }
   FPrinting = true;
@@ -177,6 +198,28 @@ void TPrinter::EndDoc() {
   FPrinting = false;
   FAborted = false;
   FPageNumber = 0;
+  if (!FPartFileName.isEmpty()) {
+    // The PDF writer reports no failed write: a document without its end marker is
+    // one cut short (a full disk), which must not replace the file.
+    QFile Part(FPartFileName);
+    const bool Whole = Part.open(QIODevice::ReadOnly) && Part.size() > 0 &&
+                       Part.seek(qMax<qint64>(0, Part.size() - 32)) && Part.readAll().contains("%%EOF");
+    Part.close();
+    if (!Whole) {
+      DropPartFile();
+      throw EFCreateError(
+          QStringLiteral("Cannot create file \"%1\". The document could not be written").arg(FOutputFileName));
+    }
+    const QByteArray From = QFile::encodeName(FPartFileName);
+    const QByteArray To = QFile::encodeName(FOutputFileName);
+    if (std::rename(From.constData(), To.constData()) != 0) {
+      const QString Reason = QString::fromLocal8Bit(std::strerror(errno));
+      DropPartFile();
+      throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(FOutputFileName, Reason));
+    }
+    FPartFileName.clear();
+    FPrinter->setOutputFileName(FOutputFileName);
+  }
 }
 
 void TPrinter::Abort() {
@@ -186,7 +229,7 @@ void TPrinter::Abort() {
   FPrinter->abort();
   if (FPainter->isActive()) FPainter->end();
   FPainter.reset();
-  if (!FOutputFileName.isEmpty()) QFile::remove(FOutputFileName);
+  DropPartFile();
   FPrinting = false;
   FAborted = true;
   FPageNumber = 0;

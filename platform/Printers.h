@@ -71,6 +71,7 @@ class TPrinter : public TObject {
   void CheckPrinting() const;
   void StartPage();
   void FlushPage();
+  void DropPartFile();
 
   std::unique_ptr<QPrinter> FPrinter;
   std::unique_ptr<QPainter> FPainter;
@@ -79,6 +80,8 @@ class TPrinter : public TObject {
   TStringList* FPrinters;
   QString FTitle;
   QString FOutputFileName;
+  // The file being printed beside the output file; it takes the output's place at EndDoc.
+  QString FPartFileName;
   int FPrinterIndex = -1;
   int FPageNumber = 0;
   bool FPrinting = false;

@@ -17,7 +17,7 @@
 #include "Chart.h"
 #include "JovPenDlg.h"
 
-enum TChartGridShow { cgsAuto, cgsNo, cgsYes };
+enum TChartGridShow : int { cgsAuto, cgsNo, cgsYes };
 
 // The Z value list of a series (the series of X-by-Z tables); nullptr when it has none.
 TChartValueList* SeriesZValues(const TChartSeries* S);
@@ -59,7 +59,7 @@ class TChartGrid : public QTableView, public IJovEventListener {
   explicit TChartGrid(QWidget* Parent = nullptr);
   ~TChartGrid() override;
 
-  enum TColumnKind { ckIndex, ckColor, ckLabel, ckValue };
+  enum TColumnKind : int { ckIndex, ckColor, ckLabel, ckValue };
   struct TGridColumn {
     TColumnKind Kind = ckValue;
     TChartSeries* Series = nullptr;

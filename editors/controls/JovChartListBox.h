@@ -21,7 +21,7 @@ class TChartListBox : public QListWidget, public IJovEventListener {
   ~TChartListBox() override;
 
   // The sections of a row, left to right.
-  enum TListBoxSection { lbsIcon, lbsCheck, lbsColor, lbsTitle };
+  enum TListBoxSection : int { lbsIcon, lbsCheck, lbsColor, lbsTitle };
   static constexpr int RowHeight = 24;
 
   TCustomChart* Chart() const { return FChart.data(); }

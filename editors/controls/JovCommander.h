@@ -133,7 +133,7 @@ class TJovCommander : public TCustomJovCommander {
   ~TJovCommander() override;
 
   // The kinds of the layout list of CreateControls.
-  enum TCommanderKind {
+  enum TCommanderKind : int {
     ckNormal = 0,
     ckSeparator = 1,
     ckRotate = 2,

@@ -12,7 +12,7 @@
 
 class TCustomJovNavigator;
 
-enum TJovNavigateBtn { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel };
+enum TJovNavigateBtn : int { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel };
 
 class TJovNavButton : public QToolButton {
   Q_OBJECT

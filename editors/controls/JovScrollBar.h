@@ -9,7 +9,7 @@
 
 #include "Chart.h"
 
-enum TScrollBarAxis { sbDefault, sbOther, sbBoth };
+enum TScrollBarAxis : int { sbDefault, sbOther, sbBoth };
 
 class TChartScrollBar : public QScrollBar, public IJovEventListener {
   Q_OBJECT

@@ -16,7 +16,7 @@ class TCalendarSeriesEditor : public TSeriesFormatEditor {
   Q_INVOKABLE explicit TCalendarSeriesEditor(TComponent* AOwner);
 
   // The cells in the order of their tabs (after "Options").
-  enum TCellTab { ctDays, ctWeekDays, ctToday, ctSunday, ctTrailing, ctMonths, ctCount };
+  enum TCellTab : int { ctDays, ctWeekDays, ctToday, ctSunday, ctTrailing, ctMonths, ctCount };
 
   QTabWidget* PageControl1;
   QWidget* TabOptions;

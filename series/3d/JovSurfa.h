@@ -61,7 +61,7 @@ class TCustom3DSeries : public TChartSeries {
 
 namespace JovSurfaEnums {
 Q_NAMESPACE
-enum TJovPaletteStyle { psPale, psStrong, psGrayScale };
+enum TJovPaletteStyle : int { psPale, psStrong, psGrayScale };
 Q_ENUM_NS(TJovPaletteStyle)
 }  // namespace JovSurfaEnums
 using namespace JovSurfaEnums;

@@ -58,9 +58,9 @@ class TOHLCSeries : public TCustomSeries {
 
 namespace JovCandleEnums {
 Q_NAMESPACE
-enum TCandleStyle { csCandleStick, csCandleBar, csOpenClose, csLine };
+enum TCandleStyle : int { csCandleStick, csCandleBar, csOpenClose, csLine };
 Q_ENUM_NS(TCandleStyle)
-enum TRSIStyle { rsiOpenClose, rsiClose };
+enum TRSIStyle : int { rsiOpenClose, rsiClose };
 Q_ENUM_NS(TRSIStyle)
 }  // namespace JovCandleEnums
 using namespace JovCandleEnums;

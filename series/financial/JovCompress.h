@@ -9,7 +9,7 @@
 
 namespace JovCompressEnums {
 Q_NAMESPACE
-enum TCompressionPeriod { ocDay, ocWeek, ocMonth, ocBiMonth, ocQuarter, ocYear };
+enum TCompressionPeriod : int { ocDay, ocWeek, ocMonth, ocBiMonth, ocQuarter, ocYear };
 Q_ENUM_NS(TCompressionPeriod)
 }  // namespace JovCompressEnums
 using namespace JovCompressEnums;

@@ -8,7 +8,7 @@
 
 namespace JovCurvFitEnums {
 Q_NAMESPACE
-enum TTypeFitting { cfPolynomial };
+enum TTypeFitting : int { cfPolynomial };
 Q_ENUM_NS(TTypeFitting)
 }  // namespace JovCurvFitEnums
 using namespace JovCurvFitEnums;

@@ -8,7 +8,7 @@
 
 namespace BezierEnums {
 Q_NAMESPACE
-enum TBezierStyle { bsWindows, bsBezier3, bsBezier4 };
+enum TBezierStyle : int { bsWindows, bsBezier3, bsBezier4 };
 Q_ENUM_NS(TBezierStyle)
 }  // namespace BezierEnums
 using namespace BezierEnums;

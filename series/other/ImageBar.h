@@ -84,7 +84,7 @@ class TImagePointSeries : public TCustomImagePointSeries {
 
 namespace ImageBarEnums {
 Q_NAMESPACE
-enum TDeltaImageStyle { disSmiles, disHands };
+enum TDeltaImageStyle : int { disSmiles, disHands };
 Q_ENUM_NS(TDeltaImageStyle)
 }  // namespace ImageBarEnums
 using namespace ImageBarEnums;

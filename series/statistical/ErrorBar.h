@@ -6,9 +6,9 @@
 
 namespace ErrorBarEnums {
 Q_NAMESPACE
-enum TErrorWidthUnits { ewuPercent, ewuPixels };
+enum TErrorWidthUnits : int { ewuPercent, ewuPixels };
 Q_ENUM_NS(TErrorWidthUnits)
-enum TErrorSeriesStyle { essLeft, essRight, essLeftRight, essTop, essBottom, essTopBottom };
+enum TErrorSeriesStyle : int { essLeft, essRight, essLeftRight, essTop, essBottom, essTopBottom };
 Q_ENUM_NS(TErrorSeriesStyle)
 }  // namespace ErrorBarEnums
 using namespace ErrorBarEnums;

@@ -6,7 +6,7 @@
 
 namespace JovDragPointEnums {
 Q_NAMESPACE
-enum TDragPointStyle { dsX, dsY, dsBoth };
+enum TDragPointStyle : int { dsX, dsY, dsBoth };
 Q_ENUM_NS(TDragPointStyle)
 }  // namespace JovDragPointEnums
 using namespace JovDragPointEnums;

@@ -7,7 +7,7 @@
 
 namespace JovGanttToolEnums {
 Q_NAMESPACE
-enum TGanttToolBarPart { pbStart, pbAll, pbEnd };
+enum TGanttToolBarPart : int { pbStart, pbAll, pbEnd };
 Q_ENUM_NS(TGanttToolBarPart)
 }  // namespace JovGanttToolEnums
 using namespace JovGanttToolEnums;

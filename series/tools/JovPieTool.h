@@ -7,7 +7,7 @@
 
 namespace JovPieToolEnums {
 Q_NAMESPACE
-enum TPieToolStyle { ptFocus, ptExplode };
+enum TPieToolStyle : int { ptFocus, ptExplode };
 Q_ENUM_NS(TPieToolStyle)
 }  // namespace JovPieToolEnums
 using namespace JovPieToolEnums;

@@ -11,21 +11,21 @@
 
 namespace JovToolsEnums {
 Q_NAMESPACE
-enum TCursorToolStyle { cssHorizontal, cssVertical, cssBoth };
+enum TCursorToolStyle : int { cssHorizontal, cssVertical, cssBoth };
 Q_ENUM_NS(TCursorToolStyle)
-enum TNearestToolStyle { hsNone, hsCircle, hsRectangle, hsDiamond };
+enum TNearestToolStyle : int { hsNone, hsCircle, hsRectangle, hsDiamond };
 Q_ENUM_NS(TNearestToolStyle)
-enum TMarkToolMouseAction { mtmMove, mtmClick };
+enum TMarkToolMouseAction : int { mtmMove, mtmClick };
 Q_ENUM_NS(TMarkToolMouseAction)
-enum TDrawLineStyle { dlLine, dlHorizParallel, dlVertParallel };
+enum TDrawLineStyle : int { dlLine, dlHorizParallel, dlVertParallel };
 Q_ENUM_NS(TDrawLineStyle)
-enum TAnnotationPosition { ppLeftTop, ppLeftBottom, ppRightTop, ppRightBottom };
+enum TAnnotationPosition : int { ppLeftTop, ppLeftBottom, ppRightTop, ppRightBottom };
 Q_ENUM_NS(TAnnotationPosition)
-enum TAxisArrowToolPosition { aaStart, aaEnd, aaBoth };
+enum TAxisArrowToolPosition : int { aaStart, aaEnd, aaBoth };
 Q_ENUM_NS(TAxisArrowToolPosition)
-enum TColorLineStyle { clCustom, clMaximum, clCenter, clMinimum };
+enum TColorLineStyle : int { clCustom, clMaximum, clCenter, clMinimum };
 Q_ENUM_NS(TColorLineStyle)
-enum TRotateToolStyles { rsAll, rsRotation, rsElevation };
+enum TRotateToolStyles : int { rsAll, rsRotation, rsElevation };
 Q_ENUM_NS(TRotateToolStyles)
 }  // namespace JovToolsEnums
 using namespace JovToolsEnums;

@@ -21,6 +21,7 @@
 #include "JovProcs.h"
 #include "Metafile.h"
 #include "Printers.h"
+#include "SizeLimit.h"
 #include "TestUtil.h"
 
 namespace {
@@ -607,6 +608,62 @@ TEST(JovPanelMouse, ListenersInOrderAndCancelMouseStopsTheRest) {
   EXPECT_EQ(Log.back(), "C:mouse1@50,60");
 }
 
+// A listener that frees another listener when it hears an event.
+class FreeingListener : public IJovEventListener {
+ public:
+  explicit FreeingListener(IJovEventListener*& Victim) : FVictim(Victim) {}
+  void ProcessEvent(TJovEvent*) override {
+    delete static_cast<RecordingListener*>(FVictim);
+    FVictim = nullptr;
+  }
+
+ private:
+  IJovEventListener*& FVictim;
+};
+
+TEST(JovPanelMouse, AListenerDeletedDirectlyIsNeverCalled) {
+  TShownPanel S;
+  TCountingDraw3D& P = *S.Panel;
+  std::vector<QString> Log;
+  RecordingListener A(&Log, "A");
+  auto* B = new RecordingListener(&Log, "B");
+  auto* C = new RecordingListener(&Log, "C");
+  P.Listeners()->AddListener(&A);
+  P.Listeners()->AddListener(B);
+  P.Listeners()->AddListener(C);
+  delete B;  // no drop of its own, as a form deleted without its OnDestroy
+  EXPECT_EQ(P.Listeners()->Count(), 2);
+  P.SetView3D(!P.View3D());
+  QTest::mousePress(P.Widget(), Qt::LeftButton, {}, QPoint(30, 40));
+  EXPECT_EQ(Log, (std::vector<QString>{"A:view3d", "C:view3d", "A:mouse0@30,40", "C:mouse0@30,40"}));
+
+  // one freed by another listener while the event goes round is not called either
+  Log.clear();
+  IJovEventListener* Victim = C;
+  FreeingListener F(Victim);
+  P.Listeners()->Clear();
+  for (IJovEventListener* L : {static_cast<IJovEventListener*>(&F), Victim, static_cast<IJovEventListener*>(&A)})
+    P.Listeners()->AddListener(L);
+  P.SetView3D(!P.View3D());  // F frees C before C's turn
+  EXPECT_EQ(Victim, nullptr);
+  EXPECT_EQ(Log, std::vector<QString>{"A:view3d"});
+  EXPECT_EQ(P.Listeners()->Count(), 2);
+}
+
+TEST(JovPanelMouse, AListenerOutlivingItsPanelLeavesNothingBehind) {
+  std::vector<QString> Log;
+  RecordingListener A(&Log, "A");
+  {
+    TDraw3D P(nullptr);
+    P.Listeners()->AddListener(&A);
+  }
+  // A's destructor must not reach the freed list (the address sanitizer watches).
+  TDraw3D Q(nullptr);
+  Q.Listeners()->AddListener(&A);
+  Q.SetView3D(!Q.View3D());
+  EXPECT_EQ(Log, std::vector<QString>{"A:view3d"});
+}
+
 TEST(JovPanelMouse, MouseLeaveRestoresTheCursorAndStopsPanning) {
   TDraw3D P(nullptr);
   P.SetOriginalCursor(crDefault);
@@ -704,6 +761,19 @@ TEST_F(JovPanelOutput, EmfReadBackByEmf2Svg) {
   EXPECT_TRUE(Svg.contains("#ff0000"));
   EXPECT_TRUE(Svg.contains("#00ff00"));
   EXPECT_TRUE(Svg.contains("<ellipse") || Svg.contains("<path"));
+}
+
+TEST_F(JovPanelOutput, AFailedMetafileSaveKeepsTheOldFile) {
+  const QByteArray Old(71, 'o');
+  for (bool Enhanced : {true, false}) {
+    ASSERT_TRUE(WriteTestFile(Path("panel.emf"), Old));
+    const TLimitedSave R = SaveWithFileSizeLimit(
+        64, [&] { P->SaveToMetafileRect(Enhanced, Path("panel.emf"), P->GetPanelRect()); });
+    ASSERT_TRUE(R.Ran);
+    EXPECT_TRUE(R.Raised) << Enhanced;
+    EXPECT_TRUE(R.Message.startsWith(QStringLiteral("Cannot create file"))) << R.Message;
+    EXPECT_EQ(ReadText(Path("panel.emf")).toLatin1(), Old) << Enhanced;
+  }
 }
 
 TEST_F(JovPanelOutput, WmfReadBackByWmf2Svg) {

@@ -15,6 +15,7 @@
 #include <numeric>
 #include <random>
 
+#include "SizeLimit.h"
 #include "TestUtil.h"
 
 namespace {
@@ -457,6 +458,22 @@ TEST(JovProcsExport, FileStreamAndClipboard) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), Export.Text);
 
   EXPECT_THROW(Export.SaveToFile(Dir.filePath("no/such/folder/x.txt")), Exception);
+}
+
+TEST(JovProcsExport, AFailedSaveKeepsTheOldFile) {
+  QTemporaryDir Dir;
+  const QString Path = Dir.filePath("export.txt");
+  const QByteArray Old(71, 'o');
+  ASSERT_TRUE(WriteTestFile(Path, Old));
+  TextExport Export;
+  Export.Text = QString(1000, QLatin1Char('x'));
+  const TLimitedSave R = SaveWithFileSizeLimit(64, [&] { Export.SaveToFile(Path); });
+  ASSERT_TRUE(R.Ran);
+  EXPECT_TRUE(R.Raised);
+  EXPECT_TRUE(R.Message.startsWith(QStringLiteral("Cannot create file"))) << R.Message;
+  QFile File(Path);
+  ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+  EXPECT_EQ(File.readAll(), Old);
 }
 
 // ---- Check box ----

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "JovFunci.h"
 #include "JovSpline.h"
 #include "JovDragPoint.h"
+#include "JovPNG.h"
 #include "JovPageNumTool.h"
 #include "JovTools.h"
 #include "Series.h"
@@ -777,6 +779,183 @@ TEST_F(JovStore, ChartToolsReadBackWithTheirSettings) {
     auto* pt = qobject_cast<TPageNumTool*>(tool("Page1"));
     ASSERT_NE(pt, nullptr);
     EXPECT_EQ(pt->Format(), "%d / %d");
+  }
+}
+
+// ---- A read that fails keeps the chart; pictures travel; enumerations stay in range ----
+
+TEST_F(JovStore, AChartThatFailsToReadKeepsWhatItHad) {
+  Target->Title()->Text()->SetText(QStringLiteral("Kept"));
+  auto* ownAxis = static_cast<TChartAxis*>(Target->CustomAxes()->Add());
+  ownAxis->SetPositionPercent(20);
+  ownAxis->SetMinimum(-7);
+  Target->Series(0)->SetCustomVertAxis(ownAxis);
+  QPointer<TChartSeries> old = Target->Series(0);
+  QPointer<TJovCustomTool> oldTool = Target->Tools()->Items(0);
+  const int owned = Target->ComponentCount();
+  const QByteArray binary = Write(true, false);
+  const QByteArray text = Write(true, true);
+  ASSERT_GT(binary.indexOf("HBar1"), 0);
+  // the text form converts whole, then a property of the last series is refused
+  QByteArray badText = text;
+  const qsizetype last = badText.indexOf("object HBar1");
+  ASSERT_GT(last, 0);
+  badText.insert(badText.indexOf('\n', last) + 1, "    NoSuchProperty = 1\n");
+  struct Case {
+    const char* What;
+    QByteArray Bytes;
+  };
+  const std::vector<Case> cases = {
+      {"binary, cut at a quarter", binary.left(binary.size() / 4)},
+      {"binary, cut half way", binary.left(binary.size() / 2)},
+      {"binary, cut inside the last series", binary.left(binary.indexOf("HBar1") + 20)},
+      {"binary, cut before the last list end", binary.left(binary.size() - 1)},
+      {"text, refused in the last series", badText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    EXPECT_THROW(Read(c.Bytes, [](const QString&) { return false; }), Exception);
+    ASSERT_EQ(Target->SeriesCount(), 1);
+    EXPECT_EQ(Target->Series(0), old.data());
+    EXPECT_EQ(old->Name(), QStringLiteral("Old"));
+    ASSERT_EQ(old->Count(), 1);
+    EXPECT_EQ(old->YValues()->GetValue(0), 99);
+    ASSERT_EQ(Target->Tools()->Count(), 1);
+    EXPECT_EQ(Target->Tools()->Items(0), oldTool.data());
+    EXPECT_EQ(oldTool->Name(), QStringLiteral("OldTool"));
+    EXPECT_EQ(oldTool->ParentChart(), Target.get());
+    // the chart's own settings that the file had begun to change
+    EXPECT_EQ(Target->Title()->Text()->Text(), QStringLiteral("Kept\n"));
+    EXPECT_EQ(Target->Chart3DPercent(), 15);
+    EXPECT_TRUE(Target->LeftAxis()->Automatic());
+    ASSERT_EQ(Target->CustomAxes()->Count(), 1);
+    EXPECT_EQ(Target->CustomAxes()->Items(0)->PositionPercent(), 20);
+    EXPECT_EQ(Target->CustomAxes()->Items(0)->Minimum(), -7);
+    EXPECT_EQ(old->CustomVertAxis(), Target->CustomAxes()->Items(0)) << "the series keeps its axis";
+    EXPECT_TRUE(Target->View3D());
+    EXPECT_EQ(Target->Name(), QStringLiteral("Target"));
+    EXPECT_TRUE(Target->AutoRepaint());
+    EXPECT_EQ(Target->ComponentCount(), owned) << "what the read made is gone";
+  }
+  // the whole file still reads, and only then does what the chart had go
+  Read(binary);
+  EXPECT_EQ(Target->SeriesCount(), Source->SeriesCount());
+  EXPECT_EQ(Target->Series(0)->Name(), QStringLiteral("Line1"));
+  EXPECT_TRUE(old.isNull());
+  EXPECT_TRUE(oldTool.isNull());
+  EXPECT_EQ(Target->Chart3DPercent(), 30);
+}
+
+namespace {
+
+// A picture of Width x Height whose pixels all differ, of the given kind.
+void SetPicture(TPicture* Picture, int Width, int Height, bool Png) {
+  QImage image(Width, Height, QImage::Format_RGB32);
+  for (int y = 0; y < Height; ++y)
+    for (int x = 0; x < Width; ++x) image.setPixel(x, y, qRgb(40 * x, 60 * y, 200 - 10 * (x + y)));
+  TBitmap bitmap;
+  bitmap.SetImage(image);
+  if (Png) {
+    TPNGImage png;
+    png.Assign(&bitmap);
+    Picture->SetGraphic(&png);
+  } else {
+    Picture->SetGraphic(&bitmap);
+  }
+}
+
+void ExpectSamePicture(TPicture* Expected, TPicture* Got, const char* Where) {
+  SCOPED_TRACE(Where);
+  ASSERT_NE(Got, nullptr);
+  ASSERT_NE(Got->Graphic(), nullptr) << "no picture read back";
+  EXPECT_STREQ(Got->Graphic()->metaObject()->className(), Expected->Graphic()->metaObject()->className());
+  EXPECT_EQ(Got->Graphic()->ToImage().convertToFormat(QImage::Format_RGB32),
+            Expected->Graphic()->ToImage().convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
+
+TEST_F(JovStore, PicturesTravelWithTheChartInBothForms) {
+  TChart* c = Source.get();
+  auto* imageBar = AddSeries<TImageBarSeries>(c, QStringLiteral("ImageBar1"));
+  imageBar->Add(4);
+  SetPicture(imageBar->Image(), 3, 2, true);
+  SetPicture(c->BackImage(), 4, 3, false);
+  SetPicture(c->Title()->Brush()->Image(), 2, 2, false);
+  SetPicture(c->Walls()->Back()->Brush()->Image(), 5, 1, true);
+  auto* bar = qobject_cast<TBarSeries*>(c->Series(1));
+  ASSERT_NE(bar, nullptr);
+  SetPicture(bar->Brush()->Image(), 1, 4, false);
+  auto* imageTool = new TChartImageTool(c);
+  imageTool->SetName(QStringLiteral("ImageTool1"));
+  imageTool->SetParentChart(c);
+  SetPicture(imageTool->Picture(), 6, 2, true);
+
+  for (bool text : {false, true}) {
+    SCOPED_TRACE(text ? "text" : "binary");
+    const QByteArray bytes = Write(false, text);
+    if (text) EXPECT_TRUE(bytes.contains("Image.Data = {")) << "a binary property of its own";
+    Read(bytes);
+    auto* readBar = qobject_cast<TImageBarSeries*>(Target->Series(Target->SeriesCount() - 1));
+    ASSERT_NE(readBar, nullptr);
+    ExpectSamePicture(imageBar->Image(), readBar->Image(), "image bar");
+    ExpectSamePicture(c->BackImage(), Target->BackImage(), "back image");
+    ExpectSamePicture(c->Title()->Brush()->Image(), Target->Title()->Brush()->Image(), "title brush");
+    ExpectSamePicture(c->Walls()->Back()->Brush()->Image(), Target->Walls()->Back()->Brush()->Image(),
+                      "wall brush");
+    auto* readBrushBar = qobject_cast<TBarSeries*>(Target->Series(1));
+    ASSERT_NE(readBrushBar, nullptr);
+    ExpectSamePicture(bar->Brush()->Image(), readBrushBar->Brush()->Image(), "series brush");
+    TChartImageTool* readTool = nullptr;
+    for (int i = 0; i < Target->Tools()->Count(); ++i)
+      if (auto* t = qobject_cast<TChartImageTool*>(Target->Tools()->Items(i))) readTool = t;
+    ASSERT_NE(readTool, nullptr);
+    ExpectSamePicture(imageTool->Picture(), readTool->Picture(), "image tool");
+    // a brush without a picture stays without one
+    EXPECT_TRUE(Target->Legend()->Brush()->Image()->Empty());
+  }
+}
+
+TEST_F(JovStore, APictureOfAnUnknownKindIsRefusedAndLosesNothing) {
+  SetPicture(Source->BackImage(), 2, 2, false);
+  QByteArray bytes = Write(false, false);
+  const qsizetype at = bytes.indexOf("TBitmap");
+  ASSERT_GT(at, 0);
+  bytes.replace(at, 7, "TBogus1");
+  try {
+    Read(bytes);
+    ADD_FAILURE() << "no error";
+  } catch (const EReadError& E) {
+    EXPECT_TRUE(E.Message().contains(QStringLiteral("Unknown picture format: TBogus1"))) << E.Message();
+  }
+  EXPECT_EQ(Target->Series(0)->Name(), QStringLiteral("Old"));
+  EXPECT_TRUE(Target->BackImage()->Empty());
+}
+
+TEST_F(JovStore, AnEnumerationValueOutOfRangeIsRefused) {
+  // the cursor tool's Style has three values; none of these is one of them
+  for (const char* value : {"3", "-1", "2147483647", "4294967296", "cssNone"}) {
+    SCOPED_TRACE(value);
+    const QByteArray text = QByteArray(
+                                "object TChart\n"
+                                "  object Cursor1: TCursorTool\n"
+                                "    Style = ") +
+                            value +
+                            "\n"
+                            "  end\n"
+                            "end\n";
+    QStringList seen;
+    Read(text, [&](const QString& Message) {
+      seen << Message;
+      return true;
+    });
+    EXPECT_EQ(seen, QStringList{QStringLiteral("Invalid property value")});
+    ASSERT_EQ(Target->Tools()->Count(), 1);
+    auto* cursor = qobject_cast<TCursorTool*>(Target->Tools()->Items(0));
+    ASSERT_NE(cursor, nullptr);
+    const int style = static_cast<int>(cursor->Style());
+    EXPECT_EQ(style, static_cast<int>(cssBoth)) << "the default stays";
+    EXPECT_THROW(Read(text, [](const QString&) { return false; }), EReadError);
   }
 }
 

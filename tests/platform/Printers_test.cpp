@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPageLayout>
@@ -14,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "SizeLimit.h"
 #include "TestUtil.h"
 
 namespace {
@@ -141,6 +143,38 @@ TEST_F(PrintersTest, AbortDropsTheDocument) {
   EXPECT_FALSE(Printer.Aborted());
   Printer.EndDoc();
   EXPECT_TRUE(QFile::exists(Dir.filePath("out.pdf")));
+}
+
+TEST_F(PrintersTest, AnOldFileStaysUntilTheDocumentIsWhole) {
+  const QString Path = Dir.filePath("out.pdf");
+  const QByteArray Old(71, 'o');
+  ASSERT_TRUE(WriteTestFile(Path, Old));
+  auto Contents = [&] {
+    QFile F(Path);
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+  };
+  Printer.BeginDoc();
+  Printer.Canvas()->Rectangle(10, 10, 100, 100);
+  EXPECT_EQ(Contents(), Old) << "printing goes beside the file";
+  Printer.Abort();
+  EXPECT_EQ(Contents(), Old);
+
+  // a document cut short by a file size limit is reported and replaces nothing
+  const TLimitedSave R = SaveWithFileSizeLimit(200, [&] {
+    Printer.BeginDoc();
+    Printer.Canvas()->Rectangle(10, 10, 100, 100);
+    Printer.EndDoc();
+  });
+  ASSERT_TRUE(R.Ran);
+  EXPECT_TRUE(R.Raised);
+  EXPECT_TRUE(R.Message.startsWith(QStringLiteral("Cannot create file \"") + Path)) << R.Message;
+  EXPECT_EQ(Contents(), Old);
+
+  Printer.BeginDoc();
+  Printer.Canvas()->Rectangle(10, 10, 100, 100);
+  Printer.EndDoc();
+  EXPECT_TRUE(Contents().startsWith("%PDF"));
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
 }
 
 TEST(Printers, NoPrinterAndNoFile) {
