@@ -2,6 +2,9 @@
 // default, and the units of the platform, the engine, the series and io layers started as the program starts them.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
+#include "BenchPictures.h"
 #include "Forms.h"
 #include "IoInit.h"
 #include "JoEngineInit.h"
@@ -9,7 +12,22 @@
 #include "Series.h"
 #include "SeriesInit.h"
 
+QString& BenchPictureFolder() {
+  static QString folder;
+  return folder;
+}
+
 int main(int argc, char** argv) {
+  // Our own flag goes before the benchmark library sees the rest.
+  static const char Pictures[] = "--bench_pictures=";
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], Pictures, sizeof Pictures - 1) == 0)
+      BenchPictureFolder() = QString::fromLocal8Bit(argv[i] + sizeof Pictures - 1);
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   TQtApplication app(argc, argv);
   InitializePlatform();
