@@ -468,6 +468,7 @@ void TChartSeries::ColorRange(TChartValueList* ValueList, double FromValue, doub
 
 void TChartSeries::SortByLabels(TChartListOrder Order) {
   if (Order == loNone) return;
+  if (FOrderPending) ApplyPendingOrder();
   const int n = Count();
   QuickSortByCallbacks(
       0, n - 1,

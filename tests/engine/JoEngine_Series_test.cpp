@@ -850,6 +850,20 @@ TEST(Series, BatchOfOutOfOrderAddsIsOrderedWhenTheOutermostEnds) {
   EXPECT_EQ(Xs(s), (std::vector<double>{1, 1, 2, 3}));
   EXPECT_EQ(Ys(s), (std::vector<double>{10, 11, 20, 30}));
   EXPECT_EQ(LabelsOf(s), (std::vector<QString>{"b", "d", "c", "a"}));
+  // A sort inside the batch sees the points in X order first, as after one-by-one adds.
+  TChartSeries a(nullptr), b(nullptr);
+  for (TChartSeries* t : {&a, &b}) t->YValues()->SetOrder(loAscending);
+  b.BeginBatch();
+  for (TChartSeries* t : {&a, &b}) {
+    t->AddXY(3, 1, QStringLiteral("p"));
+    t->AddXY(1, 2, QStringLiteral("q"));
+    t->AddXY(2, 1, QStringLiteral("r"));
+    t->YValues()->SortByOrder();
+  }
+  b.EndBatch();
+  EXPECT_EQ(Ys(b), (std::vector<double>{1, 1, 2}));
+  EXPECT_EQ(LabelsOf(b), LabelsOf(a));
+  EXPECT_EQ(Xs(b), Xs(a));
   // A series cleared inside a batch starts afresh.
   s.BeginBatch();
   s.AddXY(5, 0);
