@@ -10,6 +10,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <functional>
 
 #include "DBChart.h"
@@ -96,10 +99,38 @@ struct TBound {
   }
 };
 
+// What SQLite does itself: the sum per label by its GROUP BY, read the same way.
+double GroupByRead(std::vector<QString>& Labels, std::vector<double>& Sums) {
+  Labels.clear();
+  Sums.clear();
+  double total = 0;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-group"));
+    db.setDatabaseName(QDir(Folder()).filePath(QStringLiteral("big.db")));
+    db.open();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.exec(QStringLiteral("SELECT Label, SUM(Value) FROM big GROUP BY Label"));
+    while (q.next()) {
+      Labels.push_back(q.value(0).toString());
+      Sums.push_back(q.value(1).toDouble());
+      total += Sums.back();
+    }
+    q = QSqlQuery();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("bench-group"));
+  return total;
+}
+
+// The thread's processor time taken by F: on a shared machine it varies less than the
+// clock (both sides run on this thread; SQLite runs inside it).
 double Seconds(const std::function<void()>& F) {
-  const auto t0 = std::chrono::steady_clock::now();
+  timespec t0{}, t1{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
   F();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+  return double(t1.tv_sec - t0.tv_sec) + double(t1.tv_nsec - t0.tv_nsec) * 1e-9;
 }
 
 void BM_DBChartMillionRows(benchmark::State& State) {
@@ -121,7 +152,8 @@ void BM_PlainQtSqlMillionRows(benchmark::State& State) {
 }
 BENCHMARK(BM_PlainQtSqlMillionRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Both in turn, best of three each; "ratio" is the chart's time over the plain read's.
+// Both in turn, best of three each (processor time); "ratio" is the chart's time over the
+// plain read's.
 void BM_DBChartVersusPlainQtSql(benchmark::State& State) {
   TBound b(QStringLiteral("Value"));
   std::vector<QString> labels;
@@ -159,5 +191,31 @@ void BM_DBChartSumByGroup(benchmark::State& State) {
   std::printf("sum by %d groups / plain load over %d rows: %.2f\n", Groups, Rows, agg / one);
 }
 BENCHMARK(BM_DBChartSumByGroup)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The sum of Value per Label over 10,000 groups beside SQLite's own GROUP BY of the same
+// table, best of three each (processor time); "ratio" is the chart's time over SQLite's.
+// Both give one value per label (the chart in the order the labels first come, SQLite in
+// its own), and the totals must agree.
+void BM_DBChartSumVersusGroupBy(benchmark::State& State) {
+  TBound sum(QStringLiteral("#SUM#Value"));
+  std::vector<QString> labels;
+  std::vector<double> sums;
+  double ours = 1e9, peer = 1e9, peerTotal = 0;
+  for (auto _ : State) {
+    for (int i = 0; i < 3; ++i) {
+      ours = std::min(ours, Seconds([&] { sum.Load(); }));
+      peer = std::min(peer, Seconds([&] { peerTotal = GroupByRead(labels, sums); }));
+    }
+  }
+  const double ourTotal = sum.Bar->YValues()->Total();
+  if (sum.Bar->Count() != Groups || int(sums.size()) != Groups ||
+      std::abs(ourTotal - peerTotal) > 1e-6 * std::abs(peerTotal))
+    State.SkipWithError("the sums differ");
+  State.counters["sum_ms"] = ours * 1000;
+  State.counters["group_by_ms"] = peer * 1000;
+  State.counters["ratio"] = ours / peer;
+  std::printf("sum by %d groups / SQLite's GROUP BY over %d rows: %.2f\n", Groups, Rows, ours / peer);
+}
+BENCHMARK(BM_DBChartSumVersusGroupBy)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

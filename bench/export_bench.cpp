@@ -1,24 +1,31 @@
 // Exporting a 1000 x 600 chart (a bar and a line series) to PNG and to JPEG files, beside
 // QCustomPlot's savePng and saveJpg of the same data at the same size and quality in the
 // same run; a peer's "x_plotvane" counter is its time over ours (above 1: we are faster).
+// The two charts differ in look, so the JPEG writers are also compared on the very same
+// pixels (ours against Qt's image writer, which saveJpg uses).
 // Then a million points as delimited text and XML into a stream: the time per point
 // stays flat as the count grows, and the memory the export takes does not grow with it
 // ("rss_growth_MB" beside "output_MB").
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "JovJPEG.h"
 #include "JovPNG.h"
 #include "JovStore.h"
 #include "Series.h"
+#include "common/BenchPictures.h"
 
 #if PLOTVANE_BENCH_QCUSTOMPLOT
 #include <qcustomplot.h>
@@ -50,8 +57,24 @@ void Measure(benchmark::State& State, const std::string& Key, bool Ours, F&& Wor
     State.counters["x_plotvane"] = each / Times()[Key];
 }
 
-QTemporaryDir& Folder() {
-  static QTemporaryDir dir;
+// File sizes of the JPEG cases, for the size ratio.
+std::map<std::string, double>& JpegSizes() {
+  static std::map<std::string, double> sizes;
+  return sizes;
+}
+
+// The files go to a temporary folder, or to the one --bench_pictures names, to look at.
+struct TFolder {
+  QTemporaryDir Temporary;
+  QString filePath(const QString& Name) const {
+    if (BenchPictureFolder().isEmpty()) return Temporary.filePath(Name);
+    QDir().mkpath(BenchPictureFolder());
+    return QDir(BenchPictureFolder()).filePath(QStringLiteral("export_") + Name);
+  }
+};
+
+TFolder& Folder() {
+  static TFolder dir;
   return dir;
 }
 
@@ -87,8 +110,43 @@ void BM_OursJpeg(benchmark::State& State) {
   const QString name = Folder().filePath(QStringLiteral("ours.jpg"));
   Measure(State, "jpg", true, [&] { f.SaveToFile(name); });
   State.counters["file_KB"] = double(QFileInfo(name).size()) / 1024.0;
+  JpegSizes()["ours"] = double(QFileInfo(name).size());
 }
 BENCHMARK(BM_OursJpeg)->Unit(benchmark::kMillisecond);
+
+// The very pixels of our chart encoded by our JPEG writer and by Qt's image writer (what
+// QCustomPlot's saveJpg uses) at the same quality: "size_ratio" is our file over Qt's,
+// "x_plotvane" Qt's time over ours.
+void BM_JpegSamePixelsVersusQtWriter(benchmark::State& State) {
+  auto c = OurChart();
+  std::unique_ptr<TBitmap> b(c->RenderToBitmap(c->Color(), Rect(0, 0, W, H), pf32bit));
+  const QImage pixels = b->Image();
+  qint64 ours = 0, qt = 0;
+  double oursSeconds = 1e9, qtSeconds = 1e9;
+  for (auto _ : State)
+    for (int i = 0; i < 5; ++i) {
+      auto t0 = std::chrono::steady_clock::now();
+      TJPEGImage j;
+      j.Settings.CompressionQuality = JpegQuality;
+      j.Assign(b.get());
+      ours = j.Data().size();
+      oursSeconds = std::min(oursSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+      t0 = std::chrono::steady_clock::now();
+      QByteArray bytes;
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      pixels.save(&buffer, "JPG", JpegQuality);
+      qt = bytes.size();
+      qtSeconds = std::min(qtSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+  State.counters["ours_KB"] = double(ours) / 1024.0;
+  State.counters["qt_KB"] = double(qt) / 1024.0;
+  State.counters["size_ratio"] = double(ours) / double(qt);
+  State.counters["x_plotvane"] = qtSeconds / oursSeconds;
+  std::printf("JPEG of the same pixels at quality %d, ours / Qt's writer: size %.3f, time %.2f\n", JpegQuality,
+              double(ours) / double(qt), oursSeconds / qtSeconds);
+}
+BENCHMARK(BM_JpegSamePixelsVersusQtWriter)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 #if PLOTVANE_BENCH_QCUSTOMPLOT
 struct TPeerPlot {
@@ -125,6 +183,14 @@ void BM_QCustomPlotJpeg(benchmark::State& State) {
   const QString name = Folder().filePath(QStringLiteral("peer.jpg"));
   Measure(State, "jpg", false, [&] { p.Plot.saveJpg(name, W, H, 1.0, JpegQuality); });
   State.counters["file_KB"] = double(QFileInfo(name).size()) / 1024.0;
+  // Each library's own chart, so the pictures differ: ours has filled, saturated bars.
+  static bool printed = false;
+  if (JpegSizes().count("ours")) {
+    State.counters["ours_over_peer_size"] = JpegSizes()["ours"] / double(QFileInfo(name).size());
+    if (!std::exchange(printed, true))
+      std::printf("JPEG at quality %d, our chart / QCustomPlot's chart: size %.3f\n", JpegQuality,
+                  JpegSizes()["ours"] / double(QFileInfo(name).size()));
+  }
 }
 BENCHMARK(BM_QCustomPlotJpeg)->Unit(benchmark::kMillisecond);
 #endif

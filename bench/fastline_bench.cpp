@@ -2,9 +2,13 @@
 // hundred thousand, each drawn whole into a 1000 x 600 picture; beside them, when they
 // are installed, QCustomPlot and Qt Charts drawing the same data into the same size in
 // the same run. A peer's "x_plotvane" counter is its time over ours (above 1: we are
-// faster).
+// faster). Every contender draws a laid-out chart (axes, grid, labels) with a 1-pixel
+// line; --bench_pictures=FOLDER saves one picture of each library's million-point line
+// there, to check by eye that they show the same chart.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <chrono>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "Series.h"
+#include "common/BenchPictures.h"
 
 #if PLOTVANE_BENCH_QCUSTOMPLOT
 #include <qcustomplot.h>
@@ -77,6 +82,13 @@ void Measure(benchmark::State& State, const std::string& Key, bool Ours, F&& Dra
   }
 }
 
+// Saves Image as FOLDER/fastline_<Name>.png once, when the run asks for pictures.
+void SavePicture(const QImage& Image, const char* Name, int N) {
+  if (BenchPictureFolder().isEmpty() || N != 1000000) return;
+  QDir().mkpath(BenchPictureFolder());
+  Image.save(QDir(BenchPictureFolder()).filePath(QStringLiteral("fastline_%1.png").arg(QLatin1String(Name))));
+}
+
 // ---- Ours ----
 
 struct TOurChart {
@@ -113,6 +125,8 @@ void BM_FastLine(benchmark::State& State) {
   TOurChart c;
   auto* s = new TFastLineSeries(nullptr);
   c.Fill(s, DataOf(n));
+  c.Draw();
+  SavePicture(c.Bitmap.Image(), "plotvane", n);
   Measure(State, "fast" + std::to_string(n), true, [&] { c.Draw(); });
   State.SetItemsProcessed(State.iterations() * n);
 }
@@ -162,11 +176,14 @@ void BM_QCustomPlotLine(benchmark::State& State) {
   plot.xAxis->setRange(0, n - 1);
   plot.yAxis->setRange(d.MinY, d.MaxY);
   QImage image(W, H, QImage::Format_RGB32);
-  Measure(State, "fast" + std::to_string(n), false, [&] {
+  auto draw = [&] {
     image.fill(Qt::white);
     QCPPainter painter(&image);
     plot.toPainter(&painter, W, H);
-  });
+  };
+  draw();
+  SavePicture(image, "qcustomplot", n);
+  Measure(State, "fast" + std::to_string(n), false, draw);
   State.SetItemsProcessed(State.iterations() * n);
 }
 BENCHMARK(BM_QCustomPlotLine)->Apply(LineSizes);
@@ -192,11 +209,19 @@ struct TQtChart {
     for (size_t i = 0; i < D.X.size(); ++i) points.append(QPointF(D.X[i], D.Y[i]));
     S->replace(points);
     Chart->addSeries(S);
+    // The others draw 1-pixel lines; Qt Charts' theme gives 2 (its colour is kept).
+    QPen pen = S->pen();
+    pen.setWidth(1);
+    S->setPen(pen);
   }
+  // Axes over the data, then the view shown so that the chart lays itself out (axes,
+  // grid, labels, the plot area over the whole view) before anything is timed.
   void Axes(const TData& D) {
     Chart->createDefaultAxes();
     Chart->axes(Qt::Horizontal).first()->setRange(0, double(D.X.size() - 1));
     Chart->axes(Qt::Vertical).first()->setRange(D.MinY, D.MaxY);
+    View.show();
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
   }
   void Draw(QImage& Image) {
     Image.fill(Qt::white);
@@ -213,6 +238,7 @@ void BM_QtChartsLine(benchmark::State& State) {
   c.Axes(d);
   QImage image(W, H, QImage::Format_RGB32);
   c.Draw(image);
+  SavePicture(image, "qtcharts", n);
   Measure(State, "fast" + std::to_string(n), false, [&] { c.Draw(image); });
   State.SetItemsProcessed(State.iterations() * n);
 }

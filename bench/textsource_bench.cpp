@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <charconv>
 #include <string>
@@ -84,10 +85,14 @@ TMemoryStream* TextStream() {
   return m;
 }
 
+// The thread's processor time taken by F: on a shared machine it varies less than the
+// clock (both sides run on this one thread).
 double Seconds(const std::function<void()>& F) {
-  const auto t0 = std::chrono::steady_clock::now();
+  timespec t0{}, t1{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
   F();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+  return double(t1.tv_sec - t0.tv_sec) + double(t1.tv_nsec - t0.tv_nsec) * 1e-9;
 }
 
 long PeakKB() {
@@ -139,7 +144,8 @@ void BM_PlainSplitMillionLines(benchmark::State& State) {
 }
 BENCHMARK(BM_PlainSplitMillionLines)->Unit(benchmark::kMillisecond);
 
-// Both in turn, best of five each; "ratio" is the source's time over the plain split's.
+// Both in turn, best of five each (processor time); "ratio" is the source's time over the
+// plain split's.
 void BM_TextSourceVersusPlainSplit(benchmark::State& State) {
   TFill fill;
   std::vector<double> x, y;

@@ -4,6 +4,7 @@
 // sorting, batches and the notices to dependent series).
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -186,7 +187,20 @@ int TChartSeries::AddXYPoint(double X, double Y, const QString& Label, TColor Co
   FXValues->TempValue = X;
   FYValues->TempValue = Y;
   if (OnBeforeAdd && !OnBeforeAdd(this)) return -1;
-  const int index = FXValues->AddValue(X);
+  int index;
+  const int n = FXValues->Count;
+  const TChartListOrder order = FXValues->Order();
+  if (FBatchCount > 0 && n > 0 &&
+      (FOrderPending || (order == loAscending && X < FXValues->Value[size_t(n - 1)]) ||
+       (order == loDescending && X > FXValues->Value[size_t(n - 1)]))) {
+    // Inside a batch a point out of order is appended; the batch orders all of them
+    // once at its end, as ordered inserts one by one would have.
+    FOrderPending = true;
+    index = n;
+    FXValues->InsertValue(index, X);
+  } else {
+    index = FXValues->AddValue(X);
+  }
   FYValues->InsertValue(index, Y);
   for (int i = 2; i < FValuesList.Count(); ++i) FValuesList[i]->InsertValue(index, FValuesList[i]->TempValue);
   InsertColor(index, Color);
@@ -369,6 +383,7 @@ void TChartSeries::ClearPointData() {
   FHasColors = false;
   FLabels->Clear();
   FMarks->Clear();
+  FOrderPending = false;
 }
 
 void TChartSeries::Clear() {
@@ -453,6 +468,7 @@ void TChartSeries::ColorRange(TChartValueList* ValueList, double FromValue, doub
 
 void TChartSeries::SortByLabels(TChartListOrder Order) {
   if (Order == loNone) return;
+  if (FOrderPending) ApplyPendingOrder();
   const int n = Count();
   QuickSortByCallbacks(
       0, n - 1,
@@ -489,7 +505,90 @@ void TChartSeries::SetHorizontalValues() {
 
 void TChartSeries::EndBatch() {
   if (FBatchCount == 0) return;
-  if (--FBatchCount == 0) NotifyDataChanged();
+  if (--FBatchCount == 0) {
+    if (FOrderPending) ApplyPendingOrder();
+    NotifyDataChanged();
+  }
+}
+
+namespace {
+
+// The positions of X's values stably sorted (descending when asked): the order ordered
+// inserts one by one give, equal values in insertion order. A radix sort of the values'
+// bits, 11 a pass, with the passes that all keys share skipped.
+std::vector<int> StableOrderOf(const double* X, int N, bool Descending) {
+  struct TKey {
+    uint64_t Key;
+    int Index;
+  };
+  std::vector<TKey> a(static_cast<size_t>(N)), b(static_cast<size_t>(N));
+  for (int i = 0; i < N; ++i) {
+    const double v = X[i] + 0.0;  // -0 sorts as 0
+    uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    u = (u >> 63) ? ~u : (u | (uint64_t(1) << 63));
+    a[size_t(i)] = {Descending ? ~u : u, i};
+  }
+  constexpr int Bits = 11, Passes = (64 + Bits - 1) / Bits, Buckets = 1 << Bits;
+  if (N < 512) {
+    std::stable_sort(a.begin(), a.end(), [](const TKey& l, const TKey& r) { return l.Key < r.Key; });
+  } else {
+    std::vector<uint32_t> counts(size_t(Passes) * Buckets, 0);
+    for (const TKey& k : a)
+      for (int p = 0; p < Passes; ++p) ++counts[size_t(p) * Buckets + ((k.Key >> (p * Bits)) & (Buckets - 1))];
+    for (int p = 0; p < Passes; ++p) {
+      uint32_t* c = counts.data() + size_t(p) * Buckets;
+      const int shift = p * Bits;
+      if (c[(a[0].Key >> shift) & (Buckets - 1)] == uint32_t(N)) continue;
+      uint32_t sum = 0;
+      for (int d = 0; d < Buckets; ++d) {
+        const uint32_t k = c[d];
+        c[d] = sum;
+        sum += k;
+      }
+      for (const TKey& k : a) b[c[(k.Key >> shift) & (Buckets - 1)]++] = k;
+      a.swap(b);
+    }
+  }
+  std::vector<int> order(static_cast<size_t>(N));
+  for (int i = 0; i < N; ++i) order[size_t(i)] = a[size_t(i)].Index;
+  return order;
+}
+
+}  // namespace
+
+void TChartSeries::ApplyPendingOrder() {
+  FOrderPending = false;
+  const TChartListOrder order = FXValues->Order();
+  const int n = Count();
+  if (order == loNone || n < 2) return;
+  // Point k of the ordered series is point from[k] of the series as added.
+  const std::vector<int> from = StableOrderOf(FXValues->Value.data(), n, order == loDescending);
+  std::vector<double> values(static_cast<size_t>(n));
+  for (TChartValueList* list : FValuesList) {
+    double* v = list->Value.data();
+    for (int k = 0; k < n; ++k) values[size_t(k)] = v[from[size_t(k)]];
+    std::copy(values.begin(), values.end(), v);
+    list->Modified = true;
+  }
+  if (FHasColors) {
+    FColors.resize(std::max(FColors.size(), size_t(n)), clDefault);
+    std::vector<TColor> colors(FColors);
+    for (int k = 0; k < n; ++k) FColors[size_t(k)] = colors[size_t(from[size_t(k)])];
+  }
+  if (FLabels->Count() > 0) {
+    // Labels move along the permutation's cycles, one exchange a step.
+    std::vector<char> placed(static_cast<size_t>(n), 0);
+    for (int s = 0; s < n; ++s) {
+      for (int k = s; !placed[size_t(k)];) {
+        placed[size_t(k)] = 1;
+        const int j = from[size_t(k)];
+        if (j == s) break;
+        FLabels->Exchange(k, j);
+        k = j;
+      }
+    }
+  }
 }
 
 void TChartSeries::NotifyDataChanged() {

@@ -446,6 +446,9 @@ class TChartSeries : public TCustomChartSeries {
   bool FManualData = false;
   int FSampleCount = 0;
   int FBatchCount = 0;
+  // Points added inside the batch out of X order: appended, ordered when it closes.
+  bool FOrderPending = false;
+  void ApplyPendingOrder();
   bool FUsesSeriesColor = true;
   bool FHasXValues = true;
   int FAutoZOrder = 0;

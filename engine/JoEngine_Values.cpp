@@ -186,6 +186,8 @@ int TChartValueList::CompareValues(int Index1, int Index2) const {
 
 void TChartValueList::SortByOrder() {
   if (FOrder == loNone || !FOwner) return;
+  // Points a batch appended out of X order take it first, as one-by-one inserts had.
+  if (FOwner->FOrderPending) FOwner->ApplyPendingOrder();
   QuickSortByCallbacks(
       0, Count - 1, [this](int I, int J) { return CompareValues(I, J); },
       [this](int I, int J) { FOwner->ExchangePoints(I, J); });

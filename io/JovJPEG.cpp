@@ -60,10 +60,14 @@ bool CompressRows(const QImage& Image, const TJPEGDefaults& S, unsigned char** O
   Info.image_height = JDIMENSION(Image.height());
   Info.input_components = 4;
   Info.in_color_space = JCS_EXT_BGRX;
+  // The defaults sample colour 4:2:0 (luma 2 x 2, chroma 1 x 1), as the common writers do.
   jpeg_set_defaults(&Info);
   jpeg_set_quality(&Info, std::clamp(S.CompressionQuality, 1, 100), TRUE);
   if (S.Grayscale) jpeg_set_colorspace(&Info, JCS_GRAYSCALE);
   Info.dct_method = S.Performance == jpBestSpeed ? JDCT_IFAST : JDCT_ISLOW;
+  // Huffman tables made for the picture (one more pass over the coefficients) give a
+  // smaller file than the standard tables; encoding for speed keeps the standard ones.
+  Info.optimize_coding = S.Performance == jpBestSpeed ? FALSE : TRUE;
   if (S.ProgressiveEncoding) jpeg_simple_progression(&Info);
   jpeg_start_compress(&Info, TRUE);
   while (Info.next_scanline < Info.image_height) {

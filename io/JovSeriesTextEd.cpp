@@ -3,7 +3,9 @@
 
 #include <QScopeGuard>
 #include <charconv>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -66,13 +68,30 @@ class TTextParser {
     FBulk = !FHasLabel && (!FPosition || FPosition == Series->XValues() || FPosition == Series->YValues());
     for (const TTarget& t : FTargets)
       FBulk = FBulk && !t.Field->OnGetValue && (t.List == Series->XValues() || t.List == Series->YValues());
+    // Plain numbers cut by a one-byte separator that no number holds are read in one
+    // pass: each number's end is where its separator must stand.
+    const char sep = FSeparator.size() == 1 ? FSeparator[0] : 0;
+    FQuick = FBulk && FDecimal == '.' && sep && !std::isalnum(uchar(sep)) && sep != '.' && sep != '+' && sep != '-';
+    FQuickNeeded.assign(size_t(std::max(FMaxIndex, 0)), 0);
+    FQuickValues.assign(FQuickNeeded.size(), 0.0);
+    for (const TTarget& t : FTargets) {
+      FQuick = FQuick && !t.List->DateTime();
+      if (t.Index >= 1) FQuickNeeded[size_t(t.Index - 1)] = 1;
+    }
   }
 
   void Line(const char* P, size_t N) {
     if (N == 0) return;
+    if (FQuick && QuickCut(P, N)) {
+      BulkLine([this](const TTarget& T) { return FQuickValues[size_t(T.Index - 1)]; });
+      return;
+    }
     Cut(P, N);
     if (FBulk) {
-      BulkLine();
+      BulkLine([this](const TTarget& T) {
+        const auto& piece = FPieces[size_t(std::min(T.Index, int(FPieces.size())) - 1)];
+        return Value(T, piece.first, piece.second);
+      });
       return;
     }
     for (TChartValueList* l : *FSeries->ValuesList()) l->TempValue = 0;
@@ -108,21 +127,47 @@ class TTextParser {
 
   static constexpr int Block = 4096;
 
-  void BulkLine() {
+  template <class TValueOf>
+  void BulkLine(const TValueOf& ValueOf) {
     if (FPending == Block) Flush();
     if (!FPending) {
       FRoomX = FSeries->XValues()->AppendRoom(Block);
       FRoomY = FSeries->YValues()->AppendRoom(Block);
     }
     double x = 0, y = 0;
-    for (const TTarget& t : FTargets) {
-      const auto& piece = FPieces[size_t(std::min(t.Index, int(FPieces.size())) - 1)];
-      (t.List == FSeries->XValues() ? x : y) = Value(t, piece.first, piece.second);
-    }
+    for (const TTarget& t : FTargets) (t.List == FSeries->XValues() ? x : y) = ValueOf(t);
     if (FPosition && !FHasPosition) (FPosition == FSeries->XValues() ? x : y) = FSeries->Count() + FPending;
     FRoomX[FPending] = x;
     FRoomY[FPending] = y;
     ++FPending;
+  }
+
+  // The numbers of the columns asked for, read in place up to the highest of them, when
+  // each stands in the plain form [-]digits[.digits][e[sign]digits] right up to its
+  // separator (or the line's end, after the last one); false leaves the line to Cut and
+  // Value, which read it the same way and also take every other form.
+  bool QuickCut(const char* P, size_t N) {
+    const char sep = FSeparator[0];
+    const char* p = P;
+    const char* end = P + N;
+    for (int i = 0; i < FMaxIndex; ++i) {
+      if (FQuickNeeded[size_t(i)]) {
+        const char* d = p + (p < end && *p == '-');
+        if (d >= end || !((*d >= '0' && *d <= '9') || *d == '.')) return false;
+        double v;
+        const auto r = std::from_chars(p, end, v);
+        // Zero is left to Value, which tells a real zero from one that underflowed.
+        if (r.ec != std::errc() || !std::isfinite(v) || v == 0 || (r.ptr != end && *r.ptr != sep)) return false;
+        FQuickValues[size_t(i)] = v;
+        p = r.ptr;
+      } else {
+        const void* at = std::memchr(p, sep, size_t(end - p));
+        p = at ? static_cast<const char*>(at) : end;
+      }
+      if (p == end) return i + 1 == FMaxIndex;  // a short line takes Cut's rule
+      ++p;
+    }
+    return true;
   }
 
   // The pieces up to the highest column asked for; a line short of separators ends
@@ -134,7 +179,9 @@ class TTextParser {
     const char* start = P;
     while (int(FPieces.size()) < FMaxIndex) {
       const char* next = end;
-      if (sepLen) {
+      if (sepLen == 1) {
+        if (const void* at = std::memchr(start, FSeparator[0], size_t(end - start))) next = static_cast<const char*>(at);
+      } else if (sepLen) {
         const std::string_view rest(start, size_t(end - start));
         const size_t at = rest.find(std::string_view(FSeparator.constData(), sepLen));
         if (at != std::string_view::npos) next = start + at;
@@ -223,6 +270,9 @@ class TTextParser {
   bool FHasLabel = false;
   bool FHasPosition = false;
   bool FBulk = false;
+  bool FQuick = false;  // QuickCut may read the lines
+  std::vector<char> FQuickNeeded;     // by column: a target reads it
+  std::vector<double> FQuickValues;   // by column: what QuickCut read
   int FMaxIndex = 0;
   int FPending = 0;  // lines parsed into the room, not yet points
   double* FRoomX = nullptr;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <sqlite3.h>
 
 // ---- Helpers ----------------------------------------------------------------------
 
@@ -347,54 +348,173 @@ void TDBDataSet::ClearRows() {
   FCurrent = -1;
 }
 
+namespace {
+
+// The SQLite connection under a Qt Sql one, when its driver is SQLite's.
+sqlite3* SqliteHandle(const QSqlDatabase& Db) {
+  const QSqlDriver* driver = Db.driver();
+  if (!driver) return nullptr;
+  const QVariant h = driver->handle();
+  if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+  return *static_cast<sqlite3* const*>(h.constData());
+}
+
+// A statement of SQLite's own, finalised on leaving.
+struct TSqliteStatement {
+  sqlite3_stmt* Handle = nullptr;
+  ~TSqliteStatement() { sqlite3_finalize(Handle); }
+};
+
+// Binds Values to Statement's places in order; false for a kind of value it does not bind.
+bool BindSqlite(sqlite3_stmt* Statement, const QVariantList& Values) {
+  for (int i = 0; i < Values.size(); ++i) {
+    const QVariant& v = Values[i];
+    int rc;
+    if (v.isNull()) {
+      rc = sqlite3_bind_null(Statement, i + 1);
+    } else {
+      switch (v.metaType().id()) {
+        case QMetaType::Bool: case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
+        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::UChar:
+          rc = sqlite3_bind_int64(Statement, i + 1, v.toLongLong());
+          break;
+        case QMetaType::Double: case QMetaType::Float:
+          rc = sqlite3_bind_double(Statement, i + 1, v.toDouble());
+          break;
+        case QMetaType::QString: {
+          const QString t = v.toString();
+          rc = sqlite3_bind_text16(Statement, i + 1, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+          break;
+        }
+        default:
+          return false;
+      }
+    }
+    if (rc != SQLITE_OK) return false;
+  }
+  return true;
+}
+
+// Column I of the statement's row as Qt Sql's SQLite driver gives it.
+QVariant SqliteValue(sqlite3_stmt* Statement, int I) {
+  switch (sqlite3_column_type(Statement, I)) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(Statement, I)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(Statement, I));
+    case SQLITE_NULL: return QVariant();
+    case SQLITE_BLOB:
+      return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(Statement, I)),
+                                 sqlite3_column_bytes(Statement, I)));
+    default:
+      return QVariant(QString(static_cast<const QChar*>(sqlite3_column_text16(Statement, I)),
+                              sqlite3_column_bytes16(Statement, I) / 2));
+  }
+}
+
+}  // namespace
+
+void TDBDataSet::StoreCell(int Col, const QVariant& V) {
+  Column& col = FColumns[size_t(Col)];
+  const bool null = V.isNull();
+  col.Null.push_back(null ? 1 : 0);
+  if (IsIntColumn(col.Type)) {
+    qint64 x = 0;
+    if (!null) {
+      bool ok = false;
+      x = V.toLongLong(&ok);
+      if (!ok) x = qint64(std::llround(V.toDouble()));
+    }
+    col.Int.push_back(x);
+  } else if (IsNumColumn(col.Type)) {
+    double x = 0;
+    if (!null) {
+      if (IsDateColumn(col.Type) && V.metaType().id() == QMetaType::QString) {
+        x = ParseSqlDateTime(V.toString());
+        if (std::isnan(x)) {
+          col.Null.back() = 1;
+          x = 0;
+        }
+      } else {
+        x = V.toDouble();
+      }
+    }
+    col.Num.push_back(x);
+  } else if (IsBlobColumn(col.Type)) {
+    col.Blob.push_back(null ? QByteArray() : V.toByteArray());
+  } else {
+    col.Text.push_back(null ? QString() : V.toString());
+  }
+}
+
+bool TDBDataSet::LoadRowsFromSqlite(const QString& Sql, const QVariantList& Binds) {
+  sqlite3* db = SqliteHandle(Database());
+  if (!db) return false;
+  TSqliteStatement st;
+  const QByteArray sql = Sql.toUtf8();
+  // Only a statement that changes nothing may run a second time after a failure.
+  if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st.Handle, nullptr) != SQLITE_OK || !st.Handle ||
+      !sqlite3_stmt_readonly(st.Handle) || !BindSqlite(st.Handle, Binds))
+    return false;
+  const int nCols = int(FColumns.size());
+  if (sqlite3_column_count(st.Handle) != nCols + 1) return false;
+  qint64 synthetic = 0;
+  const bool hasRowId = !UpdateTable().isEmpty();
+  int rc;
+  while ((rc = sqlite3_step(st.Handle)) == SQLITE_ROW) {
+    FRowIds.push_back(hasRowId ? SqliteValue(st.Handle, 0).toLongLong() : ++synthetic);
+    for (int c = 0; c < nCols; ++c) {
+      Column& col = FColumns[size_t(c)];
+      const int kind = sqlite3_column_type(st.Handle, c + 1);
+      // The common cells straight from SQLite; any other takes the way of a Qt Sql value.
+      if (kind == SQLITE_FLOAT && IsNumColumn(col.Type) && !IsIntColumn(col.Type)) {
+        col.Null.push_back(0);
+        col.Num.push_back(sqlite3_column_double(st.Handle, c + 1));
+      } else if (kind == SQLITE_INTEGER && IsIntColumn(col.Type)) {
+        col.Null.push_back(0);
+        col.Int.push_back(sqlite3_column_int64(st.Handle, c + 1));
+      } else if (kind == SQLITE_TEXT && !IsNumColumn(col.Type) && !IsIntColumn(col.Type) && !IsBlobColumn(col.Type)) {
+        col.Null.push_back(0);
+        // Plain ASCII as it is stored; any other text as SQLite turns it into UTF-16.
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.Handle, c + 1));
+        const int bytes = sqlite3_column_bytes(st.Handle, c + 1);
+        bool ascii = true;
+        for (int i = 0; i < bytes && ascii; ++i) ascii = uchar(text[i]) < 0x80;
+        if (ascii)
+          col.Text.push_back(QString::fromLatin1(text, bytes));
+        else
+          col.Text.emplace_back(static_cast<const QChar*>(sqlite3_column_text16(st.Handle, c + 1)),
+                                sqlite3_column_bytes16(st.Handle, c + 1) / 2);
+      } else {
+        StoreCell(c, SqliteValue(st.Handle, c + 1));
+      }
+    }
+  }
+  return rc == SQLITE_DONE;
+}
+
 void TDBDataSet::LoadRows() {
   ClearRows();
   QVariantList binds;
   const QString sql = SelectSQL(binds);
+  // Column 0 is the rowid; the field definitions describe the columns after it.
+  const int nCols = int(FColumnDefs.size());
+  auto prepare = [&] {
+    FColumns.assign(size_t(nCols), Column());
+    for (int c = 0; c < nCols; ++c) FColumns[size_t(c)].Type = FColumnDefs[size_t(c)].DataType;
+  };
+  prepare();
+  // SQLite's own interface reads the rows without a variant per cell; a statement it
+  // cannot run that way, or that fails, runs again through Qt Sql, which reports it.
+  if (LoadRowsFromSqlite(sql, binds)) return;
+  ClearRows();
+  prepare();
   QSqlQuery q(Database());
   q.setForwardOnly(true);
   Exec(q, sql, binds);
-  // Column 0 is the rowid; the field definitions describe the columns after it.
-  const int nCols = int(FColumnDefs.size());
-  FColumns.resize(size_t(nCols));
-  for (int c = 0; c < nCols; ++c) FColumns[size_t(c)].Type = FColumnDefs[size_t(c)].DataType;
   qint64 synthetic = 0;
   const bool hasRowId = !UpdateTable().isEmpty();
   while (q.next()) {
     FRowIds.push_back(hasRowId ? q.value(0).toLongLong() : ++synthetic);
-    for (int c = 0; c < nCols; ++c) {
-      Column& col = FColumns[size_t(c)];
-      const QVariant v = q.value(c + 1);
-      const bool null = v.isNull();
-      col.Null.push_back(null ? 1 : 0);
-      if (IsIntColumn(col.Type)) {
-        qint64 x = 0;
-        if (!null) {
-          bool ok = false;
-          x = v.toLongLong(&ok);
-          if (!ok) x = qint64(std::llround(v.toDouble()));
-        }
-        col.Int.push_back(x);
-      } else if (IsNumColumn(col.Type)) {
-        double x = 0;
-        if (!null) {
-          if (IsDateColumn(col.Type) && v.metaType().id() == QMetaType::QString) {
-            x = ParseSqlDateTime(v.toString());
-            if (std::isnan(x)) {
-              col.Null.back() = 1;
-              x = 0;
-            }
-          } else {
-            x = v.toDouble();
-          }
-        }
-        col.Num.push_back(x);
-      } else if (IsBlobColumn(col.Type)) {
-        col.Blob.push_back(null ? QByteArray() : v.toByteArray());
-      } else {
-        col.Text.push_back(null ? QString() : v.toString());
-      }
-    }
+    for (int c = 0; c < nCols; ++c) StoreCell(c, q.value(c + 1));
   }
 }
 

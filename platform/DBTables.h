@@ -133,6 +133,11 @@ class TDBDataSet : public TDataSet {
   };
   int RowCount() const { return int(FRowIds.size()); }
   void LoadRows();
+  // LoadRows through SQLite's own interface; false when the connection is not SQLite's
+  // or the statement cannot be run or read that way.
+  bool LoadRowsFromSqlite(const QString& Sql, const QVariantList& Binds);
+  // Appends V, as Qt Sql gives a cell, to column Col.
+  void StoreCell(int Col, const QVariant& V);
   void ClearRows();
   int FindRow(qint64 RowId) const;
   // The value of a column in the active record, edited or stored, as the SQL value bound.

@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build ccache g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6sql6-sqlite qt6-multimedia-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev qt6-multimedia-dev
   libjpeg62-turbo-dev libpng-dev libgif-dev libcurl4-openssl-dev libuemf-dev
   libgl-dev libglu1-mesa libglu1-mesa-dev libgl1-mesa-dri
   xvfb xauth fonts-liberation2 fonts-dejavu-core

@@ -3,6 +3,9 @@
 // (and those of the editors, the browser and the pages for the pages' benchmark).
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
+#include "BenchPictures.h"
 #include "Forms.h"
 #include "IoInit.h"
 #include "JoEngineInit.h"
@@ -15,7 +18,22 @@
 #include "PagesInit.h"
 #endif
 
+QString& BenchPictureFolder() {
+  static QString folder;
+  return folder;
+}
+
 int main(int argc, char** argv) {
+  // Our own flag goes before the benchmark library sees the rest.
+  static const char Pictures[] = "--bench_pictures=";
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], Pictures, sizeof Pictures - 1) == 0)
+      BenchPictureFolder() = QString::fromLocal8Bit(argv[i] + sizeof Pictures - 1);
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   TQtApplication app(argc, argv);
   InitializePlatform();

@@ -762,4 +762,117 @@ TEST(SeriesInChart, DesignedSeriesGetSampleValuesOnReload) {
   AlwaysSampleValues = false;
 }
 
+// ---- Out-of-order adds inside a batch ----
+
+struct TPointsOf {
+  std::vector<double> X, Y, Z;
+  std::vector<QString> Labels;
+  std::vector<TColor> Colors;
+  bool operator==(const TPointsOf&) const = default;
+};
+
+TPointsOf PointsOf(const TChartSeries& s) {
+  TPointsOf p{Xs(s), Ys(s), {}, LabelsOf(s), {}};
+  const TChartValueList* z = s.ValuesList()->ValueList(2);
+  p.Z.assign(z->Value.begin(), z->Value.begin() + s.Count());
+  for (int i = 0; i < s.Count(); ++i) p.Colors.push_back(s.ValueColor(i));
+  return p;
+}
+
+struct TAddCase {
+  const char* Name;
+  TChartListOrder Order;
+  int Before;  // points added before the batch
+  int Count;
+  bool Labels, Colors;
+};
+
+// The points of a case: X with many repeats (equal X keep their insertion order), signed
+// zeros, some labels and colours from the middle on, an extra list's value per point.
+void AddCasePoints(TChartSeries& S, const TAddCase& C, int From, int To) {
+  for (int i = From; i < To; ++i) {
+    const int r = int((uint32_t(i) * 2654435761u) >> 16) % 97 - 48;
+    const double x = r == 0 ? (i % 2 ? -0.0 : 0.0) : r * 0.5;
+    S.ValuesList()->ValueList(2)->TempValue = 1000 + i;
+    const QString label = C.Labels && i % 3 == 1 && i > 4 ? QStringLiteral("L%1").arg(i) : QString();
+    const TColor color = C.Colors && i % 5 == 2 && i > 6 ? TColor(0x010203 * (i % 7 + 1)) : clDefault;
+    S.AddXY(x, -i, label, color);
+  }
+}
+
+class BatchedAdds : public ::testing::TestWithParam<TAddCase> {};
+
+TEST_P(BatchedAdds, GiveTheSeriesThatOneByOneAddsGive) {
+  const TAddCase& c = GetParam();
+  TChartSeries single(nullptr), batched(nullptr);
+  for (TChartSeries* s : {&single, &batched}) {
+    new TChartValueList(s, QStringLiteral("Z"));
+    s->XValues()->SetOrder(c.Order);
+    AddCasePoints(*s, c, 0, c.Before);
+  }
+  AddCasePoints(single, c, c.Before, c.Before + c.Count);
+  TNoticeSeries dep;
+  dep.XValues()->SetOrder(c.Order);
+  dep.AttachDataSource(&batched);
+  batched.BeginBatch();
+  AddCasePoints(batched, c, c.Before, c.Before + c.Count);
+  batched.EndBatch();
+  EXPECT_EQ(PointsOf(batched), PointsOf(single));
+  // The dependents hear of the points once, after the ordering: they copy them in order.
+  EXPECT_EQ(dep.Codes, (std::vector<int>{cnkReload}));
+  EXPECT_EQ(Xs(dep), Xs(single));
+  EXPECT_EQ(Ys(dep), Ys(single));
+  // Later single adds go by the order again.
+  for (TChartSeries* s : {&single, &batched}) s->AddXY(0.25, 7, QStringLiteral("after"));
+  EXPECT_EQ(PointsOf(batched), PointsOf(single));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, BatchedAdds,
+    ::testing::Values(TAddCase{"Ascending", loAscending, 0, 3000, false, false},
+                      TAddCase{"AscendingLabelsColors", loAscending, 0, 3000, true, true},
+                      TAddCase{"AfterOrderedPoints", loAscending, 700, 2000, true, false},
+                      TAddCase{"Descending", loDescending, 10, 3000, true, true},
+                      TAddCase{"FewPoints", loAscending, 2, 30, true, true},
+                      TAddCase{"NoOrder", loNone, 5, 500, true, true}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(Series, BatchOfOutOfOrderAddsIsOrderedWhenTheOutermostEnds) {
+  TChartSeries s(nullptr);
+  s.BeginBatch();
+  s.BeginBatch();
+  s.AddXY(3, 30, QStringLiteral("a"));
+  s.AddXY(1, 10, QStringLiteral("b"));
+  s.EndBatch();
+  s.AddXY(2, 20, QStringLiteral("c"));
+  s.AddXY(1, 11, QStringLiteral("d"));
+  s.EndBatch();
+  EXPECT_EQ(Xs(s), (std::vector<double>{1, 1, 2, 3}));
+  EXPECT_EQ(Ys(s), (std::vector<double>{10, 11, 20, 30}));
+  EXPECT_EQ(LabelsOf(s), (std::vector<QString>{"b", "d", "c", "a"}));
+  // A sort inside the batch sees the points in X order first, as after one-by-one adds.
+  TChartSeries a(nullptr), b(nullptr);
+  for (TChartSeries* t : {&a, &b}) t->YValues()->SetOrder(loAscending);
+  b.BeginBatch();
+  for (TChartSeries* t : {&a, &b}) {
+    t->AddXY(3, 1, QStringLiteral("p"));
+    t->AddXY(1, 2, QStringLiteral("q"));
+    t->AddXY(2, 1, QStringLiteral("r"));
+    t->YValues()->SortByOrder();
+  }
+  b.EndBatch();
+  EXPECT_EQ(Ys(b), (std::vector<double>{1, 1, 2}));
+  EXPECT_EQ(LabelsOf(b), LabelsOf(a));
+  EXPECT_EQ(Xs(b), Xs(a));
+  // A series cleared inside a batch starts afresh.
+  s.BeginBatch();
+  s.AddXY(5, 0);
+  s.AddXY(4, 0);
+  s.Clear();
+  s.AddXY(8, 0);
+  s.AddXY(9, 0);
+  s.EndBatch();
+  EXPECT_EQ(Xs(s), (std::vector<double>{8, 9}));
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "ExportTestUtil.h"
 
 using namespace ExportTest;
@@ -108,4 +110,40 @@ TEST(JPEGPicture, OpensThroughTheRegistryAndRefusesDamagedFiles) {
     EXPECT_TRUE(E.Message().contains(QStringLiteral("Not a JPEG file"))) << E.Message();
   }
   EXPECT_EQ(P.Width(), 50);  // unchanged
+}
+
+// What the encoder writes, as libjpeg's own tools read it: colour sampled 4:2:0 and
+// Huffman tables made for the picture (jpegtran's optimisation finds nothing to gain),
+// so the file is no larger than Qt's writer makes of the same pixels at that quality.
+TEST(JPEGFormat, SamplesChromaByHalfAndOptimisesItsCoding) {
+  auto Chart = MakeChart(240, 160);
+  QTemporaryDir Dir;
+  const QString Name = Dir.filePath(QStringLiteral("c.jpg"));
+  TJPEGExportFormat F;
+  F.SetPanel(Chart.get());
+  static_cast<TJovJPEGOptions*>(F.Options(true))->UpDown1->setValue(95);
+  F.SaveToFile(Name);
+  TToolResult R = RunTool(QStringLiteral("djpeg"), {QStringLiteral("-verbose"), QStringLiteral("-pnm"), Name});
+  ASSERT_EQ(R.ExitCode, 0) << R.Err.toStdString();
+  EXPECT_TRUE(R.Err.contains("Start Of Frame 0xc0")) << R.Err.toStdString();
+  EXPECT_TRUE(R.Err.contains("Component 1: 2hx2v")) << R.Err.toStdString();
+  EXPECT_TRUE(R.Err.contains("Component 2: 1hx1v")) << R.Err.toStdString();
+  EXPECT_TRUE(R.Err.contains("Component 3: 1hx1v")) << R.Err.toStdString();
+  const qint64 Ours = QFileInfo(Name).size();
+  const QString Optimised = Dir.filePath(QStringLiteral("o.jpg"));
+  R = RunTool(QStringLiteral("jpegtran"), {QStringLiteral("-optimize"), QStringLiteral("-copy"), QStringLiteral("none"),
+                                            QStringLiteral("-outfile"), Optimised, Name});
+  ASSERT_EQ(R.ExitCode, 0) << R.Err.toStdString();
+  EXPECT_GE(QFileInfo(Optimised).size(), Ours);
+  // Qt's writer over the very pixels the chart drew.
+  const QString Qt = Dir.filePath(QStringLiteral("qt.jpg"));
+  ASSERT_TRUE(ChartPixels(Chart.get(), 240, 160).save(Qt, "JPG", 95));
+  EXPECT_LE(Ours, QFileInfo(Qt).size());
+  // Encoding for speed keeps the standard tables: jpegtran finds something to gain.
+  static_cast<TJovJPEGOptions*>(F.Options(true))->RGPerf->SetItemIndex(1);
+  F.SaveToFile(Name);
+  R = RunTool(QStringLiteral("jpegtran"), {QStringLiteral("-optimize"), QStringLiteral("-copy"), QStringLiteral("none"),
+                                            QStringLiteral("-outfile"), Optimised, Name});
+  ASSERT_EQ(R.ExitCode, 0) << R.Err.toStdString();
+  EXPECT_LT(QFileInfo(Optimised).size(), QFileInfo(Name).size());
 }

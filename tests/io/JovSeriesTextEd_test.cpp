@@ -240,3 +240,29 @@ TEST_F(JovSeriesTextEd, LongTextsKeepTheLinesBeforeAnErrorAndTheXOrder) {
     EXPECT_EQ(Series->YValues()->GetValue(i), -i);
   }
 }
+
+// Plain numbers are read in one pass where each ends at its separator; every other form
+// of a line reads as the column rules say.
+TEST_F(JovSeriesTextEd, PlainAndOtherNumberFormsReadAlike) {
+  Source->AddField(QStringLiteral("X"), 3);
+  Source->AddField(QStringLiteral("Y"), 1);
+  struct TCase {
+    const char* Text;
+    const char* Points;
+  } cases[] = {
+      {"2,x,1\n", "(1,2,)"},             // column 2 is read by no field
+      {"2,,-1.5e2\n", "(-150,2,)"},
+      {"-.25,a,.5,9\n", "(0.5,-0.25,)"},  // a fourth column is left alone
+      {"+2,a,1\n", "(1,2,)"},            // a sign the plain form does not take
+      {" 2 ,a, 1 \n", "(1,2,)"},         // blanks around the numbers
+      {"0,a,0\n", "(0,0,)"},             // zeros
+      {"2,5\n", "(5,2,)"},               // short: X takes the last column there is
+      {"4,b,3\n2,a,1\n", "(1,2,) (3,4,)"},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(Parse(QString::fromLatin1(c.Text)), QString::fromLatin1(c.Points)) << c.Text;
+  }
+  // A separator of its own.
+  Source->SetFieldSeparator(QStringLiteral("\t"));
+  EXPECT_EQ(Parse(QStringLiteral("8\t-\t7.25\n")), QStringLiteral("(7.25,8,)"));
+}

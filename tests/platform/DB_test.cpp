@@ -89,6 +89,33 @@ TEST_F(DBTest, OpensAndWalksTheRecordsWithTypedFields) {
   EXPECT_EQ(Table->FieldByName(QStringLiteral("Name"))->AsString(), QStringLiteral("Angel"));
 }
 
+// Cells that SQLite keeps in another kind than their column's (its columns take any
+// value) read as the column's kind; texts beyond ASCII keep every character.
+TEST_F(DBTest, CellsOfAnotherKindReadAsTheirColumnsKind) {
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("db-test-writer"));
+    db.setDatabaseName(QDir(Dir.path()).filePath(QStringLiteral("Fish.db")));
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Fish (Name, Size, Weight) VALUES (12, 'big', 'heavy')")));
+    ASSERT_TRUE(q.exec(QString::fromUtf8("INSERT INTO Fish (Name, Size, Weight) VALUES ('Zürich 日本', 3, 4)")));
+    q = QSqlQuery();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("db-test-writer"));
+  Table->Open();
+  ASSERT_EQ(Table->RecordCount(), 5);
+  EXPECT_EQ(Names(), (QStringList{"Angel", "Boa", "Cat", "12", QString::fromUtf8("Zürich 日本")}));
+  Table->SetRecNo(4);
+  EXPECT_EQ(Table->FieldByName(QStringLiteral("Size"))->AsInteger(), 0);
+  EXPECT_FALSE(Table->FieldByName(QStringLiteral("Weight"))->IsNull());
+  EXPECT_DOUBLE_EQ(Table->FieldByName(QStringLiteral("Weight"))->AsFloat(), 0.0);
+  EXPECT_TRUE(Table->FieldByName(QStringLiteral("Born"))->IsNull());
+  Table->Next();
+  EXPECT_EQ(Table->FieldByName(QStringLiteral("Size"))->AsInteger(), 3);
+  EXPECT_DOUBLE_EQ(Table->FieldByName(QStringLiteral("Weight"))->AsFloat(), 4.0);
+}
+
 TEST_F(DBTest, FieldNotFoundNamesTheDataSetAndTheField) {
   Table->SetName(QStringLiteral("Table1"));
   Table->Open();
