@@ -240,8 +240,8 @@ void TJov6Form::ShowSource() {
     folder = GetDemoPath();
     if (!folder.isEmpty() && !QFileInfo::exists(QDir(folder).filePath(DemoProjectFile))) folder.clear();
   }
-  // The user picks a folder of his own while none is stored.
-  ButtonConfig->setVisible(QSettings(DemoKeyOrganization, DemoKeyApplication).value(DemoPathValue).toString().isEmpty());
+  // The user picks a folder only while none is found (stored or found by the lookup).
+  ButtonConfig->setVisible(folder.isEmpty());
   const QString unit = CurrentUnitName();
   if (folder.isEmpty() || unit.isEmpty()) {
     FreeSourceViewer();
