@@ -230,6 +230,8 @@ TEST_F(SourceViewer, TheDefaultFolderIsTheProjectsPagesFolderFoundFromTheProgram
   EXPECT_EQ(Form->SourceViewer()->toPlainText(), QString::fromUtf8(file.readAll()));
   EXPECT_TRUE(FormatRuns(Form->SourceViewer(), false).contains("class"));
   EXPECT_FALSE(Form->ButtonConfig->isVisible());  // a folder is found: nothing to configure
+  // No empty strip is left where the button stood: the viewer starts at the tab's top.
+  EXPECT_LE(Form->SourceViewer()->mapTo(Form->TabSource, QPoint(0, 0)).y(), 1);
   // The welcome page shows the source of the browser's main unit, which lies beside.
   ClickTab(Form->PageExample, Form->TabExample);
   EXPECT_EQ(ShowSourceOf("Welcome"), QStringList());
