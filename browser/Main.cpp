@@ -79,6 +79,32 @@ QIcon PageIcon(bool New) {
   return QIcon(pm);
 }
 
+// The banner's previous and next arrows: a navy arrow with a white rim, which reads on
+// every colour of the gradient; disabled, a pale gray one without rim.
+QIcon BannerArrowIcon(bool Left) {
+  constexpr int Size = 22;
+  auto arrow = [Left](const QColor& Fill, const QColor& Rim) {
+    QPixmap pm(Size, Size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A head and a shaft, pointing left; mirrored for the right arrow.
+    QPolygonF shape({QPointF(2, 11), QPointF(11, 2), QPointF(11, 7), QPointF(20, 7), QPointF(20, 15),
+                     QPointF(11, 15), QPointF(11, 20)});
+    if (!Left)
+      for (QPointF& pt : shape) pt.setX(Size - pt.x());
+    p.setPen(Rim.alpha() ? QPen(Rim, 1.5) : QPen(Qt::NoPen));
+    p.setBrush(Fill);
+    p.drawPolygon(shape);
+    return pm;
+  };
+  QIcon icon;
+  icon.addPixmap(arrow(QColor(0, 0, 128), Qt::white), QIcon::Normal);
+  icon.addPixmap(arrow(QColor(0, 0, 128), Qt::white), QIcon::Active);
+  icon.addPixmap(arrow(QColor(150, 150, 150, 150), QColor(255, 255, 255, 120)), QIcon::Disabled);
+  return icon;
+}
+
 // Calls Handler on a left click of the watched widget.
 class TClickFilter : public QObject {
  public:
@@ -254,11 +280,13 @@ void TJov6Form::BuildControls() {
   };
   QWidget* face = Draw3D1->Widget();
   BPrevious = speedButton(face, QStringLiteral("BPrevious"), QStringLiteral("Previous"));
-  BPrevious->setArrowType(Qt::LeftArrow);
-  BPrevious->setGeometry(8, 9, 25, 25);
+  BPrevious->setIcon(BannerArrowIcon(true));
+  BPrevious->setIconSize(QSize(22, 22));
+  BPrevious->setGeometry(6, 6, 28, 28);
   BNext = speedButton(face, QStringLiteral("BNext"), QStringLiteral("Next"));
-  BNext->setArrowType(Qt::RightArrow);
-  BNext->setGeometry(36, 9, 25, 25);
+  BNext->setIcon(BannerArrowIcon(false));
+  BNext->setIconSize(QSize(22, 22));
+  BNext->setGeometry(36, 6, 28, 28);
   Label1 = new QLabel(QStringLiteral("www.example.com/plotvane"), face);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setToolTip(QStringLiteral("Visit our Web site !"));
@@ -530,7 +558,13 @@ void TJov6Form::SelectDemo(QTreeWidget* Tree) {
 }
 
 void TJov6Form::UpdateSourceTab() {
-  PageExample->setTabVisible(PageExample->indexOf(TabSource), !CurrentUnitName().isEmpty());
+  const bool visible = !CurrentUnitName().isEmpty();
+  // A hidden current tab would hand the right side to the tab after it (Support).
+  if (!visible && PageExample->currentWidget() == TabSource) {
+    const QSignalBlocker quiet(PageExample);
+    PageExample->setCurrentWidget(TabExample);
+  }
+  PageExample->setTabVisible(PageExample->indexOf(TabSource), visible);
 }
 
 void TJov6Form::TreeView1Change(QTreeWidget* Sender) {

@@ -191,6 +191,12 @@ void TJov6Form::SearchButtonClick() {
     TreeSearch->clear();
   }
   FreeCurrentForm();
+  // The right side shows the empty Example tab; no page, no source path.
+  {
+    const QSignalBlocker quiet(PageExample);
+    PageExample->setCurrentWidget(TabExample);
+  }
+  StatusBar1->clearMessage();
   UpdateSourceTab();
   const QString text = CBSearch->currentText();
   if (text.isEmpty()) return;

@@ -229,13 +229,16 @@ void HighlightSource(QTextEdit* Viewer) {
 
 void TJov6Form::BuildSourceTab() {
   auto* layout = static_cast<QVBoxLayout*>(TabSource->layout());
-  auto* row = new QHBoxLayout;
+  // The button's strip goes with it, so that the viewer starts at the tab's top.
+  auto* strip = new QWidget(TabSource);
+  strip->setObjectName(QStringLiteral("ConfigStrip"));
+  auto* row = new QHBoxLayout(strip);
   row->setContentsMargins(6, 6, 6, 6);
-  ButtonConfig = new QPushButton(QStringLiteral("C&onfigure..."), TabSource);
+  ButtonConfig = new QPushButton(QStringLiteral("C&onfigure..."), strip);
   ButtonConfig->setObjectName(QStringLiteral("ButtonConfig"));
   row->addWidget(ButtonConfig);
   row->addStretch(1);
-  layout->addLayout(row);
+  layout->addWidget(strip);
   // The viewer's place, empty while there is none.
   auto* holder = new QWidget(TabSource);
   holder->setObjectName(QStringLiteral("SourceHolder"));
@@ -258,8 +261,9 @@ void TJov6Form::ShowSource() {
     folder = GetDemoPath();
     if (!folder.isEmpty() && !QFileInfo::exists(QDir(folder).filePath(DemoProjectFile))) folder.clear();
   }
-  // The user picks a folder of his own while none is stored.
-  ButtonConfig->setVisible(QSettings(DemoKeyOrganization, DemoKeyApplication).value(DemoPathValue).toString().isEmpty());
+  // The user picks a folder only while none is found (stored or found by the lookup).
+  ButtonConfig->parentWidget()->setVisible(folder.isEmpty());
+  ButtonConfig->setVisible(folder.isEmpty());
   const QString unit = CurrentUnitName();
   if (folder.isEmpty() || unit.isEmpty()) {
     FreeSourceViewer();

@@ -46,10 +46,16 @@ QString GetWindowsVersionText() {
 
 QString GetCPUIdentifier() {
   QFile info(QStringLiteral("/proc/cpuinfo"));
-  if (info.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    while (!info.atEnd()) {
-      const QString line = QString::fromUtf8(info.readLine());
-      if (line.startsWith(QLatin1String("model name"))) return line.section(QLatin1Char(':'), 1).trimmed();
+  if (!info.open(QIODevice::ReadOnly)) return QString();
+  // The file tells a size of 0: it is read to its end, never asked whether it is at it.
+  const QStringList lines = QString::fromUtf8(info.readAll()).split(QLatin1Char('\n'));
+  // "model name" on x86; other processors name themselves under another key.
+  for (const char* key : {"model name", "Processor", "cpu model", "Hardware"}) {
+    for (const QString& line : lines) {
+      const int colon = int(line.indexOf(QLatin1Char(':')));
+      if (colon < 0 || line.left(colon).trimmed() != QLatin1String(key)) continue;
+      const QString value = line.mid(colon + 1).trimmed();
+      if (!value.isEmpty()) return value;
     }
   }
   return QString();

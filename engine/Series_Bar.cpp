@@ -294,7 +294,8 @@ int TCustomBarSeries::BarStartPos(int ValueIndex) {
       result = axis->ValueToPixel(ValueIndex + FPreviousPoints) - FBarSize / 2;
       break;
     case mbSelfStack:
-      result = axis->ValueToPixel(NotMandatoryValueList()->MinValue()) - FBarSize / 2;
+      // The series' position range: its index in the chart's list, where the axis expects it.
+      result = axis->ValueToPixel(PositionRangeMin()) - FBarSize / 2;
       break;
     case mbNone:
       result = axis->ValueToPixel(position) - FBarSize / 2;

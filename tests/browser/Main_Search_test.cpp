@@ -3,6 +3,7 @@
 // walk; the combo box's history; a page shown from the results; and the word rules.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -225,6 +226,29 @@ TEST_F(SearchPages, APageIsShownFromTheResultsAndASearchFreesThePageShown) {
   Form->SearchButtonClick();
   EXPECT_EQ(Form->CurrentForm(), nullptr);
   EXPECT_TRUE(Found().isEmpty());
+}
+
+// A search made while a page's source is shown: the right side goes back to the Example
+// tab, empty, not to the Support tab, and the status bar no longer names the source.
+TEST_F(SearchPages, ASearchFromTheSourceTabShowsTheEmptyExampleTabAndClearsThePath) {
+  Show();
+  ClickTab(Form->PageControl1, Form->TabSheet2);
+  Select(Form->TreeView2, Find(Form->TreeView2, "Gamma page"));
+  ClickTab(Form->PageExample, Form->TabSource);
+  ASSERT_NE(Form->SourceViewer(), nullptr);
+  ASSERT_TRUE(Form->StatusText().endsWith("Search_Gamma.cpp")) << Form->StatusText();
+  ClickTab(Form->PageControl1, Form->TabSearch);
+  ASSERT_EQ(Form->PageExample->currentWidget(), Form->TabSource);
+  QTest::keyClicks(Form->CBSearch->lineEdit(), "explode");
+  QTest::mouseClick(Form->SearchButton, Qt::LeftButton);
+  ASSERT_EQ(Found(), QStringList{"Gamma page"});
+  EXPECT_EQ(Form->PageExample->currentWidget(), Form->TabExample);
+  EXPECT_EQ(Form->CurrentForm(), nullptr);
+  EXPECT_FALSE(SourceTabVisible());
+  EXPECT_EQ(Form->StatusText(), QString());
+  EXPECT_TRUE(Form->LabelTopic->text().isEmpty());
+  // The tab bar shows the Example tab as the current one.
+  EXPECT_EQ(Form->PageExample->tabBar()->currentIndex(), Form->PageExample->indexOf(Form->TabExample));
 }
 
 TEST_F(SearchPages, WithoutASourceFolderTheSourceChoiceIsOffAndDisabled) {

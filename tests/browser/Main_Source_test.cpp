@@ -231,7 +231,9 @@ TEST_F(SourceViewer, TheDefaultFolderIsTheProjectsPagesFolderFoundFromTheProgram
   EXPECT_EQ(Form->StatusText(), QDir::toNativeSeparators(file.fileName()));
   EXPECT_EQ(Form->SourceViewer()->toPlainText(), QString::fromUtf8(file.readAll()));
   EXPECT_TRUE(FormatRuns(Form->SourceViewer(), false).contains("class"));
-  EXPECT_TRUE(Form->ButtonConfig->isVisible());  // another folder may be chosen
+  EXPECT_FALSE(Form->ButtonConfig->isVisible());  // a folder is found: nothing to configure
+  // No empty strip is left where the button stood: the viewer starts at the tab's top.
+  EXPECT_LE(Form->SourceViewer()->mapTo(Form->TabSource, QPoint(0, 0)).y(), 1);
   // The welcome page shows the source of the browser's main unit, which lies beside.
   ClickTab(Form->PageExample, Form->TabExample);
   EXPECT_EQ(ShowSourceOf("Welcome"), QStringList());
@@ -291,20 +293,24 @@ TEST_F(SourceViewer, ConfigureStoresTheChosenFolderAndShowsTheSource) {
   EXPECT_FALSE(Form->ButtonConfig->isVisible());
 }
 
-TEST_F(SourceViewer, ConfigureReplacesTheSourceOfTheDefaultFolder) {
+// "C&onfigure..." shows only while no folder is found: not beside the source of the
+// default folder, nor beside a stored one. Run all the same, it replaces the shown source.
+TEST_F(SourceViewer, ConfigureHidesWhileAFolderIsFoundAndReplacesTheSourceOfTheDefaultFolder) {
   ASSERT_TRUE(WriteTestFile(Empty.filePath(DemoProjectFile), ""));
   ASSERT_TRUE(WriteTestFile(Empty.filePath("Unit_A.cpp"), "int fromTheDefault;"));
   Form->ProgramFolder = Empty.path();
   ShowSourceOf("Page A");
   ASSERT_NE(Form->SourceViewer(), nullptr);
   EXPECT_EQ(Form->SourceViewer()->toPlainText(), "int fromTheDefault;");
-  ASSERT_TRUE(Form->ButtonConfig->isVisible());
+  EXPECT_TRUE(StoredDemoPath().isEmpty());
+  EXPECT_FALSE(Form->ButtonConfig->isVisible());
   ModalDialogHook = [&](QDialog* Dialog) {
     if (auto* files = qobject_cast<QFileDialog*>(Dialog)) files->setDirectory(Folder.path());
     return int(QDialog::Accepted);
   };
-  QTest::mouseClick(Form->ButtonConfig, Qt::LeftButton);
+  Form->ButtonConfigClick();
   ModalDialogHook = nullptr;
+  EXPECT_FALSE(Form->ButtonConfig->isVisible());
   ASSERT_NE(Form->SourceViewer(), nullptr);
   EXPECT_EQ(Form->SourceViewer()->toPlainText(), UnitA);
 }

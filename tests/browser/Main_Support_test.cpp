@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <fstream>
+#include <string>
 
 #include "Chart.h"
 #include "JovExport.h"
@@ -15,6 +17,20 @@
 #include "TestUtil.h"
 
 namespace {
+
+std::string CpuModelName() {
+  std::ifstream in("/proc/cpuinfo");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("model name", 0) != 0) continue;
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    std::string value = line.substr(colon + 1);
+    value.erase(0, value.find_first_not_of(" \t"));
+    value.erase(value.find_last_not_of(" \t\r") + 1);
+    return value;
+  }
+  return {};
+}
 
 class SupportMail : public MainForm {
  protected:
@@ -118,12 +134,21 @@ TEST_F(SupportMail, TheQuestionGoesWithTheSystemDetailsAsArgumentsOfTheMailProgr
   EXPECT_TRUE(lines.at(4).startsWith("Plotvane Version : '6.0'")) << lines.at(4);
   EXPECT_TRUE(lines.at(5).startsWith("System: "));
   EXPECT_TRUE(lines.at(6).startsWith("CPU: "));
+  if (!CpuModelName().empty()) EXPECT_EQ(lines.at(6).toStdString(), "CPU: " + CpuModelName());
   EXPECT_TRUE(lines.at(7).contains(QRegularExpression("^Screen: \\d+ x \\d+$"))) << lines.at(7);
   EXPECT_TRUE(lines.at(8).contains(QRegularExpression("^Bits per Color: \\d+$"))) << lines.at(8);
   // Sent again: the details are added again.
   QTest::mouseClick(Form->BSupport, Qt::LeftButton);
   EXPECT_EQ(Form->MemoSupport->toPlainText().count("------------------"), 2);
   EXPECT_EQ(Arguments().value(4).count("Bits per Color: "), 2);
+}
+
+// The processor's name as the kernel gives it: the first "model name" line of
+// /proc/cpuinfo, read here with the standard library.
+TEST(SupportDetails, TheCpuLineNamesTheProcessor) {
+  const std::string expected = CpuModelName();
+  if (expected.empty()) GTEST_SKIP() << "this system's /proc/cpuinfo names no model";
+  EXPECT_EQ(GetCPUIdentifier().toStdString(), expected);
 }
 
 TEST_F(SupportMail, APageWithoutAUnitGivesAnEmptyTopic) {

@@ -494,6 +494,84 @@ TEST_F(MainForm, PagesStillMissing) {
 }
 
 // On an X server: the grab of the window shows the banner text and both trees.
+// The banner's arrows as the banner shows them: navy arrows of a readable size on the
+// gradient, and a disabled arrow that has no navy at all.
+struct ArrowSeen {
+  int Navy = 0, Width = 0, Height = 0;
+};
+ArrowSeen ArrowOnBanner(TJov6Form* Form, QToolButton* Button) {
+  const QImage img = Form->Draw3D1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect r = Button->geometry();
+  ArrowSeen seen;
+  int left = r.right(), right = r.left(), top = r.bottom(), bottom = r.top();
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QRgb c = img.pixel(x, y);
+      if (qBlue(c) < 90 || qRed(c) > 60 || qGreen(c) > 60) continue;
+      ++seen.Navy;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  if (seen.Navy) {
+    seen.Width = right - left + 1;
+    seen.Height = bottom - top + 1;
+  }
+  return seen;
+}
+
+TEST_F(MainForm, BannerArrowsAreReadableAndShowWhenDisabled) {
+  Show();
+  // On the first node: Previous disabled, Next enabled.
+  ASSERT_FALSE(Form->BPrevious->isEnabled());
+  ASSERT_TRUE(Form->BNext->isEnabled());
+  const ArrowSeen next = ArrowOnBanner(Form, Form->BNext);
+  // Not the few pixels of a style's arrow: an arrow most of the button's size.
+  EXPECT_GE(next.Width, 14);
+  EXPECT_GE(next.Height, 12);
+  EXPECT_GT(next.Navy, 80);
+  EXPECT_EQ(ArrowOnBanner(Form, Form->BPrevious).Navy, 0);
+  // The disabled arrow is still drawn, paler: many of its pixels stand out from the
+  // gradient beside them, and its picture is not the enabled one.
+  const QImage disabled = Form->BPrevious->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int standOut = 0;
+  for (int y = 0; y < disabled.height(); ++y)
+    for (int x = 0; x < disabled.width(); ++x) {
+      const QRgb c = disabled.pixel(x, y), b = disabled.pixel(0, y);
+      if (std::abs(qRed(c) - qRed(b)) + std::abs(qGreen(c) - qGreen(b)) + std::abs(qBlue(c) - qBlue(b)) > 60)
+        ++standOut;
+    }
+  EXPECT_GT(standOut, 80);
+  QTest::mouseClick(Form->BNext, Qt::LeftButton);
+  ASSERT_TRUE(Form->BPrevious->isEnabled());
+  const ArrowSeen previous = ArrowOnBanner(Form, Form->BPrevious);
+  EXPECT_GE(previous.Width, 14);
+  EXPECT_GE(previous.Height, 12);
+  EXPECT_NE(Form->BPrevious->grab().toImage(), disabled);
+  // The arrows point opposite ways: the tallest navy column (the base of the head) lies
+  // left of the middle in Previous, right of it in Next.
+  const QImage img = Form->Draw3D1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  auto tallestColumn = [&](const QRect& R) {
+    int best = R.left(), most = -1;
+    for (int x = R.left(); x <= R.right(); ++x) {
+      int n = 0;
+      for (int y = R.top(); y <= R.bottom(); ++y) {
+        const QRgb c = img.pixel(x, y);
+        if (qBlue(c) >= 90 && qRed(c) <= 60 && qGreen(c) <= 60) ++n;
+      }
+      if (n > most) {
+        most = n;
+        best = x;
+      }
+    }
+    return best;
+  };
+  const QRect p = Form->BPrevious->geometry(), n = Form->BNext->geometry();
+  EXPECT_LT(tallestColumn(p), p.center().x());
+  EXPECT_GT(tallestColumn(n), n.center().x());
+}
+
 TEST(MainWindowScreenshot, ShowsBannerTextAndBothTrees) {
   TJov6Form* form = CreateForm<TJov6Form>(nullptr);
   form->StartClassName.clear();

@@ -195,6 +195,50 @@ TEST_F(TBarTest, SelfStackAtOnePosition) {
   EXPECT_DOUBLE_EQ(a->BarOriginValue(2, false), 13);
 }
 
+// Several self-stacked series: each stack stands at the series' index in the chart's list,
+// where the position axis (0 to 2 here) expects it, not all three at 0.
+TEST_F(TBarTest, SelfStackedSeriesStandAtTheirIndexes) {
+  auto* a = Add({1, 2, 3}, clRed);
+  auto* b = Add({2, 2}, clGreen);
+  auto* c = Add({5}, clBlue);
+  for (auto* s : {a, b, c}) s->SetMultiBar(mbSelfStack);
+  Draw();
+  EXPECT_DOUBLE_EQ(Chart->BottomAxis()->Minimum(), 0);
+  EXPECT_DOUBLE_EQ(Chart->BottomAxis()->Maximum(), 2);
+  const TColor colors[] = {clRed, clGreen, clBlue};
+  const double totals[] = {6, 4, 5};
+  int index = 0;
+  for (auto* s : {a, b, c}) {
+    SCOPED_TRACE(index);
+    const int bs = s->BarSize();
+    ASSERT_GT(bs, 4);
+    for (int i = 0; i < s->Count(); ++i) EXPECT_EQ(s->XScreenPos(i), X(index) - bs / 2);
+    // Inside its first and its last segment the column of the index holds the series'
+    // colour, and no other column does.
+    const double first = s->YValues()->Value[0], last = totals[index];
+    for (double v : {first / 2, last - s->YValues()->LastValue() / 2}) {
+      EXPECT_TRUE(Near(Px(X(index), Y(v)), colors[index])) << v;
+      for (int other = 0; other < 3; ++other)
+        if (other != index) EXPECT_FALSE(Near(Px(X(other), Y(v)), colors[index])) << v;
+    }
+    ++index;
+  }
+}
+
+TEST_F(TBarTest, SelfStackedHorizontalBarsStandAtTheirIndexes) {
+  auto* a = Add<THorizBarSeries>({1, 2}, clRed);
+  auto* b = Add<THorizBarSeries>({3}, clBlue);
+  a->SetMultiBar(mbSelfStack);
+  b->SetMultiBar(mbSelfStack);
+  Draw();
+  EXPECT_DOUBLE_EQ(Chart->LeftAxis()->Minimum(), 0);
+  EXPECT_DOUBLE_EQ(Chart->LeftAxis()->Maximum(), 1);
+  EXPECT_EQ(a->YScreenPos(1), Y(0) - a->BarSize() / 2);
+  EXPECT_EQ(b->YScreenPos(0), Y(1) - b->BarSize() / 2);
+  EXPECT_TRUE(Near(Px(X(1.5), Y(0)), clRed));
+  EXPECT_TRUE(Near(Px(X(1.5), Y(1)), clBlue));
+}
+
 TEST_F(TBarTest, HorizontalBarsPixels) {
   auto* a = Add<THorizBarSeries>({3, 5}, clRed);
   EXPECT_EQ(a->YValues()->Name(), MsgValueListBar);

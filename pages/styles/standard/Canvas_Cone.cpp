@@ -74,6 +74,8 @@ TConesForm::~TConesForm() { DefaultConePercent = FSavedConePercent; }
 void TConesForm::FormCreate(TObject* Sender) {
   Q_UNUSED(Sender)
   Series1->FillSampleValues(5);
+  // The bars' cones start at the percent the bar and its label show.
+  DefaultConePercent = ScrollBar1->value();
 }
 
 void TConesForm::FormShow(TObject* Sender) {

@@ -42,6 +42,9 @@ class TBarSizeSeriesForm : public TBaseForm {
  private:
   QScrollBar* AddScrollBar(const QString& Name, QLabel*& Label, const QString& Caption);
   QLabel* AddValueLabel(const QString& Name, const QString& Text);
+  // The annotation waits for axes with pixels: before the first drawing, and after a
+  // resize (its top follows the chart's height).
+  bool FAnnotationPending = true;
 };
 
 TBarSizeSeriesForm::TBarSizeSeriesForm(TComponent* AOwner) : TBaseForm(AOwner) {
@@ -87,6 +90,15 @@ TBarSizeSeriesForm::TBarSizeSeriesForm(TComponent* AOwner) : TBaseForm(AOwner) {
   connect(UpDown1, &QSpinBox::textChanged, this, GuardedSlot(this, [this] { Edit1Change(); }));
   connect(ScrollBar1, &QScrollBar::valueChanged, this, GuardedSlot(this, [this] { ScrollBar1Change(); }));
   connect(ScrollBar2, &QScrollBar::valueChanged, this, GuardedSlot(this, [this] { ScrollBar2Change(); }));
+  Chart1->OnResize = [this](TObject* Sender) {
+    Q_UNUSED(Sender)
+    FAnnotationPending = true;
+  };
+  // The axes have their pixels here and the tools are drawn after the series.
+  Chart1->OnBeforeDrawSeries = [this](TObject* Sender) {
+    Q_UNUSED(Sender)
+    if (FAnnotationPending && Series1) PlaceAnnotation();
+  };
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 }
@@ -176,10 +188,11 @@ void TBarSizeSeriesForm::Chart1ClickSeries(TCustomChart* Sender, TChartSeries* S
 void TBarSizeSeriesForm::PlaceAnnotation() {
   const int index = UpDown1->value();
   ChartTool1->SetText(QString::number(index));
-  // Before the chart's first drawing its axes have no pixels yet: the annotation keeps
-  // its place until then.
+  // Before the chart's first drawing its axes have no pixels yet: the annotation is
+  // placed then.
   TChartAxis* axis = Series1->GetHorizAxis();
-  if (!axis || axis->AxisLength <= 0) return;
+  FAnnotationPending = !axis || axis->AxisLength <= 0;
+  if (FAnnotationPending) return;
   TJovShapePosition* shape = ChartTool1->Shape();
   shape->SetTop(Chart1->Height() - 28);
   shape->SetLeft(Series1->XValueToScreen(Series1->XValues()->GetValue(index)) - 8);

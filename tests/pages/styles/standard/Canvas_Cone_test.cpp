@@ -74,3 +74,22 @@ TEST_F(PageTest, CanvasConeStyleAndPercent) {
   Main->TreeView2->setCurrentItem(Main->TreeView2->topLevelItem(0));
   EXPECT_EQ(DefaultConePercent, before);
 }
+
+// The bars' cones start at the percent the scroll bar and its label show: the chart as
+// first drawn is the chart drawn after the bar went a page up and back to 30%.
+TEST_F(PageTest, CanvasConeBarsStartAtThePercentTheBarShows) {
+  ASSERT_TRUE(Open(QStringLiteral("Cone Bar style")));
+  auto* bar = Control<QScrollBar>("ScrollBar1");
+  ASSERT_EQ(bar->value(), 30);
+  EXPECT_EQ(Control<QLabel>("Label2")->text(), "30%");
+  EXPECT_EQ(DefaultConePercent, 30);
+  const QImage first = Page->Chart1->Widget()->grab().toImage();
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);  // a click right of its thumb
+  ASSERT_EQ(bar->value(), 30 + bar->pageStep());
+  const QImage up = Page->Chart1->Widget()->grab().toImage();
+  bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+  ASSERT_EQ(bar->value(), 30);
+  const QImage again = Page->Chart1->Widget()->grab().toImage();
+  EXPECT_NE(up, again);  // the grabs see the change of the percent
+  EXPECT_EQ(first, again);
+}

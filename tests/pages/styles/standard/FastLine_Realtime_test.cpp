@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QAbstractButton>
 #include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <random>
 
 #include "PageTest.h"
 #include "Series.h"
@@ -216,6 +219,123 @@ TEST_F(RealtimePage, TheBoxesSetBothSeries) {
   Click(pen);
   EXPECT_EQ(S1->FastPen(), DCPenColorAvailable);
   EXPECT_EQ(S2->FastPen(), DCPenColorAvailable);
+}
+
+// Many rounds of a feed started and then ended in every way a user can end it while it
+// runs: its button, another page, the same page made again through the tabs, the
+// previous and next buttons, the check boxes, a second start, the window closed with its
+// button, and the window freed. Each round ends at a random moment of the feed (filling,
+// or scrolling at the total); nothing of a page or window that went is touched again.
+TEST_F(PageTest, RealtimeFeedSurvivesBeingEndedInEveryWayAtAnyMoment) {
+  // Other rounds: PLOTVANE_WALK_SEED=n.
+  const unsigned seed = qEnvironmentVariableIsSet("PLOTVANE_WALK_SEED") ? qEnvironmentVariableIntValue("PLOTVANE_WALK_SEED") : 43;
+  SCOPED_TRACE(seed);
+  std::mt19937 rng(seed);
+  QStringList boxes;
+  MessageBoxHook = [&](const TMessageBoxRequest& R) {
+    boxes << R.Text;
+    return int(mrOk);
+  };
+  const QString caption = QStringLiteral("Fast Delete and Fast Pen");
+  constexpr int Ways = 10;
+  for (int round = 0; round < 6 * Ways; ++round) {
+    SCOPED_TRACE(round);
+    if (!Main) {
+      Main = CreateForm<TJov6Form>(nullptr);
+      Main->StartClassName.clear();
+    }
+    if (!Main->isVisible()) {
+      Main->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(Main));
+    }
+    if (Main->PageControl1->currentWidget() != Main->TabSheet2) Main->PageControl1->setCurrentWidget(Main->TabSheet2);
+    ASSERT_TRUE(Open(caption));
+    QPointer<TBaseForm> page = Page;
+    auto* button = Control<QToolButton>("BitBtn1");
+    auto* total = Control<QLineEdit>("Edit1");
+    auto* scroll = Control<QLineEdit>("Edit2");
+    ASSERT_TRUE(button && total && scroll);
+    // Small totals scroll often; the default one fills for a while first.
+    const int totals[] = {1, 2, 50, 300, 2000, 10000};
+    const int t = totals[rng() % 6];
+    total->setText(QString::number(t));
+    scroll->setText(QString::number(1 + int(rng() % unsigned(t))));
+    const int way = round % Ways;
+    const int delay = int(rng() % 40);
+    QPointer<QToolButton> guard(button);
+    // The round's timers go with it: none reaches the page of a later round.
+    QObject timers;
+    QTimer::singleShot(delay, &timers, [&, way] {
+      if (!page || !Main) return;
+      switch (way) {
+        case 0:
+          Click(guard);
+          break;
+        case 1:
+          Main->TreeView2->setCurrentItem(Main->TreeView2->topLevelItem(0));
+          break;
+        case 2:  // away to the search tab and back: the page is made again
+          Main->PageControl1->setCurrentWidget(Main->TabSearch);
+          Main->PageControl1->setCurrentWidget(Main->TabSheet2);
+          break;
+        case 3:
+          Click(Main->BNext);
+          break;
+        case 4:
+          Click(Main->BPrevious);
+          break;
+        case 5:  // the boxes while it runs, then stopped
+          Click(page->findChild<QCheckBox*>(QStringLiteral("CheckBox1")));
+          Click(page->findChild<QCheckBox*>(QStringLiteral("CheckBox2")));
+          QTest::qWait(5);
+          if (guard) Click(guard);
+          break;
+        case 6:  // stopped, and started again before the first loop had its next look
+          Click(guard);
+          QTimer::singleShot(int(rng() % 3), &timers, [&] {
+            if (!guard) return;
+            QTimer::singleShot(5 + int(rng() % 30), &timers, [&] {
+              if (guard && guard->text() == "&Stop") Click(guard);
+            });
+            Click(guard);
+          });
+          break;
+        case 7:
+          Click(Main->Button1);  // "&Close"
+          break;
+        case 8:
+          Main->Free();
+          break;
+        case 9:  // the source of the page shown, then another page
+          Main->PageExample->setCurrentWidget(Main->TabSource);
+          QTest::qWait(5);
+          if (Main) Main->TreeView2->setCurrentItem(Main->TreeView2->topLevelItem(0));
+          break;
+      }
+    });
+    // A feed left running stops here: no round waits for ever.
+    QTimer::singleShot(3000, &timers, [&] {
+      if (guard && guard->text() == "&Stop") Click(guard);
+    });
+    Click(button);
+    // Back from the start button: the feed has ended, or a later start runs it again.
+    if (way == 6) QTest::qWait(10);
+    while (guard && guard->text() == "&Stop") QTest::qWait(5);
+    if (page) {
+      EXPECT_TRUE(page->findChild<QLineEdit*>(QStringLiteral("Edit1"))->isEnabled());
+      auto* s1 = qobject_cast<TFastLineSeries*>(page->FindComponent(QStringLiteral("Series1")));
+      ASSERT_NE(s1, nullptr);
+      EXPECT_LE(s1->Count(), t);
+      page->Chart1->Widget()->grab();
+    }
+    if (way == 1 || way == 2 || way == 3 || way == 4 || way == 9) EXPECT_TRUE(page.isNull() || page != Page);
+    if (way == 8) EXPECT_TRUE(Main.isNull());
+    if (Main && !Main->isVisible()) {
+      Main->Free();  // closed: the next round makes a new window, as a new start would
+    }
+  }
+  MessageBoxHook = nullptr;
+  EXPECT_EQ(boxes, QStringList());
 }
 
 }  // namespace

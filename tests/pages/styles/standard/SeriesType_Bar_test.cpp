@@ -89,6 +89,38 @@ TEST_F(BarPages, BarPageSeriesAndTheirLayouts) {
   CheckStyles(bars);
 }
 
+// "Self-Stacked": each series' stack stands at its own index in the chart's list (the
+// axis runs 0 to 2), not all three at 0 with positions 1 and 2 empty.
+TEST_F(BarPages, SelfStackedSeriesStandAtTheirOwnIndexes) {
+  ASSERT_TRUE(Open(QStringLiteral("Bar")));
+  const auto bars = Bars(&TBarSeries::staticMetaObject);
+  ASSERT_EQ(bars.size(), 3u);
+  Choose(Control<QComboBox>("ComboBox1"), 5);
+  ASSERT_EQ(bars[0]->MultiBar(), mbSelfStack);
+  TChart* chart = Page->Chart1;
+  for (bool is3D : {true, false}) {
+    SCOPED_TRACE(is3D ? "3D" : "2D");
+    chart->SetView3D(is3D);
+    const QImage img = chart->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    TChartAxis* axis = chart->BottomAxis();
+    EXPECT_DOUBLE_EQ(axis->Minimum(), 0);
+    EXPECT_DOUBLE_EQ(axis->Maximum(), 2);
+    for (int i = 0; i < 3; ++i) {
+      auto* s = qobject_cast<TBarSeries*>(bars[size_t(i)]);
+      ASSERT_NE(s, nullptr);
+      SCOPED_TRACE(s->Name().toStdString());
+      EXPECT_EQ(chart->SeriesList()->IndexOf(s), i);
+      const int centre = axis->ValueToPixel(i);
+      for (int v = 0; v < s->Count(); ++v) EXPECT_EQ(s->XScreenPos(v) + s->BarSize() / 2, centre);
+      if (is3D) continue;
+      // Inside its first segment the column at its index has the series' colour.
+      const int y = chart->LeftAxis()->ValueToPixel(s->YValues()->Value[0] / 2);
+      const QColor c = img.pixelColor(centre, y);
+      EXPECT_EQ(QColorToColor(c), s->SeriesColor()) << c.name().toStdString();
+    }
+  }
+}
+
 TEST_F(BarPages, BarPageEditButtonOpensTheSeriesEditorOnSeries1) {
   ASSERT_TRUE(Open(QStringLiteral("Bar")));
   ExpectEditButtonOpensSeriesEditor("Button1", Component<TChartSeries>("Series1"));

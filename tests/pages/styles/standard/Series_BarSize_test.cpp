@@ -73,6 +73,22 @@ TEST_F(BarSizePage, TheSeriesMadeAtCreation) {
   EXPECT_EQ(Tool->Shape()->Shadow()->HorizSize(), 1);
 }
 
+// Before any choice the annotation stands under bar 0, at the chart's foot: on the
+// first drawing and after the chart is resized.
+TEST_F(BarSizePage, TheAnnotationStandsUnderBar0FromTheStart) {
+  ExpectAnnotationUnder(0);
+  EXPECT_GT(Tool->Shape()->Top(), Page->Chart1->ChartRect().Bottom);
+  // Its gradient (white to silver) covers the chart's foot under the bar, not the corner.
+  const QImage img = Page->Chart1->Widget()->grab().toImage();
+  const int x = S->XValueToScreen(S->XValues()->GetValue(0));
+  const QColor under = img.pixelColor(x, Page->Chart1->Height() - 20);
+  EXPECT_NE(under, img.pixelColor(x, Page->Chart1->Height() - 40)) << "no annotation at the foot";
+  EXPECT_EQ(img.pixelColor(10, 14), img.pixelColor(40, 14)) << "an annotation in the top-left corner";
+  Main->resize(Main->width() + 60, Main->height() + 50);
+  QTest::qWait(50);
+  ExpectAnnotationUnder(0);
+}
+
 TEST_F(BarSizePage, TheUpDownChoosesABarAndTheStripFollowsIt) {
   UpDown->setFocus();
   QTest::keyClick(UpDown, Qt::Key_Up);
