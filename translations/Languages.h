@@ -3,7 +3,9 @@
 #pragma once
 
 #include "JovLanguage.h"
+#include "JovGerman.h"
 #include "JovSpanish.h"
 
 #define PLOTVANE_LANGUAGES(X) \
+  X(German)          \
   X(Spanish)
