@@ -155,6 +155,8 @@ TFormJovGeneral::TFormJovGeneral(TComponent* AOwner) : TForm(AOwner) {
   LZoomMouse = NewBuddyLabel(QStringLiteral("LZoomMouse"), QStringLiteral("M&ouse Button:"), CBZoomMouse, TabZoom);
   // One column of settings, so that the page stays as narrow as the editor.
   auto* zoom = new QGridLayout(TabZoom);
+  zoom->setContentsMargins(6, 6, 6, 6);
+  zoom->setHorizontalSpacing(4);
   zoom->setVerticalSpacing(3);
   zoom->addWidget(CBAllowZoom, 0, 0);
   zoom->addWidget(CBAnimatedZoom, 0, 1);
@@ -197,7 +199,8 @@ TFormJovGeneral::TFormJovGeneral(TComponent* AOwner) : TForm(AOwner) {
   left->addWidget(GBMargins);
   left->addStretch();
   auto* main = new QHBoxLayout(this);
-  main->setContentsMargins(4, 4, 4, 4);
+  main->setContentsMargins(2, 4, 2, 4);
+  main->setSpacing(4);
   main->addLayout(left);
   main->addWidget(PageControl1, 1);
 
@@ -266,10 +269,11 @@ QGridLayout* TMarginEdits::BuildMarginEdits(QGroupBox* Group, int Max) {
     UpDown->setSingleStep(5);
     Edit = UpDown->Edit();
   };
-  edit(UDLeftMa, SELeftMa, "UDLeftMa", "SELeftMa");
+  // Made in the order Tab walks them: top, left, bottom, right.
   edit(UDTopMa, SETopMa, "UDTopMa", "SETopMa");
-  edit(UDRightMa, SERightMa, "UDRightMa", "SERightMa");
+  edit(UDLeftMa, SELeftMa, "UDLeftMa", "SELeftMa");
   edit(UDBotMa, SEBotMa, "UDBotMa", "SEBotMa");
+  edit(UDRightMa, SERightMa, "UDRightMa", "SERightMa");
   auto* cross = new QGridLayout(Group);
   cross->setContentsMargins(4, 4, 4, 4);
   cross->setSpacing(2);

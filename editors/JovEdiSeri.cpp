@@ -18,6 +18,7 @@
 #include "JovConst.h"
 #include "JovCustomShapeEditor.h"
 #include "JovEdiPoin.h"
+#include "JovGalleryPanel.h"
 #include "JovNavigator.h"
 #include "JovProcs.h"
 #include "JovSourceEdit.h"
@@ -629,7 +630,7 @@ void TFormJovSeries::CBSeriesChange() {
   }
   RefillSourceStyles();
   TBitmap icon;
-  if (LoadClassBitmap(series->metaObject(), &icon)) {
+  if (LoadSeriesClassIcon(series->metaObject(), &icon) || LoadClassBitmap(series->metaObject(), &icon)) {
     icon.SetTransparent(true);
     ImageSeries->setPixmap(QPixmap::fromImage(icon.ToImage()));
   } else {

@@ -3,24 +3,51 @@
 // onto the one painter that holds the print job open from BeginDoc to EndDoc.
 #include "Printers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
+#include "Dialogs.h"
 #include "Metafile.h"
 
 namespace {
 
-const QString SNoDefaultPrinter = QStringLiteral("There is no default printer currently selected");
 const QString SPrinting = QStringLiteral("Printing in progress");
 const QString SNotPrinting = QStringLiteral("Printer is not currently printing");
 const QString SPrinterIndexError = QStringLiteral("Printer index out of range");
 const QString SInvalidPrinter = QStringLiteral("Printer selected is not valid");
 
+const QString SFilePrinter = QStringLiteral("Print to File (PDF)");
+const QString SPrintToFile = QStringLiteral("Print to File");
+
 TPrinter* GPrinter = nullptr;
+
+QStringList InstalledPrinters() { return QPrinterInfo::availablePrinterNames(); }
+
+// The file the file printer writes: asked with the save dialog, starting from the job's
+// title in the documents folder.
+bool AskPrintFileName(const QString& Title, QString& FileName) {
+  QString base = Title.trimmed();
+  for (QChar& c : base)
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c < QLatin1Char(' ')) c = QLatin1Char('_');
+  if (base.isEmpty()) base = QStringLiteral("Chart");
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  TSaveDialog Dialog(nullptr);
+  Dialog.SetTitle(SPrintToFile);
+  Dialog.SetFilter(QStringLiteral("PDF files (*.pdf)|*.pdf"));
+  Dialog.SetDefaultExt(QStringLiteral("pdf"));
+  Dialog.SetOptions(Dialog.Options() | ofOverwritePrompt);
+  Dialog.SetFileName(QDir(folder).filePath(base + QStringLiteral(".pdf")));
+  if (!Dialog.Execute()) return false;
+  FileName = Dialog.FileName();
+  return !FileName.isEmpty();
+}
 
 }  // namespace
 
@@ -28,7 +55,10 @@ TPrinter::TPrinter(QObject* parent)
     : TObject(parent),
       FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       FCanvas(new TCanvas(this)),
-      FPrinters(new TStringList(this)) {}
+      FPrinters(new TStringList(this)) {
+  // Without an installed printer the default printer is the file printer.
+  if (QPrinterInfo::defaultPrinterName().isEmpty()) FPrinter->setOutputFormat(QPrinter::PdfFormat);
+}
 
 TPrinter::~TPrinter() {
   if (FPrinting) {
@@ -36,16 +66,8 @@ TPrinter::~TPrinter() {
     FCanvas->SetDevice(nullptr);
     FPage.reset();
     if (FPainter && FPainter->isActive()) FPainter->end();
-    if (!FOutputFileName.isEmpty()) QFile::remove(FOutputFileName);
+    if (!FJobFileName.isEmpty()) QFile::remove(FJobFileName);
   }
-}
-
-bool TPrinter::HasDevice() const {
-  return !FOutputFileName.isEmpty() || FPrinterIndex >= 0 || !QPrinterInfo::defaultPrinterName().isEmpty();
-}
-
-void TPrinter::CheckDevice() const {
-  if (!HasDevice()) throw EPrinter(SNoDefaultPrinter);
 }
 
 void TPrinter::CheckPrinting() const {
@@ -53,22 +75,18 @@ void TPrinter::CheckPrinting() const {
 }
 
 int TPrinter::PageWidth() const {
-  CheckDevice();
   return FPrinter->width();
 }
 
 int TPrinter::PageHeight() const {
-  CheckDevice();
   return FPrinter->height();
 }
 
 int TPrinter::PixelsPerInchX() const {
-  CheckDevice();
   return FPrinter->logicalDpiX();
 }
 
 int TPrinter::PixelsPerInchY() const {
-  CheckDevice();
   return FPrinter->logicalDpiY();
 }
 
@@ -92,26 +110,38 @@ void TPrinter::SetCopies(int Value) {
   FPrinter->setCopyCount(std::max(1, Value));
 }
 
+QString TPrinter::FilePrinterName() { return SFilePrinter; }
+
 TStrings* TPrinter::Printers() {
   FPrinters->Clear();
-  FPrinters->AddStrings(QPrinterInfo::availablePrinterNames());
+  FPrinters->AddStrings(InstalledPrinters());
+  FPrinters->Add(SFilePrinter);
   return FPrinters;
 }
 
 int TPrinter::PrinterIndex() const {
-  if (FPrinterIndex >= 0) return FPrinterIndex;
-  const QString Default = QPrinterInfo::defaultPrinterName();
-  return Default.isEmpty() ? -1 : int(QPrinterInfo::availablePrinterNames().indexOf(Default));
+  const QStringList Names = InstalledPrinters();
+  // A printer removed since it was chosen leaves the file printer.
+  if (FPrinterIndex >= 0) return std::min(FPrinterIndex, int(Names.size()));
+  const int Default = int(Names.indexOf(QPrinterInfo::defaultPrinterName()));
+  return Default >= 0 ? Default : int(Names.size());
 }
+
+bool TPrinter::IsFilePrinter() const { return PrinterIndex() == int(InstalledPrinters().size()); }
 
 void TPrinter::SetPrinterIndex(int Value) {
   if (FPrinting) throw EPrinter(SPrinting);
-  const QStringList Names = QPrinterInfo::availablePrinterNames();
-  if (Value == -1) {
-    FPrinter->setPrinterName(QPrinterInfo::defaultPrinterName());
+  const QStringList Names = InstalledPrinters();
+  if (Value < -1 || Value > Names.size()) throw EPrinter(SPrinterIndexError);
+  const QString Default = QPrinterInfo::defaultPrinterName();
+  if (Value == Names.size() || (Value == -1 && Default.isEmpty())) {
+    // The page layout chosen so far stays with the file printer.
+    const QPageLayout Layout = FPrinter->pageLayout();
+    FPrinter->setOutputFormat(QPrinter::PdfFormat);
+    FPrinter->setPageLayout(Layout);
   } else {
-    if (Value < 0 || Value >= Names.size()) throw EPrinter(SPrinterIndexError);
-    FPrinter->setPrinterName(Names.at(Value));
+    FPrinter->setOutputFormat(QPrinter::NativeFormat);
+    FPrinter->setPrinterName(Value == -1 ? Default : Names.at(Value));
   }
   FPrinterIndex = Value;
   // Choosing a printer resets the output format; a file set stays the target.
@@ -127,17 +157,25 @@ void TPrinter::SetOutputFileName(const QString& Value) {
 
 void TPrinter::BeginDoc() {
   if (FPrinting) throw EPrinter(SPrinting);
-  CheckDevice();
-  if (!FOutputFileName.isEmpty()) {
-    QFile Probe(FOutputFileName);
-    if (!Probe.open(QIODevice::WriteOnly))
-      throw EFCreateError(
-          QStringLiteral("Cannot create file \"%1\". %2").arg(FOutputFileName, Probe.errorString()));
+  QString File = FOutputFileName;
+  if (File.isEmpty() && IsFilePrinter()) {
+    if (!AskPrintFileName(FTitle, File)) throw EAbort(QStringLiteral("Operation aborted"));
+    FPrinter->setOutputFileName(File);
   }
+  if (!File.isEmpty()) {
+    QFile Probe(File);
+    if (!Probe.open(QIODevice::WriteOnly)) {
+      const QString Reason = Probe.errorString();
+      FPrinter->setOutputFileName(FOutputFileName);
+      throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(File, Reason));
+    }
+  }
+  FJobFileName = File;
   FPrinter->setDocName(FTitle);
   FPainter = std::make_unique<QPainter>();
   if (!FPainter->begin(FPrinter.get())) {
     FPainter.reset();
+    EndJobFile();
     throw EPrinter(SInvalidPrinter);
   }
   FPrinting = true;
@@ -174,9 +212,16 @@ void TPrinter::EndDoc() {
   FlushPage();
   FPainter->end();
   FPainter.reset();
+  EndJobFile();
   FPrinting = false;
   FAborted = false;
   FPageNumber = 0;
+}
+
+// The next job asks for its file again; a file set by the caller stays the target.
+void TPrinter::EndJobFile() {
+  FJobFileName.clear();
+  FPrinter->setOutputFileName(FOutputFileName);
 }
 
 void TPrinter::Abort() {
@@ -186,7 +231,8 @@ void TPrinter::Abort() {
   FPrinter->abort();
   if (FPainter->isActive()) FPainter->end();
   FPainter.reset();
-  if (!FOutputFileName.isEmpty()) QFile::remove(FOutputFileName);
+  if (!FJobFileName.isEmpty()) QFile::remove(FJobFileName);
+  EndJobFile();
   FPrinting = false;
   FAborted = true;
   FPageNumber = 0;
