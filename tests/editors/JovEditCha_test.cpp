@@ -8,6 +8,8 @@
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QGroupBox>
 #include <QSlider>
@@ -769,6 +771,12 @@ TEST_F(ChartEditorTest, LayoutOfTheEditorOnEveryTab) {
   auto check = [&](const QString& Name) {
     QCoreApplication::processEvents();
     EXPECT_EQ(Form->minimumSizeHint().boundedTo(size), Form->minimumSizeHint()) << Name.toStdString();
+    // Each page fits the editor: its scroll box shows no scroll bar.
+    for (QScrollArea* a : Form->findChildren<QScrollArea*>())
+      if (a->isVisible() && a->widget() && a->widget()->inherits("TForm")) {
+        EXPECT_FALSE(a->horizontalScrollBar()->isVisible()) << a->widget()->objectName().toStdString() << " too wide";
+        EXPECT_FALSE(a->verticalScrollBar()->isVisible()) << a->widget()->objectName().toStdString() << " too high";
+      }
     SCOPED_TRACE(Name.toStdString());
     ExpectNothingClippedOrOverlapping(Form);
     if (!dir.isEmpty()) Form->grab().save(QDir(dir).filePath(QStringLiteral("ChartEditor-%1.png").arg(Name)));
