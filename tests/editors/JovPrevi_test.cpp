@@ -261,6 +261,13 @@ TEST(PrintPreviewWithoutPrinter, TheFilePrinterPreviewsTurnsAndPrintsToAPdf) {
   ASSERT_TRUE(text.waitForFinished(60000));
   EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Quarterly sales")));
 
+  // Setup opens the page setup of the file printer; cancelled, it changes nothing.
+  ModalAnswer setup([&](QDialog* Dialog) { Dialog->reject(); });
+  ClickOn(d->BSetupPrinter);
+  EXPECT_EQ(setup.Shown, QStringList{QStringLiteral("QPageSetupDialog")});
+  EXPECT_EQ(Printer()->Orientation(), poPortrait);
+  EXPECT_EQ(d->CBPrinters->currentText(), QStringLiteral("Print to File (PDF)"));
+
   // Landscape again: the next file is printed on its side.
   ClickOn(landscape);
   const QString wide = dir.filePath(QStringLiteral("wide.pdf"));
