@@ -8,7 +8,10 @@
 #include <QDebug>
 #include <QDialog>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QBoxLayout>
+#include <QSpacerItem>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -299,8 +302,56 @@ int TApplication::MessageBox(const QString& Text, const QString& Caption, int Fl
 std::function<int(const TMessageBoxRequest& Request)> MessageBoxHook;
 std::function<int(QDialog* Dialog)> ModalDialogHook;
 
+namespace {
+
+// The width a window needs to show Caption whole in a title bar.
+int CaptionFitWidth(const QString& Caption) {
+  if (Caption.isEmpty()) return 0;
+  // Window managers draw titles bold, often larger than the forms' font: at least 10
+  // points. Beside the text: the icon and three buttons, each about as wide as the bar
+  // is high, and the bar's padding.
+  QFont Font = QApplication::font("QMdiSubWindowTitleBar");
+  Font.setBold(true);
+  double Points = Font.pointSizeF();
+  if (Points <= 0) {  // a font given in pixels
+    const QScreen* S = QGuiApplication::primaryScreen();
+    Points = Font.pixelSize() * 72.0 / (S ? S->logicalDotsPerInchY() : 96.0);
+  }
+  Font.setPointSizeF(std::max(10.0, Points));
+  const QFontMetrics Metrics(Font);
+  const int Button = Metrics.height() + 10;
+  return Metrics.horizontalAdvance(Caption) + 4 * Button + 16;
+}
+
+// Widens Dialog to CaptionFitWidth of its title, also where its layout fixes its size
+// (as message boxes and the forms' modal windows do).
+void FitDialogToCaption(QDialog* Dialog) {
+  if (!Dialog) return;
+  const int Need = CaptionFitWidth(Dialog->windowTitle());
+  if (Need <= Dialog->property("plotvaneCaptionWidth").toInt()) return;
+  Dialog->setProperty("plotvaneCaptionWidth", Need);
+  Dialog->setMinimumWidth(std::max(Dialog->minimumWidth(), Need));
+  // A layout that sets the dialog's size itself (fixed size, the message box's own
+  // sizing) takes the width from an item it holds.
+  QLayout* Layout = Dialog->layout();
+  if (!Layout) return;
+  auto* Spacer = new QSpacerItem(Need - Layout->contentsMargins().left() - Layout->contentsMargins().right(), 0,
+                                 QSizePolicy::Fixed, QSizePolicy::Minimum);
+  if (auto* Grid = qobject_cast<QGridLayout*>(Layout)) {
+    Grid->addItem(Spacer, Grid->rowCount(), 0, 1, std::max(1, Grid->columnCount()));
+  } else if (auto* Box = qobject_cast<QBoxLayout*>(Layout);
+             Box && (Box->direction() == QBoxLayout::TopToBottom || Box->direction() == QBoxLayout::BottomToTop)) {
+    Box->addItem(Spacer);
+  } else {
+    delete Spacer;
+  }
+}
+
+}  // namespace
+
 int ExecuteModal(QDialog* Dialog) {
   if (!Dialog) return QDialog::Rejected;
+  FitDialogToCaption(Dialog);
   if (ModalDialogHook) return ModalDialogHook(Dialog);
   return Dialog->exec();
 }

@@ -3,28 +3,55 @@
 // onto the one painter that holds the print job open from BeginDoc to EndDoc.
 #include "Printers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "Dialogs.h"
 #include "Metafile.h"
 
 namespace {
 
-const QString SNoDefaultPrinter = QStringLiteral("There is no default printer currently selected");
 const QString SPrinting = QStringLiteral("Printing in progress");
 const QString SNotPrinting = QStringLiteral("Printer is not currently printing");
 const QString SPrinterIndexError = QStringLiteral("Printer index out of range");
 const QString SInvalidPrinter = QStringLiteral("Printer selected is not valid");
 
+const QString SFilePrinter = QStringLiteral("Print to File (PDF)");
+const QString SPrintToFile = QStringLiteral("Print to File");
+
 TPrinter* GPrinter = nullptr;
+
+QStringList InstalledPrinters() { return QPrinterInfo::availablePrinterNames(); }
+
+// The file the file printer writes: asked with the save dialog, starting from the job's
+// title in the documents folder.
+bool AskPrintFileName(const QString& Title, QString& FileName) {
+  QString base = Title.trimmed();
+  for (QChar& c : base)
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c < QLatin1Char(' ')) c = QLatin1Char('_');
+  if (base.isEmpty()) base = QStringLiteral("Chart");
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  TSaveDialog Dialog(nullptr);
+  Dialog.SetTitle(SPrintToFile);
+  Dialog.SetFilter(QStringLiteral("PDF files (*.pdf)|*.pdf"));
+  Dialog.SetDefaultExt(QStringLiteral("pdf"));
+  Dialog.SetOptions(Dialog.Options() | ofOverwritePrompt);
+  Dialog.SetFileName(QDir(folder).filePath(base + QStringLiteral(".pdf")));
+  if (!Dialog.Execute()) return false;
+  FileName = Dialog.FileName();
+  return !FileName.isEmpty();
+}
 
 }  // namespace
 
@@ -32,7 +59,10 @@ TPrinter::TPrinter(QObject* parent)
     : TObject(parent),
       FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       FCanvas(new TCanvas(this)),
-      FPrinters(new TStringList(this)) {}
+      FPrinters(new TStringList(this)) {
+  // Without an installed printer the default printer is the file printer.
+  if (QPrinterInfo::defaultPrinterName().isEmpty()) FPrinter->setOutputFormat(QPrinter::PdfFormat);
+}
 
 TPrinter::~TPrinter() {
   if (FPrinting) {
@@ -44,19 +74,11 @@ TPrinter::~TPrinter() {
   }
 }
 
+// The job's file goes; the file it was to replace stays as it was.
 void TPrinter::DropPartFile() {
-  if (FPartFileName.isEmpty()) return;
-  QFile::remove(FPartFileName);
+  if (!FPartFileName.isEmpty()) QFile::remove(FPartFileName);
   FPartFileName.clear();
-  FPrinter->setOutputFileName(FOutputFileName);
-}
-
-bool TPrinter::HasDevice() const {
-  return !FOutputFileName.isEmpty() || FPrinterIndex >= 0 || !QPrinterInfo::defaultPrinterName().isEmpty();
-}
-
-void TPrinter::CheckDevice() const {
-  if (!HasDevice()) throw EPrinter(SNoDefaultPrinter);
+  EndJobFile();
 }
 
 void TPrinter::CheckPrinting() const {
@@ -64,22 +86,18 @@ void TPrinter::CheckPrinting() const {
 }
 
 int TPrinter::PageWidth() const {
-  CheckDevice();
   return FPrinter->width();
 }
 
 int TPrinter::PageHeight() const {
-  CheckDevice();
   return FPrinter->height();
 }
 
 int TPrinter::PixelsPerInchX() const {
-  CheckDevice();
   return FPrinter->logicalDpiX();
 }
 
 int TPrinter::PixelsPerInchY() const {
-  CheckDevice();
   return FPrinter->logicalDpiY();
 }
 
@@ -103,26 +121,38 @@ void TPrinter::SetCopies(int Value) {
   FPrinter->setCopyCount(std::max(1, Value));
 }
 
+QString TPrinter::FilePrinterName() { return SFilePrinter; }
+
 TStrings* TPrinter::Printers() {
   FPrinters->Clear();
-  FPrinters->AddStrings(QPrinterInfo::availablePrinterNames());
+  FPrinters->AddStrings(InstalledPrinters());
+  FPrinters->Add(SFilePrinter);
   return FPrinters;
 }
 
 int TPrinter::PrinterIndex() const {
-  if (FPrinterIndex >= 0) return FPrinterIndex;
-  const QString Default = QPrinterInfo::defaultPrinterName();
-  return Default.isEmpty() ? -1 : int(QPrinterInfo::availablePrinterNames().indexOf(Default));
+  const QStringList Names = InstalledPrinters();
+  // A printer removed since it was chosen leaves the file printer.
+  if (FPrinterIndex >= 0) return std::min(FPrinterIndex, int(Names.size()));
+  const int Default = int(Names.indexOf(QPrinterInfo::defaultPrinterName()));
+  return Default >= 0 ? Default : int(Names.size());
 }
+
+bool TPrinter::IsFilePrinter() const { return PrinterIndex() == int(InstalledPrinters().size()); }
 
 void TPrinter::SetPrinterIndex(int Value) {
   if (FPrinting) throw EPrinter(SPrinting);
-  const QStringList Names = QPrinterInfo::availablePrinterNames();
-  if (Value == -1) {
-    FPrinter->setPrinterName(QPrinterInfo::defaultPrinterName());
+  const QStringList Names = InstalledPrinters();
+  if (Value < -1 || Value > Names.size()) throw EPrinter(SPrinterIndexError);
+  const QString Default = QPrinterInfo::defaultPrinterName();
+  if (Value == Names.size() || (Value == -1 && Default.isEmpty())) {
+    // The page layout chosen so far stays with the file printer.
+    const QPageLayout Layout = FPrinter->pageLayout();
+    FPrinter->setOutputFormat(QPrinter::PdfFormat);
+    FPrinter->setPageLayout(Layout);
   } else {
-    if (Value < 0 || Value >= Names.size()) throw EPrinter(SPrinterIndexError);
-    FPrinter->setPrinterName(Names.at(Value));
+    FPrinter->setOutputFormat(QPrinter::NativeFormat);
+    FPrinter->setPrinterName(Value == -1 ? Default : Names.at(Value));
   }
   FPrinterIndex = Value;
   // Choosing a printer resets the output format; a file set stays the target.
@@ -138,22 +168,28 @@ void TPrinter::SetOutputFileName(const QString& Value) {
 
 void TPrinter::BeginDoc() {
   if (FPrinting) throw EPrinter(SPrinting);
-  CheckDevice();
-  if (!FOutputFileName.isEmpty()) {
+  QString File = FOutputFileName;
+  if (File.isEmpty() && IsFilePrinter()) {
+    if (!AskPrintFileName(FTitle, File)) throw EAbort(QStringLiteral("Operation aborted"));
+    FPrinter->setOutputFileName(File);
+  }
+  if (!File.isEmpty()) {
     // Printed beside the file and renamed over it when done: a job that fails or is
     // aborted leaves the old file.
-    QTemporaryFile Part(FOutputFileName + QStringLiteral(".XXXXXX"));
+    QTemporaryFile Part(File + QStringLiteral(".XXXXXX"));
     Part.setAutoRemove(false);
-    if (!Part.open())
-      throw EFCreateError(
-          QStringLiteral("Cannot create file \"%1\". %2").arg(FOutputFileName, Part.errorString()));
+    if (!Part.open()) {
+      FPrinter->setOutputFileName(FOutputFileName);
+      throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(File, Part.errorString()));
+    }
     FPartFileName = Part.fileName();
-    Part.setPermissions(QFile::exists(FOutputFileName)
-                            ? QFile::permissions(FOutputFileName)
-                            : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    Part.setPermissions(QFile::exists(File) ? QFile::permissions(File)
+                                            : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                  QFile::ReadOther);
     Part.close();
     FPrinter->setOutputFileName(FPartFileName);
   }
+  FJobFileName = File;
   FPrinter->setDocName(FTitle);
   FPainter = std::make_unique<QPainter>();
   if (!FPainter->begin(FPrinter.get())) {
@@ -198,28 +234,36 @@ void TPrinter::EndDoc() {
   FPrinting = false;
   FAborted = false;
   FPageNumber = 0;
-  if (!FPartFileName.isEmpty()) {
-    // The PDF writer reports no failed write: a document without its end marker is
-    // one cut short (a full disk), which must not replace the file.
-    QFile Part(FPartFileName);
-    const bool Whole = Part.open(QIODevice::ReadOnly) && Part.size() > 0 &&
-                       Part.seek(qMax<qint64>(0, Part.size() - 32)) && Part.readAll().contains("%%EOF");
-    Part.close();
-    if (!Whole) {
-      DropPartFile();
-      throw EFCreateError(
-          QStringLiteral("Cannot create file \"%1\". The document could not be written").arg(FOutputFileName));
-    }
-    const QByteArray From = QFile::encodeName(FPartFileName);
-    const QByteArray To = QFile::encodeName(FOutputFileName);
-    if (std::rename(From.constData(), To.constData()) != 0) {
-      const QString Reason = QString::fromLocal8Bit(std::strerror(errno));
-      DropPartFile();
-      throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(FOutputFileName, Reason));
-    }
-    FPartFileName.clear();
-    FPrinter->setOutputFileName(FOutputFileName);
+  if (FPartFileName.isEmpty()) {
+    EndJobFile();
+    return;
   }
+  // The PDF writer reports no failed write: a document without its end marker is one
+  // cut short (a full disk), which must not replace the file.
+  QFile Part(FPartFileName);
+  const bool Whole = Part.open(QIODevice::ReadOnly) && Part.size() > 0 &&
+                     Part.seek(qMax<qint64>(0, Part.size() - 32)) && Part.readAll().contains("%%EOF");
+  Part.close();
+  const QString Target = FJobFileName;
+  if (!Whole) {
+    DropPartFile();
+    throw EFCreateError(QStringLiteral("Cannot create file \"%1\". The document could not be written").arg(Target));
+  }
+  const QByteArray From = QFile::encodeName(FPartFileName);
+  const QByteArray To = QFile::encodeName(Target);
+  if (std::rename(From.constData(), To.constData()) != 0) {
+    const QString Reason = QString::fromLocal8Bit(std::strerror(errno));
+    DropPartFile();
+    throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(Target, Reason));
+  }
+  FPartFileName.clear();
+  EndJobFile();
+}
+
+// The next job asks for its file again; a file set by the caller stays the target.
+void TPrinter::EndJobFile() {
+  FJobFileName.clear();
+  FPrinter->setOutputFileName(FOutputFileName);
 }
 
 void TPrinter::Abort() {

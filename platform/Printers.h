@@ -2,7 +2,9 @@
 // EndDoc its Canvas draws the current page; each page is gathered as a picture and
 // handed to the printer when the next page begins or the document ends, so that the
 // canvas may start and end its painters freely. An output file name sends the document
-// to a PDF file instead of a printer.
+// to a PDF file instead of a printer. After the installed printers the list always holds
+// the file printer, which writes a PDF file named when the job starts; with no printer
+// installed it is the default printer.
 #pragma once
 
 #include <QString>
@@ -26,8 +28,8 @@ class TPrinter : public TObject {
   explicit TPrinter(QObject* parent = nullptr);
   ~TPrinter() override;
 
-  // Raise EPrinter "Printing in progress" when already printing, "There is no default
-  // printer currently selected" without a printer or output file.
+  // Raises EPrinter "Printing in progress" when already printing. On the file printer
+  // without an output file name it asks for the file first; a refusal raises EAbort.
   void BeginDoc();
   void NewPage();
   void EndDoc();  // "Printer is not currently printing" when not printing
@@ -38,8 +40,7 @@ class TPrinter : public TObject {
   int PageNumber() const { return FPageNumber; }
 
   TCanvas* Canvas() const { return FCanvas; }
-  // Printable area of the page in device pixels, and the device's pixels per inch; they
-  // raise EPrinter without a printer or output file.
+  // Printable area of the page in device pixels, and the device's pixels per inch.
   int PageWidth() const;
   int PageHeight() const;
   int PixelsPerInchX() const;
@@ -54,11 +55,16 @@ class TPrinter : public TObject {
   int Copies() const;
   void SetCopies(int Value);
 
-  // Installed printers; PrinterIndex -1 is the default printer. An index outside the
-  // list raises EPrinter "Printer index out of range".
+  // Installed printers and, last, the file printer; PrinterIndex -1 is the default
+  // printer. An index outside the list raises EPrinter "Printer index out of range".
   TStrings* Printers();
   int PrinterIndex() const;
   void SetPrinterIndex(int Value);
+  // Whether the chosen printer is the file printer.
+  bool IsFilePrinter() const;
+  // The file printer's entry in the list.
+  static QString FilePrinterName();
+
   // Non-empty: the document goes to this PDF file.
   QString OutputFileName() const { return FOutputFileName; }
   void SetOutputFileName(const QString& Value);
@@ -66,12 +72,13 @@ class TPrinter : public TObject {
   QPrinter* Handle() const { return FPrinter.get(); }
 
  private:
-  bool HasDevice() const;
-  void CheckDevice() const;
   void CheckPrinting() const;
+  // The PDF file the current job writes ("" while not printing to a file).
+  QString JobFileName() const { return FJobFileName; }
+  void EndJobFile();
+  void DropPartFile();
   void StartPage();
   void FlushPage();
-  void DropPartFile();
 
   std::unique_ptr<QPrinter> FPrinter;
   std::unique_ptr<QPainter> FPainter;
@@ -80,7 +87,8 @@ class TPrinter : public TObject {
   TStringList* FPrinters;
   QString FTitle;
   QString FOutputFileName;
-  // The file being printed beside the output file; it takes the output's place at EndDoc.
+  QString FJobFileName;
+  // The file being printed beside the job's file; it takes that file's place at EndDoc.
   QString FPartFileName;
   int FPrinterIndex = -1;
   int FPageNumber = 0;

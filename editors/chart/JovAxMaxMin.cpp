@@ -29,6 +29,8 @@ TAxisMaxMin::TAxisMaxMin(TComponent* AOwner) : TForm(AOwner) {
   const int wide = fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 8;
   EMaximum->setMinimumWidth(wide);
   EMinimum->setMinimumWidth(wide);
+  // Never smaller than the form was designed.
+  setMinimumSize(274, 79);
 
   // The date (or value) over the time, OK and Cancel at the right.
   auto* grid = new QGridLayout;

@@ -123,6 +123,8 @@ TAxisIncrement::TAxisIncrement(TComponent* AOwner) : TForm(AOwner) {
   main->addSpacing(8);
   main->addLayout(buttons);
   ECustom->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000 00:00:00 AM")) + 8);
+  // Never smaller than the form was designed.
+  setMinimumSize(327, 114);
 
   connect(RBStandard, &QRadioButton::clicked, this, GuardedSlot(this, [this] { StandardClick(); }));
   connect(RBCustom, &QRadioButton::clicked, this, GuardedSlot(this, [this] { CustomClick(); }));

@@ -180,6 +180,8 @@ TFormJovAxis::TFormJovAxis(TComponent* AOwner) : TForm(AOwner) {
            BAxisMax, LAxisMax, LMaxOff, UDMaxOff, EMaxOff);
   {
     auto* g = new QGridLayout(TabScales);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setHorizontalSpacing(4);
     g->addWidget(CBAutomatic, 0, 0);
     g->addWidget(LDesiredIncre, 0, 1);
     g->addWidget(LAxisIncre, 0, 2, 1, 2);
@@ -249,6 +251,8 @@ TFormJovAxis::TFormJovAxis(TComponent* AOwner) : TForm(AOwner) {
   RGLabelStyleItems = new QButtonGroup(this);
   {
     auto* g = new QGridLayout(RGLabelStyle);
+    g->setContentsMargins(4, 2, 4, 2);
+    g->setVerticalSpacing(0);
     const QStringList styles = {QStringLiteral("Auto"), QStringLiteral("None"), QStringLiteral("Value"),
                                 QStringLiteral("Mark"), QStringLiteral("Text")};
     // Three columns, filled column by column.
@@ -260,7 +264,10 @@ TFormJovAxis::TFormJovAxis(TComponent* AOwner) : TForm(AOwner) {
     }
   }
   {
+    // Tight enough to fit the chart editor's axis page.
     auto* g = new QGridLayout(TabLabelsStyle);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setVerticalSpacing(2);
     g->addWidget(CBLabels, 0, 0);
     g->addWidget(CBMultiline, 1, 0);
     g->addWidget(CBRoundFirst, 2, 0);

@@ -155,6 +155,8 @@ TFormJovGeneral::TFormJovGeneral(TComponent* AOwner) : TForm(AOwner) {
   LZoomMouse = NewBuddyLabel(QStringLiteral("LZoomMouse"), QStringLiteral("M&ouse Button:"), CBZoomMouse, TabZoom);
   // One column of settings, so that the page stays as narrow as the editor.
   auto* zoom = new QGridLayout(TabZoom);
+  zoom->setContentsMargins(4, 4, 4, 4);
+  zoom->setHorizontalSpacing(2);
   zoom->setVerticalSpacing(3);
   zoom->addWidget(CBAllowZoom, 0, 0);
   zoom->addWidget(CBAnimatedZoom, 0, 1);
@@ -185,19 +187,22 @@ TFormJovGeneral::TFormJovGeneral(TComponent* AOwner) : TForm(AOwner) {
   }
   CBScrollMouse = NewComboFlat(QStringLiteral("CBScrollMouse"), buttons, TabScroll);
   LScrollMouse = NewBuddyLabel(QStringLiteral("LScrollMouse"), QStringLiteral("&Mouse Button:"), CBScrollMouse, TabScroll);
+  // The mouse button under the choices, so that the page stays as narrow as the editor.
   auto* scroll = new QGridLayout(TabScroll);
-  scroll->addWidget(RGPanning, 0, 0, 3, 1);
-  scroll->addWidget(LScrollMouse, 0, 1);
-  scroll->addWidget(CBScrollMouse, 0, 2);
-  scroll->setRowStretch(3, 1);
-  scroll->setColumnStretch(3, 1);
+  scroll->setContentsMargins(4, 4, 4, 4);
+  scroll->addWidget(RGPanning, 0, 0, 1, 2);
+  scroll->addWidget(LScrollMouse, 1, 0);
+  scroll->addWidget(CBScrollMouse, 1, 1);
+  scroll->setRowStretch(2, 1);
+  scroll->setColumnStretch(2, 1);
 
   auto* left = new QVBoxLayout;
   left->addWidget(BPrint);
   left->addWidget(GBMargins);
   left->addStretch();
   auto* main = new QHBoxLayout(this);
-  main->setContentsMargins(4, 4, 4, 4);
+  main->setContentsMargins(2, 4, 2, 4);
+  main->setSpacing(2);
   main->addLayout(left);
   main->addWidget(PageControl1, 1);
 
@@ -266,10 +271,11 @@ QGridLayout* TMarginEdits::BuildMarginEdits(QGroupBox* Group, int Max) {
     UpDown->setSingleStep(5);
     Edit = UpDown->Edit();
   };
-  edit(UDLeftMa, SELeftMa, "UDLeftMa", "SELeftMa");
+  // Made in the order Tab walks them: top, left, bottom, right.
   edit(UDTopMa, SETopMa, "UDTopMa", "SETopMa");
-  edit(UDRightMa, SERightMa, "UDRightMa", "SERightMa");
+  edit(UDLeftMa, SELeftMa, "UDLeftMa", "SELeftMa");
   edit(UDBotMa, SEBotMa, "UDBotMa", "SEBotMa");
+  edit(UDRightMa, SERightMa, "UDRightMa", "SERightMa");
   auto* cross = new QGridLayout(Group);
   cross->setContentsMargins(4, 4, 4, 4);
   cross->setSpacing(2);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTabBar>
@@ -284,7 +285,7 @@ void TChartEditForm::FormCreate(TObject* Sender) {
   TheHiddenTabs = 0;
 }
 
-// The modal host sizes itself to the hint: the design size, or more when a page needs it.
+// The modal host sizes itself to the hint: the design size, which its pages keep.
 QSize TChartEditForm::sizeHint() const { return FDesignSize.expandedTo(minimumSizeHint()); }
 
 void TChartEditForm::SetChart(TCustomChart* Value) {
@@ -435,11 +436,19 @@ void TChartEditForm::Highlight(QTabWidget* Pages, int Index, bool On) {
   Pages->tabBar()->setTabTextColor(Index, On ? palette().color(QPalette::Highlight) : QColor());
 }
 
+// The page fills its sheet through a scroll box without a frame: a page that needs more
+// room than the editor's size scrolls, and the editor keeps its size.
 void TChartEditForm::EmbedPage(TForm* Page, QWidget* Sheet) {
   Page->SetBorderStyle(bsNone);
-  Page->setParent(Sheet);
-  Page->SetAlign(alClient);
-  Sheet->layout()->addWidget(Page);
+  auto* scroll = new QScrollArea(Sheet);
+  scroll->setObjectName(Sheet->objectName() + QStringLiteral("Scroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setBackgroundRole(QPalette::Button);
+  Page->SetAlign(alNone);  // the scroll box sizes it
+  scroll->setWidget(Page);
+  Sheet->layout()->addWidget(scroll);
+  scroll->show();
   Page->show();
   ApplyTranslationHook(Page);
 }

@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 
 #include "JovConst.h"
+#include "JovGalleryPanel.h"
 
 namespace {
 // Rows of fixed height, drawn by the list box through a canvas.
@@ -306,7 +307,7 @@ void TChartListBox::DrawItem(int Index, TCanvas* Canvas, int Width, bool Selecte
   if (!s) return;
   if (FShow[lbsIcon]) {
     TBitmap icon;
-    if (LoadClassBitmap(s->metaObject(), &icon)) {
+    if (LoadSeriesClassIcon(s->metaObject(), &icon) || LoadClassBitmap(s->metaObject(), &icon)) {
       icon.SetTransparent(true);
       Canvas->Draw(SectionLeft(lbsIcon), 0, &icon);
     }

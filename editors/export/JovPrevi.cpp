@@ -140,7 +140,7 @@ TChartPreview::TChartPreview(TComponent* AOwner) : TForm(AOwner) {
   connect(BSetupPrinter, &QPushButton::clicked, this, GuardedSlot(this, [this] { SetupPrinterClick(); }));
   connect(CBPrinters, &QComboBox::activated, this, GuardedSlot(this, [this] {
             const int I = CBPrinters->currentIndex();
-            if (Printer()->Printers()->Count() > 0) Printer()->SetPrinterIndex(I);
+            if (I >= 0 && I < Printer()->Printers()->Count()) Printer()->SetPrinterIndex(I);
             ShowOrientation();
             JovPreviewPanel1->ApplyOrientation();
             JovPreviewPanel1->Invalidate();
@@ -186,12 +186,10 @@ void TChartPreview::RestoreOrientation() {
 
 void TChartPreview::FillPrinters() {
   CBPrinters->clear();
+  // The installed printers and the file printer after them.
   TStrings* names = Printer()->Printers();
   for (int i = 0; i < names->Count(); ++i) CBPrinters->addItem(names->Strings(i));
-  if (names->Count() == 0 && !Printer()->OutputFileName().isEmpty())
-    CBPrinters->addItem(Printer()->OutputFileName());
-  const int index = names->Count() > 0 ? Printer()->PrinterIndex() : 0;
-  CBPrinters->setCurrentIndex(std::clamp(index, 0, std::max(0, CBPrinters->count() - 1)));
+  CBPrinters->setCurrentIndex(std::clamp(Printer()->PrinterIndex(), 0, std::max(0, CBPrinters->count() - 1)));
 }
 
 void TChartPreview::ShowOrientation() {

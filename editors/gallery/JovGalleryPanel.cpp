@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include "Forms.h"
 #include "JovConst.h"
 #include "Series.h"
+#include "System.h"
 
 TColor GalleryFocusEndColor = clWhite;
 bool GalleryLabelsWhenMaximized = true;
@@ -505,12 +507,129 @@ void TChartGalleryPanel::ShowSubStyles(const QMetaObject* SeriesClass) {
   UpdateFocus();
 }
 
+// ---- Series class pictures ----
+
+namespace {
+
+// The pictures drawn so far, by class.
+QHash<const QMetaObject*, QImage>* GSeriesIcons = nullptr;
+
+bool IsSeriesClass(const QMetaObject* AClass) {
+  return AClass && AClass->inherits(&TChartSeries::staticMetaObject) && AClass->constructorCount() > 0;
+}
+
+// Each Scale x Scale block of Image becomes the mean of its pixels and of its pixel
+// farthest from the white background, so that a line one pixel wide stays visible.
+QImage ReducedKeepingInk(const QImage& Image, int Scale) {
+  QImage small(Image.width() / Scale, Image.height() / Scale, QImage::Format_RGB32);
+  for (int y = 0; y < small.height(); ++y)
+    for (int x = 0; x < small.width(); ++x) {
+      QRgb best = qRgb(255, 255, 255);
+      int bestInk = 0;
+      for (int dy = 0; dy < Scale; ++dy)
+        for (int dx = 0; dx < Scale; ++dx) {
+          const QRgb p = Image.pixel(x * Scale + dx, y * Scale + dy);
+          const int ink = 765 - qRed(p) - qGreen(p) - qBlue(p);
+          if (ink > bestInk) {
+            bestInk = ink;
+            best = p;
+          }
+        }
+      // Half the block's mean and half its inked pixel: fills keep their look, lines stay.
+      int r = 0, g = 0, b = 0;
+      for (int dy = 0; dy < Scale; ++dy)
+        for (int dx = 0; dx < Scale; ++dx) {
+          const QRgb p = Image.pixel(x * Scale + dx, y * Scale + dy);
+          r += qRed(p);
+          g += qGreen(p);
+          b += qBlue(p);
+        }
+      const int n = Scale * Scale;
+      small.setPixel(x, y, qRgb((r / n + qRed(best)) / 2, (g / n + qGreen(best)) / 2, (b / n + qBlue(best)) / 2));
+    }
+  return small;
+}
+
+// A class' gallery chart without its title and frame, drawn larger and reduced keeping
+// its lines, at the size of a list row.
+QImage DrawSeriesIcon(const QMetaObject* SeriesClass, bool WithMarks) {
+  constexpr int Scale = 3;
+  const int side = SeriesIconSize * Scale;
+  TJovSeriesType* entry = FindSeriesType(SeriesClass);
+  const Cardinal seed = RandSeed;
+  RandSeed = 1963;  // the same sample values every time, and the caller's sequence kept
+  struct RestoreSeed {
+    Cardinal S;
+    ~RestoreSeed() { RandSeed = S; }
+  } restore{seed};
+  TGalleryChart chart(nullptr);
+  chart.SetAutoRepaint(false);
+  chart.Widget()->resize(side, side);
+  chart.Title()->SetVisible(false);
+  chart.SetBevelWidth(0);
+  chart.SetColor(clWhite);
+  chart.LeftAxis()->SetVisible(false);
+  chart.BottomAxis()->SetVisible(false);
+  for (TChartWall* w : {chart.LeftWall(), chart.BottomWall()}) w->SetVisible(false);
+  for (int i = 0; i < std::max(1, entry ? entry->GallerySeriesCount : 1); ++i)
+    NewChartSeries(&chart, &chart, SeriesClass);
+  for (int i = 0; i < chart.SeriesCount(); ++i) {
+    chart.Series(i)->SetupForGallery(true);
+    if (WithMarks) chart.Series(i)->Marks()->SetVisible(true);
+  }
+  if (chart.SeriesCount() > 0) chart.Series(0)->SetGallery3D(true);
+  for (int i = 0; i < 4; ++i) chart.SetMargin(i, 2);
+  chart.View3DOptions()->SetZoom(100);
+  std::unique_ptr<TBitmap> big(chart.RenderToBitmap(clWhite, TRect(0, 0, side, side), pf24bit));
+  return ReducedKeepingInk(big->ToImage().convertToFormat(QImage::Format_RGB32), Scale);
+}
+
+// The number of pixels where two pictures of one size visibly differ.
+int InkedPixelsApart(const QImage& A, const QImage& B) {
+  if (A.size() != B.size()) return A.width() * A.height();
+  int n = 0;
+  for (int y = 0; y < A.height(); ++y)
+    for (int x = 0; x < A.width(); ++x) {
+      const QRgb a = A.pixel(x, y), b = B.pixel(x, y);
+      n += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 60;
+    }
+  return n;
+}
+
+}  // namespace
+
+bool LoadSeriesClassIcon(const QMetaObject* AClass, TBitmap* Bitmap) {
+  if (!Bitmap || !IsSeriesClass(AClass) || !GSeriesIcons) return false;
+  auto found = GSeriesIcons->constFind(AClass);
+  if (found == GSeriesIcons->constEnd()) {
+    QImage icon;
+    try {
+      icon = DrawSeriesIcon(AClass, false);
+      // A type whose gallery chart draws like the type it derives from differs in what
+      // it adds to the points: its marks show.
+      TBitmap parent;
+      if (LoadSeriesClassIcon(AClass->superClass(), &parent) && FindSeriesType(AClass->superClass()) &&
+          InkedPixelsApart(parent.ToImage(), icon) < SeriesIconSize)
+        icon = DrawSeriesIcon(AClass, true);
+    } catch (const std::exception&) {
+      icon = QImage();  // a type that cannot draw its gallery chart has no picture
+    }
+    found = GSeriesIcons->insert(AClass, icon);
+  }
+  if (found->isNull()) return false;
+  Bitmap->SetImage(*found);
+  return true;
+}
+
 void InitializeJovGalleryPanel() {
   RegisterStandardSeries();
   RegisterClass(&TChartGalleryPanel::staticMetaObject);
+  GSeriesIcons = new QHash<const QMetaObject*, QImage>;
 }
 
 void FinalizeJovGalleryPanel() {
+  delete GSeriesIcons;
+  GSeriesIcons = nullptr;
   UnRegisterClass(&TChartGalleryPanel::staticMetaObject);
   UnregisterStandardSeries();
 }

@@ -131,5 +131,11 @@ class TChartGalleryPanel : public TCustomPanelNoCaption {
   TChartGalleryPanel* FMainPanel = nullptr;  // of a sub-gallery
 };
 
+// The side of a series class' picture, as the series list's rows are high.
+constexpr int SeriesIconSize = 24;
+// The picture of a series class: its gallery chart drawn small, made once per class and
+// kept; false for a class that is no series type.
+bool LoadSeriesClassIcon(const QMetaObject* SeriesClass, TBitmap* Bitmap);
+
 void InitializeJovGalleryPanel();
 void FinalizeJovGalleryPanel();

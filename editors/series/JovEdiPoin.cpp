@@ -83,6 +83,9 @@ TSeriesPointerEditor::TSeriesPointerEditor(TComponent* AOwner) : TForm(AOwner) {
   colours->addWidget(CBDefBrushColor, 0, 1);
   colours->addWidget(BPoinPenCol, 1, 0);
   auto* point = new QGridLayout(GPPoint);
+  // Tight enough to fit the chart editor's series page.
+  point->setContentsMargins(6, 4, 6, 4);
+  point->setVerticalSpacing(2);
   point->addWidget(CBDrawPoint, 0, 0, 1, 2);
   point->addWidget(CB3dPoint, 1, 0, 1, 2);
   point->addWidget(CBPoDark, 2, 0, 1, 2);
@@ -106,6 +109,8 @@ TSeriesPointerEditor::TSeriesPointerEditor(TComponent* AOwner) : TForm(AOwner) {
   bottom->addStretch();
   bottom->addWidget(BOk);
   auto* main = new QVBoxLayout(this);
+  main->setContentsMargins(4, 4, 4, 4);
+  main->setSpacing(4);
   main->addWidget(GPPoint);
   main->addLayout(bottom);
   main->addStretch();

@@ -18,6 +18,7 @@
 #include "JovConst.h"
 #include "JovCustomShapeEditor.h"
 #include "JovEdiPoin.h"
+#include "JovGalleryPanel.h"
 #include "JovNavigator.h"
 #include "JovProcs.h"
 #include "JovSourceEdit.h"
@@ -216,6 +217,8 @@ void TFormJovSeries::BuildGeneral() {
   EPercentFormat = Named(new QLineEdit(GBFormat), QStringLiteral("EPercentFormat"));
   LPercentFormat = NewBuddyLabel(QStringLiteral("LPercentFormat"), QStringLiteral("&Percents:"), EPercentFormat, GBFormat);
   auto* formats = new QGridLayout(GBFormat);
+  formats->setContentsMargins(4, 4, 4, 4);
+  formats->setHorizontalSpacing(4);
   formats->addWidget(LValueFormat, 0, 0);
   formats->addWidget(CBFormat, 0, 1);
   formats->addWidget(LPercentFormat, 1, 0);
@@ -228,6 +231,7 @@ void TFormJovSeries::BuildGeneral() {
     Combo = NewComboFlat(ComboName, Items, box);
     Date = NewCheckBox(DateName, DateCaption, box);
     auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(4, 4, 4, 4);
     column->addWidget(Combo);
     column->addWidget(Date);
     return box;
@@ -239,8 +243,11 @@ void TFormJovSeries::BuildGeneral() {
                        {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Left and Right")},
                        QStringLiteral("CBYDateTime"), QStringLiteral("D&ateTime"), CBVertAxis, CBYDateTime);
 
-  // Legend, cursor, depth and sort at the left; formats and the axes at the right.
+  // Legend, cursor, depth and sort at the left; formats and the axes at the right, all
+  // within the chart editor's width.
   auto* grid = new QGridLayout(t);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setHorizontalSpacing(4);
   grid->addWidget(CBShowInLegend, 0, 0, 1, 3);
   grid->addWidget(LCursor, 1, 0);
   grid->addWidget(CBCursor, 1, 1, 1, 2);
@@ -629,7 +636,7 @@ void TFormJovSeries::CBSeriesChange() {
   }
   RefillSourceStyles();
   TBitmap icon;
-  if (LoadClassBitmap(series->metaObject(), &icon)) {
+  if (LoadSeriesClassIcon(series->metaObject(), &icon) || LoadClassBitmap(series->metaObject(), &icon)) {
     icon.SetTransparent(true);
     ImageSeries->setPixmap(QPixmap::fromImage(icon.ToImage()));
   } else {

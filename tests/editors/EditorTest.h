@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -157,6 +158,16 @@ inline void ExpectNothingClippedOrOverlapping(QWidget* Root) {
   }
 }
 
+// The window shows its whole caption in a title bar: as wide as the text in a bold
+// 10-point font and at least 100 pixels for the icon and the three buttons beside it.
+inline void ExpectCaptionFits(QWidget* Window) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  font.setPointSize(std::max(10, font.pointSize()));
+  const int need = QFontMetrics(font).horizontalAdvance(Window->windowTitle()) + 100;
+  EXPECT_GE(Window->width(), need) << "caption \"" << Window->windowTitle().toStdString() << "\" cut";
+}
+
 // Shows the page in its own window at least Size large; whether it came on screen.
 inline bool ShowAtLeast(QWidget* Page, QSize Size) {
   Page->resize(Page->minimumSizeHint().expandedTo(Size));
@@ -210,6 +221,8 @@ class PaintedChart {
 };
 
 #include <QPageSize>
+#include <QProcess>
+#include <QSizeF>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -238,6 +251,22 @@ class PrinterToPdf {
  private:
   TPrinter* FOld;
 };
+
+// The first page's width and height in points as poppler's pdfinfo reads them ("842 x
+// 595 pts"), empty when the reader is missing or refuses the file; and its page count.
+inline QSizeF PdfPageSize(const QString& Pdf, int* Pages = nullptr) {
+  QProcess P;
+  P.start(QStringLiteral("pdfinfo"), {Pdf});
+  if (!P.waitForFinished(60000) || P.exitCode() != 0) return QSizeF();
+  QSizeF Size;
+  for (const QString& Line : QString::fromUtf8(P.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    const QStringList Words = Line.simplified().split(QLatin1Char(' '));
+    if (Line.startsWith(QStringLiteral("Page size:")) && Words.size() >= 5)
+      Size = QSizeF(Words.at(2).toDouble(), Words.at(4).toDouble());
+    if (Line.startsWith(QStringLiteral("Pages:")) && Pages && Words.size() >= 2) *Pages = Words.at(1).toInt();
+  }
+  return Size;
+}
 
 // The bounding box of the pixels within Area that are not (near) white.
 inline QRect InkBox(const QImage& Image, const QRect& Area) {

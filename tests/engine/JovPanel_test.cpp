@@ -884,24 +884,23 @@ TEST_F(JovPanelOutput, TwoPagesToPdf) {
   EXPECT_EQ(P1.pixelColor(2, 2), QColor(Qt::white));
 }
 
-TEST_F(JovPanelOutput, NoPrinterRaisesThePrinterErrorButMarginsFallBackToTheScreen) {
+TEST_F(JovPanelOutput, WithoutAPrinterTheMarginsAndThePageAreTheFilePrintersPage) {
   if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "a printer is installed";
   std::unique_ptr<TPrinter> Old(SetPrinter(new TPrinter));
+  Printer()->SetResolution(100);
   TRect M;
   P->GetProportionalPrintMargins(M);
-  // 400 x 250 is wide: left and right 15, top and bottom from the screen's page.
-  const double W = Screen()->Width(), H = Screen()->Height();
+  // 400 x 250 is wide: left and right 15, top and bottom from the PDF page's proportions.
+  const double W = Printer()->PageWidth(), H = Printer()->PageHeight();
+  ASSERT_GT(H, W);
   const int Top = int(Round((H - 0.6 * W * (250.0 / 400)) * 100 / H) / 2);
   EXPECT_EQ(M, TRect(15, Top, 15, Top));
   P->SetPrintProportional(false);
+  P->SetPrintMargins(TRect(10, 20, 30, 40));
   TRect Page;
-  try {
-    P->GetPrintPageRect(Page);
-    ADD_FAILURE() << "no error";
-  } catch (const EPrinter& E) {
-    EXPECT_EQ(E.Message(), QStringLiteral("There is no default printer currently selected"));
-  }
-  EXPECT_THROW(Printer()->BeginDoc(), EPrinter);
+  P->GetPrintPageRect(Page);
+  EXPECT_EQ(Page, TRect(int(Round(W / 10)), int(Round(H / 5)), int(W) - int(Round(W * 0.3)),
+                        int(H) - int(Round(H * 0.4))));
   delete SetPrinter(Old.release());
 }
 

@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -278,6 +279,71 @@ TEST(FormsTest, RealMessageBoxAnswersTheButtonPressed) {
   // Closed without a button: cancelled.
   ModalDialogHook = [](QDialog*) { return 0; };
   EXPECT_EQ(MessageDlg(QStringLiteral("Delete?"), mtConfirmation, mbYesNoCancel), mrCancel);
+  ModalDialogHook = nullptr;
+}
+
+// Whether a window of Width shows Caption whole in a title bar: the text in a bold
+// 10-point font and at least 100 pixels for the icon and the three buttons beside it.
+bool CaptionFits(const QString& Caption, int Width) {
+  QFont Font = QApplication::font();
+  Font.setBold(true);
+  Font.setPointSize(std::max(10, Font.pointSize()));
+  return Width >= QFontMetrics(Font).horizontalAdvance(Caption) + 100;
+}
+
+TEST(FormsTest, MessageBoxesAreWideEnoughForTheirWholeCaption) {
+  const QString OldTitle = Application()->Title();
+  Application()->SetTitle(QStringLiteral("Plotvane Qen 6 - What's New !"));
+  struct Case {
+    const char* Name;
+    std::function<void()> Show;
+    QString Caption;
+  };
+  const std::vector<Case> Cases = {
+      {"ShowMessage", [] { ShowMessage(QStringLiteral("Done.")); }, QStringLiteral("Plotvane Qen 6 - What's New !")},
+      {"Confirm", [] { MessageDlg(QStringLiteral("Delete?"), mtConfirmation, TMsgDlgButtons(mbYes) | mbNo); }, QStringLiteral("Confirm")},
+      {"Error", [] { Application()->MessageBox(QStringLiteral("Incorrect value."), QStringLiteral("A long caption of an error message box"), MB_OK); },
+       QStringLiteral("A long caption of an error message box")},
+  };
+  for (const Case& K : Cases) {
+    int Width = 0;
+    QString Title;
+    ModalDialogHook = [&](QDialog* D) {
+      D->show();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(D));
+      Width = D->width();
+      Title = D->windowTitle();
+      D->hide();
+      return int(QDialog::Accepted);
+    };
+    K.Show();
+    ModalDialogHook = nullptr;
+    EXPECT_EQ(Title, K.Caption) << K.Name;
+    EXPECT_TRUE(CaptionFits(K.Caption, Width)) << K.Name << ": " << Width << " pixels";
+  }
+  Application()->SetTitle(OldTitle);
+}
+
+TEST(FormsTest, AnyModalDialogIsWidenedForItsCaptionOnce) {
+  QDialog D;
+  auto* L = new QVBoxLayout(&D);
+  L->setSizeConstraint(QLayout::SetFixedSize);
+  auto* Label = new QLabel(QStringLiteral("x"), &D);
+  L->addWidget(Label);
+  D.setWindowTitle(QStringLiteral("Desired Left Axis Increment"));
+  int Width = 0;
+  ModalDialogHook = [&](QDialog* Dlg) {
+    Dlg->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(Dlg));
+    Width = Dlg->width();
+    Dlg->hide();
+    return int(QDialog::Rejected);
+  };
+  ExecuteModal(&D);
+  EXPECT_TRUE(CaptionFits(D.windowTitle(), Width)) << Width;
+  const int Items = L->count();
+  ExecuteModal(&D);  // the same caption: nothing added again
+  EXPECT_EQ(L->count(), Items);
   ModalDialogHook = nullptr;
 }
 

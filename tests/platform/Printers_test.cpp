@@ -1,21 +1,26 @@
 // The printer: a two-page document printed to PDF and read back by a real PDF renderer,
-// text scaled to the printer's resolution, the errors of a missing printer and of calls
-// out of order, and an aborted job.
+// text scaled to the printer's resolution, the file printer that asks for its file, the
+// errors of calls out of order, and an aborted job.
 #include "Printers.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSizeF>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "SizeLimit.h"
+#include "Forms.h"
 #include "TestUtil.h"
 
 namespace {
@@ -177,26 +182,133 @@ TEST_F(PrintersTest, AnOldFileStaysUntilTheDocumentIsWhole) {
   EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
 }
 
-TEST(Printers, NoPrinterAndNoFile) {
-  if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "a default printer is installed";
+// The first page's width and height in points as poppler's pdfinfo reads them ("842 x
+// 595 pts"), empty when the reader is missing or refuses the file; and its page count.
+inline QSizeF PdfPageSize(const QString& Pdf, int* Pages = nullptr) {
+  QProcess P;
+  P.start(QStringLiteral("pdfinfo"), {Pdf});
+  if (!P.waitForFinished(60000) || P.exitCode() != 0) return QSizeF();
+  QSizeF Size;
+  for (const QString& Line : QString::fromUtf8(P.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    const QStringList Words = Line.simplified().split(QLatin1Char(' '));
+    if (Line.startsWith(QStringLiteral("Page size:")) && Words.size() >= 5)
+      Size = QSizeF(Words.at(2).toDouble(), Words.at(4).toDouble());
+    if (Line.startsWith(QStringLiteral("Pages:")) && Pages && Words.size() >= 2) *Pages = Words.at(1).toInt();
+  }
+  return Size;
+}
+
+// Answers the save dialog the file printer asks with: the file Path, or a refusal when
+// Path is empty.
+class AnswerFileDialog {
+ public:
+  explicit AnswerFileDialog(const QString& Path) {
+    ModalDialogHook = [this, Path](QDialog* Dialog) {
+      auto* F = qobject_cast<QFileDialog*>(Dialog);
+      if (!F) return int(QDialog::Rejected);
+      ++Asked;
+      Title = F->windowTitle();
+      Proposed = F->selectedFiles().value(0);
+      if (Path.isEmpty()) return int(QDialog::Rejected);
+      F->selectFile(Path);
+      return int(QDialog::Accepted);
+    };
+  }
+  ~AnswerFileDialog() { ModalDialogHook = nullptr; }
+  int Asked = 0;
+  QString Title;
+  QString Proposed;
+};
+
+TEST(Printers, TheFilePrinterIsListedLastAndIsTheDefaultWithoutAPrinter) {
   TPrinter P;
-  const QString Msg = QStringLiteral("There is no default printer currently selected");
-  const std::vector<std::pair<const char*, std::function<void()>>> Calls = {
-      {"BeginDoc", [&] { P.BeginDoc(); }},
-      {"PageWidth", [&] { P.PageWidth(); }},
-      {"PageHeight", [&] { P.PageHeight(); }},
-      {"PixelsPerInchX", [&] { P.PixelsPerInchX(); }},
-  };
-  for (const auto& [Name, Call] : Calls) {
-    try {
-      Call();
-      ADD_FAILURE() << Name << " did not raise";
-    } catch (const EPrinter& E) {
-      EXPECT_EQ(E.Message(), Msg) << Name;
-    }
+  TStrings* Names = P.Printers();
+  ASSERT_GE(Names->Count(), 1);
+  EXPECT_EQ(Names->Strings(Names->Count() - 1), QStringLiteral("Print to File (PDF)"));
+  EXPECT_EQ(TPrinter::FilePrinterName(), QStringLiteral("Print to File (PDF)"));
+  if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "a default printer is installed";
+  EXPECT_EQ(Names->Count(), 1);
+  EXPECT_EQ(P.PrinterIndex(), 0);
+  EXPECT_TRUE(P.IsFilePrinter());
+  // The page is the PDF page: a sheet of paper at the printer's resolution, not an error.
+  P.SetResolution(72);
+  EXPECT_GT(P.PageWidth(), 500);
+  EXPECT_GT(P.PageHeight(), P.PageWidth());
+  EXPECT_EQ(P.PixelsPerInchX(), 72);
+  P.SetOrientation(poLandscape);
+  EXPECT_GT(P.PageWidth(), P.PageHeight());
+  EXPECT_THROW(P.SetPrinterIndex(Names->Count()), EPrinter);
+  EXPECT_THROW(P.SetPrinterIndex(-2), EPrinter);
+}
+
+TEST(Printers, TheFilePrinterAsksForItsFileAndWritesThePdfThere) {
+  QTemporaryDir Dir;
+  TPrinter P;
+  P.SetPrinterIndex(P.Printers()->Count() - 1);
+  ASSERT_TRUE(P.IsFilePrinter());
+  P.SetResolution(72);
+  P.SetOrientation(poLandscape);
+  P.SetTitle(QStringLiteral("Sales/2026"));
+  const QString File = Dir.filePath(QStringLiteral("sales.pdf"));
+  {
+    AnswerFileDialog Answer(File);
+    P.BeginDoc();
+    EXPECT_EQ(Answer.Asked, 1);
+    EXPECT_EQ(Answer.Title, QStringLiteral("Print to File"));
+    // The title proposes the name, with no folder separator left in it.
+    EXPECT_EQ(QFileInfo(Answer.Proposed).fileName(), QStringLiteral("Sales_2026.pdf"));
+    P.Canvas()->TextOut(100, 100, QStringLiteral("Landscape sheet"));
+    P.EndDoc();
+  }
+  const QSizeF Size = PdfPageSize(File);
+  ASSERT_TRUE(Size.isValid()) << "pdfinfo cannot read the file";
+  EXPECT_GT(Size.width(), Size.height());
+  // A4 (842 x 595) or Letter (792 x 612) turned on its side.
+  EXPECT_TRUE(qAbs(Size.width() - 842) < 2 || qAbs(Size.width() - 792) < 2) << Size.width();
+  QProcess Text;
+  Text.start(QStringLiteral("pdftotext"), {File, QStringLiteral("-")});
+  ASSERT_TRUE(Text.waitForFinished(60000));
+  EXPECT_TRUE(QString::fromUtf8(Text.readAllStandardOutput()).contains(QStringLiteral("Landscape sheet")));
+
+  // The next job asks again; a refusal starts nothing and writes nothing.
+  QFile::remove(File);
+  {
+    AnswerFileDialog Refuse{QString()};
+    EXPECT_THROW(P.BeginDoc(), EAbort);
+    EXPECT_EQ(Refuse.Asked, 1);
   }
   EXPECT_FALSE(P.Printing());
-  EXPECT_EQ(P.PrinterIndex(), -1);
+  EXPECT_FALSE(QFile::exists(File));
+
+  // An aborted job leaves no file behind.
+  {
+    AnswerFileDialog Answer(File);
+    P.BeginDoc();
+    P.Abort();
+  }
+  EXPECT_FALSE(QFile::exists(File));
+}
+
+TEST(Printers, AnOutputFileNameGoesBeforeTheFilePrintersQuestion) {
+  QTemporaryDir Dir;
+  TPrinter P;
+  P.SetPrinterIndex(P.Printers()->Count() - 1);
+  P.SetOutputFileName(Dir.filePath(QStringLiteral("set.pdf")));
+  AnswerFileDialog Answer(Dir.filePath(QStringLiteral("asked.pdf")));
+  P.BeginDoc();
+  P.EndDoc();
+  EXPECT_EQ(Answer.Asked, 0);
+  EXPECT_TRUE(QFile::exists(Dir.filePath(QStringLiteral("set.pdf"))));
+  EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("asked.pdf"))));
+}
+
+TEST(Printers, AFileThatCannotBeMadeIsReportedAndNoJobStarts) {
+  QTemporaryDir Dir;
+  TPrinter P;
+  P.SetPrinterIndex(P.Printers()->Count() - 1);
+  AnswerFileDialog Answer(Dir.filePath(QStringLiteral("no/such/folder/out.pdf")));
+  EXPECT_THROW(P.BeginDoc(), EFCreateError);
+  EXPECT_FALSE(P.Printing());
 }
 
 TEST(Printers, GlobalPrinter) {

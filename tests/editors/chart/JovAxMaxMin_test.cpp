@@ -138,6 +138,27 @@ TEST(AxisMaxMinDialog, WrongTextIsRefusedWithItsReasonAndChangesNothing) {
   }
 }
 
+// Opened as the axis page opens it, with its caption: at least the designed 274 x 79 and
+// the whole caption in the title bar.
+TEST(AxisMaxMinLayout, OpensAtLeastAtItsDesignedSizeWithItsWholeCaption) {
+  for (bool dateTime : {true, false}) {
+    auto* d = CreateDialogForm<TAxisMaxMin>(nullptr);
+    TFormFreer freer{d};
+    d->SetCaption(MsgMinimum + QStringLiteral(" Left"));
+    d->IsDateTime = dateTime;
+    d->MaxMin = 45000.25;
+    ModalAnswer answer([&](QDialog* D) {
+      EXPECT_GE(d->width(), 274);
+      EXPECT_GE(d->height(), 79);
+      ExpectCaptionFits(D);
+      ExpectNothingClippedOrOverlapping(d);
+      ClickOn(d->BitBtn2);
+    });
+    ShowModalForm(d, d->BitBtn2);
+    EXPECT_EQ(answer.Count, 1);
+  }
+}
+
 // In the dialog window it runs in, as the user sees it.
 TEST(AxisMaxMinLayout, NothingClippedOrOverlapping) {
   struct Case {

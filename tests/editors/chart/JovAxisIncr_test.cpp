@@ -254,6 +254,32 @@ TEST(AxisIncrementDialog, EscapeCancels) {
   EXPECT_EQ(r.Increment, 3);
 }
 
+// Opened as the axis page opens it, with its caption: at least the designed 327 x 114,
+// the whole caption in the title bar and no label cut.
+TEST(AxisIncrementLayout, OpensAtLeastAtItsDesignedSizeWithItsWholeCaption) {
+  for (bool dateTime : {true, false}) {
+    SCOPED_TRACE(dateTime ? "date-time axis" : "plain axis");
+    auto* d = CreateDialogForm<TAxisIncrement>(nullptr);
+    TFormFreer freer{d};
+    d->SetCaption(Format(MsgDesiredIncrement, {QStringLiteral("Left Axis")}));
+    d->IsDateTime = dateTime;
+    d->Increment = 1;
+    d->IStep = FindDateTimeStep(1);
+    ModalAnswer answer([&](QDialog* D) {
+      EXPECT_EQ(D->windowTitle(), QStringLiteral("Desired Left Axis Increment"));
+      EXPECT_GE(d->width(), 327);
+      EXPECT_GE(d->height(), 114);
+      ExpectCaptionFits(D);
+      ExpectNothingClippedOrOverlapping(d);
+      for (QLabel* l : d->findChildren<QLabel*>())
+        if (l->isVisible()) EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+      ClickOn(d->BCancel);
+    });
+    ShowModalForm(d, d->BCancel);
+    EXPECT_EQ(answer.Count, 1);
+  }
+}
+
 // In the dialog window it runs in, as the user sees it.
 TEST(AxisIncrementLayout, NothingClippedOrOverlapping) {
   for (bool dateTime : {true, false}) {

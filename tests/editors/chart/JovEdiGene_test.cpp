@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QAbstractSpinBox>
+#include <QApplication>
 
 #include "EditorTest.h"
 #include "JovPrevi.h"
@@ -119,6 +121,31 @@ TEST_F(GeneralPageTest, PrintPreviewOpensThePreviewOfTheChart) {
   EXPECT_EQ(previewed, C);
   EXPECT_TRUE(navigator);
   EXPECT_TRUE(Painted.Repaints());
+}
+
+// The edit that holds the focus: a spin box's own line edit counts as the spin box.
+QWidget* FocusedControl() {
+  QWidget* w = QApplication::focusWidget();
+  if (w && qobject_cast<QAbstractSpinBox*>(w->parentWidget())) return w->parentWidget();
+  return w;
+}
+
+TEST_F(GeneralPageTest, TabWalksTheMarginsTopLeftBottomRightThenTheUnits) {
+  Page->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Page));
+  Page->SETopMa->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(FocusedControl(), Page->UDTopMa);
+  const QList<QWidget*> order = {Page->UDLeftMa, Page->UDBotMa, Page->UDRightMa, Page->CBMarUnits};
+  for (QWidget* next : order) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(FocusedControl(), next) << next->objectName().toStdString();
+  }
+  // And back with Shift and Tab.
+  for (QWidget* previous : {Page->UDRightMa, Page->UDBotMa, Page->UDLeftMa, Page->UDTopMa}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusedControl(), previous) << previous->objectName().toStdString();
+  }
 }
 
 TEST_F(GeneralPageTest, LayoutNothingClippedOrOverlapping) { CheckFormLayout(Page, QStringLiteral("general-page")); }

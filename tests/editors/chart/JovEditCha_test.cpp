@@ -8,6 +8,8 @@
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QGroupBox>
 #include <QSlider>
@@ -19,6 +21,7 @@
 #include "JoExport.h"
 #include "JovChartGrid.h"
 #include "JovChartListBox.h"
+#include "JovConst.h"
 #include "JovEdi3D.h"
 #include "JovEdiAxis.h"
 #include "JovEdiGene.h"
@@ -156,14 +159,14 @@ TEST_F(ChartEditorTest, APageIsMadeTheFirstTimeItsTabShowsAndKept) {
   auto* legend = qobject_cast<TFormJovLegend*>(Form->SubPageForm(cetLegend));
   ASSERT_NE(legend, nullptr);
   EXPECT_EQ(legend->Legend(), Data.Chart->Legend());
-  EXPECT_EQ(legend->parentWidget(), Form->TabLegend);
+  EXPECT_TRUE(Form->TabLegend->isAncestorOf(legend));
   EXPECT_EQ(legend->Owner(), Form->Self());
   EXPECT_EQ(legend->BorderStyle(), bsNone);
   EXPECT_TRUE(legend->isVisible());
   ShowSub(Form->TabSeriesList);
   ShowSub(Form->TabLegend);
   EXPECT_EQ(Form->SubPageForm(cetLegend), legend);
-  EXPECT_EQ(Form->TabLegend->findChildren<TFormJovLegend*>(Qt::FindDirectChildrenOnly).size(), 1);
+  EXPECT_EQ(Form->TabLegend->findChildren<TFormJovLegend*>().size(), 1);
 }
 
 TEST_F(ChartEditorTest, HiddenTabsHideTheirSheets) {
@@ -662,7 +665,7 @@ TEST_F(ChartEditorTest, TheSeriesPageFollowsTheListAndTheHiddenSeriesTabs) {
   Form->MainPage->setCurrentWidget(Form->TabSeries);
   auto* page = qobject_cast<TFormJovSeries*>(Form->SeriesPage());
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->parentWidget(), Form->TabSeries);
+  EXPECT_TRUE(Form->TabSeries->isAncestorOf(page));
   EXPECT_EQ(page->TheSeries(), Data.Area);
   EXPECT_EQ(page->SeriesListBox(), Form->LBSeries);
   EXPECT_EQ(page->CBSeries->count(), 3);
@@ -714,13 +717,66 @@ TEST_F(ChartEditorTest, AToolToSelectIsSelectedOnTheToolsTab) {
 }
 
 // Every main tab and every sub-page, with its page made: nothing clipped or overlapping.
+// Opened as the program opens it (a modal window), the editor has its designed size
+// and keeps it whatever page is shown first and after a series is added.
+TEST(ChartEditorSize, OpensAtItsDesignedSizeAndKeepsItOnEveryPage) {
+  EditorChart data;
+  const int ppi = Screen()->PixelsPerInch();
+  const QSize design(ScaledSize(MsgEditorDialogWidth, ppi), ScaledSize(MsgEditorDialogHeight, ppi));
+  ASSERT_EQ(design, QSize(414 * ppi / 96, 347 * ppi / 96));
+  QStringList sizes, pages;
+  bool added = false;
+  ModalAnswer answer([&](QDialog* D) {
+    if (auto* g = D->findChild<TJovGallery*>()) {
+      ClickOn(g->BOk);  // the gallery of Add: its first type
+      return;
+    }
+    auto* f = D->findChild<TChartEditForm*>();
+    ASSERT_NE(f, nullptr);
+    auto note = [&](const QString& Page) {
+      QCoreApplication::processEvents();
+      pages << Page;
+      sizes << QStringLiteral("%1x%2").arg(f->width()).arg(f->height());
+      EXPECT_EQ(D->size(), design) << Page.toStdString();
+    };
+    note(QStringLiteral("open"));
+    for (int i = 0; i < f->SubPage->count(); ++i) {
+      f->SubPage->setCurrentIndex(i);
+      note(f->SubPage->tabText(i));
+    }
+    for (int i = 1; i < f->MainPage->count(); ++i) {
+      if (!f->MainPage->isTabVisible(i)) continue;
+      f->MainPage->setCurrentIndex(i);
+      note(f->MainPage->tabText(i));
+    }
+    f->MainPage->setCurrentWidget(f->TabChart);
+    f->SubPage->setCurrentWidget(f->TabSeriesList);
+    ClickOn(f->BAddSeries);
+    added = data.Chart->SeriesCount() == 4;
+    note(QStringLiteral("after adding a series"));
+    ClickOn(f->BClose);
+  });
+  ShowChartEditor(nullptr, data.Chart);
+  EXPECT_TRUE(added);
+  EXPECT_EQ(sizes, QStringList(pages.size(), QStringLiteral("%1x%2").arg(design.width()).arg(design.height())))
+      << pages.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(ChartEditorTest, LayoutOfTheEditorOnEveryTab) {
   Show();
   const QString dir = qEnvironmentVariable("PLOTVANE_SHOT_DIR");
+  // At the editor's own size: every page fits in it.
+  Form->resize(Form->sizeHint());
+  const QSize size = Form->size();
   auto check = [&](const QString& Name) {
     QCoreApplication::processEvents();
-    Form->resize(Form->sizeHint());
-    QCoreApplication::processEvents();
+    EXPECT_EQ(Form->minimumSizeHint().boundedTo(size), Form->minimumSizeHint()) << Name.toStdString();
+    // Each page fits the editor: its scroll box shows no scroll bar.
+    for (QScrollArea* a : Form->findChildren<QScrollArea*>())
+      if (a->isVisible() && a->widget() && a->widget()->inherits("TForm")) {
+        EXPECT_FALSE(a->horizontalScrollBar()->isVisible()) << a->widget()->objectName().toStdString() << " too wide";
+        EXPECT_FALSE(a->verticalScrollBar()->isVisible()) << a->widget()->objectName().toStdString() << " too high";
+      }
     SCOPED_TRACE(Name.toStdString());
     ExpectNothingClippedOrOverlapping(Form);
     if (!dir.isEmpty()) Form->grab().save(QDir(dir).filePath(QStringLiteral("ChartEditor-%1.png").arg(Name)));

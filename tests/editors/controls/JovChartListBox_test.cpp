@@ -8,6 +8,8 @@
 
 #include "EditorTest.h"
 #include "JovConst.h"
+#include "JovGalleryPanel.h"
+#include "JovGally.h"
 #include "Series.h"
 
 namespace {
@@ -168,6 +170,71 @@ TEST_F(ChartListBoxTest, ADoubleClickOnTheIconChangesTheTypeOfEverySelectedSerie
   EXPECT_STREQ(Chart.Series(2)->metaObject()->className(), "TBarSeries");
   EXPECT_TRUE(List->item(0)->isSelected());
   EXPECT_TRUE(List->item(2)->isSelected());
+}
+
+TEST_F(ChartListBoxTest, EachRowShowsThePictureOfItsSeriesType) {
+  auto* pie = new TPieSeries(&Chart);
+  pie->SetParentChart(&Chart);
+  auto iconOfRow = [&](int Row) {
+    QImage img(300, TChartListBox::RowHeight, QImage::Format_RGB32);
+    TCanvas c;
+    c.SetTarget(&img);
+    List->DrawItem(Row, &c, 300, false);
+    c.SetTarget(nullptr);
+    return img.copy(List->SectionLeft(TChartListBox::lbsIcon), 0, SeriesIconSize, SeriesIconSize);
+  };
+  auto inked = [](const QImage& I) {
+    int n = 0;
+    for (int y = 0; y < I.height(); ++y)
+      for (int x = 0; x < I.width(); ++x) n += qGray(I.pixel(x, y)) < 200;
+    return n;
+  };
+  const QImage line = iconOfRow(0), pieIcon = iconOfRow(4);
+  EXPECT_GT(inked(line), 20);
+  EXPECT_GT(inked(pieIcon), 20);
+  EXPECT_NE(line, pieIcon);
+  // The row draws the class' picture.
+  TBitmap own;
+  ASSERT_TRUE(LoadSeriesClassIcon(&TPieSeries::staticMetaObject, &own));
+  own.SetTransparent(true);
+  QImage expected(SeriesIconSize, SeriesIconSize, QImage::Format_RGB32);
+  expected.fill(ColorToQColor(clWindow));
+  {
+    TCanvas c;
+    c.SetTarget(&expected);
+    c.Draw(0, 0, &own);
+    c.SetTarget(nullptr);
+  }
+  EXPECT_EQ(pieIcon, expected);
+}
+
+// The icon's double click runs the gallery (the real one, as the editors start it): the
+// chosen type replaces the series in its place.
+TEST_F(ChartListBoxTest, ADoubleClickOnTheIconOpensTheGalleryAndTheChosenTypeReplacesTheSeries) {
+  ASSERT_NE(GalleryChangeTypeHook, nullptr);
+  S[1]->SetTitle(QStringLiteral("Sales"));
+  S[1]->FillSampleValues(6);
+  QStringList shown;
+  ModalAnswer answer([&](QDialog* D) {
+    auto* g = D->findChild<TJovGallery*>();
+    ASSERT_NE(g, nullptr);
+    shown << g->objectName();
+    TGalleryChart* bar = nullptr;
+    for (TGalleryChart* c : g->ChartGalleryPanel1->Charts())
+      if (c->SeriesCount() > 0 && c->Series(0)->metaObject() == &TBarSeries::staticMetaObject) bar = c;
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar->Widget(), Qt::LeftButton, {}, QPoint(20, 20));
+    ClickOn(g->BOk);
+  });
+  QTest::mouseClick(VP(), Qt::LeftButton, {}, At(1, TChartListBox::lbsTitle));
+  QTest::mouseDClick(VP(), Qt::LeftButton, {}, At(1, TChartListBox::lbsIcon));
+  EXPECT_EQ(shown, QStringList{QStringLiteral("JovGallery")});
+  ASSERT_EQ(Chart.SeriesCount(), 4);
+  EXPECT_STREQ(Chart.Series(1)->metaObject()->className(), "TBarSeries");
+  EXPECT_EQ(Chart.Series(1)->Title(), QStringLiteral("Sales"));
+  EXPECT_EQ(Chart.Series(1)->Count(), 6);
+  EXPECT_EQ(List->CurrentSeries(), Chart.Series(1));
+  EXPECT_STREQ(Chart.Series(0)->metaObject()->className(), "TLineSeries");
 }
 
 TEST_F(ChartListBoxTest, RowsFollowTheChartAndForgetItWhenItGoes) {

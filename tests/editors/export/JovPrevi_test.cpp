@@ -6,10 +6,13 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -201,25 +204,79 @@ TEST_F(PrintPreviewTest, ThreePagesAskForThePageRange) {
 
 TEST_F(PrintPreviewTest, LayoutNothingClippedOrOverlapping) { CheckFormLayout(D, QStringLiteral("print-preview")); }
 
-TEST(PrintPreviewWithoutPrinter, PreviewsButCannotPrint) {
-  TPrinter* old = SetPrinter(new TPrinter);
-  if (!Printer()->Printers()->Count()) {
-    PaintedChart painted;
-    auto* d = CreateDialogForm<TChartPreview>(nullptr);
-    d->GetPreviewPanel()->SetPanel(painted.Chart);
-    d->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
-    EXPECT_FALSE(d->BPrint->isEnabled());
-    EXPECT_FALSE(d->BSetupPrinter->isEnabled());
-    EXPECT_FALSE(d->Orientation->isEnabled());
+// With no printer installed the file printer is offered, chosen and works: the preview
+// shows its page, orientation turns it, and Print writes the PDF file the user names.
+TEST(PrintPreviewWithoutPrinter, TheFilePrinterPreviewsTurnsAndPrintsToAPdf) {
+  if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  std::unique_ptr<TPrinter> old(SetPrinter(new TPrinter));
+  Printer()->SetResolution(150);
+  PaintedChart painted;
+  painted.Chart->Title()->Text()->SetText(QStringLiteral("Quarterly sales"));
+  auto* bars = new TBarSeries(painted.Chart);
+  bars->SetParentChart(painted.Chart);
+  bars->FillSampleValues(4);
+  auto* d = CreateDialogForm<TChartPreview>(nullptr);
+  d->GetPreviewPanel()->SetPanel(painted.Chart);
+  d->resize(640, 420);
+  d->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+  ASSERT_EQ(d->CBPrinters->count(), 1);
+  EXPECT_EQ(d->CBPrinters->currentText(), QStringLiteral("Print to File (PDF)"));
+  for (QWidget* w : std::initializer_list<QWidget*>{d->BPrint, d->BSetupPrinter, d->Orientation, d->CBPrinters})
+    EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+  auto paper = [&] {
     d->GetPreviewPanel()->Widget()->grab();
-    // The screen's proportions.
-    const TRect p = d->GetPreviewPanel()->PaperRect();
-    EXPECT_GT(p.Width(), 0);
-    EXPECT_NEAR(double(p.Width()) / p.Height(), double(Screen()->Width()) / Screen()->Height(), 0.02);
-    d->Free();
-  }
-  delete SetPrinter(old);
+    return d->GetPreviewPanel()->PaperRect();
+  };
+  // The dialog opens in landscape: the paper is the PDF page on its side.
+  auto* landscape = d->findChild<QRadioButton*>(QStringLiteral("Orientation1"));
+  auto* portrait = d->findChild<QRadioButton*>(QStringLiteral("Orientation0"));
+  EXPECT_TRUE(landscape->isChecked());
+  TRect p = paper();
+  EXPECT_NEAR(double(p.Width()) / p.Height(), double(Printer()->PageWidth()) / Printer()->PageHeight(), 0.02);
+  EXPECT_GT(p.Width(), p.Height());
+  ClickOn(portrait);
+  EXPECT_EQ(Printer()->Orientation(), poPortrait);
+  p = paper();
+  EXPECT_LT(p.Width(), p.Height());
+  EXPECT_NEAR(double(p.Width()) / p.Height(), double(Printer()->PageWidth()) / Printer()->PageHeight(), 0.02);
+  TypeInto(d->SELeftMa, QStringLiteral("20"));
+  EXPECT_EQ(painted.Chart->PrintMargins().Left, 20);
+
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("sales.pdf"));
+  ModalAnswer answer([&](QDialog* Dialog) { EXPECT_TRUE(ChooseFileIn(Dialog, file)); });
+  ClickOn(d->BPrint);
+  EXPECT_EQ(answer.Shown, QStringList{QStringLiteral("QFileDialog")});
+  const QSizeF size = PdfPageSize(file);
+  ASSERT_TRUE(size.isValid()) << "pdfinfo cannot read the printed file";
+  EXPECT_LT(size.width(), size.height());
+  // A4 or Letter, upright.
+  EXPECT_TRUE(qAbs(size.width() - 595) < 2 || qAbs(size.width() - 612) < 2) << size.width();
+  int pages = 0;
+  PdfPageSize(file, &pages);
+  EXPECT_EQ(pages, 1);
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(60000));
+  EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Quarterly sales")));
+
+  // Setup opens the page setup of the file printer; cancelled, it changes nothing.
+  ModalAnswer setup([&](QDialog* Dialog) { Dialog->reject(); });
+  ClickOn(d->BSetupPrinter);
+  EXPECT_EQ(setup.Shown, QStringList{QStringLiteral("QPageSetupDialog")});
+  EXPECT_EQ(Printer()->Orientation(), poPortrait);
+  EXPECT_EQ(d->CBPrinters->currentText(), QStringLiteral("Print to File (PDF)"));
+
+  // Landscape again: the next file is printed on its side.
+  ClickOn(landscape);
+  const QString wide = dir.filePath(QStringLiteral("wide.pdf"));
+  ModalAnswer again([&](QDialog* Dialog) { EXPECT_TRUE(ChooseFileIn(Dialog, wide)); });
+  ClickOn(d->BPrint);
+  const QSizeF turned = PdfPageSize(wide);
+  EXPECT_GT(turned.width(), turned.height());
+  d->Free();
+  delete SetPrinter(old.release());
 }
 
 TEST(PrintPreviewWithoutPanel, DisablesWhatNeedsOne) {

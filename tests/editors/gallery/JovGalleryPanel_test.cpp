@@ -2,11 +2,13 @@
 // keyboard and the mouse, disabled types, the sub-gallery and zero columns.
 #include "JovGalleryPanel.h"
 
+#include <QPainter>
 #include <QSet>
 
 #include "EditorTest.h"
 #include "JovConst.h"
 #include "Series.h"
+#include "System.h"
 
 // A type that takes no other series' values.
 class TRefusingSeries : public TLineSeries {
@@ -370,5 +372,90 @@ TEST_F(GalleryPanelTest, GalleryPanelLayoutChartsNeitherOverlapNorLeaveThePanel)
 }
 
 }  // namespace
+
+
+// ---- Series class pictures ----
+
+namespace {
+
+// The series classes the gallery offers (functions aside), once each.
+QList<const QMetaObject*> RegisteredSeriesClasses() {
+  QList<const QMetaObject*> classes;
+  for (int i = 0; RegisteredSeriesTypes && i < RegisteredSeriesTypes->Count(); ++i) {
+    TJovSeriesType* t = RegisteredSeriesTypes->Items(i);
+    if (t->SeriesKind && !t->FunctionKind && !classes.contains(t->SeriesKind)) classes << t->SeriesKind;
+  }
+  return classes;
+}
+
+bool Visible(QRgb A, QRgb B) {
+  return std::abs(qRed(A) - qRed(B)) + std::abs(qGreen(A) - qGreen(B)) + std::abs(qBlue(A) - qBlue(B)) > 60;
+}
+
+int DifferingPixels(const QImage& A, const QImage& B) {
+  int n = 0;
+  for (int y = 0; y < A.height(); ++y)
+    for (int x = 0; x < A.width(); ++x) n += Visible(A.pixel(x, y), B.pixel(x, y));
+  return n;
+}
+
+}  // namespace
+
+TEST(SeriesClassIcons, EveryRegisteredSeriesTypeHasAPictureOfItsOwn) {
+  const QList<const QMetaObject*> classes = RegisteredSeriesClasses();
+  ASSERT_GE(classes.size(), 9);
+  QList<QImage> icons;
+  const QImage white = [] {
+    QImage w(SeriesIconSize, SeriesIconSize, QImage::Format_RGB32);
+    w.fill(Qt::white);
+    return w;
+  }();
+  for (const QMetaObject* c : classes) {
+    SCOPED_TRACE(c->className());
+    TBitmap b;
+    ASSERT_TRUE(LoadSeriesClassIcon(c, &b));
+    const QImage i = b.ToImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(i.size(), QSize(SeriesIconSize, SeriesIconSize));
+    // Something is drawn: a dozen pixels at least are not background (the image points
+    // are the smallest).
+    EXPECT_GE(DifferingPixels(i, white), 12);
+    icons << i;
+  }
+  // No two types share a picture: each differs from every other in a row's worth of
+  // pixels at least.
+  for (int a = 0; a < icons.size(); ++a)
+    for (int b = a + 1; b < icons.size(); ++b)
+      EXPECT_GE(DifferingPixels(icons[a], icons[b]), SeriesIconSize)
+          << classes[a]->className() << " and " << classes[b]->className();
+  const QString dir = qEnvironmentVariable("PLOTVANE_SHOT_DIR");
+  if (!dir.isEmpty()) {
+    const int columns = 12;
+    QImage sheet((SeriesIconSize + 4) * columns, (SeriesIconSize + 4) * int((icons.size() + columns - 1) / columns),
+                 QImage::Format_RGB32);
+    sheet.fill(Qt::lightGray);
+    QPainter p(&sheet);
+    for (int i = 0; i < icons.size(); ++i)
+      p.drawImage((i % columns) * (SeriesIconSize + 4) + 2, (i / columns) * (SeriesIconSize + 4) + 2, icons[i]);
+    p.end();
+    sheet.save(QDir(dir).filePath(QStringLiteral("series-icons.png")));
+  }
+}
+
+TEST(SeriesClassIcons, APictureIsDrawnOnceTheSameEachTimeAndLeavesTheRandomSequence) {
+  TBitmap first, second;
+  RandSeed = 77;
+  ASSERT_TRUE(LoadSeriesClassIcon(&TPieSeries::staticMetaObject, &first));
+  EXPECT_EQ(RandSeed, Cardinal(77));
+  ASSERT_TRUE(LoadSeriesClassIcon(&TPieSeries::staticMetaObject, &second));
+  EXPECT_EQ(first.ToImage(), second.ToImage());
+  // A line series' own subclass gets a picture of its own too.
+  TBitmap own;
+  EXPECT_TRUE(LoadSeriesClassIcon(&TRefusingSeries::staticMetaObject, &own));
+  // No picture for what is no series, nor for nothing.
+  TBitmap none;
+  EXPECT_FALSE(LoadSeriesClassIcon(&TChart::staticMetaObject, &none));
+  EXPECT_FALSE(LoadSeriesClassIcon(nullptr, &none));
+  EXPECT_FALSE(LoadSeriesClassIcon(&TPieSeries::staticMetaObject, nullptr));
+}
 
 #include "JovGalleryPanel_test.moc"
