@@ -232,7 +232,9 @@ TEST_F(SourceViewer, TheDefaultFolderIsTheProjectsPagesFolderFoundFromTheProgram
   EXPECT_EQ(Form->SourceViewer()->toPlainText(), QString::fromUtf8(file.readAll()));
   EXPECT_TRUE(FormatRuns(Form->SourceViewer(), false).contains("class"));
   EXPECT_FALSE(Form->ButtonConfig->isVisible());  // a folder is found: nothing to configure
-  // No empty strip is left where the button stood: the viewer starts at the tab's top.
+  // No empty strip is left where the button stood: the viewer starts at the tab's top
+  // (once the tab is laid out again, as the user sees it).
+  QTest::qWait(20);
   EXPECT_LE(Form->SourceViewer()->mapTo(Form->TabSource, QPoint(0, 0)).y(), 1);
   // The welcome page shows the source of the browser's main unit, which lies beside.
   ClickTab(Form->PageExample, Form->TabExample);

@@ -205,7 +205,13 @@ void TFastDeleteRealtime::BitBtn1Click() {
   Series2->Clear();
   FStopped = false;
   const QPointer<TFastDeleteRealtime> alive(this);
-  Feed();
+  try {
+    Feed();
+  } catch (...) {
+    // A feed that failed is stopped, so that the page can start again.
+    if (alive) StopFeed();
+    throw;
+  }
   // A page whose window closed stops as its button would.
   if (alive && !FStopped) StopFeed();
 }

@@ -202,6 +202,34 @@ TEST_F(RealtimePage, RefusedNumbersLeaveThePageAsItWas) {
   EXPECT_TRUE(texts.first().startsWith(QStringLiteral("Incorrect value"))) << texts.first();
 }
 
+// A failure inside the feed (here a handler of the series) reaches the user and leaves
+// the page stopped, ready to start again: not a "&Stop" button with no feed behind it.
+TEST_F(RealtimePage, AFeedThatFailsIsStoppedAndTellsWhy) {
+  QStringList texts;
+  MessageBoxHook = [&](const TMessageBoxRequest& R) {
+    texts << R.Text;
+    return int(mrOk);
+  };
+  Type(Edit1, QStringLiteral("300"));
+  Type(Edit2, QStringLiteral("100"));
+  S1->OnAfterAdd = [](TChartSeries*, int ValueIndex) {
+    if (ValueIndex == 250) throw Exception(QStringLiteral("No more points"));
+  };
+  Click(Button);
+  S1->OnAfterAdd = nullptr;
+  EXPECT_EQ(texts, QStringList{"No more points."});
+  EXPECT_EQ(Button->text(), "&Start");
+  EXPECT_TRUE(Edit1->isEnabled());
+  EXPECT_TRUE(Edit2->isEnabled());
+  // And it starts again.
+  Run([&] {
+    if (S1->Count() < 50) return true;
+    Click(Button);
+    return false;
+  });
+  EXPECT_EQ(Button->text(), "&Start");
+}
+
 TEST_F(RealtimePage, TheBoxesSetBothSeries) {
   auto* all = Control<QCheckBox>("CheckBox1");
   auto* pen = Control<QCheckBox>("CheckBox2");
