@@ -3,7 +3,9 @@
 #pragma once
 
 #include "JovLanguage.h"
+#include "JovFrench.h"
 #include "JovSpanish.h"
 
 #define PLOTVANE_LANGUAGES(X) \
+  X(French) \
   X(Spanish)
