@@ -4,8 +4,10 @@
 
 #include "JovLanguage.h"
 #include "JovFrench.h"
+#include "JovItalian.h"
 #include "JovSpanish.h"
 
 #define PLOTVANE_LANGUAGES(X) \
   X(French) \
+  X(Italian) \
   X(Spanish)
