@@ -111,7 +111,7 @@ CENTER=Centre
 CENTERED=Centré
 CHANGE=Modifier
 CHART=Graphique
-CHART FROM TEMPLATE (*.JOV FILE)=Graphique depuis un modèle (fichier *.jov)
+CHART FROM TEMPLATE (*.JOV FILE)=Depuis un modèle (fichier *.jov)
 CHART PREVIEW=Aperçu du graphique
 CHART TOOLS GALLERY=Galerie des outils
 CHECK BOXES=Cases à cocher
@@ -123,16 +123,16 @@ CIRCLE=Cercle
 CIRCLED=Circulaire
 CLICK=Clic
 CLICKABLE=Cliquable
-CLIP POINTS=Découper les points
-CLIPPED=Découpé
+CLIP POINTS=Rogner les points
+CLIPPED=Rogné
 CLOCK=Horloge
 CLOCKWISE=Sens horaire
 CLONE=Dupliquer
 CLOSE CIRCLE=Fermer le cercle
 COLON=Deux-points
 COLOR=Couleur
-COLOR EACH=Couleur pour chacun
-COLOR EACH LINE=Couleur par ligne
+COLOR EACH=Varier les couleurs
+COLOR EACH LINE=Une couleur par ligne
 COLORS=Couleurs
 COMMA=Virgule
 COMMANDER TEXT HINTS=Info-bulles texte
@@ -155,14 +155,14 @@ CYLINDER=Cylindre
 DAILY (NONE)=Quotidien (aucun)
 DANISH=Danois
 DARK 3D=3D sombre
-DARK BAR 3D SIDES=Côtés 3D des barres sombres
+DARK BAR 3D SIDES=Assombrir les côtés 3D
 DARK BORDER=Bordure sombre
 DASH=Tiret
 DASH DOT=Tiret point
 DASH DOT DOT=Tiret point point
 DATA=Données
 DATA SOURCE=Source de données
-DATABASE CHART=Graphique de base de données
+DATABASE CHART=Avec base de données
 DATE=Date
 DATETIME=Date et heure
 DATETIME PERIOD=Période date et heure
@@ -212,7 +212,7 @@ EDIT LEGEND=Modifier la légende
 ELEVATION=Élévation
 ELLIPSE=Ellipse
 ENABLE DRAWING=Activer le tracé
-ENABLE PIE EXPLODING=Activer l'éclatement des secteurs
+ENABLE PIE EXPLODING=Éclatement des secteurs
 ENABLE SELECT=Activer la sélection
 END=Fin
 END %=Fin %
@@ -409,7 +409,7 @@ NEXT=Suivant
 NEXT >=Suivant >
 NO LIMIT DRAG=Glissement sans limite
 NO MIDDLE=Sans milieu
-NON DATABASE CHART=Graphique sans base de données
+NON DATABASE CHART=Sans base de données
 NONE=Aucun
 NORMAL=Normal
 NORWEGIAN=Norvégien
@@ -430,7 +430,7 @@ ONE MONTH=Un mois
 ONE SECOND=Une seconde
 ONE WEEK=Une semaine
 ONE YEAR=Un an
-OPEN CLOSE=Ouverture clôture
+OPEN CLOSE=Ouverture-clôture
 OPEN PLOTVANE TEMPLATE FILE FROM=Ouvrir un modèle Plotvane depuis
 OPTIONS=Options
 ORIENTATION=Orientation
@@ -509,7 +509,7 @@ REMOVE CUSTOM COLORS=Retirer les couleurs personnalisées
 RESET MARGINS=Réinitialiser les marges
 RESET POSITIONS=Réinitialiser les positions
 RESIZE CHART=Redimensionner le graphique
-RESIZE PIXELS TOLERANCE=Tolérance de redimensionnement (pixels)
+RESIZE PIXELS TOLERANCE=Tolérance en pixels
 REVERSAL AMOUNT=Seuil d'inversion
 RIGHT=Droite
 RIGHT BOTTOM=Droite bas
@@ -530,11 +530,11 @@ RUSSIAN=Russe
 SAVE=Enregistrer
 SCALE LAST PAGE=Ajuster la dernière page
 SCALES=Échelles
-SCROLL=Défiler
+SCROLL=Défilement
 SECONDS=Secondes
 SELECT A CHART STYLE=Sélectionnez un style de graphique
-SELECT A DATABASE TABLE=Sélectionnez une table de la base de données
-SELECT A TEXT LABELS FIELD=Sélectionnez un champ pour les étiquettes
+SELECT A DATABASE TABLE=Sélectionnez une table de la base
+SELECT A TEXT LABELS FIELD=Sélectionnez le champ des étiquettes
 SELECT THE DESIRED FIELDS TO CHART=Sélectionnez les champs à représenter
 SELECTED=Sélectionnés
 SELF STACK=Auto-empilé
@@ -564,7 +564,7 @@ SHOW OPEN=Afficher l'ouverture
 SHOW PAGE NUMBER=Afficher le numéro de page
 SHOW PREVIOUS BUTTON=Afficher le bouton Précédent
 SHOW TODAY=Afficher aujourd'hui
-SHOW WEEKDAYS=Afficher les jours de la semaine
+SHOW WEEKDAYS=Afficher les jours
 SHOW X VALUES=Afficher les valeurs X
 SIDE=Côte à côte
 SIDE ALL=Tous côte à côte
@@ -608,7 +608,7 @@ START X=X de début
 STATS=Statistiques
 STEP=Pas
 STEPS=Pas
-STICK=Bâton
+STICK=Chandelier
 STRETCH=Étirer
 STRONG=Fort
 STYLE=Style
@@ -712,7 +712,7 @@ Z=Z
 Z %=Z %
 ZIG ZAG=Zigzag
 ZOOM=Zoom
-ZOOM TEXT=Texte du zoom)TABLE";
+ZOOM TEXT=Zoomer le texte)TABLE";
 
 const TLanguageMessage FrenchMessages[] = {
     {&MsgLegalNotice, "Copyright (c) 1995-2024 les auteurs de Plotvane."},
@@ -786,16 +786,16 @@ const TLanguageMessage FrenchMessages[] = {
     {&MsgSampleTaskNewVersion, "Nouvelle version"},
     {&MsgSampleTaskBanking, "Banque"},
     {&MsgChangeSeriesTitle, "Modifier le titre de la série"},
-    {&MsgNewSeriesTitle, "Nouveau titre de la série :"},
+    {&MsgNewSeriesTitle, "Nouveau titre de la série:"},
     {&MsgDateTime, "Date et heure"},
     {&MsgTopAxis, "Axe haut"},
     {&MsgBottomAxis, "Axe bas"},
     {&MsgLeftAxis, "Axe gauche"},
     {&MsgRightAxis, "Axe droit"},
     {&MsgDeleteQuery, "Supprimer %s ?"},
-    {&MsgDateTimeFormat, "For&mat date et heure :"},
-    {&MsgDefault, "Par défaut : "},
-    {&MsgValuesFormat, "For&mat des valeurs :"},
+    {&MsgDateTimeFormat, "For&mat date et heure:"},
+    {&MsgDefault, "Par défaut: "},
+    {&MsgValuesFormat, "For&mat des valeurs:"},
     {&MsgMaximum, "Maximum"},
     {&MsgMinimum, "Minimum"},
     {&MsgDesiredIncrement, "Incrément %s souhaité"},
@@ -827,9 +827,9 @@ const TLanguageMessage FrenchMessages[] = {
     {&MsgDataControls, "Contrôles de données"},
     {&MsgQReport, "QReport"},
     {&MsgDataset, "Jeu de données"},
-    {&MsgDatasetLabel, "&Jeu de données :"},
+    {&MsgDatasetLabel, "&Jeu de données:"},
     {&MsgSingleRecord, "Enregistrement unique"},
-    {&MsgDataSource, "Source de &données :"},
+    {&MsgDataSource, "Source de &données:"},
     {&MsgSummary, "Synthèse"},
     {&MsgFunctionPeriodNegative, "La période de la fonction doit être >= 0"},
     {&MsgBusiness, "Entreprise"},
@@ -858,7 +858,7 @@ const TLanguageMessage FrenchMessages[] = {
     {&MsgFooter, "Pied de page"},
     {&MsgPeriod, "Période"},
     {&MsgPeriodRange, "Intervalle de période"},
-    {&MsgCalculateEvery, "Calculer %s tous les :"},
+    {&MsgCalculateEvery, "Calculer %s tous les:"},
     {&MsgSmallDots, "Petits points"},
     {&MsgInvalidChartFile, "Graphique non valide dans le fichier *.jov"},
     {&MsgWrongChartFileFormat, "Format de fichier *.jov incorrect"},
@@ -976,7 +976,7 @@ const TLanguageMessage FrenchMessages[] = {
     {&MsgSubGallerySelfStacked, "Auto-empilé"},
     {&MsgSubGalleryDarkBorder, "Bordure sombre"},
     {&MsgSelectDatabaseFolder, "Sélectionnez le dossier de la base de données"},
-    {&MsgAlias, "&Alias :"},
+    {&MsgAlias, "&Alias:"},
     {&MsgGalleryPolar, "Polaire"},
     {&MsgGalleryCandle, "Chandeliers"},
     {&MsgGalleryVolume, "Volume"},
@@ -1175,7 +1175,7 @@ const TLanguageMessage FrenchMessages[] = {
     {&MsgSubGallerySingleColor, "Couleur unique"},
     {&MsgSubGalleryCover, "Couverture"},
     {&MsgSubGalleryCone, "Cône"},
-    {&MsgConnection, "&Connexion :"},
+    {&MsgConnection, "&Connexion:"},
     {&MsgToolPieSlices, "Secteurs"},
 };
 
