@@ -15,6 +15,7 @@ PACKAGES=(
   python3-contourpy python3-numpy python3-pyftpdlib
   python3-scipy
   zlib1g-dev
+  qt6-translations-l10n
 )
 
 missing=()

@@ -3,9 +3,13 @@
 #pragma once
 
 #include "JovLanguage.h"
+#include "JovFrench.h"
 #include "JovGerman.h"
+#include "JovItalian.h"
 #include "JovSpanish.h"
 
 #define PLOTVANE_LANGUAGES(X) \
-  X(German)          \
+  X(French) \
+  X(German) \
+  X(Italian) \
   X(Spanish)

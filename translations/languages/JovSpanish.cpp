@@ -6,8 +6,8 @@
 namespace {
 
 // KEY=Translation, the key being the English text in normal form.
-const char SpanishTableText[] = R"TABLE(LABELS=Textos
-DATASET=Tabla
+const char SpanishTableText[] = R"TABLE(LABELS=Etiquetas
+DATASET=Conjunto de datos
 APPLY=Aplicar
 CLOSE=Cerrar
 OK=Aceptar
@@ -47,7 +47,7 @@ ARROW WIDTH=Ancho de flecha
 ARROWS=Flechas
 AS BITMAP=Como mapa de bits
 ASCENDING=Ascendente
-AT LABELS ONLY=Sólo en los textos
+AT LABELS ONLY=Solo en las etiquetas
 AUTO=Auto
 AUTO MARK POSITION=Posición automática de marcas
 AUTOMATIC=Automático
@@ -63,7 +63,7 @@ AXIS MAXIMUM=Máximo del eje
 AXIS MAXIMUM AND MINIMUM=Máximo y mínimo del eje
 AXIS MINIMUM=Mínimo del eje
 AXIS ORIGIN=Origen del eje
-BACK=Fondo
+BACK=Posterior
 BACK DIAG. SMALL=Diag. inversa pequeña
 BACK DIAGONAL=Diagonal inversa
 BACK IMAGE=Imagen de fondo
@@ -96,12 +96,12 @@ BRUSH=Pincel
 BUBBLE=Burbuja
 BUTTON=Botón
 C=C
-C LABELS=Textos C
+C LABELS=Etiquetas C
 C PEN=Lápiz C
 CALC=Calcular
 CALCULATE USING=Calcular usando
 CALCULATION=Cálculo
-CALLOUT=Indicador
+CALLOUT=Llamada
 CANCEL=Cancelar
 CANDLE=Vela
 CANDLE WIDTH=Ancho de vela
@@ -111,7 +111,7 @@ CENTER=Centro
 CENTERED=Centrado
 CHANGE=Cambiar
 CHART=Gráfico
-CHART FROM TEMPLATE (*.JOV FILE)=Gráfico desde plantilla (archivo *.jov)
+CHART FROM TEMPLATE (*.JOV FILE)=Desde plantilla (archivo *.jov)
 CHART PREVIEW=Vista previa del gráfico
 CHART TOOLS GALLERY=Galería de herramientas
 CHECK BOXES=Casillas
@@ -122,7 +122,7 @@ CHOOSE THE DESIRED CHART TYPE=Escoja el tipo de gráfico
 CIRCLE=Círculo
 CIRCLED=Circular
 CLICK=Clic
-CLICKABLE=Se puede pulsar
+CLICKABLE=Pulsable
 CLIP POINTS=Recortar puntos
 CLIPPED=Recortado
 CLOCK=Reloj
@@ -131,7 +131,7 @@ CLONE=Duplicar
 CLOSE CIRCLE=Cerrar círculo
 COLON=Dos puntos
 COLOR=Color
-COLOR EACH=Color para cada uno
+COLOR EACH=Variar colores
 COLOR EACH LINE=Color para cada línea
 COLORS=Colores
 COMMA=Coma
@@ -155,14 +155,14 @@ CYLINDER=Cilindro
 DAILY (NONE)=Diario (ninguno)
 DANISH=Danés
 DARK 3D=3D oscuro
-DARK BAR 3D SIDES=Lados 3D de barra oscuros
+DARK BAR 3D SIDES=Oscurecer lados 3D
 DARK BORDER=Borde oscuro
 DASH=Guión
 DASH DOT=Guión punto
 DASH DOT DOT=Guión punto punto
 DATA=Datos
 DATA SOURCE=Origen de datos
-DATABASE CHART=Gráfico de base de datos
+DATABASE CHART=Con base de datos
 DATE=Fecha
 DATETIME=Fecha y hora
 DATETIME PERIOD=Periodo de fecha y hora
@@ -223,8 +223,8 @@ ENTER DATE=Introduzca la fecha
 ENTER TIME=Introduzca la hora
 ERROR=Error
 ERROR WIDTH=Ancho de error
-EVERY NUMBER OF POINTS=Cada número de puntos
-EVERY RANGE=Cada intervalo
+EVERY NUMBER OF POINTS=Por número de puntos
+EVERY RANGE=Por intervalo
 EXACT DATE TIME=Fecha y hora exactas
 EXCEL=Excel
 EXECUTE !=¡Ejecutar!
@@ -258,7 +258,7 @@ FOLLOW MOUSE=Seguir al ratón
 FONT=Fuente
 FONT 3D DEPTH=Profundidad 3D de la fuente
 FONT OUTLINES=Contornos de la fuente
-FONT SERIES COLOR=Fuente del color de la serie
+FONT SERIES COLOR=Fuente con el color de la serie
 FOOT=Pie
 FORMAT=Formato
 FORMATS=Formatos
@@ -282,7 +282,7 @@ GRADIENT EDITOR=Editor de degradado
 GRAY SCALE=Escala de grises
 GRID=Rejilla
 GRID 3D=Rejilla 3D
-GRID 3D SERIES=Series de rejilla 3D
+GRID 3D SERIES=Serie de rejilla 3D
 GRID SIZE=Tamaño de rejilla
 GROUP=Grupo
 GROUP BY=Agrupar por
@@ -340,11 +340,11 @@ JOVOPENGL EDITOR=Editor de OpenGL
 JOVPREVIEW EDITOR=Editor de vista previa
 KEEP ASPECT RATIO=Mantener proporciones
 KOREAN=Coreano
-LABEL=Texto
-LABEL AND PERCENT=Texto y porcentaje
-LABEL AND PERCENT TOTAL=Texto y porcentaje total
-LABEL AND VALUE=Texto y valor
-LABEL ON AXIS=Texto en el eje
+LABEL=Etiqueta
+LABEL AND PERCENT=Etiqueta y porcentaje
+LABEL AND PERCENT TOTAL=Etiqueta y porcentaje total
+LABEL AND VALUE=Etiqueta y valor
+LABEL ON AXIS=Etiqueta en el eje
 LANDSCAPE=Horizontal
 LAST=Último
 LAST VALUES=Últimos valores
@@ -398,7 +398,7 @@ MORE=Más
 MOUSE ACTION=Acción del ratón
 MOUSE BUTTON=Botón del ratón
 MOVE=Mover
-MSEC.=mseg.
+MSEC.=ms
 MULTI LINE=Varias líneas
 MULTI-LINE=Varias líneas
 MULTIPLE AREAS=Áreas múltiples
@@ -409,7 +409,7 @@ NEXT=Siguiente
 NEXT >=Siguiente >
 NO LIMIT DRAG=Arrastrar sin límite
 NO MIDDLE=Sin medio
-NON DATABASE CHART=Gráfico sin base de datos
+NON DATABASE CHART=Sin base de datos
 NONE=Ninguno
 NORMAL=Normal
 NORWEGIAN=Noruego
@@ -430,7 +430,7 @@ ONE MONTH=Un mes
 ONE SECOND=Un segundo
 ONE WEEK=Una semana
 ONE YEAR=Un año
-OPEN CLOSE=Apertura cierre
+OPEN CLOSE=Apertura-cierre
 OPEN PLOTVANE TEMPLATE FILE FROM=Abrir plantilla de Plotvane desde
 OPTIONS=Opciones
 ORIENTATION=Orientación
@@ -462,7 +462,7 @@ PERSISTENT=Persistente
 PERSPECTIVE=Perspectiva
 PICTURE=Imagen
 PIE=Tarta
-PIE SERIES=Series de tarta
+PIE SERIES=Serie de tarta
 PIXELS=Píxeles
 PLAIN=Simple
 PLOTVANE GALLERY=Galería de Plotvane
@@ -473,7 +473,7 @@ POINT=Punto
 POINT  FIGURE=Punto y figura
 POINT COLORS=Colores de los puntos
 POINT INDEX=Índice del punto
-POINT LABELS=Textos de los puntos
+POINT LABELS=Etiquetas de los puntos
 POINTER=Puntero
 POINTS=Puntos
 POINTS PER PAGE=Puntos por página
@@ -494,7 +494,7 @@ PROPORTIONAL=Proporcional
 PYRAMID=Pirámide
 QUARTER=Trimestre
 QUARTERLY=Trimestral
-R LABELS=Textos R
+R LABELS=Etiquetas R
 R PEN=Lápiz R
 RADIAL=Radial
 RADIAL OFFSET=Desplazamiento radial
@@ -510,7 +510,7 @@ RESET MARGINS=Restablecer márgenes
 RESET POSITIONS=Restablecer posiciones
 RESIZE CHART=Redimensionar gráfico
 RESIZE PIXELS TOLERANCE=Tolerancia en píxeles al redimensionar
-REVERSAL AMOUNT=Cantidad de inversión
+REVERSAL AMOUNT=Umbral de reversión
 RIGHT=Derecha
 RIGHT BOTTOM=Derecha abajo
 RIGHT LEFT=De derecha a izquierda
@@ -530,11 +530,11 @@ RUSSIAN=Ruso
 SAVE=Guardar
 SCALE LAST PAGE=Escalar última página
 SCALES=Escalas
-SCROLL=Desplazar
+SCROLL=Desplazamiento
 SECONDS=Segundos
 SELECT A CHART STYLE=Seleccione un estilo de gráfico
 SELECT A DATABASE TABLE=Seleccione una tabla de la base de datos
-SELECT A TEXT LABELS FIELD=Seleccione un campo para los textos
+SELECT A TEXT LABELS FIELD=Seleccione un campo para las etiquetas
 SELECT THE DESIRED FIELDS TO CHART=Seleccione los campos que desea representar
 SELECTED=Seleccionados
 SELF STACK=Autoapilado
@@ -555,7 +555,7 @@ SHOW CLOSE=Mostrar cierre
 SHOW COLORS=Mostrar colores
 SHOW IMAGE=Mostrar imagen
 SHOW IN LEGEND=Mostrar en la leyenda
-SHOW LABELS=Mostrar textos
+SHOW LABELS=Mostrar etiquetas
 SHOW LEGEND=Mostrar leyenda
 SHOW MARKS=Mostrar marcas
 SHOW MONTHS=Mostrar meses
@@ -566,8 +566,8 @@ SHOW PREVIOUS BUTTON=Mostrar botón anterior
 SHOW TODAY=Mostrar hoy
 SHOW WEEKDAYS=Mostrar días de la semana
 SHOW X VALUES=Mostrar valores X
-SIDE=Lado
-SIDE ALL=Todos al lado
+SIDE=Lado a lado
+SIDE ALL=Todos lado a lado
 SIDE BRUSH=Pincel lateral
 SIDE LINES=Líneas laterales
 SINGLE=Simple
@@ -581,12 +581,12 @@ SMITH=Smith
 SMOOTH=Suave
 SMOOTH PALETTE=Paleta suave
 SMOOTH SHADING=Sombreado suave
-SNAP=Ajustar
+SNAP=Imantar
 SOLID=Sólido
 SORT=Ordenar
 SORT BY=Ordenar por
 SOURCE=Origen
-SOURCE SERIES=Series de origen
+SOURCE SERIES=Serie de origen
 SPACE=Espacio
 SPANISH=Español
 SQLITE=SQLite
@@ -608,8 +608,8 @@ START X=X inicial
 STATS=Estadísticas
 STEP=Paso
 STEPS=Pasos
-STICK=Palo
-STRETCH=Ajustar
+STICK=Vela
+STRETCH=Estirar
 STRONG=Fuerte
 STYLE=Estilo
 SUBFOOT=Subpie
@@ -644,8 +644,8 @@ TOP=Arriba
 TOP AND BOTTOM=Arriba y abajo
 TOP BOTTOM=De arriba abajo
 TOTAL ANGLE=Ángulo total
-TRAILING=Finales
-TRAILING DAYS=Días finales
+TRAILING=Últimos
+TRAILING DAYS=Últimos días
 TRANSPARENCY=Transparencia
 TRANSPARENT=Transparente
 TRANSPOSE NOW=Transponer ahora
@@ -680,7 +680,7 @@ VIEW MARGINS=Ver márgenes
 VISIBLE=Visible
 VISIBLE WALLS=Paredes visibles
 VOLUME=Volumen
-VOLUME SERIES=Series de volumen
+VOLUME SERIES=Serie de volumen
 WALLS=Paredes
 WEB URL=Dirección web
 WEEK=Semana
@@ -704,7 +704,7 @@ X AND VALUE=X y valor
 X AND Y VALUES=Valores X e Y
 X VALUE=Valor X
 XML=XML
-XYZ SERIES=Series XYZ
+XYZ SERIES=Serie XYZ
 Y=Y
 YEAR=Año
 YEARLY=Anual
@@ -712,7 +712,7 @@ Z=Z
 Z %=Z %
 ZIG ZAG=Zigzag
 ZOOM=Zoom
-ZOOM TEXT=Texto del zoom)TABLE";
+ZOOM TEXT=Ampliar el texto)TABLE";
 
 const TLanguageMessage SpanishMessages[] = {
     {&MsgLegalNotice, "Copyright (c) 1995-2024 de los autores de Plotvane."},
@@ -724,7 +724,7 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgFillSampleValuesCount, "El número de valores de FillSampleValues debe ser > 0"},
     {&MsgDateTimeAxisLogarithmic, "Un eje de fecha y hora no puede ser logarítmico"},
     {&MsgLogarithmicAxisNegative, "Los valores mínimo y máximo de un eje logarítmico deben ser >= 0"},
-    {&MsgLabelsSeparationInvalid, "La separación de los textos en % debe ser mayor que 0"},
+    {&MsgLabelsSeparationInvalid, "La separación de las etiquetas en % debe ser mayor que 0"},
     {&MsgAxisIncrementNegative, "El incremento del eje debe ser >= 0"},
     {&MsgAxisMinimumAboveMaximum, "El valor mínimo del eje debe ser <= máximo"},
     {&MsgAxisMaximumBelowMinimum, "El valor máximo del eje debe ser >= mínimo"},
@@ -739,15 +739,15 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgDefaultValueFormat, "#,##0.###"},
     {&MsgDefaultExpFormat, "#.0 \"x10\" E+0"},
     {&MsgAxisTitle, "Título del eje"},
-    {&MsgAxisLabels, "Textos del eje"},
-    {&MsgRefreshIntervalRange, "El intervalo de refresco debe estar entre 0 y 60"},
-    {&MsgSeriesParentChartNotSelf, "¡Series.ParentChart no soy yo!"},
+    {&MsgAxisLabels, "Etiquetas del eje"},
+    {&MsgRefreshIntervalRange, "El intervalo de actualización debe estar entre 0 y 60"},
+    {&MsgSeriesParentChartNotSelf, "Series.ParentChart no es este gráfico"},
     {&MsgGalleryLine, "Línea"},
     {&MsgGalleryPoint, "Punto"},
     {&MsgGalleryArea, "Área"},
     {&MsgGalleryBar, "Barra"},
     {&MsgGalleryHorizontalBar, "Barra\rhorizontal"},
-    {&MsgSubGalleryStack, "Apilar"},
+    {&MsgSubGalleryStack, "Apilado"},
     {&MsgGalleryPie, "Tarta"},
     {&MsgCircled, "Circular"},
     {&MsgGalleryFastLine, "Línea rápida"},
@@ -761,7 +761,7 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgSampleBikes, "Bicicletas"},
     {&MsgSampleChairs, "Sillas"},
     {&MsgCourierNew, "Courier New"},
-    {&MsgEditing, "Editando %s"},
+    {&MsgEditing, "Edición de %s"},
     {&MsgGalleryPageStandard, "Estándar"},
     {&MsgGalleryPageExtended, "Ampliado"},
     {&MsgFunctions, "Funciones"},
@@ -776,7 +776,7 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgNextButton, "&Siguiente >"},
     {&MsgGalleryGantt, "Gantt"},
     {&MsgSampleTaskDesign, "Diseño"},
-    {&MsgSampleTaskPrototyping, "Prototipos"},
+    {&MsgSampleTaskPrototyping, "Prototipado"},
     {&MsgSampleTaskDevelopment, "Desarrollo"},
     {&MsgSampleTaskSales, "Ventas"},
     {&MsgSampleTaskMarketing, "Marketing"},
@@ -803,14 +803,14 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgEnterDaysTimeHint, "Introduzca [número de días] [hh:mm:ss]"},
     {&MsgApplyChanges, "¿Aplicar los cambios?"},
     {&MsgSelectedSeries, "(Series seleccionadas)"},
-    {&MsgRefreshData, "&Refrescar datos"},
+    {&MsgRefreshData, "&Actualizar datos"},
     {&MsgDefaultFontSize, "8"},
     {&MsgEditorDialogWidth, "414"},
     {&MsgEditorDialogHeight, "347"},
-    {&MsgFunctionAdd, "Sumar"},
-    {&MsgFunctionSubtract, "Restar"},
-    {&MsgFunctionMultiply, "Multiplicar"},
-    {&MsgFunctionDivide, "Dividir"},
+    {&MsgFunctionAdd, "Suma"},
+    {&MsgFunctionSubtract, "Resta"},
+    {&MsgFunctionMultiply, "Multiplicación"},
+    {&MsgFunctionDivide, "División"},
     {&MsgFunctionHigh, "Máximo"},
     {&MsgFunctionLow, "Mínimo"},
     {&MsgFunctionAverage, "Media"},
@@ -826,8 +826,8 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgAdditional, "Adicional"},
     {&MsgDataControls, "Controles de datos"},
     {&MsgQReport, "QReport"},
-    {&MsgDataset, "Tabla"},
-    {&MsgDatasetLabel, "&Tabla:"},
+    {&MsgDataset, "Conjunto de datos"},
+    {&MsgDatasetLabel, "&Conjunto de datos:"},
     {&MsgSingleRecord, "Registro único"},
     {&MsgDataSource, "&Origen de datos:"},
     {&MsgSummary, "Resumen"},
@@ -911,12 +911,12 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgSubGalleryCross, "Cruz"},
     {&MsgSubGalleryDiamond, "Rombo"},
     {&MsgSubGalleryNoLines, "Sin líneas"},
-    {&MsgSubGalleryStack100Percent, "Apilar 100%"},
+    {&MsgSubGalleryStack100Percent, "Apilado 100%"},
     {&MsgSubGalleryPyramid, "Pirámide"},
     {&MsgSubGalleryEllipse, "Elipse"},
     {&MsgSubGalleryInvPyramid, "Pirámide inv."},
     {&MsgSubGallerySides, "Lados"},
-    {&MsgSubGallerySideAll, "Todos al lado"},
+    {&MsgSubGallerySideAll, "Todos lado a lado"},
     {&MsgSubGalleryPatterns, "Tramas"},
     {&MsgSubGalleryExploded, "Separado"},
     {&MsgSubGalleryShadow, "Sombra"},
@@ -929,7 +929,7 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgSubGalleryDiagCross, "Cruz diag."},
     {&MsgTempFolderNotFound, "No se encuentra la carpeta temporal"},
     {&MsgTempFileNotCreated, "No se puede crear el archivo temporal"},
-    {&MsgMailMapiError, "No se puede enviar Plotvane por correo. Error de correo: %d"},
+    {&MsgMailMapiError, "No se puede enviar Plotvane por correo. Error MAPI: %d"},
     {&MsgSeriesDeleteOutOfBounds, "Eliminar de la serie: ValueIndex %d fuera de límites (0 a %d)."},
     {&MsgDemoChartUrl, "https://www.example.com/plotvane/charts/demo.jov"},
     {&MsgNoSeriesSelected, "No hay ninguna serie seleccionada"},
@@ -961,7 +961,7 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgHelp, "Ay&uda..."},
     {&MsgAboutCommand, "&Acerca de Plotvane..."},
     {&MsgDownloadError, "Plotvane: código de error %d al descargar: %s"},
-    {&MsgDataSourceNotSeriesOrRecordSet, "El DataSource de Plotvane no es una serie ni una tabla"},
+    {&MsgDataSourceNotSeriesOrRecordSet, "El DataSource de Plotvane no es una serie ni un RecordSet"},
     {&MsgInvalidSeriesType, "Tipo de serie no válido"},
     {&MsgInvalidAxisType, "Tipo de eje no válido"},
     {&MsgConfirmDelete, "¿Seguro que desea eliminar %s?"},
@@ -985,7 +985,7 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgGalleryBezier, "Bézier"},
     {&MsgGalleryPoint3D, "Punto 3D"},
     {&MsgGalleryRadar, "Radar"},
-    {&MsgGalleryDonut, "Rosquilla"},
+    {&MsgGalleryDonut, "Anillo"},
     {&MsgCursor, "Cursor"},
     {&MsgGalleryBar3D, "Barra 3D"},
     {&MsgGalleryBigCandle, "Vela grande"},
@@ -995,8 +995,8 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgGalleryWindRose, "Rosa de los vientos"},
     {&MsgGalleryClock, "Reloj"},
     {&MsgGalleryColorGrid, "Rejilla de color"},
-    {&MsgGalleryBoxPlot, "Caja"},
-    {&MsgGalleryHorizBoxPlot, "Caja\rhorizontal"},
+    {&MsgGalleryBoxPlot, "Diagrama de caja"},
+    {&MsgGalleryHorizBoxPlot, "Diagrama de caja\rhorizontal"},
     {&MsgGalleryBarJoin, "Barras unidas"},
     {&MsgGallerySmith, "Smith"},
     {&MsgGalleryPyramid, "Pirámide"},
@@ -1060,7 +1060,7 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgCommanderPanel, "Panel"},
     {&MsgCommanderDragRotate, "Arrastre %s para girar"},
     {&MsgCommanderDragMove, "Arrastre %s para mover"},
-    {&MsgCommanderDragZoom, "Arrastre %s para ampliar"},
+    {&MsgCommanderDragZoom, "Arrastre %s para hacer zoom"},
     {&MsgCommanderDragDepth, "Arrastre %s para cambiar el 3D"},
     {&MsgCommanderDragZoomScroll, "Arrastre con el botón izquierdo para ampliar y con el derecho para desplazar"},
     {&MsgCommanderDragPieSlice, "Arrastre una porción de la tarta para separarla"},
@@ -1083,7 +1083,7 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgToolImage, "Imagen"},
     {&MsgToolMarkTips, "Sugerencias de marcas"},
     {&MsgToolAnnotation, "Anotación"},
-    {&MsgCannotDeleteAncestor, "No se puede eliminar un ascendiente"},
+    {&MsgCannotDeleteAncestor, "No se puede eliminar un antecesor"},
     {&MsgLoadMenu, "Cargar..."},
     {&MsgChartCaption, "Gráfico"},
     {&MsgChartSeriesCaption, "Series del gráfico"},
@@ -1120,7 +1120,7 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgSubGalleryNoGrid, "Sin rejilla"},
     {&MsgSubGalleryNoPoint, "Sin punto"},
     {&MsgSubGalleryNoLine, "Sin línea"},
-    {&MsgSubGalleryLabels, "Textos"},
+    {&MsgSubGalleryLabels, "Etiquetas"},
     {&MsgSubGalleryNoCircle, "Sin círculo"},
     {&MsgSubGalleryLines, "Líneas"},
     {&MsgSubGalleryBorder, "Borde"},
@@ -1156,7 +1156,7 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgToolExtraLegend, "Leyenda adicional"},
     {&MsgFunctionCLV, "Valor de posición\rdel cierre"},
     {&MsgFunctionOBV, "Volumen\racumulado"},
-    {&MsgFunctionCCI, "Índice del canal\rde materias primas"},
+    {&MsgFunctionCCI, "Índice\rCCI"},
     {&MsgFunctionPVO, "Oscilador\rde volumen"},
     {&MsgToolSeriesAnimation, "Animación de series"},
     {&MsgGalleryPointFigure, "Punto y figura"},
