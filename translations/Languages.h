@@ -3,7 +3,9 @@
 #pragma once
 
 #include "JovLanguage.h"
+#include "JovPortuguese.h"
 #include "JovSpanish.h"
 
 #define PLOTVANE_LANGUAGES(X) \
+  X(Portuguese) \
   X(Spanish)
