@@ -3,9 +3,11 @@
 #pragma once
 
 #include "JovLanguage.h"
+#include "JovBrazil.h"
 #include "JovPortuguese.h"
 #include "JovSpanish.h"
 
 #define PLOTVANE_LANGUAGES(X) \
+  X(Brazil) \
   X(Portuguese) \
   X(Spanish)
