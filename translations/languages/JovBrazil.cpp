@@ -265,9 +265,9 @@ FORMATS=Formatos
 FOUR MONTHS=Quatro meses
 FRAME=Moldura
 FRENCH=Francês
-FROM BOTTOM LEFT=Do canto inferior esquerdo
+FROM BOTTOM LEFT=De baixo à esquerda
 FROM CENTER=Do centro
-FROM TOP LEFT=Do canto superior esquerdo
+FROM TOP LEFT=De cima à esquerda
 FULL REPAINT=Redesenho completo
 FUNCTION=Função
 FUNCTIONS=Funções
@@ -352,9 +352,9 @@ LEFT=Esquerda
 LEFT AND RIGHT=Esquerda e direita
 LEFT BOTTOM=Esquerda embaixo
 LEFT PERCENT=Porcentagem à esquerda
-LEFT RIGHT=Da esquerda para a direita
+LEFT RIGHT=Esquerda-direita
 LEFT TOP=Esquerda em cima
-LEFT TRIANGLE=Triângulo para a esquerda
+LEFT TRIANGLE=Triângulo esquerdo
 LEFT VALUE=Valor à esquerda
 LEGEND=Legenda
 LEGEND EVERY=Legenda a cada
@@ -466,7 +466,7 @@ PIE SERIES=Séries de pizza
 PIXELS=Pixels
 PLAIN=Simples
 PLOTVANE GALLERY=Galeria do Plotvane
-PLOTVANE PRINT PREVIEW=Visualização de impressão do Plotvane
+PLOTVANE PRINT PREVIEW=Visualização do Plotvane
 PLOTVANE QEN GALLERY=Galeria do Plotvane Qen
 PLOTVANE WIZARD=Assistente do Plotvane
 POINT=Ponto
@@ -509,14 +509,14 @@ REMOVE CUSTOM COLORS=Remover cores personalizadas
 RESET MARGINS=Redefinir margens
 RESET POSITIONS=Redefinir posições
 RESIZE CHART=Redimensionar gráfico
-RESIZE PIXELS TOLERANCE=Tolerância de redimensionamento em pixels
+RESIZE PIXELS TOLERANCE=Tolerância em pixels
 REVERSAL AMOUNT=Valor de inversão
 RIGHT=Direita
 RIGHT BOTTOM=Direita embaixo
-RIGHT LEFT=Da direita para a esquerda
+RIGHT LEFT=Direita-esquerda
 RIGHT PERCENT=Porcentagem à direita
 RIGHT TOP=Direita em cima
-RIGHT TRIANGLE=Triângulo para a direita
+RIGHT TRIANGLE=Triângulo direito
 RIGHT VALUE=Valor à direita
 ROMAN=Romano
 ROTATED=Girado
@@ -965,7 +965,7 @@ const TLanguageMessage BrazilMessages[] = {
     {&MsgInvalidSeriesType, "Tipo de série inválido"},
     {&MsgInvalidAxisType, "Tipo de eixo inválido"},
     {&MsgConfirmDelete, "Tem certeza de que deseja excluir %s?"},
-    {&MsgNoDefaultPrinter, "Não está instalada nenhuma impressora padrão."},
+    {&MsgNoDefaultPrinter, "Nenhuma impressora padrão instalada."},
     {&MsgPictureNotValid, "Imagem inválida"},
     {&MsgFunctionCustom, "y = f(x)"},
     {&MsgExportAsPdf, "como &PDF"},
