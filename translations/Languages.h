@@ -3,13 +3,17 @@
 #pragma once
 
 #include "JovLanguage.h"
+#include "JovBrazil.h"
 #include "JovFrench.h"
 #include "JovGerman.h"
 #include "JovItalian.h"
+#include "JovPortuguese.h"
 #include "JovSpanish.h"
 
 #define PLOTVANE_LANGUAGES(X) \
+  X(Brazil) \
   X(French) \
   X(German) \
   X(Italian) \
+  X(Portuguese) \
   X(Spanish)
