@@ -3,7 +3,9 @@
 #pragma once
 
 #include "JovLanguage.h"
+#include "JovCatalan.h"
 #include "JovSpanish.h"
 
 #define PLOTVANE_LANGUAGES(X) \
+  X(Catalan) \
   X(Spanish)
