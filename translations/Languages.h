@@ -4,8 +4,10 @@
 
 #include "JovLanguage.h"
 #include "JovCatalan.h"
+#include "JovGalician.h"
 #include "JovSpanish.h"
 
 #define PLOTVANE_LANGUAGES(X) \
   X(Catalan) \
+  X(Galician) \
   X(Spanish)
