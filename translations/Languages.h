@@ -4,7 +4,9 @@
 
 #include "JovLanguage.h"
 #include "JovBrazil.h"
+#include "JovCatalan.h"
 #include "JovFrench.h"
+#include "JovGalician.h"
 #include "JovGerman.h"
 #include "JovItalian.h"
 #include "JovPortuguese.h"
@@ -12,7 +14,9 @@
 
 #define PLOTVANE_LANGUAGES(X) \
   X(Brazil) \
+  X(Catalan) \
   X(French) \
+  X(Galician) \
   X(German) \
   X(Italian) \
   X(Portuguese) \
