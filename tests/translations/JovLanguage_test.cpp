@@ -108,6 +108,10 @@ TEST_F(JovLanguageTest, EveryLanguageCoversTheLibrary) {
       if (!found) missing << k;
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('|')).toStdString();
+    // A translation holds no "&": the translator would read it as a hot key.
+    for (int i = 0; i < LanguageTable->Count(); ++i)
+      EXPECT_FALSE(LanguageTable->Strings(i).section(QLatin1Char('='), 1).contains(QLatin1Char('&')))
+          << LanguageTable->Strings(i).toStdString();
     bool period = false, navigator = false;
     for (const TLanguageMessage& m : language->Messages) {
       EXPECT_NE(m.Variable, &MsgChartFilesFilter);

@@ -50,7 +50,7 @@ AUTOMATIC=Automatisch
 AVAILABLE=Verfügbar
 AVAILABLE LANGUAGES=Verfügbare Sprachen
 AVERAGE=Mittelwert
-AVG=Mittel
+AVG=Mittelwert
 AXES=Achsen
 AXIS=Achse
 AXIS CENTER=Achsenmitte
@@ -78,9 +78,9 @@ BEVEL INNER=Innere Abschrägung
 BEVEL OUTER=Äußere Abschrägung
 BI-MONTHLY=Zweimonatlich
 BINARY=Binär
-BORDER=Rahmen
-BORDER EDITOR=Rahmen bearbeiten
-BORDERS=Rahmen
+BORDER=Umrandung
+BORDER EDITOR=Umrandung bearbeiten
+BORDERS=Umrandungen
 BOTH=Beide
 BOTTOM=Unten
 BOTTOM TOP=Von unten nach oben
@@ -128,8 +128,8 @@ CLOSE=Schließen
 CLOSE CIRCLE=Kreis schließen
 COLON=Doppelpunkt
 COLOR=Farbe
-COLOR EACH=Jeder eine Farbe
-COLOR EACH LINE=Jede Linie eine Farbe
+COLOR EACH=Einzeln färben
+COLOR EACH LINE=Linien einzeln färben
 COLORS=Farben
 COMMA=Komma
 COMMANDER TEXT HINTS=Texthinweise
@@ -153,7 +153,7 @@ DAILY (NONE)=Täglich (keine)
 DANISH=Dänisch
 DARK 3D=Dunkles 3D
 DARK BAR 3D SIDES=Dunkle 3D-Seiten der Balken
-DARK BORDER=Dunkler Rahmen
+DARK BORDER=Dunkle Umrandung
 DASH=Strich
 DASH DOT=Strich Punkt
 DASH DOT DOT=Strich Punkt Punkt
@@ -163,17 +163,17 @@ DATABASE CHART=Datenbankdiagramm
 DATASET=Datenmenge
 DATE=Datum
 DATETIME=Datum/Uhrzeit
-DATETIME PERIOD=Datums-/Zeitraum
+DATETIME PERIOD=Zeitraum
 DAY=Tag
 DAYS=Tage
 DEFAULT=Standard
 DEFAULT ALIGNMENT=Standardausrichtung
-DEFAULT BORDER=Standardrahmen
+DEFAULT BORDER=Standardumrandung
 DEFAULT COLOR=Standardfarbe
 DELAY=Verzögerung
 DELETE=Löschen
 DELETE ROW=Zeile löschen
-DELIMITER=Trennzeichen
+DELIMITER=Textbegrenzer
 DEPTH=Tiefe
 DESCENDING=Absteigend
 DESIRED INCREMENT=Gewünschter Schritt
@@ -190,7 +190,7 @@ DISTANCE=Abstand
 DIVIDING LINES=Trennlinien
 DOT=Punkt
 DOTFRAME=Punktrahmen
-DOWN=Ab
+DOWN=Abwärts
 DOWN CLOSE=Schluss abwärts
 DOWN TRIANGLE=Dreieck abwärts
 DRAG IMAGE=Bild ziehen
@@ -199,7 +199,7 @@ DRAG STYLE=Ziehstil
 DRAW 3D=3D zeichnen
 DRAW ALL=Alle zeichnen
 DRAW BEHIND=Dahinter zeichnen
-DRAW EVERY=Zeichnen alle
+DRAW EVERY=Zeichenintervall
 DRAW LINE=Linie zeichnen
 DRAW STYLE=Zeichenstil
 DRAWING MODE=Zeichenmodus
@@ -253,7 +253,7 @@ FIVE SECONDS=Fünf Sekunden
 FLAT=Flach
 FOCUS=Fokus
 FOLLOW MOUSE=Maus folgen
-FONT=Schrift
+FONT=Schriftart
 FONT 3D DEPTH=3D-Tiefe der Schrift
 FONT OUTLINES=Schriftkonturen
 FONT SERIES COLOR=Schrift in Reihenfarbe
@@ -356,13 +356,13 @@ LEFT TOP=Links oben
 LEFT TRIANGLE=Dreieck links
 LEFT VALUE=Wert links
 LEGEND=Legende
-LEGEND EVERY=Legende alle
+LEGEND EVERY=Legendenintervall
 LEGEND STYLE=Legendenstil
 LEN=Länge
 LENGTH=Länge
-LEVEL=Ebene
-LEVELS=Ebenen
-LEVELS POSITION=Position der Ebenen
+LEVEL=Stufe
+LEVELS=Stufen
+LEVELS POSITION=Position der Stufen
 LIGHT 0=Licht 0
 LIGHT 1=Licht 1
 LIGHT 2=Licht 2
@@ -388,7 +388,7 @@ MIDDLE=Mitte
 MIN. SEPARATION %=Min. Abstand %
 MINIMUM=Minimum
 MINIMUM PIXELS=Mindestpixel
-MINOR=Unterteilung
+MINOR=Zwischenstriche
 MINUTES=Minuten
 MONTH=Monat
 MONTHLY=Monatlich
@@ -404,7 +404,7 @@ MULTIPLE AREAS=Mehrere Flächen
 MULTIPLE BAR=Mehrere Balken
 NATIVE=Eigenes Format
 NEW=Neu
-NEXT=Weiter
+NEXT=Nächster
 NEXT >=Weiter >
 NO LIMIT DRAG=Ziehen ohne Grenzen
 NO MIDDLE=Ohne Mitte
@@ -461,8 +461,8 @@ PERIOD 3=Periode 3
 PERSISTENT=Dauerhaft
 PERSPECTIVE=Perspektive
 PICTURE=Bild
-PIE=Torte
-PIE SERIES=Tortenreihen
+PIE=Kreis
+PIE SERIES=Kreisreihen
 PIXELS=Pixel
 PLAIN=Einfach
 PLOTVANE GALLERY=Plotvane-Galerie
@@ -470,7 +470,7 @@ PLOTVANE PRINT PREVIEW=Plotvane-Druckvorschau
 PLOTVANE QEN GALLERY=Plotvane-Qen-Galerie
 PLOTVANE WIZARD=Plotvane-Assistent
 POINT=Punkt
-POINT  FIGURE=Point & Figure
+POINT  FIGURE=Point-and-Figure
 POINT COLORS=Punktfarben
 POINT INDEX=Punktindex
 POINT LABELS=Punktbeschriftungen
@@ -489,7 +489,7 @@ PREVIEW=Vorschau
 PRINT=Drucken
 PRINT PREVIEW=Druckvorschau
 PRINTER=Drucker
-PRIOR=Zurück
+PRIOR=Vorheriger
 PROPORTIONAL=Proportional
 PYRAMID=Pyramide
 QUARTER=Quartal
@@ -522,7 +522,7 @@ ROMAN=Römisch
 ROTATED=Gedreht
 ROTATION=Drehung
 ROUND=Rund
-ROUND BORDER=Runder Rahmen
+ROUND BORDER=Runde Umrandung
 ROUND FIRST=Zuerst runden
 ROUND FRAME=Abgerundeter Rahmen
 ROUND RECTANGLE=Abgerundetes Rechteck
@@ -644,7 +644,7 @@ TOP=Oben
 TOP AND BOTTOM=Oben und unten
 TOP BOTTOM=Von oben nach unten
 TOTAL ANGLE=Gesamtwinkel
-TRAILING=Nachlaufend
+TRAILING=Folgend
 TRAILING DAYS=Folgetage
 TRANSPARENCY=Transparenz
 TRANSPARENT=Transparent
@@ -657,7 +657,7 @@ TWO HOURS=Zwei Stunden
 TWO MONTHS=Zwei Monate
 UKRAINIAN=Ukrainisch
 UNITS=Einheiten
-UP=Auf
+UP=Aufwärts
 UP CLOSE=Schluss aufwärts
 UPPER=Oberes
 UPPERCASE=Großbuchstaben
@@ -715,7 +715,7 @@ ZOOM=Zoom
 ZOOM TEXT=Zoomtext)TABLE";
 
 const TLanguageMessage GermanMessages[] = {
-    {&MsgLegalNotice, "Copyright (c) 1995-2024 bei den Autoren von Plotvane."},
+    {&MsgLegalNotice, "Copyright (c) 1995-2024 die Autoren von Plotvane."},
     {&MsgTest, "Test..."},
     {&MsgFirstLegendValueInvalid, "Der erste Legendenwert muss > 0 sein"},
     {&MsgLegendColorWidthInvalid, "Die Breite der Legendenfarbe muss > 0% sein"},
@@ -748,7 +748,7 @@ const TLanguageMessage GermanMessages[] = {
     {&MsgGalleryBar, "Balken"},
     {&MsgGalleryHorizontalBar, "Horizontaler\rBalken"},
     {&MsgSubGalleryStack, "Stapeln"},
-    {&MsgGalleryPie, "Torte"},
+    {&MsgGalleryPie, "Kreis"},
     {&MsgCircled, "Kreisförmig"},
     {&MsgGalleryFastLine, "Schnelle Linie"},
     {&MsgGalleryHorizontalLine, "Horizontale\rLinie"},
@@ -772,7 +772,7 @@ const TLanguageMessage GermanMessages[] = {
     {&MsgInvalidEditorClass, "%s: ungültige Editorklasse: %s"},
     {&MsgHasNoEditorDialog, "%s: hat keinen Bearbeitungsdialog"},
     {&MsgGalleryArrow, "Pfeil"},
-    {&MsgFinish, "&Fertig stellen"},
+    {&MsgFinish, "&Fertigstellen"},
     {&MsgNextButton, "&Weiter >"},
     {&MsgGalleryGantt, "Gantt"},
     {&MsgSampleTaskDesign, "Entwurf"},
@@ -844,7 +844,7 @@ const TLanguageMessage GermanMessages[] = {
     {&MsgSampleText123, "123"},
     {&MsgValueListX, "X"},
     {&MsgValueListY, "Y"},
-    {&MsgValueListPie, "Torte"},
+    {&MsgValueListPie, "Kreis"},
     {&MsgValueListBar, "Balken"},
     {&MsgValueListAngle, "Winkel"},
     {&MsgValueListStart, "Anfang"},
@@ -858,7 +858,7 @@ const TLanguageMessage GermanMessages[] = {
     {&MsgFooter, "Fußzeile"},
     {&MsgPeriod, "Periode"},
     {&MsgPeriodRange, "Periodenbereich"},
-    {&MsgCalculateEvery, "%s berechnen alle:"},
+    {&MsgCalculateEvery, "Berechnungsintervall für %s:"},
     {&MsgSmallDots, "Kleine Punkte"},
     {&MsgInvalidChartFile, "Ungültiges Diagramm in der *.jov-Datei"},
     {&MsgWrongChartFileFormat, "Falsches *.jov-Dateiformat"},
@@ -877,8 +877,8 @@ const TLanguageMessage GermanMessages[] = {
     {&MsgPage, "Seite %d von %d"},
     {&MsgBytes, "%d Bytes"},
     {&MsgNavigatorHintFirst, "Erster"},
-    {&MsgNavigatorHintPrior, "Zurück"},
-    {&MsgNavigatorHintNext, "Weiter"},
+    {&MsgNavigatorHintPrior, "Vorheriger"},
+    {&MsgNavigatorHintNext, "Nächster"},
     {&MsgNavigatorHintLast, "Letzter"},
     {&MsgNavigatorHintInsert, "Einfügen"},
     {&MsgNavigatorHintDelete, "Löschen"},
@@ -894,7 +894,7 @@ const TLanguageMessage GermanMessages[] = {
     {&MsgMetafileFilter, "Erweiterte Metadateien (*.emf)|*.emf|Metadateien (*.wmf)|*.wmf"},
     {&MsgExportPanelNotSet, "Die Eigenschaft Panel ist im Exportformat nicht gesetzt"},
     {&MsgSubGalleryNormal, "Normal"},
-    {&MsgSubGalleryNoBorder, "Ohne Rahmen"},
+    {&MsgSubGalleryNoBorder, "Ohne Umrandung"},
     {&MsgSubGalleryDotted, "Gepunktet"},
     {&MsgSubGalleryColors, "Farben"},
     {&MsgSubGalleryFilled, "Gefüllt"},
@@ -903,11 +903,11 @@ const TLanguageMessage GermanMessages[] = {
     {&MsgSubGalleryPoints, "Punkte"},
     {&MsgSubGalleryHeight, "Höhe"},
     {&MsgSubGalleryHollow, "Hohl"},
-    {&MsgSubGalleryPoint2D, "Punkt 2D"},
+    {&MsgSubGalleryPoint2D, "2D-Punkt"},
     {&MsgSubGalleryTriangle, "Dreieck"},
     {&MsgSubGalleryStar, "Stern"},
     {&MsgSubGalleryCircle, "Kreis"},
-    {&MsgSubGalleryDownTri, "Dreieck ab"},
+    {&MsgSubGalleryDownTri, "Dreieck abwärts"},
     {&MsgSubGalleryCross, "Kreuz"},
     {&MsgSubGalleryDiamond, "Raute"},
     {&MsgSubGalleryNoLines, "Ohne Linien"},
@@ -920,7 +920,7 @@ const TLanguageMessage GermanMessages[] = {
     {&MsgSubGalleryPatterns, "Muster"},
     {&MsgSubGalleryExploded, "Herausgezogen"},
     {&MsgSubGalleryShadow, "Schatten"},
-    {&MsgSubGallerySemiPie, "Halbe Torte"},
+    {&MsgSubGallerySemiPie, "Halbkreis"},
     {&MsgSubGalleryRectangle, "Rechteck"},
     {&MsgSubGalleryVertLine, "Vert. Linie"},
     {&MsgSubGalleryHorizLine, "Horiz. Linie"},
@@ -974,7 +974,7 @@ const TLanguageMessage GermanMessages[] = {
     {&MsgPostScriptFilter, "PostScript-Dateien (*.eps)|*.eps"},
     {&MsgGalleryHorizontalArea, "Horizontale\rFläche"},
     {&MsgSubGallerySelfStacked, "Selbst gestapelt"},
-    {&MsgSubGalleryDarkBorder, "Dunkler Rahmen"},
+    {&MsgSubGalleryDarkBorder, "Dunkle Umrandung"},
     {&MsgSelectDatabaseFolder, "Datenbankordner auswählen"},
     {&MsgAlias, "&Alias:"},
     {&MsgConnection, "&Verbindung:"},
@@ -984,11 +984,11 @@ const TLanguageMessage GermanMessages[] = {
     {&MsgGallerySurface, "Oberfläche"},
     {&MsgGalleryContour, "Höhenlinien"},
     {&MsgGalleryBezier, "Bézier"},
-    {&MsgGalleryPoint3D, "Punkt 3D"},
+    {&MsgGalleryPoint3D, "3D-Punkt"},
     {&MsgGalleryRadar, "Netz"},
     {&MsgGalleryDonut, "Ring"},
     {&MsgCursor, "Cursor"},
-    {&MsgGalleryBar3D, "Balken 3D"},
+    {&MsgGalleryBar3D, "3D-Balken"},
     {&MsgGalleryBigCandle, "Große Kerze"},
     {&MsgGalleryLinePoint, "Linie mit Punkten"},
     {&MsgGalleryHistogram, "Histogramm"},
@@ -1013,8 +1013,8 @@ const TLanguageMessage GermanMessages[] = {
     {&MsgFunctionMomentum, "Momentum"},
     {&MsgFunctionMomentumDivision, "Momentum-\rDivision"},
     {&MsgFunctionExpAverage, "Exponentielles\rMittel"},
-    {&MsgFunctionMovingAverage, "Gleitender\rDurchschnitt"},
-    {&MsgFunctionExpMovingAverage, "Exp. gleitender\rDurchschnitt"},
+    {&MsgFunctionMovingAverage, "Gleitender\rMittelwert"},
+    {&MsgFunctionExpMovingAverage, "Exp. gleitender\rMittelwert"},
     {&MsgFunctionRSI, "R.S.I."},
     {&MsgFunctionCurveFitting, "Kurvenanpassung"},
     {&MsgFunctionTrend, "Trend"},
@@ -1059,13 +1059,13 @@ const TLanguageMessage GermanMessages[] = {
     {&MsgCommanderDepth, "Tiefe"},
     {&MsgCommanderChart, "Diagramm"},
     {&MsgCommanderPanel, "Panel"},
-    {&MsgCommanderDragRotate, "%s ziehen zum Drehen"},
-    {&MsgCommanderDragMove, "%s ziehen zum Verschieben"},
-    {&MsgCommanderDragZoom, "%s ziehen zum Zoomen"},
-    {&MsgCommanderDragDepth, "%s ziehen, um die 3D-Tiefe zu ändern"},
-    {&MsgCommanderDragZoomScroll, "Mit der linken Taste ziehen zum Zoomen, mit der rechten zum Verschieben"},
-    {&MsgCommanderDragPieSlice, "Ein Tortenstück ziehen, um es herauszuziehen"},
-    {&MsgCommanderSliceStatus, "Stück: %d Herausgezogen: %d %%"},
+    {&MsgCommanderDragRotate, "Zum Drehen %s ziehen"},
+    {&MsgCommanderDragMove, "Zum Verschieben %s ziehen"},
+    {&MsgCommanderDragZoom, "Zum Zoomen %s ziehen"},
+    {&MsgCommanderDragDepth, "Zum Ändern der 3D-Tiefe %s ziehen"},
+    {&MsgCommanderDragZoomScroll, "Mit der linken Taste ziehen zum Zoomen, mit der rechten für den Bildlauf"},
+    {&MsgCommanderDragPieSlice, "Ein Segment ziehen, um es herauszulösen"},
+    {&MsgCommanderSliceStatus, "Segment: %d Herausgezogen: %d %%"},
     {&MsgTriSurfacePointsMinimum, "Die Anzahl der Punkte muss >= 4 sein"},
     {&MsgTriSurfaceColinear, "Alle Datenpunkte liegen auf einer Geraden"},
     {&MsgTriSurfaceSimilarPoints, "Ähnliche Punkte: Berechnung nicht möglich"},
@@ -1124,7 +1124,7 @@ const TLanguageMessage GermanMessages[] = {
     {&MsgSubGalleryLabels, "Beschriftungen"},
     {&MsgSubGalleryNoCircle, "Ohne Kreis"},
     {&MsgSubGalleryLines, "Linien"},
-    {&MsgSubGalleryBorder, "Rahmen"},
+    {&MsgSubGalleryBorder, "Umrandung"},
     {&MsgValueListResistance, "Widerstand"},
     {&MsgValueListReactance, "Blindwiderstand"},
     {&MsgColumn, "Spalte"},
@@ -1149,7 +1149,7 @@ const TLanguageMessage GermanMessages[] = {
     {&MsgTextFileSource, "Textdatei"},
     {&MsgToolDragPoint, "Punkt ziehen"},
     {&MsgValueListOpportunity, "Chancen"},
-    {&MsgValueListQuote, "Angebote"},
+    {&MsgValueListQuote, "Soll"},
     {&MsgFunctionSmoothing, "Glättung"},
     {&MsgFunctionCrossPoints, "Schnittpunkte"},
     {&MsgToolGridTranspose, "3D-Gitter transponieren"},
@@ -1161,8 +1161,8 @@ const TLanguageMessage GermanMessages[] = {
     {&MsgFunctionPVO, "Volumen-\rOszillator"},
     {&MsgToolSeriesAnimation, "Reihenanimation"},
     {&MsgGalleryPointFigure, "Point & Figure"},
-    {&MsgUp, "Auf"},
-    {&MsgDown, "Ab"},
+    {&MsgUp, "Aufwärts"},
+    {&MsgDown, "Abwärts"},
     {&MsgToolGanttDrag, "Gantt ziehen"},
     {&MsgXmlFileSource, "XML-Datei"},
     {&MsgToolGridBand, "Gitterbänder"},
@@ -1170,13 +1170,13 @@ const TLanguageMessage GermanMessages[] = {
     {&MsgGalleryGauge, "Messinstrument"},
     {&MsgGalleryPageGauges, "Messinstrumente"},
     {&MsgValueListEndZ, "End-Z"},
-    {&MsgGalleryVector3D, "Vektor 3D"},
+    {&MsgGalleryVector3D, "3D-Vektor"},
     {&MsgGalleryPage3D, "3D"},
     {&MsgGalleryTower, "Turm"},
     {&MsgSubGallerySingleColor, "Einfarbig"},
     {&MsgSubGalleryCover, "Abdeckung"},
     {&MsgSubGalleryCone, "Kegel"},
-    {&MsgToolPieSlices, "Tortenstücke"},
+    {&MsgToolPieSlices, "Kreissegmente"},
 };
 
 }  // namespace

@@ -143,7 +143,7 @@ CONNECTING LINES=Líneas de unión
 CONSTANT=Constante
 CONTINUOUS=Continuo
 COPY=Copiar
-COUNT=Cantidad
+COUNT=Recuento
 COVER=Cubierta
 CROSS=Cruz
 CROSS SMALL=Cruz pequeña
@@ -157,9 +157,9 @@ DANISH=Danés
 DARK 3D=3D oscuro
 DARK BAR 3D SIDES=Oscurecer lados 3D
 DARK BORDER=Borde oscuro
-DASH=Guión
-DASH DOT=Guión punto
-DASH DOT DOT=Guión punto punto
+DASH=Guion
+DASH DOT=Guion punto
+DASH DOT DOT=Guion punto punto
 DATA=Datos
 DATA SOURCE=Origen de datos
 DATABASE CHART=Con base de datos
@@ -430,7 +430,7 @@ ONE MONTH=Un mes
 ONE SECOND=Un segundo
 ONE WEEK=Una semana
 ONE YEAR=Un año
-OPEN CLOSE=Apertura-cierre
+OPEN CLOSE=Apertura y cierre
 OPEN PLOTVANE TEMPLATE FILE FROM=Abrir plantilla de Plotvane desde
 OPTIONS=Opciones
 ORIENTATION=Orientación
@@ -441,7 +441,7 @@ OTHER SIDE=Otro lado
 OUTLINE=Contorno
 OUTLINE GRADIENT=Degradado del contorno
 OVERLAP=Superponer
-PAGING=Páginas
+PAGING=Paginación
 PALE=Pálido
 PALETTE=Paleta
 PANEL=Panel
@@ -772,7 +772,7 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgInvalidEditorClass, "%s: clase de editor no válida: %s"},
     {&MsgHasNoEditorDialog, "%s: no tiene diálogo de edición"},
     {&MsgGalleryArrow, "Flecha"},
-    {&MsgFinish, "&Terminar"},
+    {&MsgFinish, "&Finalizar"},
     {&MsgNextButton, "&Siguiente >"},
     {&MsgGalleryGantt, "Gantt"},
     {&MsgSampleTaskDesign, "Diseño"},
@@ -798,7 +798,7 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgValuesFormat, "For&mato de los valores:"},
     {&MsgMaximum, "Máximo"},
     {&MsgMinimum, "Mínimo"},
-    {&MsgDesiredIncrement, "Incremento %s deseado"},
+    {&MsgDesiredIncrement, "Incremento de %s deseado"},
     {&MsgIncorrectValueReason, "Valor incorrecto. Motivo: %s"},
     {&MsgEnterDaysTimeHint, "Introduzca [número de días] [hh:mm:ss]"},
     {&MsgApplyChanges, "¿Aplicar los cambios?"},
@@ -834,7 +834,7 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgFunctionPeriodNegative, "El periodo de la función debe ser >= 0"},
     {&MsgBusiness, "Negocios"},
     {&MsgWizardTitle, "Asistente de Plotvane"},
-    {&MsgClear, "&Borrar"},
+    {&MsgClear, "&Limpiar"},
     {&MsgBrowse, "E&xaminar..."},
     {&MsgConfirmCloseWizard, "¿Seguro que desea cerrar el asistente de Plotvane?"},
     {&MsgFieldNotFound, "El campo %s no existe"},
@@ -978,7 +978,7 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgSelectDatabaseFolder, "Seleccione la carpeta de la base de datos"},
     {&MsgAlias, "&Alias:"},
     {&MsgGalleryPolar, "Polar"},
-    {&MsgGalleryCandle, "Velas"},
+    {&MsgGalleryCandle, "Vela"},
     {&MsgGalleryVolume, "Volumen"},
     {&MsgGallerySurface, "Superficie"},
     {&MsgGalleryContour, "Contorno"},
@@ -1020,13 +1020,13 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgFunctionExpTrend, "Tendencia\rexponencial"},
     {&MsgFunctionLogTrend, "Tendencia\rlogarítmica"},
     {&MsgFunctionCumulative, "Acumulado"},
-    {&MsgFunctionStdDeviation, "Desviación\restándar"},
+    {&MsgFunctionStdDeviation, "Desviación\rtípica"},
     {&MsgFunctionBollinger, "Bandas de\rBollinger"},
     {&MsgFunctionRMS, "Media\rcuadrática"},
     {&MsgFunctionMACD, "MACD"},
     {&MsgFunctionStochastic, "Estocástico"},
     {&MsgFunctionADX, "ADX"},
-    {&MsgFunctionCount, "Cantidad"},
+    {&MsgFunctionCount, "Recuento"},
     {&MsgOpenChartFile, "Abrir Plotvane..."},
     {&MsgSaveChartFile, "Guardar Plotvane..."},
     {&MsgChartFilesDescription, "Archivos de Plotvane Qen"},
