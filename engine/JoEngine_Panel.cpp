@@ -245,7 +245,7 @@ void TCustomAxisPanel::SwapSeries(TChartSeries* Series1, TChartSeries* Series2) 
 }
 
 void TCustomAxisPanel::AttachSeries(TChartSeries* ASeries) {
-  if (!ASeries || FSeriesList->IndexOf(ASeries) >= 0) return;
+  if (!ASeries || FSeriesList->Contains(ASeries)) return;
   ASeries->FParentChart = this;
   ASeries->AddedToChart();
   FSeriesList->Add(ASeries);
@@ -254,7 +254,7 @@ void TCustomAxisPanel::AttachSeries(TChartSeries* ASeries) {
 }
 
 void TCustomAxisPanel::DetachSeries(TChartSeries* ASeries) {
-  if (!ASeries || FSeriesList->IndexOf(ASeries) < 0) return;
+  if (!ASeries || !FSeriesList->Contains(ASeries)) return;
   BroadcastSeriesEvent(ASeries, sekRemoved);
   ASeries->RemovedFromChart();
   FSeriesList->Remove(ASeries);

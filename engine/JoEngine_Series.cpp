@@ -132,6 +132,9 @@ void TCustomChartSeries::DefineProperties(TFiler* Filer) {
 // ---- TChartSeries: construction ----
 
 TChartSeries::TChartSeries(TComponent* AOwner) : TCustomChartSeries(AOwner) {
+  // A series hears only of the sources it is linked to, not of every sibling: a form of
+  // thousands of series is read and freed in linear time.
+  SetHearsSiblings(false);
   FXValues = new TChartValueList(this, MsgValueListX);
   FXValues->SetOrder(loAscending);
   FYValues = new TChartValueList(this, MsgValueListY);
@@ -778,7 +781,10 @@ void TChartSeries::SetParentChart(TCustomAxisPanel* Value) {
 }
 
 void TChartSeries::AddedToChart() {
-  if (FSeriesColor == clDefault && FParentChart) FSeriesColor = FParentChart->GetFreeSeriesColor(true);
+  // A series being read gets its colour from the stream; one stored without a colour
+  // gets a free one when the reading ends, not a search of every series per series.
+  if (FSeriesColor == clDefault && FParentChart && !(ComponentState() & csLoading))
+    FSeriesColor = FParentChart->GetFreeSeriesColor(true);
   ResolveStreamedCustomAxes();
   ResolveAxes();
   ReloadData();
@@ -836,6 +842,7 @@ void TChartSeries::DefineProperties(TFiler* Filer) {
 
 void TChartSeries::Loaded() {
   TCustomChartSeries::Loaded();
+  if (FSeriesColor == clDefault && FParentChart) FSeriesColor = FParentChart->GetFreeSeriesColor(true);
   ResolveStreamedCustomAxes();
   LoadDataSources();
 }

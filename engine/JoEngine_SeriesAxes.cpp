@@ -189,7 +189,10 @@ void TChartSeries::Assign(TPersistent* Source) {
   if (!src->FDataSources.isEmpty()) {
     FDataSources = src->FDataSources;
     for (TComponent* c : FDataSources)
-      if (auto* s = qobject_cast<TChartSeries*>(c)) s->AddDependent(this);
+      if (auto* s = qobject_cast<TChartSeries*>(c))
+        s->AddDependent(this);
+      else
+        c->FreeNotification(this);
   } else if (!(src->ComponentState() & csDesigning)) {
     FillFromSeries(src);
   }

@@ -239,12 +239,14 @@ void TChartValueList::ReadMultiplier(TReader* Reader) {
 // ---- TChartSeriesList ----
 
 int TChartSeriesList::IndexOf(const TChartSeries* Series) const {
-  return int(FItems.indexOf(const_cast<TChartSeries*>(Series)));
+  if (!FMembers.contains(Series)) return -1;
+  // Each series is in the list once; series leave mostly from the end.
+  return int(FItems.lastIndexOf(const_cast<TChartSeries*>(Series)));
 }
 
 int TChartSeriesList::Remove(TChartSeries* Series) {
   const int i = IndexOf(Series);
-  if (i >= 0) FItems.removeAt(i);
+  if (i >= 0) Delete(i);
   return i;
 }
 

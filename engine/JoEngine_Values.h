@@ -3,6 +3,8 @@
 // JoEngine.h.
 #pragma once
 
+#include <QSet>
+
 #include "Classes.h"
 #include "Graphics.h"
 #include "JoCanvas.h"
@@ -206,14 +208,22 @@ class TChartSeriesList {
   TChartSeries* Items(int Index) const { return FItems[Index]; }
   TChartSeries* operator[](int Index) const { return FItems[Index]; }
   int IndexOf(const TChartSeries* Series) const;
+  bool Contains(const TChartSeries* Series) const { return FMembers.contains(Series); }
   int Add(TChartSeries* Series) {
     FItems.append(Series);
+    FMembers.insert(Series);
     return int(FItems.size()) - 1;
   }
   int Remove(TChartSeries* Series);
-  void Delete(int Index) { FItems.removeAt(Index); }
+  void Delete(int Index) {
+    FMembers.remove(FItems[Index]);
+    FItems.removeAt(Index);
+  }
   void Exchange(int Index1, int Index2) { FItems.swapItemsAt(Index1, Index2); }
-  void Clear() { FItems.clear(); }
+  void Clear() {
+    FItems.clear();
+    FMembers.clear();
+  }
   TCustomAxisPanel* Owner() const { return FOwner; }
   QList<TChartSeries*>::const_iterator begin() const { return FItems.begin(); }
   QList<TChartSeries*>::const_iterator end() const { return FItems.end(); }
@@ -221,6 +231,8 @@ class TChartSeriesList {
  private:
   TCustomAxisPanel* FOwner;
   QList<TChartSeries*> FItems;
+  // The same series, so that a chart of thousands of series tells its own in one step.
+  QSet<const TChartSeries*> FMembers;
 };
 
 // One optional text per point; may be shorter than the point count (missing = none).

@@ -165,6 +165,7 @@ QString MsgGalleryDeltaPoint;
 QString MsgGalleryImagePoint;
 QString MsgGalleryImageBar;
 QString MsgTextFieldIndexInvalid;
+QString MsgTextLineTooLong;
 QString MsgSubGalleryOrigin;
 QString MsgSubGalleryTransparency;
 QString MsgBox;
@@ -366,6 +367,7 @@ void LoadExtendedDefaultMessages() {
   MsgGalleryImagePoint = QStringLiteral("ImagePoint");
   MsgGalleryImageBar = QStringLiteral("ImageBar");
   MsgTextFieldIndexInvalid = QStringLiteral("SeriesText: Field index should be greater than zero.");
+  MsgTextLineTooLong = QStringLiteral("SeriesText: Line %d is longer than %d bytes.");
   MsgSubGalleryOrigin = QStringLiteral("Origin");
   MsgSubGalleryTransparency = QStringLiteral("Transparency");
   MsgBox = QStringLiteral("Box");
@@ -569,6 +571,7 @@ const std::vector<std::pair<const char*, QString*>>& JovQenCoTexts() {
       {"MsgGalleryImagePoint", &MsgGalleryImagePoint},
       {"MsgGalleryImageBar", &MsgGalleryImageBar},
       {"MsgTextFieldIndexInvalid", &MsgTextFieldIndexInvalid},
+      {"MsgTextLineTooLong", &MsgTextLineTooLong},
       {"MsgSubGalleryOrigin", &MsgSubGalleryOrigin},
       {"MsgSubGalleryTransparency", &MsgSubGalleryTransparency},
       {"MsgBox", &MsgBox},

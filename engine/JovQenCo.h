@@ -167,6 +167,7 @@ extern QString MsgGalleryDeltaPoint;
 extern QString MsgGalleryImagePoint;
 extern QString MsgGalleryImageBar;
 extern QString MsgTextFieldIndexInvalid;
+extern QString MsgTextLineTooLong;
 extern QString MsgSubGalleryOrigin;
 extern QString MsgSubGalleryTransparency;
 extern QString MsgBox;

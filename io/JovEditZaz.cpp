@@ -105,6 +105,8 @@ void TChartImage::Draw(TCanvas* Canvas, const TRect& R) {
 void TChartImage::LoadFromStream(TStream* Stream) {
   TCustomChart* C = GetChart();
   ReadChartFromStream(C, Stream);
+  // The chart is drawn and copied at its stored size: the picture limit holds for it too.
+  CheckPictureSize(C->Width(), C->Height());
   Changed();
 }
 

@@ -237,6 +237,55 @@ int GifInput(GifFileType* G, GifByteType* Data, int Length) {
   return std::max(0, N);
 }
 
+QString GifDamaged(const QString& What) { return QStringLiteral("GIF image is not valid: %1").arg(What); }
+
+// Walks the blocks of the file before giflib decodes it: the screen and every image must
+// be within the picture limit, and every image within its screen, so that nothing is
+// allocated for a size the file only claims. A file cut short is left to giflib.
+void CheckGifBlocks(const QByteArray& Bytes) {
+  const auto* p = reinterpret_cast<const uchar*>(Bytes.constData());
+  const qsizetype n = Bytes.size();
+  if (n < 13 || std::memcmp(p, "GIF", 3) != 0) return;
+  auto word = [p](qsizetype At) { return int(p[At]) | (int(p[At + 1]) << 8); };
+  const int screenW = word(6), screenH = word(8);
+  CheckPictureSize(screenW, screenH);
+  qsizetype at = 13;
+  if (p[10] & 0x80) at += 3 * (qsizetype(2) << (p[10] & 7));
+  auto skipSubBlocks = [&] {
+    while (at < n && p[at] != 0) at += 1 + p[at];
+    ++at;
+  };
+  while (at < n) {
+    const uchar kind = p[at++];
+    if (kind == 0x3B) return;
+    if (kind == 0x21) {
+      ++at;  // the label
+      skipSubBlocks();
+    } else if (kind == 0x2C) {
+      if (at + 9 > n) return;
+      const int left = word(at), top = word(at + 2), w = word(at + 4), h = word(at + 6);
+      const uchar flags = p[at + 8];
+      CheckPictureSize(w, h);
+      if (w == 0 || h == 0) throw EInvalidGraphic(GifDamaged(QStringLiteral("it holds an image of no pixels")));
+      if (left + w > screenW || top + h > screenH)
+        throw EInvalidGraphic(GifDamaged(QStringLiteral("its image of %1 x %2 pixels at %3, %4 is larger than its "
+                                                        "screen of %5 x %6 pixels")
+                                             .arg(w)
+                                             .arg(h)
+                                             .arg(left)
+                                             .arg(top)
+                                             .arg(screenW)
+                                             .arg(screenH)));
+      at += 9;
+      if (flags & 0x80) at += 3 * (qsizetype(2) << (flags & 7));
+      ++at;  // the code size
+      skipSubBlocks();
+    } else {
+      return;
+    }
+  }
+}
+
 QString GifError(int Code) {
   const char* S = GifErrorString(Code);
   return QStringLiteral("GIF error: %1").arg(S ? QString::fromLatin1(S) : QString::number(Code));
@@ -345,6 +394,7 @@ void TGIFImage::Encode(const QImage& Image) {
 
 void TGIFImage::LoadFromStream(TStream* Stream) {
   const QByteArray Bytes = ReadRest(Stream);
+  CheckGifBlocks(Bytes);
   TGifInput In{&Bytes, 0};
   int Error = 0;
   GifFileType* G = DGifOpen(&In, GifInput, &Error);
@@ -355,7 +405,9 @@ void TGIFImage::LoadFromStream(TStream* Stream) {
   });
   if (G->SWidth <= 0 || G->SHeight <= 0 || qint64(G->SWidth) * G->SHeight > (qint64(1) << 28))
     throw EInvalidGraphic(GifError(D_GIF_ERR_WRONG_RECORD));
-  if (DGifSlurp(G) == GIF_ERROR) throw EInvalidGraphic(GifError(G->Error));
+  // giflib leaves no code for some refusals (an image it cannot hold).
+  if (DGifSlurp(G) == GIF_ERROR)
+    throw EInvalidGraphic(G->Error ? GifError(G->Error) : GifDamaged(QStringLiteral("giflib cannot read its image")));
   if (G->ImageCount < 1) throw EInvalidGraphic(GifError(D_GIF_ERR_NO_IMAG_DSCR));
   const SavedImage& S = G->SavedImages[0];
   const ColorMapObject* Map = S.ImageDesc.ColorMap ? S.ImageDesc.ColorMap : G->SColorMap;

@@ -26,6 +26,9 @@ struct TJpegError {
   jpeg_error_mgr Manager;
   std::jmp_buf Jump;
   char Message[JMSG_LENGTH_MAX];
+  // The size the header announced when it is beyond the picture limit.
+  bool TooLarge = false;
+  unsigned Width = 0, Height = 0;
 };
 
 [[noreturn]] void JpegErrorExit(j_common_ptr Info) {
@@ -91,6 +94,14 @@ bool DecompressBytes(const QByteArray& Data, const TJPEGDefaults& S, QImage& Ima
   jpeg_mem_src(&Info, reinterpret_cast<const unsigned char*>(Data.constData()),
                static_cast<unsigned long>(Data.size()));
   jpeg_read_header(&Info, TRUE);
+  // Refused before the decoder allocates anything of the picture's size.
+  if (!PictureSizeAllowed(Info.image_width, Info.image_height)) {
+    Error.TooLarge = true;
+    Error.Width = Info.image_width;
+    Error.Height = Info.image_height;
+    jpeg_destroy_decompress(&Info);
+    return false;
+  }
   Info.out_color_space = JCS_EXT_BGRX;
   Info.scale_num = 1;
   Info.scale_denom = 1u << std::clamp(int(S.Scale), 0, 3);
@@ -143,8 +154,10 @@ void TJPEGImage::LoadFromStream(TStream* Stream) {
   QImage Image;
   TJpegError Error;
   InitError(Error);
-  if (!DecompressBytes(Bytes, Settings, Image, Error))
+  if (!DecompressBytes(Bytes, Settings, Image, Error)) {
+    if (Error.TooLarge) CheckPictureSize(Error.Width, Error.Height);
     throw EInvalidGraphic(QString::fromLocal8Bit(Error.Message));
+  }
   FData = Bytes;
   FImage = Image;
   Changed();

@@ -82,6 +82,9 @@ struct TPngContext {
   std::exception_ptr Pending;
   std::jmp_buf Jump;
   char Message[256] = {0};
+  // The size the header announced when it is beyond the picture limit.
+  bool TooLarge = false;
+  png_uint_32 Width = 0, Height = 0;
 };
 
 [[noreturn]] void PngErrorFn(png_structp P, png_const_charp Message) {
@@ -162,6 +165,12 @@ bool PngReadRows(TPngContext& C, QImage& Image, std::vector<png_bytep>& Rows) {
   png_uint_32 W = 0, H = 0;
   int Depth = 0, Type = 0, Interlace = 0;
   Png.png_get_IHDR(C.Struct, C.Info, &W, &H, &Depth, &Type, &Interlace, nullptr, nullptr);
+  if (!PictureSizeAllowed(W, H)) {
+    C.TooLarge = true;
+    C.Width = W;
+    C.Height = H;
+    Png.png_error(C.Struct, "Image too large");
+  }
   const bool Alpha = (Type & PNG_COLOR_MASK_ALPHA) || Png.png_get_valid(C.Struct, C.Info, PNG_INFO_tRNS);
   Png.png_set_expand(C.Struct);
   Png.png_set_strip_16(C.Struct);
@@ -170,7 +179,6 @@ bool PngReadRows(TPngContext& C, QImage& Image, std::vector<png_bytep>& Rows) {
   if (!Alpha) Png.png_set_filler(C.Struct, 0xFF, PNG_FILLER_AFTER);
   Png.png_set_interlace_handling(C.Struct);
   Png.png_read_update_info(C.Struct, C.Info);
-  if (quint64(W) * H > (quint64(1) << 28)) Png.png_error(C.Struct, "Image too large");
   Image = QImage(int(W), int(H), Alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (Image.isNull()) Png.png_error(C.Struct, "Not enough memory for the image");
   Rows.resize(H);
@@ -217,8 +225,10 @@ void TPNGImage::LoadFromStream(TStream* Stream) {
   C.In = &Bytes;
   QImage Image;
   std::vector<png_bytep> Rows;
-  if (!PngReadRows(C, Image, Rows))
+  if (!PngReadRows(C, Image, Rows)) {
+    if (C.TooLarge) CheckPictureSize(C.Width, C.Height);
     throw EInvalidGraphic(QStringLiteral("libpng error: %1").arg(QString::fromLocal8Bit(C.Message)));
+  }
   FData = Bytes;
   FImage = Image;
   Changed();

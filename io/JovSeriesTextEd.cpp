@@ -2,10 +2,12 @@
 #include "JovSeriesTextEd.h"
 
 #include <QScopeGuard>
+#include <QStringDecoder>
 #include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -334,33 +336,82 @@ void TSeriesTextSource::ParseLines(TStrings* Lines) {
   });
 }
 
+namespace {
+
+// The text of a stream in pieces of UTF-8: a byte-order mark of UTF-8 is skipped, one of
+// UTF-16 (either order) makes the rest be read as UTF-16 and handed on as UTF-8.
+class TTextPieces {
+ public:
+  explicit TTextPieces(TStream* Stream) : FStream(Stream) {}
+
+  // Appends the next piece to Buffer; false at the end of the stream.
+  bool Next(std::string& Buffer) {
+    constexpr Int64 Chunk = 1 << 20;
+    if (!FDecoder) {
+      const size_t keep = Buffer.size();
+      Buffer.resize(keep + size_t(Chunk));
+      const Int64 got = std::max<Int64>(FStream->Read(Buffer.data() + keep, Chunk), 0);
+      Buffer.resize(keep + size_t(got));
+      if (FFirst) {
+        FFirst = false;
+        std::string_view head(Buffer.data() + keep, size_t(got));
+        if (head.substr(0, 3) == "\xEF\xBB\xBF") {
+          Buffer.erase(keep, 3);
+        } else if (head.substr(0, 2) == "\xFF\xFE" || head.substr(0, 2) == "\xFE\xFF") {
+          FDecoder.emplace(head[0] == '\xFF' ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+          const QByteArray rest(head.data() + 2, qsizetype(head.size() - 2));
+          Buffer.resize(keep);
+          Append(Buffer, rest);
+        }
+      }
+      return got > 0;
+    }
+    QByteArray raw(qsizetype(Chunk), Qt::Uninitialized);
+    const Int64 got = std::max<Int64>(FStream->Read(raw.data(), Chunk), 0);
+    raw.resize(qsizetype(got));
+    Append(Buffer, raw);
+    return got > 0;
+  }
+
+ private:
+  void Append(std::string& Buffer, const QByteArray& Raw) {
+    const QByteArray utf8 = QString(FDecoder->decode(Raw)).toUtf8();
+    Buffer.append(utf8.constData(), size_t(utf8.size()));
+  }
+
+  TStream* FStream;
+  bool FFirst = true;
+  std::optional<QStringDecoder> FDecoder;
+};
+
+}  // namespace
+
 void TSeriesTextSource::LoadFromStream(TStream* Stream) {
   TJovSeriesSourceFile::LoadFromStream(Stream);
   TChartSeries* series = Series();
   FillSeries(this, series, [&](TTextParser& P) {
-    constexpr Int64 Chunk = 1 << 20;
+    TTextPieces pieces(Stream);
     std::string buf;  // the unfinished line, then the next piece after it
     int lineNo = 0;
-    bool first = true;
     bool afterCR = false;  // a CR ended the last piece: an LF next belongs to it
     const int header = std::max(0, FHeaderLines);
+    auto tooLong = [&] {
+      throw ChartException(Format(MsgTextLineTooLong, {lineNo + 1, MaxTextLineLength}));
+    };
     auto line = [&](const char* p, size_t n) {
+      if (n > size_t(MaxTextLineLength)) tooLong();
       if (lineNo++ >= header) P.Line(p, n);
     };
     for (;;) {
+      // The kept part holds no line end: the scan goes on where it stopped.
       const size_t keep = buf.size();
-      buf.resize(keep + size_t(Chunk));
-      const Int64 got = Stream->Read(buf.data() + keep, Chunk);
-      buf.resize(keep + size_t(std::max<Int64>(got, 0)));
-      size_t at = 0;
-      if (first && buf.size() >= 3 && buf.compare(0, 3, "\xEF\xBB\xBF") == 0) at = 3;
-      first = false;
-      if (afterCR && keep == 0 && at < buf.size()) {
-        if (buf[at] == '\n') ++at;
+      const bool more = pieces.Next(buf);
+      size_t start = 0;
+      if (afterCR && keep == 0 && !buf.empty()) {
+        if (buf[0] == '\n') start = 1;
         afterCR = false;
       }
-      size_t start = at;
-      for (size_t i = at; i < buf.size(); ++i) {
+      for (size_t i = std::max(keep, start); i < buf.size(); ++i) {
         const char c = buf[i];
         if (c != '\n' && c != '\r') continue;
         line(buf.data() + start, i - start);
@@ -373,10 +424,11 @@ void TSeriesTextSource::LoadFromStream(TStream* Stream) {
         }
         start = i + 1;
       }
-      if (got <= 0) {
+      if (!more) {
         if (start < buf.size()) line(buf.data() + start, buf.size() - start);
         break;
       }
+      if (buf.size() - start > size_t(MaxTextLineLength)) tooLong();
       buf.erase(0, start);
     }
   });

@@ -7,6 +7,11 @@
 
 #include "JovURL.h"
 
+// The longest line a text source reads from a stream, in bytes of UTF-8; a longer one
+// is refused (ChartException, MsgTextLineTooLong), so that a text without line ends
+// cannot take memory without bound.
+constexpr int MaxTextLineLength = 16 << 20;
+
 class TSeriesTextField;
 // Turns the column text into the value in place of the built-in conversion.
 using TSeriesTextGetValue = std::function<void(TSeriesTextField* Field, const QString& Text, double& Value)>;

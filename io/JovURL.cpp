@@ -6,6 +6,7 @@
 
 #include <QScopeGuard>
 #include <memory>
+#include <string_view>
 
 #include "JovConst.h"
 #include "JovStore.h"
@@ -22,7 +23,29 @@ struct TDownload {
   TStream* Stream;
   Int64 Received = 0;
   bool TooLarge = false;
+  Int64 HeaderBytes = 0;  // of the response being received
+  bool HeaderEnded = false;
+  bool HeaderTooLarge = false;
 };
+
+// Counts the header of each response (a redirect starts a new one); one beyond the
+// limit ends the transfer.
+size_t ReadHeader(char* Data, size_t Size, size_t Count, void* User) {
+  auto* d = static_cast<TDownload*>(User);
+  const size_t n = Size * Count;
+  const std::string_view line(Data, n);
+  if (line.substr(0, 5) == "HTTP/") {
+    d->HeaderBytes = 0;
+    d->HeaderEnded = false;
+  }
+  d->HeaderBytes += Int64(n);
+  if (d->HeaderBytes > DownloadHeaderLimit) {
+    d->HeaderTooLarge = true;
+    return 0;
+  }
+  if (line == "\r\n" || line == "\n") d->HeaderEnded = true;
+  return n;
+}
 
 size_t WriteDownload(char* Data, size_t Size, size_t Count, void* User) {
   auto* d = static_cast<TDownload*>(User);
@@ -75,19 +98,27 @@ int DownloadURL(const QString& URL, TStream* Stream) {
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, DownloadBufferSize);
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(DownloadSizeLimit));
-  // A stalled transfer ends, a slow but moving one goes on.
+  // The whole transfer is bounded, so that a server sending a trickle cannot hold it.
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(DownloadTimeout));
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(DownloadTimeout));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(DownloadTimeout));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteDownload);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &d);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &ReadHeader);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &d);
   CURLcode code = curl_easy_perform(curl);
   if (d.TooLarge) code = CURLE_FILESIZE_EXCEEDED;
+  // libcurl refuses one header line beyond its own buffer as out of memory.
+  if (d.HeaderTooLarge || (code == CURLE_OUT_OF_MEMORY && !d.HeaderEnded)) {
+    Stream->SetPosition(0);
+    return DownloadHeaderTooLarge;
+  }
   Stream->SetPosition(0);
   return int(code);
 }
 
 QString InternetErrorText(int Code) {
+  if (Code == DownloadHeaderTooLarge)
+    return QStringLiteral("The server's response header is larger than %1 KB").arg(DownloadHeaderLimit / 1024);
   if (Code < 0) return QString();
   QString text = QString::fromUtf8(curl_easy_strerror(CURLcode(Code)));
   while (!text.isEmpty() && (text.back() <= QLatin1Char(' ') || text.back() == QLatin1Char('.'))) text.chop(1);

@@ -8,17 +8,21 @@
 #include "JoEngine.h"
 
 // Download settings: a download larger than DownloadSizeLimit bytes is refused
-// (CURLE_FILESIZE_EXCEEDED), and one that cannot connect, or receives nothing, for
-// DownloadTimeout seconds is given up (CURLE_OPERATION_TIMEDOUT).
+// (CURLE_FILESIZE_EXCEEDED), and one that has not ended DownloadTimeout seconds after
+// it began is given up (CURLE_OPERATION_TIMEDOUT), however slowly the data still comes.
 extern Int64 DownloadSizeLimit;
 extern int DownloadTimeout;
+// A response header larger than DownloadHeaderLimit bytes ends the download with the
+// code DownloadHeaderTooLarge, which InternetErrorText describes.
+constexpr Int64 DownloadHeaderLimit = 100 * 1024;
+constexpr int DownloadHeaderTooLarge = -2;
 
 // Whether Text, trimmed, starts with "http://", "https://" or "ftp://" (any case).
 bool IsURL(const QString& Text);
 // Fetches URL into Stream (rewound first): 0 on success, the stream then holding exactly
 // the downloaded bytes at position 0; else libcurl's error code (an HTTP error status,
 // a transfer cut short, the size limit and the time-out are errors), or -1 when the
-// internet library cannot start.
+// internet library cannot start, or DownloadHeaderTooLarge.
 int DownloadURL(const QString& URL, TStream* Stream);
 // The library's description of Code, without trailing blanks, control characters or
 // full stops.

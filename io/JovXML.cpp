@@ -3,7 +3,9 @@
 #include "JovXML.h"
 
 #include <QScopeGuard>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
+#include <cstring>
 #include <vector>
 
 #include "JovConst.h"
@@ -32,6 +34,89 @@ struct TJovXMLDocument {
 };
 
 namespace {
+
+// Qt's reader compares each attribute of an element with all before it, so that an
+// element of many attributes takes time with their square; the document's shape is
+// checked against these limits in one pass before the reader sees it.
+template <class TChar>
+void CheckShape(const TChar* P, size_t N) {
+  size_t i = 0;
+  int depth = 0, line = 1;
+  auto at = [&](const char* Text) {
+    for (size_t k = 0; Text[k]; ++k)
+      if (i + k >= N || P[i + k] != TChar(uchar(Text[k]))) return false;
+    return true;
+  };
+  auto skipPast = [&](const char* End) {
+    while (i < N && !at(End)) line += P[i++] == TChar('\n');
+    i = std::min(N, i + std::strlen(End));
+  };
+  auto fail = [&](const QString& What) { TJovXMLSource::XMLError(QStringLiteral("%1 (line %2)").arg(What).arg(line)); };
+  while (i < N) {
+    if (P[i] != TChar('<')) {
+      line += P[i++] == TChar('\n');
+      continue;
+    }
+    if (at("<!--")) {
+      skipPast("-->");
+    } else if (at("<![CDATA[")) {
+      skipPast("]]>");
+    } else if (at("<?")) {
+      skipPast("?>");
+    } else if (at("<!")) {
+      // A document type: its internal subset may hold ">" inside brackets.
+      int brackets = 0;
+      for (++i; i < N; ++i) {
+        const TChar c = P[i];
+        line += c == TChar('\n');
+        if (c == TChar('[')) ++brackets;
+        else if (c == TChar(']')) --brackets;
+        else if (c == TChar('>') && brackets <= 0) break;
+      }
+      ++i;
+    } else if (at("</")) {
+      --depth;
+      skipPast(">");
+    } else {
+      int attributes = 0;
+      TChar quote = 0;
+      bool closed = false;
+      for (++i; i < N; ++i) {
+        const TChar c = P[i];
+        line += c == TChar('\n');
+        if (quote) {
+          if (c == quote) quote = 0;
+        } else if (c == TChar('"') || c == TChar('\'')) {
+          quote = c;
+        } else if (c == TChar('=')) {
+          if (++attributes > MaxXMLAttributes)
+            fail(QStringLiteral("An element has more than %1 attributes").arg(MaxXMLAttributes));
+        } else if (c == TChar('>')) {
+          closed = P[i - 1] == TChar('/');
+          break;
+        }
+      }
+      ++i;
+      if (depth + 1 > MaxXMLDepth) fail(QStringLiteral("Elements are nested deeper than %1 levels").arg(MaxXMLDepth));
+      if (!closed) ++depth;
+    }
+  }
+}
+
+void CheckShape(const QByteArray& Bytes) {
+  const auto* p = reinterpret_cast<const uchar*>(Bytes.constData());
+  const qsizetype n = Bytes.size();
+  // UTF-16, told by its byte-order mark or by the "<" it starts with, is scanned as text.
+  const bool le = n >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == '<' && p[1] == 0));
+  const bool be = n >= 2 && ((p[0] == 0xFE && p[1] == 0xFF) || (p[0] == 0 && p[1] == '<'));
+  if (le || be) {
+    QStringDecoder decode(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+    const QString text = decode(Bytes);
+    CheckShape(reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size()));
+    return;
+  }
+  CheckShape(p, size_t(n));
+}
 
 std::unique_ptr<TJovXMLDocument> ParseDocument(QXmlStreamReader& Reader) {
   auto doc = std::make_unique<TJovXMLDocument>();
@@ -224,7 +309,9 @@ void TJovXMLSource::LoadFromStream(TStream* Stream) {
 void TJovXMLSource::LoadDocument() {
   ReleaseDocument();
   if (FXML->Count() > 0) {
-    QXmlStreamReader reader(FXML->Text());
+    const QString text = FXML->Text();
+    CheckShape(reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size()));
+    QXmlStreamReader reader(text);
     FDocument = ParseDocument(reader);
     return;
   }
@@ -234,6 +321,7 @@ void TJovXMLSource::LoadDocument() {
   }
   LoadFileName();
   auto drop = qScopeGuard([this] { FBytes.clear(); });
+  CheckShape(FBytes);
   QXmlStreamReader reader(FBytes);
   FDocument = ParseDocument(reader);
 }

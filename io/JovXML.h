@@ -10,6 +10,12 @@
 
 struct TJovXMLDocument;
 
+// The largest document shape read: elements nested at most MaxXMLDepth deep, each with
+// at most MaxXMLAttributes attributes; beyond them the document is refused
+// (ChartException "Plotvane XML: ...") before it is parsed.
+constexpr int MaxXMLDepth = 256;
+constexpr int MaxXMLAttributes = 1024;
+
 class TJovXMLSource : public TJovSeriesSourceFile {
   Q_OBJECT
   Q_PROPERTY(TCustomChart* Chart READ Chart WRITE SetChart)

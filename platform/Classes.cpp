@@ -153,6 +153,34 @@ bool IsPropertyStored(const QObject* Instance, const char* PropName) {
 
 // ---- TComponent -------------------------------------------------------------------
 
+namespace {
+
+// Names compare as SameText does: ASCII letters without case.
+QString NameKey(const QString& Name) {
+  QString k = Name;
+  for (QChar& c : k)
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
+  return k;
+}
+
+// Links are unique in a list and mostly undone in reverse order: searched from the end.
+void DropOne(QList<TComponent*>& List, const TComponent* Item) {
+  const qsizetype i = List.lastIndexOf(const_cast<TComponent*>(Item));
+  if (i >= 0) List.removeAt(i);
+}
+
+}  // namespace
+
+void TComponent::IndexName(TComponent* AComponent) {
+  if (!AComponent->FName.isEmpty()) FNames.insert(NameKey(AComponent->FName), AComponent);
+}
+
+void TComponent::UnindexName(TComponent* AComponent) {
+  if (AComponent->FName.isEmpty()) return;
+  const auto it = FNames.find(NameKey(AComponent->FName));
+  if (it != FNames.end() && it.value() == AComponent) FNames.erase(it);
+}
+
 TComponent::TComponent(TComponent* AOwner) : TPersistent(nullptr) {
   if (AOwner) AOwner->InsertComponent(this);
 }
@@ -162,8 +190,8 @@ TComponent::~TComponent() {
   // Components with the same owner hear of it through the owner's Notification.
   while (!FFreeNotifies.isEmpty()) {
     TComponent* c = FFreeNotifies.takeLast();
-    c->FFreeNotifies.removeAll(this);
-    if (!FOwner || c->FOwner != FOwner) c->Notification(this, opRemove);
+    DropOne(c->FFreeNotifies, this);
+    if (!FOwner || c->FOwner != FOwner || !c->FHearsSiblings) c->Notification(this, opRemove);
   }
   DestroyComponents();
   if (FOwner) FOwner->RemoveComponent(this);
@@ -181,18 +209,38 @@ void TComponent::SetComponentIndex(int Value) {
   if (!FOwner) return;
   const int cur = ComponentIndex();
   Value = qBound(0, Value, int(FOwner->FComponents.size()) - 1);
-  if (cur >= 0 && cur != Value) FOwner->FComponents.move(cur, Value);
+  if (cur >= 0 && cur != Value) {
+    FOwner->FComponents.move(cur, Value);
+    FOwner->FHearing.clear();
+    for (TComponent* c : std::as_const(FOwner->FComponents))
+      if (c->FHearsSiblings) FOwner->FHearing.append(c);
+  }
+}
+
+void TComponent::SetHearsSiblings(bool Value) {
+  if (FHearsSiblings == Value) return;
+  FHearsSiblings = Value;
+  if (!FOwner) return;
+  if (!Value) {
+    DropOne(FOwner->FHearing, this);
+    return;
+  }
+  FOwner->FHearing.clear();
+  for (TComponent* c : std::as_const(FOwner->FComponents))
+    if (c->FHearsSiblings) FOwner->FHearing.append(c);
 }
 
 void TComponent::SetName(const QString& NewName) {
   if (FName == NewName) return;
   if (!NewName.isEmpty() && !IsValidIdent(NewName))
-    throw EComponentError(QStringLiteral("'%1' is not a valid component name.").arg(NewName));
+    throw EComponentError(QStringLiteral("'%1' is not a valid component name.").arg(QuotedInput(NewName)));
   if (FOwner)
     FOwner->ValidateRename(this, FName, NewName);
   else
     ValidateRename(nullptr, FName, NewName);
+  if (FOwner) FOwner->UnindexName(this);
   FName = NewName;
+  if (FOwner) FOwner->IndexName(this);
   setObjectName(NewName);
 }
 
@@ -206,14 +254,19 @@ void TComponent::ValidateRename(TComponent* AComponent, const QString& CurName, 
 
 void TComponent::FreeNotification(TComponent* AComponent) {
   if (!AComponent || AComponent == this) return;
-  if (!FFreeNotifies.contains(AComponent)) FFreeNotifies.append(AComponent);
-  if (!AComponent->FFreeNotifies.contains(this)) AComponent->FFreeNotifies.append(this);
+  // The links go both ways: the shorter list tells whether they are there.
+  const bool linked = FFreeNotifies.size() <= AComponent->FFreeNotifies.size()
+                          ? FFreeNotifies.contains(AComponent)
+                          : AComponent->FFreeNotifies.contains(this);
+  if (linked) return;
+  FFreeNotifies.append(AComponent);
+  AComponent->FFreeNotifies.append(this);
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent) {
   if (!AComponent) return;
-  FFreeNotifies.removeAll(AComponent);
-  AComponent->FFreeNotifies.removeAll(this);
+  DropOne(FFreeNotifies, AComponent);
+  DropOne(AComponent->FFreeNotifies, this);
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
@@ -225,14 +278,18 @@ void TComponent::InsertComponent(TComponent* AComponent) {
     throw EComponentError(QStringLiteral("A component named %1 already exists.").arg(AComponent->FName));
   if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
   FComponents.append(AComponent);
+  if (AComponent->FHearsSiblings) FHearing.append(AComponent);
   AComponent->FOwner = this;
+  IndexName(AComponent);
   if (FComponentState.testFlag(csDesigning)) AComponent->SetDesigning(true);
   Notification(AComponent, opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->FOwner != this) return;
-  FComponents.removeAll(AComponent);
+  DropOne(FComponents, AComponent);
+  if (AComponent->FHearsSiblings) DropOne(FHearing, AComponent);
+  UnindexName(AComponent);
   AComponent->FOwner = nullptr;
   Notification(AComponent, opRemove);
 }
@@ -240,6 +297,8 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 void TComponent::DestroyComponents() {
   while (!FComponents.isEmpty()) {
     TComponent* c = FComponents.takeLast();
+    if (c->FHearsSiblings) DropOne(FHearing, c);
+    UnindexName(c);
     c->FOwner = nullptr;
     delete c;
   }
@@ -253,9 +312,7 @@ void TComponent::Destroying() {
 
 TComponent* TComponent::FindComponent(const QString& AName) const {
   if (AName.isEmpty()) return nullptr;
-  for (TComponent* c : FComponents)
-    if (SameText(c->FName, AName)) return c;
-  return nullptr;
+  return FNames.value(NameKey(AName), nullptr);
 }
 
 void TComponent::SetDesigning(bool Value, bool SetChildren) {
@@ -275,9 +332,9 @@ void TComponent::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
   // a handler may free components: re-check the index each time
-  for (int i = int(FComponents.size()) - 1; i >= 0; --i) {
-    if (i >= FComponents.size()) continue;
-    TComponent* c = FComponents[i];
+  for (int i = int(FHearing.size()) - 1; i >= 0; --i) {
+    if (i >= FHearing.size()) continue;
+    TComponent* c = FHearing[i];
     if (c != AComponent) c->Notification(AComponent, Operation);
   }
 }

@@ -18,6 +18,7 @@
 // gives the default converted to the property's type.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMetaObject>
 #include <QMetaProperty>
@@ -161,6 +162,12 @@ class TComponent : public TPersistent {
     Q_UNUSED(Child)
     Q_UNUSED(Order)
   }
+  // False takes the component out of its owner's broadcast of its siblings' coming and
+  // going (and its own components with it); it then hears the removal of the
+  // components it is linked to by FreeNotification, whoever owns them. For the many
+  // components of a kind that need nothing else, so that an owner of thousands stays
+  // linear.
+  void SetHearsSiblings(bool Value);
   // Raises the duplicate-name error when AComponent is owned here and NewName is taken.
   virtual void ValidateRename(TComponent* AComponent, const QString& CurName, const QString& NewName);
   void IncludeState(TComponentStateFlag Flag) { FComponentState |= Flag; }
@@ -171,10 +178,19 @@ class TComponent : public TPersistent {
   friend class TWriter;
 
  private:
+  void IndexName(TComponent* AComponent);
+  void UnindexName(TComponent* AComponent);
+
   TComponent* FOwner = nullptr;
   QList<TComponent*> FComponents;
+  // The named components by upper-case name, so that a form of thousands of
+  // components finds and checks names without walking the list.
+  QHash<QString, TComponent*> FNames;
+  // The owned components that hear their siblings, in the order of FComponents.
+  QList<TComponent*> FHearing;
   QList<TComponent*> FFreeNotifies;
   QString FName;
+  bool FHearsSiblings = true;
   qintptr FTag = 0;
   TComponentState FComponentState;
 };

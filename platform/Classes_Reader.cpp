@@ -532,7 +532,8 @@ TComponent* TReader::ReadComponent(TComponent* Component) {
   try {
     result->IncludeState(csLoading);
     result->IncludeState(csReading);
-    if (!FLoaded.contains(result)) FLoaded.append(result);
+    // A component made here is new to the list: no search of every one read before.
+    if (created || !FLoaded.contains(result)) FLoaded.append(result);
     if (!(flags & ffInherited) && result->Name() != name) {
       try {
         result->SetName(name);

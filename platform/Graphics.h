@@ -591,6 +591,17 @@ class TGraphic : public TPersistent {
 
 PLOTVANE_EXCEPTION(EInvalidGraphicOperation, Exception)
 
+// The largest picture any reader decodes and the editors load: at most MaxPictureSide
+// pixels a side and MaxPicturePixels in all (256 MB at 32 bits), checked on the size a
+// file announces before its pixels are decoded.
+constexpr int MaxPictureSide = 16384;
+constexpr Int64 MaxPicturePixels = Int64(64) * 1024 * 1024;
+bool PictureSizeAllowed(Int64 Width, Int64 Height);
+// "Picture too large: W x H pixels (at most ...)".
+QString PictureTooLargeMessage(Int64 Width, Int64 Height);
+// Raises EInvalidGraphic with that message when the size is not allowed.
+void CheckPictureSize(Int64 Width, Int64 Height);
+
 using TGraphicFactory = std::function<TGraphic*()>;
 
 class TBitmap : public TGraphic {

@@ -452,3 +452,22 @@ void TPicture::ReadData(TStream* Stream) {
   FGraphic = std::move(New);
   Changed();
 }
+
+// ---- Picture size limit ----
+
+bool PictureSizeAllowed(Int64 Width, Int64 Height) {
+  return Width >= 0 && Height >= 0 && Width <= MaxPictureSide && Height <= MaxPictureSide &&
+         Width * Height <= MaxPicturePixels;
+}
+
+QString PictureTooLargeMessage(Int64 Width, Int64 Height) {
+  return QStringLiteral("Picture too large: %1 x %2 pixels (at most %3 pixels a side and %4 pixels in all)")
+      .arg(Width)
+      .arg(Height)
+      .arg(MaxPictureSide)
+      .arg(MaxPicturePixels);
+}
+
+void CheckPictureSize(Int64 Width, Int64 Height) {
+  if (!PictureSizeAllowed(Width, Height)) throw EInvalidGraphic(PictureTooLargeMessage(Width, Height));
+}

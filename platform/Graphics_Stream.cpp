@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
+#include <cstdlib>
 #include <cstring>
 
 #include "Graphics.h"
@@ -30,6 +31,36 @@ TPixelFormat FormatOfBitCount(int Bits, const QImage& Img) {
   }
 }
 
+// Refuses, before anything is decoded, a bitmap larger than the picture limit. Gives the
+// bytes an uncompressed bitmap's pixels end at (0 when unknown), so that one whose file
+// ends before them is refused: the decoder would fill the missing rows with nothing.
+Int64 CheckBitmapHeader(const QByteArray& Bytes) {
+  const auto* p = reinterpret_cast<const uchar*>(Bytes.constData());
+  if (Bytes.size() < 14 + 12) throw EInvalidGraphic(InvalidBitmap);
+  const quint32 InfoSize = qFromLittleEndian<quint32>(p + 14);
+  Int64 Width, Height;
+  int Bits, Compression = 0;
+  if (InfoSize == 12) {
+    Width = qFromLittleEndian<quint16>(p + 18);
+    Height = qFromLittleEndian<quint16>(p + 20);
+    Bits = qFromLittleEndian<quint16>(p + 24);
+  } else {
+    if (InfoSize < 40 || Bytes.size() < 14 + 40) return 0;  // the decoder tells the damage
+    Width = std::abs(Int64(qFromLittleEndian<qint32>(p + 18)));
+    Height = std::abs(Int64(qFromLittleEndian<qint32>(p + 22)));
+    Bits = qFromLittleEndian<quint16>(p + 28);
+    Compression = int(qFromLittleEndian<quint32>(p + 30));
+  }
+  CheckPictureSize(Width, Height);
+  // Run-length and embedded pictures have no size to check here.
+  if (Compression != 0 && Compression != 3 && Compression != 6) return 0;
+  if (Bits != 1 && Bits != 4 && Bits != 8 && Bits != 16 && Bits != 24 && Bits != 32) return 0;
+  const Int64 Offset = qFromLittleEndian<quint32>(p + 10);
+  if (Offset < 14 + Int64(InfoSize)) return 0;
+  const Int64 RowBytes = ((Width * Bits + 31) / 32) * 4;
+  return Offset + RowBytes * Height;
+}
+
 }  // namespace
 
 void TBitmap::LoadFromStream(TStream* Stream) {
@@ -44,6 +75,20 @@ void TBitmap::LoadFromStream(TStream* Stream) {
   QByteArray Bytes(reinterpret_cast<const char*>(Header), 14);
   Bytes.resize(14 + Count);
   Stream->ReadBuffer(Bytes.data() + 14, Count);
+  const Int64 Needed = CheckBitmapHeader(Bytes);
+  if (Needed > Bytes.size()) {
+    // A file size in the header too small for the pixels: the stream may hold them.
+    const Int64 More = std::min(Needed - Int64(Bytes.size()), Stream->Size() - Stream->Position());
+    const qsizetype At = Bytes.size();
+    if (More > 0) {
+      Bytes.resize(At + qsizetype(More));
+      Stream->ReadBuffer(Bytes.data() + At, More);
+    }
+    if (Needed > Bytes.size())
+      throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid: the file ends after %1 of its %2 bytes")
+                                .arg(Bytes.size())
+                                .arg(Needed));
+  }
   QBuffer Buffer(&Bytes);
   Buffer.open(QIODevice::ReadOnly);
   QImageReader Reader(&Buffer, "BMP");

@@ -1707,7 +1707,18 @@ void TMetafile::LoadFromStream(TStream* Stream) {
   } else {
     throw EInvalidGraphic(SInvalidMetafile);
   }
+  // The size the header gives is the size it is drawn and copied at: beyond the
+  // picture limit it is refused, the metafile keeping what it had.
+  const int OldWidth = FWidth, OldHeight = FHeight, OldMMWidth = FMMWidth, OldMMHeight = FMMHeight;
   SetSizeFromHeader(Data, Enhanced);
+  if (!PictureSizeAllowed(FWidth, FHeight)) {
+    const QString Message = PictureTooLargeMessage(FWidth, FHeight);
+    FWidth = OldWidth;
+    FHeight = OldHeight;
+    FMMWidth = OldMMWidth;
+    FMMHeight = OldMMHeight;
+    throw EInvalidGraphic(Message);
+  }
   FEnhanced = Enhanced;
   FEmf = Enhanced ? Data : QByteArray();
   FWmf = Enhanced ? QByteArray() : Data;

@@ -231,6 +231,14 @@ bool IsValidIdent(const QString& Ident) {
   return true;
 }
 
+QString QuotedInput(const QString& S) {
+  if (S.size() <= QuotedInputLength) return S;
+  qsizetype n = QuotedInputLength;
+  // Never half a surrogate pair.
+  if (S[n - 1].isHighSurrogate()) --n;
+  return S.left(n) + QStringLiteral("...");
+}
+
 // ---- Integers ---------------------------------------------------------------------
 
 QString IntToStr(int Value) { return QString::number(Value); }
@@ -293,7 +301,7 @@ bool ParseInteger(const QString& S, int Bits, Int64& Value) {
 }
 
 [[noreturn]] void RaiseInteger(const QString& S) {
-  throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(S));
+  throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(QuotedInput(S)));
 }
 
 }  // namespace
@@ -803,7 +811,7 @@ bool TryStrToFloat(const QString& S, double& Value) {
 double StrToFloat(const QString& S) {
   double v;
   if (!TryStrToFloat(S, v))
-    throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(S));
+    throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(QuotedInput(S)));
   return v;
 }
 
@@ -1445,20 +1453,20 @@ bool TryStrToDateTime(const QString& S, TDateTime& Value) {
 
 TDateTime StrToDate(const QString& S) {
   TDateTime v;
-  if (!TryStrToDate(S, v)) throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(S));
+  if (!TryStrToDate(S, v)) throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(QuotedInput(S)));
   return v;
 }
 
 TDateTime StrToTime(const QString& S) {
   TDateTime v;
-  if (!TryStrToTime(S, v)) throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(S));
+  if (!TryStrToTime(S, v)) throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(QuotedInput(S)));
   return v;
 }
 
 TDateTime StrToDateTime(const QString& S) {
   TDateTime v;
   if (!TryStrToDateTime(S, v))
-    throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(S));
+    throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(QuotedInput(S)));
   return v;
 }
 

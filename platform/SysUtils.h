@@ -105,6 +105,11 @@ QString TrimRight(const QString& S);
 // A letter or underscore, then letters, digits or underscores.
 bool IsValidIdent(const QString& Ident);
 
+// The input a conversion message quotes: at most QuotedInputLength characters of S,
+// then "..." when S is longer, so that a huge field never becomes a huge message.
+constexpr int QuotedInputLength = 64;
+QString QuotedInput(const QString& S);
+
 // ---- Integers ---------------------------------------------------------------------
 
 QString IntToStr(int Value);

@@ -22,10 +22,9 @@ QString PictureDialogFilter();
 // The same from a filter of the platform's form.
 QString PictureDialogFilter(const QString& PlatformFilter);
 
-// The largest picture file and picture the editors load from a user's file.
+// The largest picture file the editors load from a user's file; the largest picture is
+// the platform's (MaxPictureSide, MaxPicturePixels), which every picture reader keeps.
 constexpr qint64 MaxPictureFileSize = 64 * 1024 * 1024;
-constexpr int MaxPictureSide = 16384;
-constexpr qint64 MaxPicturePixels = 64 * 1024 * 1024;
 
 // Loads the file into Picture, refusing (EInvalidGraphic with a clear message, Picture
 // unchanged) a file too large, a picture whose header announces too many pixels, and

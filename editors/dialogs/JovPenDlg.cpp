@@ -274,7 +274,7 @@ void TJovUpDown::ShowRefusal() {
   int v = 0;
   const QString message = TryStrToInt(text, v)
                               ? Format(QStringLiteral("Value must be between %d and %d"), {minimum(), maximum()})
-                              : Format(QStringLiteral("'%s' is not a valid integer value"), {text});
+                              : Format(QStringLiteral("'%s' is not a valid integer value"), {QuotedInput(text)});
   Application()->ShowException(EConvertError(message));
 }
 

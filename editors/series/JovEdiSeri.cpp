@@ -990,7 +990,7 @@ void TFormJovSeries::ESamplesChange() {
     }
     const QString message = TryStrToInt(text, n)
                                 ? Format(QStringLiteral("Value must be between %d and %d"), {0, 2147483647})
-                                : Format(QStringLiteral("'%s' is not a valid integer value"), {text});
+                                : Format(QStringLiteral("'%s' is not a valid integer value"), {QuotedInput(text)});
     Application()->ShowException(EConvertError(message));
     return;
   }

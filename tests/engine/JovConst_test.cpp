@@ -45,15 +45,15 @@ class JovConstTest : public ::testing::Test {
 
 TEST_F(JovConstTest, TablesHoldEachVariableOnceUnderItsName) {
   EXPECT_EQ(JovConstTexts().size(), 264u);
-  EXPECT_EQ(JovQenCoTexts().size(), 199u);
+  EXPECT_EQ(JovQenCoTexts().size(), 200u);
   QSet<QString> Names;
   QSet<QString*> Vars;
   for (const auto& [Name, Var] : AllTexts()) {
     Names.insert(QString::fromLatin1(Name));
     Vars.insert(Var);
   }
-  EXPECT_EQ(Names.size(), 463);
-  EXPECT_EQ(Vars.size(), 463);
+  EXPECT_EQ(Names.size(), 464);
+  EXPECT_EQ(Vars.size(), 464);
   EXPECT_EQ(JovConstTexts().front().second, &MsgLegalNotice);
   EXPECT_EQ(JovConstTexts().back().second, &MsgConnection);
   EXPECT_EQ(JovQenCoTexts().front().second, &MsgGalleryPolar);

@@ -140,6 +140,21 @@ TEST(ChartImage, LoadingReplacesSeriesAndDamagedFilesAreRefused) {
   EXPECT_TRUE(Picture.Empty());
 }
 
+TEST(ChartImage, AChartStoredBeyondThePictureLimitIsRefused) {
+  QTemporaryDir Dir;
+  auto Chart = MakeChart(20000, 30);
+  const QString Name = Dir.filePath(QStringLiteral("wide.jov"));
+  WriteChartToFile(Chart.get(), Name);
+  TPicture Picture;
+  try {
+    Picture.LoadFromFile(Name);
+    ADD_FAILURE() << "accepted";
+  } catch (const EInvalidGraphic& E) {
+    EXPECT_EQ(E.Message(), PictureTooLargeMessage(20000, 30));
+  }
+  EXPECT_TRUE(Picture.Empty());
+}
+
 TEST(ChartImage, OwnershipAndAssign) {
   TChartImage Empty;
   EXPECT_TRUE(Empty.Empty());

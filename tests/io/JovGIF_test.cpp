@@ -133,3 +133,59 @@ TEST(GIFPicture, OpensThroughTheRegistryAndRefusesDamagedFiles) {
     EXPECT_EQ(P.Width(), 40);
   }
 }
+
+namespace {
+
+// A GIF of a Screen x Screen screen holding one image W x H at Left, 0, two colours,
+// its pixels as giflib's encoder writes an 8 x 8 image of index 0.
+QByteArray GifOf(int Screen, int Left, int W, int H) {
+  QByteArray B("GIF87a");
+  auto word = [&B](int V) {
+    B += char(V & 0xFF);
+    B += char(V >> 8);
+  };
+  word(Screen);
+  word(Screen);
+  B += QByteArray("\x80\x00\x00" "\x00\x00\x00" "\xFF\xFF\xFF", 9);
+  B += '\x2C';
+  word(Left);
+  word(0);
+  word(W);
+  word(H);
+  B += QByteArray("\x00\x02\x07\x84\x8F\xA9\xCB\xED\x5D\x00\x00\x3B", 12);
+  return B;
+}
+
+}  // namespace
+
+TEST(GIFPicture, ImagesBeyondTheLimitOrTheirScreenAreRefusedWithWhatIsWrong) {
+  QTemporaryDir Dir;
+  const QString Name = Dir.filePath(QStringLiteral("p.gif"));
+  TPicture P;
+  ASSERT_TRUE(WriteTestFile(Name, GifOf(8, 0, 8, 8)));
+  P.LoadFromFile(Name);
+  EXPECT_EQ(P.Width(), 8);
+  const struct {
+    QByteArray Bytes;
+    QString Says;
+  } cases[] = {
+      {GifOf(4, 0, 8, 8), QStringLiteral("GIF image is not valid: its image of 8 x 8 pixels at 0, 0 is larger than "
+                                         "its screen of 4 x 4 pixels")},
+      {GifOf(8, 4, 8, 8), QStringLiteral("GIF image is not valid: its image of 8 x 8 pixels at 4, 0 is larger than "
+                                         "its screen of 8 x 8 pixels")},
+      {GifOf(1, 0, 65535, 65535), PictureTooLargeMessage(65535, 65535)},
+      {GifOf(20000, 0, 8, 8), PictureTooLargeMessage(20000, 20000)},
+      {GifOf(8, 0, 0, 8), QStringLiteral("GIF image is not valid: it holds an image of no pixels")},
+  };
+  for (const auto& c : cases) {
+    const QString Bad = Dir.filePath(QStringLiteral("bad.gif"));
+    ASSERT_TRUE(WriteTestFile(Bad, c.Bytes));
+    try {
+      P.LoadFromFile(Bad);
+      ADD_FAILURE() << "no error for " << c.Says.toStdString();
+    } catch (const EInvalidGraphic& E) {
+      EXPECT_EQ(E.Message(), c.Says);
+    }
+    EXPECT_EQ(P.Width(), 8);
+  }
+}

@@ -112,6 +112,49 @@ TEST(JPEGPicture, OpensThroughTheRegistryAndRefusesDamagedFiles) {
   EXPECT_EQ(P.Width(), 50);  // unchanged
 }
 
+TEST(JPEGPicture, APictureBeyondTheLimitIsRefusedBeforeItIsDecoded) {
+  auto Chart = MakeChart(16, 16);
+  QTemporaryDir Dir;
+  const QString Name = Dir.filePath(QStringLiteral("c.jpg"));
+  TJPEGExportFormat F;
+  F.SetPanel(Chart.get());
+  F.SaveToFile(Name);
+  const QByteArray Good = FileBytes(Name);
+  // The frame header: baseline, or progressive.
+  qsizetype Frame = Good.indexOf(QByteArray("\xFF\xC0", 2));
+  if (Frame < 0) Frame = Good.indexOf(QByteArray("\xFF\xC2", 2));
+  ASSERT_GT(Frame, 0);
+  // The frame header's height and width (big-endian) made to announce W x H.
+  auto announcing = [&](int W, int H, qsizetype Keep) {
+    QByteArray B = Good.left(Keep);
+    B[Frame + 5] = char(H >> 8);
+    B[Frame + 6] = char(H);
+    B[Frame + 7] = char(W >> 8);
+    B[Frame + 8] = char(W);
+    return B;
+  };
+  const struct {
+    int W, H;
+    qsizetype Keep;
+  } cases[] = {{65500, 65500, Good.size()},
+               // Cut short a little after the scan starts: the header is whole.
+               {20000, 20000, Good.indexOf(QByteArray("\xFF\xDA", 2)) + 20},
+               {16385, 8, Good.size()}};
+  TPicture P;
+  P.LoadFromFile(Name);
+  for (const auto& c : cases) {
+    const QString Bad = Dir.filePath(QStringLiteral("huge.jpg"));
+    ASSERT_TRUE(WriteTestFile(Bad, announcing(c.W, c.H, c.Keep)));
+    try {
+      P.LoadFromFile(Bad);
+      ADD_FAILURE() << c.W << " x " << c.H << ": no error";
+    } catch (const EInvalidGraphic& E) {
+      EXPECT_EQ(E.Message(), PictureTooLargeMessage(c.W, c.H));
+    }
+    EXPECT_EQ(P.Width(), 16);
+  }
+}
+
 // What the encoder writes, as libjpeg's own tools read it: colour sampled 4:2:0 and
 // Huffman tables made for the picture (jpegtran's optimisation finds nothing to gain),
 // so the file is no larger than Qt's writer makes of the same pixels at that quality.

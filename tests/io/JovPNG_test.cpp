@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtEndian>
+
 #include "ExportTestUtil.h"
 
 using namespace ExportTest;
@@ -121,5 +123,43 @@ TEST(PNGPicture, OpensThroughTheRegistryAndRefusesDamagedFiles) {
       EXPECT_TRUE(E.Message().contains(QLatin1String(C.Says))) << C.File << ": " << E.Message();
     }
     EXPECT_EQ(P.Width(), 30) << C.File;
+  }
+}
+
+TEST(PNGPicture, APictureBeyondTheLimitIsRefusedBeforeItIsDecoded) {
+  auto Chart = MakeChart(8, 8);
+  QTemporaryDir Dir;
+  const QString Name = Dir.filePath(QStringLiteral("c.png"));
+  TPNGExportFormat F;
+  F.SetPanel(Chart.get());
+  F.SaveToFile(Name);
+  const QByteArray Good = FileBytes(Name);
+  // The header chunk's width and height (big-endian, at 16 and 20) changed, its CRC
+  // (over type and data, at 29) computed again, so that only the size is wrong.
+  auto announcing = [&](quint32 W, quint32 H) {
+    QByteArray B = Good;
+    auto* p = reinterpret_cast<uchar*>(B.data());
+    qToBigEndian<quint32>(W, p + 16);
+    qToBigEndian<quint32>(H, p + 20);
+    quint32 crc = 0xFFFFFFFFu;
+    for (int i = 12; i < 29; ++i) {
+      crc ^= p[i];
+      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    qToBigEndian<quint32>(crc ^ 0xFFFFFFFFu, p + 29);
+    return B;
+  };
+  TPicture P;
+  P.LoadFromFile(Name);
+  for (const auto& [W, H] : {std::pair{16384u, 16384u}, std::pair{16385u, 1u}, std::pair{9000u, 9000u}}) {
+    const QString Bad = Dir.filePath(QStringLiteral("huge.png"));
+    ASSERT_TRUE(WriteTestFile(Bad, announcing(W, H)));
+    try {
+      P.LoadFromFile(Bad);
+      ADD_FAILURE() << W << " x " << H << ": no error";
+    } catch (const EInvalidGraphic& E) {
+      EXPECT_EQ(E.Message(), PictureTooLargeMessage(W, H));
+    }
+    EXPECT_EQ(P.Width(), 8);
   }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "BubbleCh.h"
 #include "Chart.h"
 #include "JovConst.h"
@@ -189,6 +191,108 @@ TEST_F(JovSeriesTextEd, ALineLongerThanTheReadBufferIsOneLine) {
   ASSERT_EQ(Series->Count(), 2);
   EXPECT_EQ(Series->GetLabel(0), label);
   EXPECT_EQ(Series->YValues()->GetValue(1), 6);
+}
+
+namespace {
+
+// Count bytes of one letter with no line end, made as they are read: a line of any
+// length without the memory to hold it.
+class TEndlessLine : public TStream {
+ public:
+  explicit TEndlessLine(Int64 Count) : FCount(Count) {}
+  Int64 Read(void* Buffer, Int64 Count) override {
+    const Int64 n = std::max<Int64>(0, std::min(Count, FCount - FPos));
+    std::memset(Buffer, 'a', size_t(n));
+    FPos += n;
+    return n;
+  }
+  Int64 Write(const void*, Int64) override { return 0; }
+  Int64 Seek(Int64 Offset, Word Origin) override {
+    FPos = Origin == soFromBeginning ? Offset : Origin == soFromCurrent ? FPos + Offset : FCount + Offset;
+    return FPos;
+  }
+  Int64 FPos = 0;
+
+ private:
+  Int64 FCount;
+};
+
+}  // namespace
+
+TEST_F(JovSeriesTextEd, ALineBeyondTheLimitIsRefusedAfterReadingLittleMoreThanIt) {
+  Source->AddField(MsgText, 1);
+  // A gigabyte without a line end: refused once the line passes the limit.
+  TEndlessLine endless(Int64(1) << 30);
+  try {
+    Source->LoadFromStream(&endless);
+    FAIL() << "accepted";
+  } catch (const ChartException& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("SeriesText: Line 1 is longer than 16777216 bytes."));
+  }
+  EXPECT_LT(endless.FPos, Int64(MaxTextLineLength) + (Int64(4) << 20));
+  EXPECT_EQ(Series->Count(), 0);
+
+  // The limit itself is a line; the lines before a longer one stay.
+  Source->AddField(QStringLiteral("Y"), 2);
+  const std::string limit = std::string(size_t(MaxTextLineLength) - 2, 'b') + ",4";
+  std::string text = "x,1\n" + limit + "\ny,2\nc" + limit + "\nz,3\n";
+  TMemoryStream stream;
+  stream.WriteBuffer(text.data(), Int64(text.size()));
+  stream.SetPosition(0);
+  try {
+    Source->LoadFromStream(&stream);
+    FAIL() << "accepted";
+  } catch (const ChartException& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("SeriesText: Line 4 is longer than 16777216 bytes."));
+  }
+  ASSERT_EQ(Series->Count(), 3);
+  EXPECT_EQ(Series->GetLabel(1).size(), MaxTextLineLength - 2);
+  EXPECT_EQ(Series->YValues()->GetValue(1), 4);
+  EXPECT_EQ(Series->GetLabel(2), QStringLiteral("y"));
+}
+
+TEST_F(JovSeriesTextEd, AByteOrderMarkSaysHowTheTextIsStored) {
+  Source->AddField(MsgText, 1);
+  Source->AddField(QStringLiteral("Y"), 2);
+  const QString text = QStringLiteral("caf\u00E9,1.5\r\n\U0001F600,2\nz,3");
+  const QString want = QStringLiteral("(0,1.5,caf\u00E9) (1,2,\U0001F600) (2,3,z)");
+  auto utf16 = [&](bool Little) {
+    QByteArray b(Little ? "\xFF\xFE" : "\xFE\xFF", 2);
+    for (QChar c : text) {
+      const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+      b += Little ? lo : hi;
+      b += Little ? hi : lo;
+    }
+    return b;
+  };
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+  } cases[] = {
+      {"UTF-8", text.toUtf8()},
+      {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+      {"UTF-16 little-endian", utf16(true)},
+      {"UTF-16 big-endian", utf16(false)},
+  };
+  for (const auto& c : cases) {
+    TMemoryStream stream;
+    stream.WriteBuffer(c.Bytes.constData(), c.Bytes.size());
+    stream.SetPosition(0);
+    Source->LoadFromStream(&stream);
+    EXPECT_EQ(Points(Series), want) << c.Name;
+  }
+  // A UTF-16 file longer than one read, its units and pairs cut between the reads.
+  QString many;
+  for (int i = 0; i < 200000; ++i) many += QStringLiteral("\U0001F600%1,%1\n").arg(i);
+  TMemoryStream stream;
+  QByteArray b("\xFF\xFE", 2);
+  b.append(reinterpret_cast<const char*>(many.utf16()), many.size() * 2);
+  stream.WriteBuffer(b.constData(), b.size());
+  stream.SetPosition(0);
+  Source->LoadFromStream(&stream);
+  ASSERT_EQ(Series->Count(), 200000);
+  EXPECT_EQ(Series->GetLabel(199999), QStringLiteral("\U0001F600199999"));
+  EXPECT_EQ(Series->YValues()->GetValue(123457), 123457);
 }
 
 TEST_F(JovSeriesTextEd, WhatTheTextExporterWritesReadsBack) {

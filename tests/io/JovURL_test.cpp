@@ -90,6 +90,9 @@ TEST_F(JovURLDownload, FailuresAreErrorCodesNotData) {
       {Servers->Refused(QStringLiteral("https")), CURLE_COULDNT_CONNECT},
       {Servers->Refused(QStringLiteral("ftp")), CURLE_COULDNT_CONNECT},
       {Servers->Http(QStringLiteral("stall")), CURLE_OPERATION_TIMEDOUT},
+      // Two bytes a second keep a transfer moving: the time-out bounds it all the same.
+      {Servers->Http(QStringLiteral("trickle")), CURLE_OPERATION_TIMEDOUT},
+      {Servers->Http(QStringLiteral("bigheader")), DownloadHeaderTooLarge},
       {Servers->Http(QStringLiteral("half/points.xml")), CURLE_PARTIAL_FILE},
       {Servers->Http(QStringLiteral("missing.txt")), CURLE_HTTP_RETURNED_ERROR},
       {Servers->Ftp(QStringLiteral("missing.txt")), CURLE_REMOTE_FILE_NOT_FOUND},
@@ -99,6 +102,23 @@ TEST_F(JovURLDownload, FailuresAreErrorCodesNotData) {
   for (const auto& c : cases) {
     TMemoryStream m;
     EXPECT_EQ(DownloadURL(c.Url, &m), c.Code) << c.Url.toStdString();
+  }
+}
+
+TEST_F(JovURLDownload, AHugeResponseHeaderIsReportedAsSuchNotAsMemory) {
+  TChart chart(nullptr);
+  TLineSeries series(nullptr);
+  series.SetParentChart(&chart);
+  TSeriesTextSource source(nullptr);
+  source.SetSeries(&series);
+  source.SetFileName(Servers->Http(QStringLiteral("bigheader")));
+  try {
+    source.FillSeriesFromSource();
+    FAIL() << "no error";
+  } catch (const ChartException& E) {
+    const QString& text = E.Message();
+    EXPECT_TRUE(text.contains(QStringLiteral("response header is larger than 100 KB"))) << E.what();
+    EXPECT_FALSE(text.contains(QStringLiteral("memory"), Qt::CaseInsensitive)) << E.what();
   }
 }
 

@@ -175,6 +175,67 @@ TEST_F(JovXML, ErrorsLeaveTheSeriesAndTheChartAsTheyWere) {
   }
 }
 
+TEST_F(JovXML, DeepOrWideDocumentsAreRefusedBeforeTheyAreParsed) {
+  TLineSeries line(nullptr);
+  line.SetParentChart(Chart);
+  Source->SetSeries(&line);
+  // The series, its points and a point at the given depth, the point with Extra more
+  // attributes besides Y.
+  auto document = [](int Depth, int Extra) {
+    QString xml;
+    for (int i = 0; i < Depth - 3; ++i) xml += QStringLiteral("<a>");
+    xml += QStringLiteral("<series><points><point Y='7'");
+    for (int i = 0; i < Extra; ++i) xml += QStringLiteral(" a%1=\"1\"").arg(i);
+    xml += QStringLiteral("/></points></series>");
+    for (int i = 0; i < Depth - 3; ++i) xml += QStringLiteral("</a>");
+    return xml;
+  };
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("shape.xml"));
+  const struct {
+    int Depth, Extra;
+    const char* Message;  // nullptr: read
+  } cases[] = {
+      {MaxXMLDepth, MaxXMLAttributes - 1, nullptr},
+      {MaxXMLDepth + 1, 0, "Plotvane XML: Elements are nested deeper than 256 levels (line 1)"},
+      {1000000, 0, "Plotvane XML: Elements are nested deeper than 256 levels (line 1)"},
+      {3, MaxXMLAttributes, "Plotvane XML: An element has more than 1024 attributes (line 1)"},
+      {3, 200000, "Plotvane XML: An element has more than 1024 attributes (line 1)"},
+  };
+  for (const auto& c : cases) {
+    const QString xml = document(c.Depth, c.Extra);
+    ASSERT_TRUE(WriteTestFile(file, xml.toUtf8()));
+    // From the lines held in the source and from a file.
+    for (bool fromFile : {false, true}) {
+      SetXML(fromFile ? QString() : xml);
+      Source->SetFileName(fromFile ? file : QString());
+      line.Clear();
+      line.AddXY(4, 5);
+      try {
+        Source->FillSeriesFromSource();
+        EXPECT_EQ(c.Message, nullptr) << c.Depth << " " << c.Extra;
+        EXPECT_EQ(Points(&line), QStringLiteral("(0,7,)"));
+      } catch (const ChartException& e) {
+        ASSERT_NE(c.Message, nullptr) << e.Message().toStdString();
+        EXPECT_EQ(e.Message(), QString::fromLatin1(c.Message));
+        EXPECT_EQ(Points(&line), QStringLiteral("(4,5,)"));
+      }
+    }
+  }
+  // Markup inside comments, character data, instructions and attribute values is no
+  // element and no attribute.
+  QString quiet = QStringLiteral("<?xml version='1.0'?><!DOCTYPE chart [<!ENTITY e 'x'>]><chart>");
+  for (int i = 0; i < 300; ++i) quiet += QStringLiteral("<!-- <a> --><![CDATA[<b>]]><?p <c> ?>");
+  quiet += QStringLiteral("<series title='");
+  for (int i = 0; i < 2000; ++i) quiet += QStringLiteral("x=\"d>");
+  quiet += QStringLiteral("'><points><point Y='3'/></points></series></chart>");
+  SetXML(quiet);
+  Source->SetFileName(QString());
+  Source->FillSeriesFromSource();
+  EXPECT_EQ(Points(&line), QStringLiteral("(0,3,)"));
+  Source->SetSeries(nullptr);
+}
+
 TEST_F(JovXML, TitlesAreListedInDocumentOrder) {
   SetXML(QString::fromLatin1(TwoSeries));
   TStringList titles;

@@ -23,6 +23,7 @@ class TProbe : public TComponent {
     TComponent::Notification(AComponent, Operation);
   }
   void StartLoading() { IncludeState(csLoading); }
+  void HearSiblings(bool Value) { SetHearsSiblings(Value); }
   void CallLoaded() { Loaded(); }
   QStringList Heard;
   QStringList* Log = nullptr;
@@ -219,6 +220,51 @@ TEST(Component, NameRules) {
   owner->RemoveComponent(c);
   EXPECT_EQ(c->Owner(), nullptr);
   delete c;
+}
+
+TEST(Component, NamesAreFoundAfterRenamesMovesAndRemovals) {
+  auto owner = std::make_unique<TComponent>(nullptr);
+  auto other = std::make_unique<TComponent>(nullptr);
+  auto* a = NewProbe(owner.get(), "Alpha");
+  auto* b = NewProbe(owner.get(), "Beta");
+  a->SetName("Gamma");
+  other->InsertComponent(b);
+  auto* c = NewProbe(owner.get(), "Beta");  // the name is free again
+  const struct {
+    TComponent* Owner;
+    const char* Name;
+    TComponent* Found;
+  } cases[] = {
+      {owner.get(), "gamma", a}, {owner.get(), "GAMMA", a}, {owner.get(), "Alpha", nullptr},
+      {owner.get(), "beta", c},  {other.get(), "Beta", b},  {owner.get(), "", nullptr},
+  };
+  for (const auto& k : cases) EXPECT_EQ(k.Owner->FindComponent(QString::fromLatin1(k.Name)), k.Found) << k.Name;
+  delete c;
+  EXPECT_EQ(owner->FindComponent("Beta"), nullptr);
+  owner->RemoveComponent(a);
+  EXPECT_EQ(owner->FindComponent("Gamma"), nullptr);
+  a->SetName("Beta");  // no owner: nothing to clash with
+  delete a;
+}
+
+TEST(Component, AComponentOutOfTheBroadcastHearsWhatItIsLinkedTo) {
+  auto owner = std::make_unique<TProbe>(nullptr);
+  auto* quiet = NewProbe(owner.get(), "Quiet");
+  quiet->HearSiblings(false);
+  auto* loud = NewProbe(owner.get(), "Loud");
+  auto* source = NewProbe(owner.get(), "Source");
+  auto* stranger = NewProbe(owner.get(), "Stranger");
+  source->FreeNotification(quiet);
+  delete stranger;
+  delete source;
+  EXPECT_EQ(quiet->Heard, (QStringList{"-Source"}));  // once, through the link
+  // Inserted before they were named.
+  EXPECT_EQ(loud->Heard, (QStringList{"+", "+", "-Stranger", "-Source"}));
+  // Back in the broadcast it hears every sibling again, in the owner's order.
+  quiet->HearSiblings(true);
+  delete loud;
+  EXPECT_EQ(quiet->Heard.last(), "-Loud");
+  EXPECT_EQ(owner->Heard.last(), "-Loud");
 }
 
 TEST(Component, StatesAndTag) {

@@ -11,7 +11,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <climits>
+#include <cstdlib>
 
 #include "TestUtil.h"
 
@@ -882,6 +884,72 @@ TEST(Bitmap, BmpRoundTripKeepsFormatAndPixels) {
     EXPECT_EQ(E.Message(), QStringLiteral("Bitmap image is not valid"));
   }
   EXPECT_EQ(C.Width(), 7);  // unchanged
+}
+
+namespace {
+
+// The 54 bytes of a 24-bit bitmap's headers announcing Width x Height, then Pixels bytes.
+QByteArray BmpFile(qint32 Width, qint32 Height, int Pixels) {
+  QByteArray B(54, '\0');
+  auto put32 = [&B](int At, quint32 V) { qToLittleEndian<quint32>(V, reinterpret_cast<uchar*>(B.data()) + At); };
+  B[0] = 'B';
+  B[1] = 'M';
+  const quint32 row = quint32((Width * 24 + 31) / 32 * 4);
+  put32(2, 54 + row * quint32(std::abs(Height)));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, quint32(Width));
+  put32(22, quint32(Height));
+  B[26] = 1;
+  B[28] = 24;
+  return B + QByteArray(Pixels, '\x7F');
+}
+
+QString BitmapError(const QByteArray& Bytes) {
+  TMemoryStream S;
+  S.WriteBuffer(Bytes.constData(), Bytes.size());
+  S.SetPosition(0);
+  TBitmap B;
+  try {
+    B.LoadFromStream(&S);
+  } catch (const EInvalidGraphic& E) {
+    return E.Message();
+  }
+  return QString();
+}
+
+}  // namespace
+
+TEST(PictureLimit, SidesAndPixelsAreBoundedTogether) {
+  const struct {
+    Int64 W, H;
+    bool Allowed;
+  } cases[] = {
+      {0, 0, true},          {16384, 4096, true},  {8192, 8192, true},   {16385, 1, false},
+      {1, 16385, false},     {16384, 4097, false}, {8193, 8192, false},  {65500, 65500, false},
+      {-1, 10, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PictureSizeAllowed(c.W, c.H), c.Allowed) << c.W << " x " << c.H;
+    if (c.Allowed) EXPECT_NO_THROW(CheckPictureSize(c.W, c.H));
+    else EXPECT_THROW(CheckPictureSize(c.W, c.H), EInvalidGraphic);
+  }
+  EXPECT_EQ(PictureTooLargeMessage(20000, 30),
+            QStringLiteral("Picture too large: 20000 x 30 pixels (at most 16384 pixels a side and 67108864 pixels in all)"));
+}
+
+TEST(Bitmap, HugeOrCutShortBitmapsAreRefusedWithWhatIsWrong) {
+  // 20000 x 20000 announced in 54 bytes: refused before a pixel is decoded.
+  EXPECT_EQ(BitmapError(BmpFile(20000, 20000, 0)), PictureTooLargeMessage(20000, 20000));
+  EXPECT_EQ(BitmapError(BmpFile(20000, -20000, 0)), PictureTooLargeMessage(20000, 20000));  // top-down
+  // 4 x 4 at 24 bits: rows of 12 bytes, 48 bytes of pixels after 54 of headers.
+  EXPECT_EQ(BitmapError(BmpFile(4, 4, 48)), QString());
+  EXPECT_EQ(BitmapError(BmpFile(4, 4, 20)),
+            QStringLiteral("Bitmap image is not valid: the file ends after 74 of its 102 bytes"));
+  // A file size field too small for the pixels does not cut a whole bitmap short.
+  QByteArray small = BmpFile(4, 4, 48);
+  qToLittleEndian<quint32>(60, reinterpret_cast<uchar*>(small.data()) + 2);
+  EXPECT_EQ(BitmapError(small), QString());
 }
 
 TEST(Picture, LoadsAndSavesFilesByExtension) {

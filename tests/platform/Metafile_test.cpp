@@ -330,6 +330,31 @@ TEST_F(MetafileTest, BadBytesAreRejected) {
   }
 }
 
+TEST_F(MetafileTest, AHeaderBeyondThePictureLimitIsRefused) {
+  TMetafile Good;
+  Good.SetWidth(30);
+  Good.SetHeight(20);
+  {
+    TMetafileCanvas C(&Good);
+    C.Rectangle(0, 0, 10, 10);
+  }
+  // A frame 2000 mm wide and 1 mm high on a device of 10 pixels a millimetre:
+  // 20000 x 10 pixels.
+  QByteArray Wide = Good.EmfBytes();
+  const std::pair<int, int32_t> Fields[] = {{24, 0},     {28, 0},     {32, 200000}, {36, 100},
+                                            {72, 1000}, {76, 1000}, {80, 100},    {84, 100}};
+  for (const auto& [At, Value] : Fields) qToLittleEndian<int32_t>(Value, Wide.data() + At);
+  TMetafile M;
+  M.SetWidth(7);
+  try {
+    LoadBytes(M, Wide);
+    ADD_FAILURE() << "accepted";
+  } catch (const EInvalidGraphic& E) {
+    EXPECT_EQ(E.Message(), PictureTooLargeMessage(20000, 10));
+  }
+  EXPECT_EQ(M.Width(), 7);
+}
+
 TEST_F(MetafileTest, DrawsWhatWasRecorded) {
   TMetafile M;
   M.SetWidth(100);

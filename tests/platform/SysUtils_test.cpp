@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "TestUtil.h"
@@ -137,6 +138,30 @@ TEST_F(SysUtilsTest, StrToFloat) {
     EXPECT_EQ(v, 7);
   }
   EXPECT_EQ(StrToFloatDef("x", 3.5), 3.5);
+}
+
+TEST_F(SysUtilsTest, ConversionMessagesQuoteAShortPrefixOfAHugeField) {
+  // 64 characters are quoted whole; a longer field is cut after 64 and marked.
+  const QString exact(64, QLatin1Char('x'));
+  EXPECT_EQ(ErrorOf([&] { StrToFloat(exact); }), QStringLiteral("'%1' is not a valid floating point value").arg(exact));
+  const QString huge = QStringLiteral("12") + QString(8 * 1024 * 1024, QLatin1Char('z'));
+  const QString quoted = QStringLiteral("12") + QString(62, QLatin1Char('z')) + QStringLiteral("...");
+  const struct {
+    const char* Name;
+    std::function<void()> Convert;
+    QString Expected;
+  } cases[] = {
+      {"float", [&] { StrToFloat(huge); }, QStringLiteral("'%1' is not a valid floating point value").arg(quoted)},
+      {"integer", [&] { StrToInt(huge); }, QStringLiteral("'%1' is not a valid integer value").arg(quoted)},
+      {"int64", [&] { StrToInt64(huge); }, QStringLiteral("'%1' is not a valid integer value").arg(quoted)},
+      {"date", [&] { StrToDate(huge); }, QStringLiteral("'%1' is not a valid date").arg(quoted)},
+      {"time", [&] { StrToTime(huge); }, QStringLiteral("'%1' is not a valid time").arg(quoted)},
+      {"date and time", [&] { StrToDateTime(huge); }, QStringLiteral("'%1' is not a valid date and time").arg(quoted)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.Convert), c.Expected) << c.Name;
+  // The cut never splits a character of two UTF-16 units.
+  const QString pairs = QString(63, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("b");
+  EXPECT_EQ(QuotedInput(pairs), QString(63, QLatin1Char('a')) + QStringLiteral("..."));
 }
 
 TEST_F(SysUtilsTest, Integers) {

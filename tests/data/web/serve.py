@@ -6,6 +6,8 @@ Serves the folder given as the first argument. Prints one line
 stdin closes or the process is killed. Besides the files, the HTTP server answers:
   /half/NAME   announces NAME's full size but sends half of it, then closes
   /stall       accepts and never answers
+  /trickle     answers 200 and sends one byte every half second, for at most 60 s
+  /bigheader   answers 200 with a header line of 10 MB
 """
 import http.server
 import logging
@@ -13,6 +15,7 @@ import os
 import socket
 import sys
 import threading
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
@@ -41,6 +44,30 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             return
         if self.path == "/stall":
             threading.Event().wait(60)
+            return
+        if self.path == "/trickle":
+            self.send_response(200)
+            self.send_header("Content-Length", "120")
+            self.end_headers()
+            try:
+                for _ in range(120):
+                    self.wfile.write(b"1")
+                    self.wfile.flush()
+                    time.sleep(0.5)
+            except OSError:
+                pass
+            self.close_connection = True
+            return
+        if self.path == "/bigheader":
+            self.send_response(200)
+            self.send_header("X-Big", "x" * (10 * 1024 * 1024))
+            self.send_header("Content-Length", "1")
+            try:
+                self.end_headers()
+                self.wfile.write(b"1")
+            except OSError:
+                pass
+            self.close_connection = True
             return
         super().do_GET()
 
