@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <new>
 
 // ---- Exceptions escaping event handlers --------------------------------------------
 
@@ -106,6 +107,7 @@ void HandleCaughtException(TObject* Sender, std::exception_ptr E, bool Later) no
 
 QString ExceptionMessage(const std::exception& E) {
   if (const auto* own = dynamic_cast<const Exception*>(&E)) return own->Message();
+  if (dynamic_cast<const std::bad_alloc*>(&E)) return SOutOfMemory;
   return QString::fromUtf8(E.what());
 }
 
@@ -410,6 +412,50 @@ void TScreen::SetCursor(TCursor Value) {
   if (FCursor != crDefault) QApplication::restoreOverrideCursor();
   FCursor = Value;
   if (FCursor != crDefault) QApplication::setOverrideCursor(Cursors(FCursor));
+}
+
+namespace {
+
+// Eats the user's input while installed.
+class TInputDropper : public QObject {
+ public:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    switch (Event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::Wheel:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::ContextMenu:
+        return true;
+      default:
+        return QObject::eventFilter(Watched, Event);
+    }
+  }
+};
+
+}  // namespace
+
+TBusyScope::TBusyScope() {
+  // Shown now, not when the event loop next runs.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::sync();
+}
+
+TBusyScope::~TBusyScope() {
+  // What the window system delivered meanwhile is in; its input goes unheeded.
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  if (qobject_cast<QGuiApplication*>(app)) QGuiApplication::sync();
+  TInputDropper dropper;
+  app->installEventFilter(&dropper);
+  QCoreApplication::processEvents();
+  app->removeEventFilter(&dropper);
 }
 
 int TScreen::Width() const {
