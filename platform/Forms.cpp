@@ -440,23 +440,24 @@ class TInputDropper : public QObject {
   }
 };
 
-}  // namespace
-
-TBusyScope::TBusyScope() {
-  // Shown now, not when the event loop next runs.
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::sync();
-}
-
-TBusyScope::~TBusyScope() {
-  // What the window system delivered meanwhile is in; its input goes unheeded.
+// Brings in what the window system has delivered so far (which also sends it what is
+// queued, the cursor too) and runs it without the user's input.
+void SyncDroppingInput() {
   QCoreApplication* app = QCoreApplication::instance();
   if (!app) return;
-  if (qobject_cast<QGuiApplication*>(app)) QGuiApplication::sync();
   TInputDropper dropper;
   app->installEventFilter(&dropper);
+  if (qobject_cast<QGuiApplication*>(app)) QGuiApplication::sync();
   QCoreApplication::processEvents();
   app->removeEventFilter(&dropper);
 }
+
+}  // namespace
+
+// The hourglass shows now, not when the event loop next runs.
+TBusyScope::TBusyScope() { SyncDroppingInput(); }
+
+TBusyScope::~TBusyScope() { SyncDroppingInput(); }
 
 int TScreen::Width() const {
   const QScreen* S = QGuiApplication::primaryScreen();

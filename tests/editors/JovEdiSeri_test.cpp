@@ -463,9 +463,9 @@ TEST_F(SeriesPageTest, ANegativeSampleCountIsRefused) {
 // Apply shows the hourglass while it fills (and draws), and the clicks that came in
 // meanwhile are dropped instead of running afterwards.
 TEST_F(SeriesPageTest, ApplyShowsTheHourglassAndDropsClicksMadeMeanwhile) {
-  QPushButton other(QStringLiteral("Gallery"));
+  QPushButton other(QStringLiteral("Gallery"), Page);
+  other.move(Page->width() - other.sizeHint().width(), 0);
   other.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
   int clicks = 0;
   QObject::connect(&other, &QPushButton::clicked, [&] { ++clicks; });
   auto postClick = [&] {
@@ -482,6 +482,7 @@ TEST_F(SeriesPageTest, ApplyShowsTheHourglassAndDropsClicksMadeMeanwhile) {
   ASSERT_EQ(clicks, 1);
   Tab(Page->TabDataSource);
   TypeInto(Page->ESamples, QStringLiteral("50000"));
+  ASSERT_EQ(Line->SampleCount(), 50000);
   Qt::CursorShape during = Qt::ArrowCursor;
   Line->OnClearValues = [&](TObject*) {
     if (const QCursor* c = QGuiApplication::overrideCursor()) during = c->shape();
@@ -489,6 +490,7 @@ TEST_F(SeriesPageTest, ApplyShowsTheHourglassAndDropsClicksMadeMeanwhile) {
   };
   ClickOn(Page->BApply);
   Line->OnClearValues = nullptr;
+  EXPECT_EQ(clicks, 1);
   EXPECT_EQ(Line->Count(), 50000);
   EXPECT_EQ(during, Qt::WaitCursor);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
