@@ -935,6 +935,9 @@ class TCustomAxisPanel : public TCustomJovPanelExtended {
   void DrawSeriesMarks(TChartSeries* Series);
   // Clips to the chart's cube when the output allows it; whether it did.
   bool ClipToChart();
+  // The room the titles and the legend left: a view turned so far that the cube's outline
+  // is not clipped to keeps its series inside it.
+  TRect FSeriesFrame;
 
   TChartAxis* FBottomAxis = nullptr;
   TChartAxis* FTopAxis = nullptr;

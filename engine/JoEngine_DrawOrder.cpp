@@ -35,6 +35,7 @@ void TCustomAxisPanel::DrawContents(const TRect& Rect) {
     if (s->Active()) s->PrepareForDrawing();
   const bool true3D = Canvas()->IsTrue3D();
   if (!true3D) DrawLegendAndTitles(true);
+  FSeriesFrame = ChartRect();
 
   // Depth depthSlots: the series with Z order 0 stands deepest.
   AssignSeriesZOrders();
@@ -134,7 +135,13 @@ void TCustomAxisPanel::DrawAxes() {
 bool TCustomAxisPanel::ClipToChart() {
   if (!CanClip()) return false;
   const TRect& r = ChartRect();
-  Canvas()->ClipToCube(TRect(r.Left, r.Top, r.Right, r.Bottom + 1), 0, ProjectionDepth());
+  const TView3DOptions* o = View3DOptions();
+  if (View3D() && !o->Orthogonal() && o->Rotation() < 270)
+    // The cube clip leaves such a view whole: the series would cover the titles and the
+    // legend, which stand outside this frame.
+    Canvas()->ClipToRect(FSeriesFrame);
+  else
+    Canvas()->ClipToCube(TRect(r.Left, r.Top, r.Right, r.Bottom + 1), 0, ProjectionDepth());
   return true;
 }
 

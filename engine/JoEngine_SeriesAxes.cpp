@@ -208,6 +208,10 @@ bool TChartSeries::WantsSampleValues() const {
 void TChartSeries::FillSampleValues(int NumValues) {
   if (NumValues < 0) throw ChartException(MsgFillSampleValuesCount);
   if (NumValues == 0) NumValues = FSampleCount != 0 ? FSampleCount : DefaultSampleCount();
+  // Every list takes a value per point and may double as it grows: a count whose
+  // arrays cannot be had is refused before the old points go.
+  if (!MemoryAvailable(quint64(NumValues) * quint64(FValuesList.Count()) * sizeof(double) * 2))
+    throw EOutOfMemory(SOutOfMemory);
   Clear();
   BeginBatch();
   try {
@@ -265,11 +269,20 @@ int TChartSeries::AddSamplePoints(int NumValues) {
   GetSampleRange(NumValues, r);
   const int d = int(Round(r.RangeY)) / 4;
   double x = r.StartX, y = r.StartY;
-  int last = -1;
+  if (NumValues <= 0) return -1;
+  // Written straight into the lists' room and added in one go.
+  double* xs = FXValues->AppendRoom(NumValues);
+  double* ys = FYValues->AppendRoom(NumValues);
+  double* positions = FVertical ? xs : ys;
+  double* values = FVertical ? ys : xs;
   for (int i = 0; i < NumValues; ++i) {
     y = std::fabs(double(Random(d)) + y - d / 2);
-    last = FVertical ? AddXYPoint(x, y) : AddXYPoint(y, x);
+    values[i] = y;
+    positions[i] = x;
     x += r.StepX;
   }
-  return last;
+  // The steps are never negative: on a vertical series the X values never fall back.
+  const int before = Count();
+  AddXYPointsInRoom(NumValues, FVertical && r.StepX >= 0);
+  return Count() > before ? Count() - 1 : -1;
 }

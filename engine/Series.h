@@ -155,6 +155,8 @@ class TCustomSeries : public TCustomLineSeries {
   void LineAtStartZ(const TPoint& A, const TPoint& B);
   // LinePen, or the outline's pen during the outline pass.
   TChartPen* DrawingPen() const { return FDrawingOutline ? FOutlinePen : LinePen(); }
+  // Draws a plain dense line as its pixel columns; false (nothing drawn) otherwise.
+  bool DrawPlainLine();
   // Swaps X and Y of horizontal series so one code path draws both.
   TPoint Flip(const TPoint& P) const { return Vertical() ? P : TPoint(P.Y, P.X); }
 

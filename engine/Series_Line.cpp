@@ -5,8 +5,10 @@
 // variants of the three types.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "JovConst.h"
+#include "LineTrace.h"
 #include "Series.h"
 
 namespace {
@@ -203,6 +205,7 @@ void TCustomSeries::DrawPointMark(int ValueIndex, const QString& Text, TSeriesMa
 // ---- Drawing ----
 
 void TCustomSeries::DrawVisiblePoints() {
+  if (DrawPlainLine()) return;
   if (FOutLine->Visible()) {
     // The outline is a wider line under the normal one, drawn by the same code.
     FOutlinePen->Assign(FOutLine);
@@ -212,6 +215,75 @@ void TCustomSeries::DrawVisiblePoints() {
     FDrawingOutline = false;
   }
   TCustomLineSeries::DrawVisiblePoints();
+}
+
+// A plain line (2D, drawn forwards, one colour, a thin solid pen, no pointers, area,
+// stairs, stacking or outline) gives the same pixels when the points of one pixel
+// column are drawn as the column's extremes: each segment leaves out its end pixel, and
+// the segment out of the column starts there. The last column has no segment after it
+// and is drawn point by point. A dense line then costs about what the fast line does.
+bool TCustomSeries::DrawPlainLine() {
+  TCustomAxisPanel* chart = ParentChart();
+  if (!chart || !chart->Canvas() || chart->View3D() || metaObject() != &TLineSeries::staticMetaObject) return false;
+  if (!FDrawLine || FDrawArea || FStairs || FPointer->Visible() || FOutLine->Visible() || IsStacked() || !Vertical())
+    return false;
+  const TColor color = SeriesColor();
+  if (ColorEachPoint() || HasColors() || color == clNone || chart->Monochrome() || !DrawsForward()) return false;
+  const TChartPen* pen = LinePen();
+  if (!pen->Visible() || pen->Style() != psSolid || pen->Width() > 1 || pen->Mode() != pmCopy || pen->Alternate())
+    return false;
+  const int first = FirstVisibleIndex(), last = LastVisibleIndex();
+  const TChartAxis* hAxis = GetHorizAxis();
+  const TChartAxis* vAxis = GetVertAxis();
+  TCanvas3D* canvas = chart->Canvas();
+  if (first < 0 || last < first || last >= Count() || !hAxis || !vAxis || canvas->IsTrue3D()) return false;
+
+  // The canvas as drawing point by point leaves it.
+  if (canvas->Pen()->Color() != clBlack) canvas->Pen()->SetColor(clBlack);
+  canvas->Brush()->SetColor(color);
+  SetLinePenBrush(canvas, color);
+  const bool fastCalc = chart->Axes() && chart->Axes()->FastCalculation();
+  const LineTrace::TPixelMap h(hAxis, fastCalc), v(vAxis, fastCalc);
+  const double* xs = XValues()->Value.data();
+  const double* ys = YValues()->Value.data();
+  int lastX = h(xs[first]), lastY = v(ys[first]);
+  int from = first + 1;
+  if (first > 0) {
+    // The line enters from the chart's edge at the height it has there.
+    const int px = h(xs[first - 1]), py = v(ys[first - 1]);
+    const int edge = chart->ChartRect().Left;
+    int val = py;
+    if (!vAxis->Logarithmic() && px != lastX)
+      val = int(Round(py + double(edge - px) * (lastY - py) / double(lastX - px)));
+    lastX = edge;
+    lastY = val;
+    from = first;
+  }
+  auto segments = [canvas](const TPoint* Line, size_t Count) {
+    for (size_t k = 1; k < Count; ++k) canvas->DrawLine(Line[k - 1].X, Line[k - 1].Y, Line[k].X, Line[k].Y);
+  };
+  // The points from the last column on (consecutive points in the column of the last).
+  const int lastColumn = h(xs[last]);
+  int tail = last;
+  while (tail > from && h(xs[tail - 1]) == lastColumn) --tail;
+  std::vector<TPoint> buffer(LineTrace::PolylineBatch + 8);
+  LineTrace::TTraceOptions options;
+  options.Compress = true;
+  options.OrderedX = XValues()->Order() != loNone;
+  LineTrace::Trace(
+      h, v, xs, ys, from, tail - 1, options, buffer.data(), lastX, lastY, [](int) { return false; }, segments);
+  for (int i = std::max(tail, from); i <= last; ++i) {
+    const int x = h(xs[i]), y = v(ys[i]);
+    if (x == lastX && y == lastY) continue;
+    canvas->DrawLine(lastX, lastY, x, y);
+    lastX = x;
+    lastY = y;
+  }
+  FOldX = lastX;
+  FOldY = lastY;
+  FOldBase = BaselinePos(last);
+  FOldColor = color;
+  return true;
 }
 
 void TCustomSeries::DrawValuePointer(int X, int Y, TColor Color, int ValueIndex) {

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <new>
 
 // ---- Exceptions escaping event handlers --------------------------------------------
 
@@ -109,6 +110,7 @@ void HandleCaughtException(TObject* Sender, std::exception_ptr E, bool Later) no
 
 QString ExceptionMessage(const std::exception& E) {
   if (const auto* own = dynamic_cast<const Exception*>(&E)) return own->Message();
+  if (dynamic_cast<const std::bad_alloc*>(&E)) return SOutOfMemory;
   return QString::fromUtf8(E.what());
 }
 
@@ -462,6 +464,51 @@ void TScreen::SetCursor(TCursor Value) {
   FCursor = Value;
   if (FCursor != crDefault) QApplication::setOverrideCursor(Cursors(FCursor));
 }
+
+namespace {
+
+// Eats the user's input while installed.
+class TInputDropper : public QObject {
+ public:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    switch (Event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::Wheel:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::ContextMenu:
+        return true;
+      default:
+        return QObject::eventFilter(Watched, Event);
+    }
+  }
+};
+
+// Brings in what the window system has delivered so far (which also sends it what is
+// queued, the cursor too) and runs it without the user's input.
+void SyncDroppingInput() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  TInputDropper dropper;
+  app->installEventFilter(&dropper);
+  if (qobject_cast<QGuiApplication*>(app)) QGuiApplication::sync();
+  QCoreApplication::processEvents();
+  app->removeEventFilter(&dropper);
+}
+
+}  // namespace
+
+// The hourglass shows now, not when the event loop next runs.
+TBusyScope::TBusyScope() { SyncDroppingInput(); }
+
+TBusyScope::~TBusyScope() { SyncDroppingInput(); }
 
 int TScreen::Width() const {
   const QScreen* S = QGuiApplication::primaryScreen();

@@ -146,6 +146,20 @@ class THourGlass {
   TCursor FPrevious;
 };
 
+// Long work in the event thread: the hourglass shows for the scope, and the user input
+// that arrived while it ran (clicks and keys made while waiting) is dropped at its end
+// instead of running afterwards.
+class TBusyScope {
+ public:
+  TBusyScope();
+  ~TBusyScope();
+  TBusyScope(const TBusyScope&) = delete;
+  TBusyScope& operator=(const TBusyScope&) = delete;
+
+ private:
+  THourGlass FHourGlass;
+};
+
 // A pointing hand of our own drawing, its hot spot at the tip of the finger (the cursor
 // the engine registers as 2020).
 QCursor CreateHandCursor();

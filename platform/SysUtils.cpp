@@ -800,11 +800,26 @@ bool TryStrToFloat(const QString& S, double& Value) {
   }
   if (i != n) return false;
   bool ok = false;
-  const double v = QLocale::c().toDouble(norm, &ok);
-  if (!ok || !std::isfinite(v)) return false;
-  // Too small for a double: an error like too large, not a silent zero.
-  if (v == 0 && nonZero) return false;
+  double v = QLocale::c().toDouble(norm, &ok);
+  if (!std::isfinite(v)) return false;  // too large for a double
+  // Too small for a double is still a number: it rounds to (signed) zero.
+  if (!ok && !(v == 0 && nonZero)) return false;
+  if (v == 0) v = norm.startsWith('-') ? -0.0 : 0.0;
   Value = v;
+  return true;
+}
+
+const QString SOutOfMemory = QStringLiteral("Out of memory");
+
+bool MemoryAvailable(quint64 Bytes) {
+  if (FILE* f = std::fopen("/proc/meminfo", "r")) {
+    char line[256];
+    unsigned long long kb = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, f)) found = std::sscanf(line, "MemAvailable: %llu kB", &kb) == 1;
+    std::fclose(f);
+    if (found) return Bytes / 1024 <= kb;
+  }
   return true;
 }
 

@@ -42,6 +42,14 @@ PLOTVANE_EXCEPTION(EInvalidOperation, Exception)
 PLOTVANE_EXCEPTION(EInvalidGraphic, Exception)
 PLOTVANE_EXCEPTION(EComponentError, Exception)
 PLOTVANE_EXCEPTION(EFormatError, Exception)
+// Memory the operation needs cannot be had; the message is SOutOfMemory.
+PLOTVANE_EXCEPTION(EOutOfMemory, Exception)
+// The system's text of a failed allocation, also shown for std::bad_alloc.
+extern const QString SOutOfMemory;
+// Whether Bytes more can be had without the system running out of physical memory (the
+// memory it reports available; true when it reports nothing). A large allocation that
+// is only promised would fail later, when the pages are first written.
+bool MemoryAvailable(quint64 Bytes);
 // The silent exception: it ends an operation and no message shows.
 PLOTVANE_EXCEPTION(EAbort, Exception)
 [[noreturn]] void Abort();

@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <new>
 
 #include "ExtCtrls.h"
+#include "Forms.h"
 #include "JovChartGrid.h"
 #include "JovChartListBox.h"
 #include "JovConst.h"
@@ -489,7 +491,25 @@ void TFormJovSeries::BuildDataSource() {
             ESamplesChange();
           }));
   connect(BApply, &QPushButton::clicked, this, GuardedSlot(this, [this] {
-            if (FSeries) FSeries->FillSampleValues(FSeries->SampleCount());
+            TChartSeries* s = FSeries.data();
+            if (!s) return;
+            // Millions of points take a while: the hourglass shows, and clicks made
+            // meanwhile are dropped, not run afterwards.
+            TBusyScope busy;
+            try {
+              s->FillSampleValues(s->SampleCount());
+            } catch (const std::exception& E) {
+              if (dynamic_cast<const EOutOfMemory*>(&E) || dynamic_cast<const std::bad_alloc*>(&E)) {
+                // Refused: the points stay, and their count shows again.
+                s->SetSampleCount(s->Count());
+                SamplesDefaultRule();
+                const QSignalBlocker block(ESamples);
+                ESamples->setText(QString::number(s->SampleCount() ? s->SampleCount() : s->DefaultSampleCount()));
+              }
+              throw;
+            }
+            // The new points are drawn while the hourglass still shows.
+            if (TCustomAxisPanel* chart = s->ParentChart()) chart->Repaint();
           }));
   ChartGrid1->OnSetEditText = [this](TObject*, int, int, const QString&) {
     if (TChartSeries* s = ChartGrid1->Series()) s->NotifyDataChanged();

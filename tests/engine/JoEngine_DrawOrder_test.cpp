@@ -4,13 +4,16 @@
 // several series; pages with their events; the series list with its listener events.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "Chart.h"
 #include "JoEngine.h"
 #include "JovConst.h"
 #include "Printers.h"
 #include "RecordingCanvas.h"
+#include "Series.h"
 #include "TestUtil.h"
 
 namespace {
@@ -545,3 +548,68 @@ TEST(AxisPanel, SeriesListAndItsEvents) {
 }
 
 }  // namespace
+
+// Turned 40 degrees in perspective (a view the cube clip leaves whole), tall 3D bars and
+// a line reach over the title and the legend below unless they are kept inside the
+// frame the titles and the legend left: then every pixel of both is what it is with the
+// series scrolled out of sight.
+TEST(AxisPanel, TurnedSeriesLeaveTheTitleAndTheLegendReadable) {
+  constexpr int W = 420, H = 360;
+  TChart chart(nullptr);
+  chart.SetBounds(0, 0, W, H);
+  chart.SetColor(clWhite);
+  chart.SetView3D(true);
+  chart.SetChart3DPercent(60);
+  TView3DOptions* o = chart.View3DOptions();
+  o->SetOrthogonal(false);
+  o->SetRotation(40);
+  o->SetPerspective(60);
+  chart.Title()->Text()->Add("Readable Title");
+  chart.Title()->Font()->SetSize(14);
+  chart.Legend()->SetAlignment(laBottom);
+  auto* bars = new TBarSeries(nullptr);
+  bars->SetSeriesColor(clRed);
+  chart.AddSeries(bars);
+  auto* line = new TLineSeries(nullptr);
+  line->SetSeriesColor(clBlue);
+  chart.AddSeries(line);
+  for (int i = 0; i < 5; ++i) {
+    bars->AddXY(i, i % 2 ? 98 : 60);
+    line->AddXY(i, i % 2 ? 5 : 99);
+  }
+  // Fixed scales without labels: the chart rectangle stays when the view scrolls away.
+  chart.LeftAxis()->SetRange(0, 100);
+  for (TChartAxis* a : {chart.LeftAxis(), chart.BottomAxis()}) a->SetLabels(false);
+  TBitmap bitmap;
+  bitmap.SetSize(W, H);
+  auto draw = [&](double From) {
+    chart.BottomAxis()->SetRange(From, From + 4.5);
+    chart.DrawToCanvas(bitmap.Canvas(), TRect(0, 0, W, H));
+    return bitmap.ToImage().convertToFormat(QImage::Format_RGB32);
+  };
+  // The pixels of Image inside R that differ from Reference.
+  auto changed = [](const QImage& Image, const QImage& Reference, const TRect& R) {
+    int n = 0;
+    for (int y = std::max(R.Top, 0); y < std::min(R.Bottom, Image.height()); ++y)
+      for (int x = std::max(R.Left, 0); x < std::min(R.Right, Image.width()); ++x)
+        n += Image.pixel(x, y) != Reference.pixel(x, y);
+    return n;
+  };
+  const QImage away = draw(100);
+  const TRect title = chart.Title()->ShapeRect(), legend = chart.Legend()->ShapeRect();
+  ASSERT_GT(title.Right - title.Left, 20);
+  ASSERT_GT(legend.Bottom - legend.Top, 5);
+  ASSERT_GT(legend.Top, H / 2);
+  chart.SetClipPoints(false);  // unclipped, as the cube clip leaves this view
+  const QImage over = draw(-0.5);
+  EXPECT_GT(changed(over, away, title) + changed(over, away, legend), 0) << "the series never reach them";
+  chart.SetClipPoints(true);
+  const QImage kept = draw(-0.5);
+  EXPECT_EQ(changed(kept, away, title), 0);
+  EXPECT_EQ(changed(kept, away, legend), 0);
+  EXPECT_GT(changed(kept, away, TRect(0, 0, W, H)), 1000);  // the series are drawn
+  if (const QString dir = qEnvironmentVariable("PLOTVANE_SHOT_DIR"); !dir.isEmpty()) {
+    over.save(dir + QStringLiteral("/turned-unclipped.png"));
+    kept.save(dir + QStringLiteral("/turned-clipped.png"));
+  }
+}

@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QMetaProperty>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "Chart.h"
@@ -588,4 +590,105 @@ TEST_F(SeriesLine, AssignAcrossTypes) {
   other->Assign(line);
   EXPECT_TRUE(other->DrawArea());
   EXPECT_FALSE(other->Pointer()->Visible());
+}
+
+// A random walk of 20000 points over ten units (about fifty to a pixel column) and at
+// its end a last column that turns back to a pixel it visited.
+void AddDenseWalk(TChartSeries* S) {
+  std::uint32_t seed = 7;
+  double y = 5;
+  for (int i = 0; i < 20000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    y = std::clamp(y + (double(seed >> 24) - 127.5) / 400, 0.5, 9.5);
+    S->AddXY(i * 0.0005, y);
+  }
+  for (double v : {9.0, 2.0, 9.0, 5.0, 9.0}) S->AddXY(9.9999, v);
+}
+
+// A dense plain line is drawn as its pixel columns: the same pixels as point by point
+// (which a colour stored for one point brings back, in the same colour), with at most
+// three segments inside a column and one into the next.
+TEST_F(SeriesLine, ADenseLineDrawsTheSamePixelsWithFewerSegments) {
+  struct TCase {
+    const char* Name;
+    double From, To;  // horizontal axis range
+    bool Inverted;    // vertical axis
+  };
+  const TCase cases[] = {{"whole", 0, 10, false}, {"scrolled", 3.3, 8.1, false}, {"inverted", 0, 10, true}};
+  auto* s = Add<TLineSeries>(clRed, {});
+  auto* rec = new TRecordingCanvas;
+  rec->DrawThrough = true;
+  Chart->SetCanvas(rec);
+  for (const TCase& c : cases) {
+    s->Clear();
+    AddDenseWalk(s);
+    Chart->BottomAxis()->SetRange(c.From, c.To);
+    Chart->LeftAxis()->SetInverted(c.Inverted);
+    rec->Clear();
+    Draw();
+    const QImage plain = Image;
+    const qsizetype plainSegments = rec->CallsOf(QStringLiteral("DrawLine")).size();
+    s->SetValueColor(0, clRed);  // a point's own colour: drawn point by point
+    rec->Clear();
+    Draw();
+    const qsizetype segments = rec->CallsOf(QStringLiteral("DrawLine")).size();
+    EXPECT_TRUE(plain == Image) << c.Name;
+    EXPECT_GT(segments, 5000) << c.Name;
+    const int columns = Chart->ChartRect().Right - Chart->ChartRect().Left + 1;
+    EXPECT_LE(plainSegments, 4 * columns + 8) << c.Name;
+    EXPECT_GT(plainSegments, columns / 2) << c.Name;
+  }
+}
+
+// The plain drawing keeps to lines that give the same picture: a dashed or wide pen, a
+// colour for each point or stairs are drawn point by point.
+TEST_F(SeriesLine, OnlyAPlainLineIsDrawnByColumns) {
+  auto* s = Add<TLineSeries>(clRed, {});
+  for (int i = 0; i < 20000; ++i) s->AddXY(i * 0.0005, i % 2 ? 8 : 2);
+  auto* rec = new TRecordingCanvas;
+  rec->DrawThrough = true;
+  Chart->SetCanvas(rec);
+  auto calls = [&](const char* Name) {
+    rec->Clear();
+    Draw();
+    return rec->CallsOf(QString::fromLatin1(Name)).size();
+  };
+  EXPECT_LT(calls("DrawLine"), 2000);
+  s->LinePen()->SetStyle(psDash);
+  EXPECT_EQ(calls("DrawLine"), 19999);
+  s->LinePen()->SetStyle(psSolid);
+  s->LinePen()->SetWidth(2);
+  EXPECT_EQ(calls("DrawLine"), 19999);
+  s->LinePen()->SetWidth(1);
+  s->SetColorEachPoint(true);
+  EXPECT_EQ(calls("DrawLine"), 19999);
+  s->SetColorEachPoint(false);
+  s->SetStairs(true);
+  EXPECT_EQ(calls("DrawHorizLine"), 19999);
+  s->SetStairs(false);
+  EXPECT_LT(calls("DrawLine"), 2000);
+}
+
+// Sample values are written in one go: the random walk stays what it was point by point
+// (X from 0 by 1, each Y the absolute value of a step from the last), and a count whose
+// arrays cannot be had is refused before the old points go.
+TEST_F(SeriesLine, SampleValuesInOneGoAndACountTooLarge) {
+  auto* s = Add<TLineSeries>(clRed, {});
+  s->FillSampleValues(1000);
+  ASSERT_EQ(s->Count(), 1000);
+  for (int i = 0; i < 1000; ++i) {
+    EXPECT_EQ(s->XValues()->GetValue(i), i);
+    EXPECT_GE(s->YValues()->GetValue(i), 0);
+  }
+  const double y0 = s->YValues()->GetValue(0), y999 = s->YValues()->GetValue(999);
+  if (MemoryAvailable(quint64(2147483647) * 2 * 8 * 2)) GTEST_SKIP() << "this machine could hold the arrays";
+  try {
+    s->FillSampleValues(2147483647);
+    ADD_FAILURE() << "no refusal";
+  } catch (const EOutOfMemory& e) {
+    EXPECT_EQ(e.Message(), "Out of memory");
+  }
+  ASSERT_EQ(s->Count(), 1000);
+  EXPECT_EQ(s->YValues()->GetValue(0), y0);
+  EXPECT_EQ(s->YValues()->GetValue(999), y999);
 }

@@ -128,8 +128,29 @@ TEST_F(SysUtilsTest, StrToFloat) {
   EXPECT_EQ(StrToFloat("0e-400"), 0);
   EXPECT_EQ(StrToFloat("-0.000"), 0);
   EXPECT_EQ(StrToFloat("1e-310"), 1e-310);  // below the normal range, still a double
+  // Too small for a double is still a number: it rounds to the nearest double, zero
+  // below half the smallest one (4.9406564584124654e-324, whose half is
+  // 2.4703282292062327208...e-324), keeping the sign.
+  struct {
+    const char* Text;
+    double Value;
+  } const tiny[] = {{"1e-324", 0},
+                    {"1e-400", 0},
+                    {"2.4703282292062327e-324", 0},
+                    {"-0.5e-330", 0},
+                    {"2.4703282292062328e-324", 4.9406564584124654e-324},
+                    {"3e-324", 4.9406564584124654e-324},
+                    {"-1e-323", -9.8813129168249309e-324}};
+  for (const auto& c : tiny) {
+    double v = 7;
+    EXPECT_TRUE(TryStrToFloat(c.Text, v)) << c.Text;
+    EXPECT_EQ(v, c.Value) << c.Text;
+    EXPECT_EQ(StrToFloat(c.Text), c.Value) << c.Text;
+    EXPECT_EQ(std::signbit(StrToFloat(c.Text)), c.Text[0] == '-') << c.Text;
+  }
+  // Too large for a double stays an error: no finite double is near it.
   for (const char* bad :
-       {"abc", "", "  ", "1.2.3", "1,5", "1e", "1e+", "--1", "1 2", "INF", "1e999", "1e-400", "-0.5e-330"}) {
+       {"abc", "", "  ", "1.2.3", "1,5", "1e", "1e+", "--1", "1 2", "INF", "1e999", "1e400", "-1e309"}) {
     const QString s = QString::fromUtf8(bad);
     EXPECT_EQ(ErrorOf([&] { StrToFloat(s); }),
               QStringLiteral("'%1' is not a valid floating point value").arg(s));

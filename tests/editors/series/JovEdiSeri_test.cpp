@@ -9,6 +9,7 @@
 #include <QColorDialog>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -440,6 +441,77 @@ TEST_F(SeriesPageTest, RandomAndManualData) {
   ChooseItem(Page->CBDataSourcestyle, 1);
   EXPECT_TRUE(Page->Panel4->isVisible());
   EXPECT_EQ(Page->ESamples->text(), QString::number(Line->DefaultSampleCount()));
+}
+
+// A negative count typed with the keyboard is refused: the stored count stays, the old
+// count shows again, and Apply fills that one.
+TEST_F(SeriesPageTest, ANegativeSampleCountIsRefused) {
+  Tab(Page->TabDataSource);
+  TypeInto(Page->ESamples, QStringLiteral("12"));
+  ASSERT_EQ(Line->SampleCount(), 12);
+  for (const QString& typed : {QStringLiteral("-5"), QStringLiteral("-2147483648")}) {
+    MessageAnswer messages;
+    TypeInto(Page->ESamples, typed);
+    EXPECT_EQ(Line->SampleCount(), 12) << typed.toStdString();
+    EXPECT_EQ(Page->ESamples->text(), "12") << typed.toStdString();
+    EXPECT_EQ(messages.Texts, QStringList{"Value must be between 0 and 2147483647."}) << typed.toStdString();
+  }
+  ClickOn(Page->BApply);
+  EXPECT_EQ(Line->Count(), 12);
+}
+
+// Apply shows the hourglass while it fills (and draws), and the clicks that came in
+// meanwhile are dropped instead of running afterwards.
+TEST_F(SeriesPageTest, ApplyShowsTheHourglassAndDropsClicksMadeMeanwhile) {
+  QPushButton other(QStringLiteral("Gallery"), Page);
+  other.move(Page->width() - other.sizeHint().width(), 0);
+  other.show();
+  int clicks = 0;
+  QObject::connect(&other, &QPushButton::clicked, [&] { ++clicks; });
+  auto postClick = [&] {
+    const QPointF at(other.width() / 2.0, other.height() / 2.0);
+    const QPointF global = other.mapToGlobal(at);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+      QCoreApplication::postEvent(&other, new QMouseEvent(t, at, global, Qt::LeftButton,
+                                                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                          Qt::NoModifier));
+  };
+  // A click queued while nothing is busy runs.
+  postClick();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(clicks, 1);
+  Tab(Page->TabDataSource);
+  TypeInto(Page->ESamples, QStringLiteral("50000"));
+  ASSERT_EQ(Line->SampleCount(), 50000);
+  Qt::CursorShape during = Qt::ArrowCursor;
+  Line->OnClearValues = [&](TObject*) {
+    if (const QCursor* c = QGuiApplication::overrideCursor()) during = c->shape();
+    postClick();  // the user clicks while waiting
+  };
+  ClickOn(Page->BApply);
+  Line->OnClearValues = nullptr;
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(Line->Count(), 50000);
+  EXPECT_EQ(during, Qt::WaitCursor);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(clicks, 1);
+}
+
+// A count whose arrays cannot be had is refused with the system's message; the points
+// stay and their count shows again.
+TEST_F(SeriesPageTest, ACountWhoseArraysCannotBeHadIsRefused) {
+  if (MemoryAvailable(quint64(2147483647) * 2 * 8 * 2)) GTEST_SKIP() << "this machine could hold the arrays";
+  Tab(Page->TabDataSource);
+  TypeInto(Page->ESamples, QStringLiteral("2147483647"));
+  ASSERT_EQ(Line->SampleCount(), 2147483647);
+  MessageAnswer messages;
+  ClickOn(Page->BApply);
+  EXPECT_EQ(messages.Texts, QStringList{"Out of memory."});
+  EXPECT_EQ(Line->Count(), 6);
+  EXPECT_EQ(Line->SampleCount(), 6);
+  EXPECT_EQ(Page->ESamples->text(), "6");
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(SeriesPageTest, ARegisteredSourceIsListedAndItsEditorAsksBeforeItGoes) {

@@ -61,6 +61,49 @@ TEST_F(TPolarTest, PointsLieByAngleAndRadius) {
   EXPECT_EQ(b, 0);
 }
 
+// A linear radius axis from 50 to 150: the radius measures the distance from the
+// minimum, not from 0 (100 at half the radius, 50 at the centre, 75 at a quarter).
+TEST_F(TPolarTest, ARadiusAxisFromANonZeroMinimum) {
+  SetLimits(Chart->LeftAxis(), 50, 150);
+  P->AddPolar(0, 100);
+  P->AddPolar(90, 50);
+  P->AddPolar(180, 150);
+  P->AddPolar(270, 75);
+  P->AddPolar(45, 30);  // below the minimum: the centre
+  Record();
+  Draw();
+  ASSERT_GT(P->XRadius, 50);
+  const TPoint centre(P->CircleXCenter, P->CircleYCenter);
+  EXPECT_EQ(P->PointPosition(0), At(0, 0.5));
+  EXPECT_EQ(P->PointPosition(1), centre);
+  EXPECT_EQ(P->PointPosition(2), At(180, 1));
+  EXPECT_EQ(P->PointPosition(3), At(270, 0.25));
+  EXPECT_EQ(P->PointPosition(4), centre);
+  EXPECT_EQ(P->XScreenPos(0), At(0, 0.5).X);
+  EXPECT_EQ(P->YScreenPos(3), At(270, 0.25).Y);
+  // The drawn line runs through the same pixels: from point 0 to 1, 2, 3, 4, back to 0.
+  const QList<TCanvasCall> lines = CallsWithPen("DrawLineTo3D", clRed);
+  ASSERT_EQ(lines.size(), 5);
+  const TPoint ends[] = {centre, At(180, 1), At(270, 0.25), centre, At(0, 0.5)};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(lines[i][0], ends[i].X) << i;
+    EXPECT_EQ(lines[i][1], ends[i].Y) << i;
+  }
+  int a = 0, b = 0;
+  P->CalcRadius(100, a, b);
+  EXPECT_EQ(a, int(std::lround(P->XRadius * 0.5)));
+  EXPECT_EQ(b, int(std::lround(P->YRadius * 0.5)));
+  P->CalcRadius(50, a, b);
+  EXPECT_EQ(a, 0);
+  EXPECT_EQ(b, 0);
+  // Inverted: the maximum at the centre, the minimum on the circle, 100 still half way.
+  Chart->LeftAxis()->SetInverted(true);
+  EXPECT_EQ(P->PointPosition(0), At(0, 0.5));
+  EXPECT_EQ(P->PointPosition(1), At(90, 1));
+  EXPECT_EQ(P->PointPosition(2), centre);
+  EXPECT_EQ(P->PointPosition(3), At(270, 0.75));
+}
+
 TEST_F(TPolarTest, LinesJoinThePointsAndCloseTheCircle) {
   P->AddPolar(0, 100);
   P->AddPolar(90, 100);

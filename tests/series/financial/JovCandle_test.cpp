@@ -387,6 +387,47 @@ TEST_F(TFinancialFunctions, ADXFromItsFormulas) {
   EXPECT_EQ(adx->DownLine()->SeriesColor(), clRed);
 }
 
+// Bars that gap: the true range reaches back to the previous close. Bar 1 opens above
+// it (range 14 - 9 = 5, not 14 - 12 = 2), bar 2 below it (13 - 10 = 3, not 11 - 10 = 1),
+// bar 4 above again (15 - 11 = 4). With period 2, by hand:
+//   TR 5, 3, 2, 4; DM+ 4, 0, 1, 3; DM- 0, 2, 0, 0 (indexes 1..4)
+//   i = 2: sums 8, 4, 2          -> up 50,        down 25,           DX 100/3
+//   i = 3: sums 6, 3, 1          -> up 50,        down 100/6,        DX 50
+//   i = 4: sums 7, 4.5, 0.5      -> up 450/7,     down 50/7,         DX 80
+//   ADX 100/3, then (50 + 100/3) / 2 = 125/3, then (80 + 125/3) / 2 = 365/6.
+TEST_F(TFinancialFunctions, ADXTrueRangeOverGaps) {
+  auto* src = NewSeries<TCandleSeries>();
+  src->SetManualData(true);
+  const std::vector<std::array<double, 3>> bars = {
+      {10, 8, 9}, {14, 12, 13}, {11, 10, 10.5}, {12, 10, 11}, {15, 13, 14}};  // high, low, close
+  for (size_t i = 0; i < bars.size(); ++i) src->AddOHLC(double(i), bars[i][2], bars[i][0], bars[i][1], bars[i][2]);
+  auto [target, adx] = Calculated<TADXFunction, TLineSeries>({src});
+  adx->SetPeriod(2);
+  const std::vector<double> up = {50, 50, 450.0 / 7}, down = {25, 100.0 / 6, 50.0 / 7};
+  const std::vector<double> expected = {100.0 / 3, 125.0 / 3, 365.0 / 6};
+  ASSERT_EQ(adx->UpLine()->Count(), 3);
+  ASSERT_EQ(adx->DownLine()->Count(), 3);
+  ASSERT_EQ(target->Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(adx->UpLine()->YValues()->GetValue(i), up[size_t(i)], 1e-9) << i;
+    EXPECT_NEAR(adx->DownLine()->YValues()->GetValue(i), down[size_t(i)], 1e-9) << i;
+    EXPECT_NEAR(target->YValues()->GetValue(i), expected[size_t(i)], 1e-9) << i;
+    EXPECT_EQ(target->XValues()->GetValue(i), i + 2);
+  }
+  // The same bars turned upside down (every price negated) gap the other way; the
+  // ranges are the same and the directions change places.
+  src->Clear();
+  for (size_t i = 0; i < bars.size(); ++i)
+    src->AddOHLC(double(i), -bars[i][2], -bars[i][1], -bars[i][0], -bars[i][2]);
+  target->ReloadData();
+  ASSERT_EQ(target->Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(adx->UpLine()->YValues()->GetValue(i), down[size_t(i)], 1e-9) << i;
+    EXPECT_NEAR(adx->DownLine()->YValues()->GetValue(i), up[size_t(i)], 1e-9) << i;
+    EXPECT_NEAR(target->YValues()->GetValue(i), expected[size_t(i)], 1e-9) << i;
+  }
+}
+
 TEST_F(TFinancialFunctions, ADXCountsAndFlatPrices) {
   auto* src = NewSeries<TCandleSeries>();
   src->SetManualData(true);
