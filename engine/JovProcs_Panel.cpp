@@ -180,8 +180,15 @@ void TCustomJovPanel::DrawToCanvas(TCanvas* UserCanvas, const TRect& UserRect) {
   // and the buffer keeps the window's own picture.
   const bool Outside = UserCanvas && UserCanvas != WindowCanvas();
   if (Outside) FCanvas->SetBufferSuspended(true);
+  bool Shown = false;
   TScopeExit Resume([&] {
     if (Outside) FCanvas->SetBufferSuspended(false);
+    // A drawing cut short must not leave the caller's canvas attached: the caller frees
+    // it (a bitmap drawn for a picture), and appended points would still draw on it.
+    if (!Shown) {
+      FCanvas->InvalidateBuffer();
+      FCanvas->AttachCanvas(WindowCanvas());
+    }
   });
   FChartBounds = FCanvas->SetupWindow(UserCanvas, FView3DOptions, Color(), FView3D, UserRect);
 
@@ -199,6 +206,7 @@ void TCustomJovPanel::DrawToCanvas(TCanvas* UserCanvas, const TRect& UserRect) {
   NormalizeChartRect();
   DrawContents(FChartBounds);
   FCanvas->ShowBuffer(UserCanvas, WindowCanvas(), UserRect);
+  Shown = true;
 }
 
 TRect TCustomJovPanel::GetPanelRect() {

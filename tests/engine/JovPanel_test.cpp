@@ -262,6 +262,32 @@ TEST(JovPanel, DrawingIntoABitmapLeavesTheWindowBuffer) {
   EXPECT_EQ(QColor(B.ToImage().pixel(25, 15)), QColor(Qt::red));
 }
 
+// A drawing that fails half way (a handler raising) for a bitmap being made: the bitmap
+// goes with the exception, so the panel must not keep drawing on its canvas after it.
+TEST(JovPanel, ADrawingCutShortLeavesNoCanvasOfTheCallerAttached) {
+  class TFailingDraw3D : public TDraw3D {
+   public:
+    using TDraw3D::TDraw3D;
+    void DrawContents(const TRect& Rect) override {
+      TDraw3D::DrawContents(Rect);
+      if (Fail) throw Exception(QStringLiteral("drawing failed"));
+    }
+    TCanvas* Window() const { return WindowCanvas(); }
+    bool Fail = false;
+  };
+  TFailingDraw3D P(nullptr);
+  for (const bool Buffered : {true, false}) {
+    P.SetBufferedDisplay(Buffered);
+    P.Fail = true;
+    EXPECT_THROW(std::unique_ptr<TBitmap>(P.RenderToBitmap(clWhite, P.GetPanelRect())), Exception);
+    EXPECT_EQ(P.Canvas()->ReferenceCanvas(), P.Window()) << Buffered;
+    // The next drawing is whole again.
+    P.Fail = false;
+    std::unique_ptr<TBitmap> B(P.RenderToBitmap(clWhite, P.GetPanelRect()));
+    EXPECT_EQ(P.Canvas()->ReferenceCanvas(), P.Window());
+  }
+}
+
 // ---- Margins and the chart rectangle ----
 
 TEST(JovPanel, ChartRectFromMarginsFrameAndUnits) {
