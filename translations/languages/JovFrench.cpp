@@ -109,7 +109,7 @@ CASE SENSITIVE=Respecter la casse
 CATALAN=Catalan
 CENTER=Centre
 CENTERED=Centré
-CHANGE=Modifier
+CHANGE=Changer
 CHART=Graphique
 CHART FROM TEMPLATE (*.JOV FILE)=Depuis un modèle (fichier *.jov)
 CHART PREVIEW=Aperçu du graphique
@@ -440,7 +440,7 @@ OTHER=Autres
 OTHER SIDE=Autre côté
 OUTLINE=Contour
 OUTLINE GRADIENT=Dégradé du contour
-OVERLAP=Superposer
+OVERLAP=Superposition
 PAGING=Pagination
 PALE=Pâle
 PALETTE=Palette
@@ -516,14 +516,14 @@ RIGHT BOTTOM=Droite bas
 RIGHT LEFT=De droite à gauche
 RIGHT PERCENT=Pourcentage à droite
 RIGHT TOP=Droite haut
-RIGHT TRIANGLE=Triangle droit
+RIGHT TRIANGLE=Triangle droite
 RIGHT VALUE=Valeur à droite
-ROMAN=Romain
+ROMAN=Chiffres romains
 ROTATED=Pivoté
 ROTATION=Rotation
 ROUND=Arrondi
 ROUND BORDER=Bordure arrondie
-ROUND FIRST=Arrondir d'abord
+ROUND FIRST=Arrondir le premier
 ROUND FRAME=Cadre arrondi
 ROUND RECTANGLE=Rectangle arrondi
 RUSSIAN=Russe
@@ -579,7 +579,7 @@ SLOVENE=Slovène
 SMALL DOT=Petit point
 SMITH=Smith
 SMOOTH=Lisse
-SMOOTH PALETTE=Palette lisse
+SMOOTH PALETTE=Palette dégradée
 SMOOTH SHADING=Ombrage lisse
 SNAP=Aimanter
 SOLID=Plein
@@ -591,9 +591,9 @@ SPACE=Espace
 SPANISH=Espagnol
 SQLITE=SQLite
 SQUARE=Carré
-SQUARED=Quadrillé
-STACK=Empiler
-STACK 100%=Empiler 100%
+SQUARED=Carré
+STACK=Empilement
+STACK 100%=Empilement 100%
 STACK GROUP=Groupe d'empilement
 STACKED=Empilé
 STACKED 100%=Empilé 100%
@@ -715,7 +715,7 @@ ZOOM=Zoom
 ZOOM TEXT=Zoomer le texte)TABLE";
 
 const TLanguageMessage FrenchMessages[] = {
-    {&MsgLegalNotice, "Copyright (c) 1995-2024 les auteurs de Plotvane."},
+    {&MsgLegalNotice, "Copyright (c) 1995-2024 par les auteurs de Plotvane."},
     {&MsgTest, "Test..."},
     {&MsgFirstLegendValueInvalid, "La première valeur de la légende doit être > 0"},
     {&MsgLegendColorWidthInvalid, "La largeur de couleur de la légende doit être > 0%"},
@@ -995,8 +995,8 @@ const TLanguageMessage FrenchMessages[] = {
     {&MsgGalleryWindRose, "Rose des vents"},
     {&MsgGalleryClock, "Horloge"},
     {&MsgGalleryColorGrid, "Grille de couleurs"},
-    {&MsgGalleryBoxPlot, "Boîte"},
-    {&MsgGalleryHorizBoxPlot, "Boîte\rhorizontale"},
+    {&MsgGalleryBoxPlot, "Boîte à moustaches"},
+    {&MsgGalleryHorizBoxPlot, "Boîte à moustaches\rhorizontale"},
     {&MsgGalleryBarJoin, "Barres jointes"},
     {&MsgGallerySmith, "Smith"},
     {&MsgGalleryPyramid, "Pyramide"},
@@ -1062,7 +1062,7 @@ const TLanguageMessage FrenchMessages[] = {
     {&MsgCommanderDragMove, "Faites glisser %s pour déplacer"},
     {&MsgCommanderDragZoom, "Faites glisser %s pour zoomer"},
     {&MsgCommanderDragDepth, "Faites glisser %s pour changer la 3D"},
-    {&MsgCommanderDragZoomScroll, "Glissez avec le bouton gauche pour zoomer, avec le droit pour défiler"},
+    {&MsgCommanderDragZoomScroll, "Faites glisser avec le bouton gauche pour zoomer, avec le droit pour défiler"},
     {&MsgCommanderDragPieSlice, "Faites glisser un secteur pour l'éclater"},
     {&MsgCommanderSliceStatus, "Secteur : %d Éclatement : %d %%"},
     {&MsgTriSurfacePointsMinimum, "Le nombre de points doit être >= 4"},
@@ -1148,7 +1148,7 @@ const TLanguageMessage FrenchMessages[] = {
     {&MsgTextFileSource, "Fichier texte"},
     {&MsgToolDragPoint, "Glisser un point"},
     {&MsgValueListOpportunity, "Opportunités"},
-    {&MsgValueListQuote, "Devis"},
+    {&MsgValueListQuote, "Quotas"},
     {&MsgFunctionSmoothing, "Lissage"},
     {&MsgFunctionCrossPoints, "Points de croisement"},
     {&MsgToolGridTranspose, "Transposer la grille 3D"},

@@ -17,7 +17,7 @@ OK=OK
 3D=3D
 3D %=3D %
 50 %=50 %
-< BACK=< Precedente
+< BACK=< Indietro
 ABOVE=Sopra
 ACTIVE=Attivo
 ACUMULATE=Accumula
@@ -49,7 +49,7 @@ AS BITMAP=Come bitmap
 ASCENDING=Crescente
 AT LABELS ONLY=Solo sulle etichette
 AUTO=Auto
-AUTO MARK POSITION=Posizione automatica marcatori
+AUTO MARK POSITION=Posizione autom. marcatori
 AUTOMATIC=Automatico
 AVAILABLE=Disponibili
 AVAILABLE LANGUAGES=Lingue disponibili
@@ -63,7 +63,7 @@ AXIS MAXIMUM=Massimo dell'asse
 AXIS MAXIMUM AND MINIMUM=Massimo e minimo dell'asse
 AXIS MINIMUM=Minimo dell'asse
 AXIS ORIGIN=Origine dell'asse
-BACK=Retro
+BACK=Posteriore
 BACK DIAG. SMALL=Diag. inversa sottile
 BACK DIAGONAL=Diagonale inversa
 BACK IMAGE=Immagine di sfondo
@@ -253,7 +253,7 @@ FIRST=Primo
 FIVE MINUTES=Cinque minuti
 FIVE SECONDS=Cinque secondi
 FLAT=Piatto
-FOCUS=Fuoco
+FOCUS=Evidenzia
 FOLLOW MOUSE=Segui il mouse
 FONT=Carattere
 FONT 3D DEPTH=Profondità 3D del carattere
@@ -406,7 +406,7 @@ MULTIPLE BAR=Barre multiple
 NATIVE=Nativo
 NEW=Nuovo
 NEXT=Successivo
-NEXT >=Successivo >
+NEXT >=Avanti >
 NO LIMIT DRAG=Trascinamento senza limiti
 NO MIDDLE=Senza centro
 NON DATABASE CHART=Senza database
@@ -440,7 +440,7 @@ OTHER=Altro
 OTHER SIDE=Altro lato
 OUTLINE=Contorno
 OUTLINE GRADIENT=Sfumatura del contorno
-OVERLAP=Sovrapponi
+OVERLAP=Sovrapposizione
 PAGING=Paginazione
 PALE=Pallido
 PALETTE=Tavolozza
@@ -518,7 +518,7 @@ RIGHT PERCENT=Percentuale a destra
 RIGHT TOP=Destra in alto
 RIGHT TRIANGLE=Triangolo a destra
 RIGHT VALUE=Valore a destra
-ROMAN=Romano
+ROMAN=Numeri romani
 ROTATED=Ruotato
 ROTATION=Rotazione
 ROUND=Arrotondato
@@ -591,9 +591,9 @@ SPACE=Spazio
 SPANISH=Spagnolo
 SQLITE=SQLite
 SQUARE=Quadrato
-SQUARED=Quadrettato
-STACK=Impila
-STACK 100%=Impila 100%
+SQUARED=Quadrato
+STACK=Impilamento
+STACK 100%=Impilamento 100%
 STACK GROUP=Gruppo di impilamento
 STACKED=Impilato
 STACKED 100%=Impilato 100%
@@ -741,7 +741,7 @@ const TLanguageMessage ItalianMessages[] = {
     {&MsgAxisTitle, "Titolo dell'asse"},
     {&MsgAxisLabels, "Etichette dell'asse"},
     {&MsgRefreshIntervalRange, "L'intervallo di aggiornamento deve essere compreso tra 0 e 60"},
-    {&MsgSeriesParentChartNotSelf, "Series.ParentChart non sono io!"},
+    {&MsgSeriesParentChartNotSelf, "Series.ParentChart non è questo grafico!"},
     {&MsgGalleryLine, "Linea"},
     {&MsgGalleryPoint, "Punto"},
     {&MsgGalleryArea, "Area"},
@@ -773,7 +773,7 @@ const TLanguageMessage ItalianMessages[] = {
     {&MsgHasNoEditorDialog, "%s: nessuna finestra di modifica"},
     {&MsgGalleryArrow, "Freccia"},
     {&MsgFinish, "&Fine"},
-    {&MsgNextButton, "&Successivo >"},
+    {&MsgNextButton, "&Avanti >"},
     {&MsgGalleryGantt, "Gantt"},
     {&MsgSampleTaskDesign, "Progettazione"},
     {&MsgSampleTaskPrototyping, "Prototipazione"},
@@ -807,7 +807,7 @@ const TLanguageMessage ItalianMessages[] = {
     {&MsgDefaultFontSize, "8"},
     {&MsgEditorDialogWidth, "414"},
     {&MsgEditorDialogHeight, "347"},
-    {&MsgFunctionAdd, "Somma"},
+    {&MsgFunctionAdd, "Addizione"},
     {&MsgFunctionSubtract, "Sottrazione"},
     {&MsgFunctionMultiply, "Moltiplicazione"},
     {&MsgFunctionDivide, "Divisione"},
@@ -985,7 +985,7 @@ const TLanguageMessage ItalianMessages[] = {
     {&MsgGalleryBezier, "Bézier"},
     {&MsgGalleryPoint3D, "Punto 3D"},
     {&MsgGalleryRadar, "Radar"},
-    {&MsgGalleryDonut, "Ciambella"},
+    {&MsgGalleryDonut, "Anello"},
     {&MsgCursor, "Cursore"},
     {&MsgGalleryBar3D, "Barra 3D"},
     {&MsgGalleryBigCandle, "Candela grande"},
@@ -1062,7 +1062,7 @@ const TLanguageMessage ItalianMessages[] = {
     {&MsgCommanderDragMove, "Trascinare %s per spostare"},
     {&MsgCommanderDragZoom, "Trascinare %s per lo zoom"},
     {&MsgCommanderDragDepth, "Trascinare %s per cambiare il 3D"},
-    {&MsgCommanderDragZoomScroll, "Trascinare col tasto sinistro per lo zoom, col destro per scorrere"},
+    {&MsgCommanderDragZoomScroll, "Trascinare col pulsante sinistro per lo zoom, col destro per scorrere"},
     {&MsgCommanderDragPieSlice, "Trascinare uno spicchio della torta per esploderlo"},
     {&MsgCommanderSliceStatus, "Spicchio: %d Esploso: %d %%"},
     {&MsgTriSurfacePointsMinimum, "Il numero di punti deve essere >= 4"},
@@ -1148,7 +1148,7 @@ const TLanguageMessage ItalianMessages[] = {
     {&MsgTextFileSource, "File di testo"},
     {&MsgToolDragPoint, "Trascina punto"},
     {&MsgValueListOpportunity, "Opportunità"},
-    {&MsgValueListQuote, "Preventivi"},
+    {&MsgValueListQuote, "Quote"},
     {&MsgFunctionSmoothing, "Livellamento"},
     {&MsgFunctionCrossPoints, "Punti di incrocio"},
     {&MsgToolGridTranspose, "Trasponi griglia 3D"},
