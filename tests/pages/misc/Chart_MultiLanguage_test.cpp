@@ -114,20 +114,24 @@ TEST_F(ChartMultiLanguageTest, EnglishComesBackExactly) {
 TEST_F(ChartMultiLanguageTest, ShownAgainTheComboSaysEnglishAndTheLanguageStays) {
   ASSERT_NE(Open(QStringLiteral("Multi-Language")), nullptr);
   Choose(Control<QComboBox>("ComboBox1"), IndexOf("Spanish"));
+  const QPointer<TBaseForm> first = Page;
+  // Another node, then this one again: a new page.
+  Main->TreeView2->setCurrentItem(Main->TreeView2->topLevelItem(0));
   ASSERT_NE(Open(QStringLiteral("Multi-Language")), nullptr);
+  EXPECT_TRUE(first.isNull());
   EXPECT_EQ(Control<QComboBox>("ComboBox1")->currentIndex(), 0);
   EXPECT_EQ(MsgEditChart, QStringLiteral("E&ditar gráfico..."));
   EXPECT_EQ(SliceLabels().at(0), QStringLiteral("Coches"));
 }
 
-// Not a check: grabs the chart editor's tabs, the export dialog and the gallery in German,
+// Not a check: grabs the chart editor's tabs, the export dialog and the gallery in English, German,
 // French and Portuguese into $PLOTVANE_LOOK_DIR (default /tmp/look), to look at them.
 //   test_pages --gtest_also_run_disabled_tests --gtest_filter=*DISABLED_Look*
 TEST_F(ChartMultiLanguageTest, DISABLED_LookAtTheEditorsInOtherLanguages) {
   ASSERT_NE(Open(QStringLiteral("Multi-Language")), nullptr);
   const QString dir = qEnvironmentVariable("PLOTVANE_LOOK_DIR", QStringLiteral("/tmp/look"));
   QDir().mkpath(dir);
-  for (const char* language : {"German", "French", "Portuguese", "Spanish"}) {
+  for (const char* language : {"English", "German", "French", "Portuguese", "Spanish"}) {
     const int index = IndexOf(language);
     if (index < 0 || !(Control<QComboBox>("ComboBox1")->model()->flags(
                            Control<QComboBox>("ComboBox1")->model()->index(index, 0)) & Qt::ItemIsEnabled))
