@@ -18,6 +18,8 @@ inline bool WriteTestFile(const QString& name, const QByteArray& bytes) {
 
 #include <QImage>
 #include <QProcess>
+#include <QSizeF>
+#include <QStringList>
 #include <vector>
 
 // Pages of a PDF file rendered at Dpi by poppler's pdftoppm (files Prefix-N.png), or
@@ -35,4 +37,20 @@ inline std::vector<QImage> RenderPdf(const QString& Pdf, int Dpi, const QString&
     Pages.push_back(Img.convertToFormat(QImage::Format_RGB32));
   }
   return Pages;
+}
+
+// The first page's width and height in points as poppler's pdfinfo reads them ("842 x
+// 595 pts"), empty when the reader is missing or refuses the file; and its page count.
+inline QSizeF PdfPageSize(const QString& Pdf, int* Pages = nullptr) {
+  QProcess P;
+  P.start(QStringLiteral("pdfinfo"), {Pdf});
+  if (!P.waitForFinished(60000) || P.exitCode() != 0) return QSizeF();
+  QSizeF Size;
+  for (const QString& Line : QString::fromUtf8(P.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    const QStringList Words = Line.simplified().split(QLatin1Char(' '));
+    if (Line.startsWith(QStringLiteral("Page size:")) && Words.size() >= 5)
+      Size = QSizeF(Words.at(2).toDouble(), Words.at(4).toDouble());
+    if (Line.startsWith(QStringLiteral("Pages:")) && Pages && Words.size() >= 2) *Pages = Words.at(1).toInt();
+  }
+  return Size;
 }

@@ -252,22 +252,6 @@ class PrinterToPdf {
   TPrinter* FOld;
 };
 
-// The first page's width and height in points as poppler's pdfinfo reads them ("842 x
-// 595 pts"), empty when the reader is missing or refuses the file; and its page count.
-inline QSizeF PdfPageSize(const QString& Pdf, int* Pages = nullptr) {
-  QProcess P;
-  P.start(QStringLiteral("pdfinfo"), {Pdf});
-  if (!P.waitForFinished(60000) || P.exitCode() != 0) return QSizeF();
-  QSizeF Size;
-  for (const QString& Line : QString::fromUtf8(P.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-    const QStringList Words = Line.simplified().split(QLatin1Char(' '));
-    if (Line.startsWith(QStringLiteral("Page size:")) && Words.size() >= 5)
-      Size = QSizeF(Words.at(2).toDouble(), Words.at(4).toDouble());
-    if (Line.startsWith(QStringLiteral("Pages:")) && Pages && Words.size() >= 2) *Pages = Words.at(1).toInt();
-  }
-  return Size;
-}
-
 // The bounding box of the pixels within Area that are not (near) white.
 inline QRect InkBox(const QImage& Image, const QRect& Area) {
   QRect box;
