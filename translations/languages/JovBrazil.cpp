@@ -7,7 +7,7 @@ namespace {
 
 // KEY=Translation, the key being the English text in normal form.
 const char BrazilTableText[] = R"TABLE(LABELS=Rótulos
-DATASET=Tabela
+DATASET=Conjunto de dados
 APPLY=Aplicar
 CLOSE=Fechar
 OK=OK
@@ -63,7 +63,7 @@ AXIS MAXIMUM=Máximo do eixo
 AXIS MAXIMUM AND MINIMUM=Máximo e mínimo do eixo
 AXIS MINIMUM=Mínimo do eixo
 AXIS ORIGIN=Origem do eixo
-BACK=Fundo
+BACK=Posterior
 BACK DIAG. SMALL=Diag. inversa pequena
 BACK DIAGONAL=Diagonal inversa
 BACK IMAGE=Imagem de fundo
@@ -131,7 +131,7 @@ CLONE=Clonar
 CLOSE CIRCLE=Fechar círculo
 COLON=Dois pontos
 COLOR=Cor
-COLOR EACH=Cor para cada
+COLOR EACH=Variar cores
 COLOR EACH LINE=Cor para cada linha
 COLORS=Cores
 COMMA=Vírgula
@@ -201,7 +201,7 @@ DRAG STYLE=Estilo de arrasto
 DRAW 3D=Desenhar em 3D
 DRAW ALL=Desenhar tudo
 DRAW BEHIND=Desenhar atrás
-DRAW EVERY=Desenhar cada
+DRAW EVERY=Desenhar a cada
 DRAW LINE=Desenhar linha
 DRAW STYLE=Estilo de desenho
 DRAWING MODE=Modo de desenho
@@ -223,8 +223,8 @@ ENTER DATE=Digite a data
 ENTER TIME=Digite a hora
 ERROR=Erro
 ERROR WIDTH=Largura do erro
-EVERY NUMBER OF POINTS=A cada número de pontos
-EVERY RANGE=A cada intervalo
+EVERY NUMBER OF POINTS=Por número de pontos
+EVERY RANGE=Por intervalo
 EXACT DATE TIME=Data e hora exatas
 EXCEL=Excel
 EXECUTE !=Executar!
@@ -265,9 +265,9 @@ FORMATS=Formatos
 FOUR MONTHS=Quatro meses
 FRAME=Moldura
 FRENCH=Francês
-FROM BOTTOM LEFT=De baixo à esquerda
+FROM BOTTOM LEFT=Do canto inferior esquerdo
 FROM CENTER=Do centro
-FROM TOP LEFT=De cima à esquerda
+FROM TOP LEFT=Do canto superior esquerdo
 FULL REPAINT=Redesenho completo
 FUNCTION=Função
 FUNCTIONS=Funções
@@ -440,7 +440,7 @@ OTHER=Outros
 OTHER SIDE=Outro lado
 OUTLINE=Contorno
 OUTLINE GRADIENT=Gradiente do contorno
-OVERLAP=Sobrepor
+OVERLAP=Sobreposição
 PAGING=Paginação
 PALE=Pálido
 PALETTE=Paleta
@@ -484,7 +484,7 @@ PORTUGUESE=Português
 POSITION=Posição
 POSITION %=Posição %
 POSITION OFFSET %=Deslocamento da posição %
-POST=Salvar
+POST=Gravar
 PREVIEW=Visualização
 PRINT=Imprimir
 PRINT PREVIEW=Visualizar impressão
@@ -530,12 +530,12 @@ RUSSIAN=Russo
 SAVE=Salvar
 SCALE LAST PAGE=Ajustar a última página
 SCALES=Escalas
-SCROLL=Rolar
+SCROLL=Rolagem
 SECONDS=Segundos
 SELECT A CHART STYLE=Selecione um estilo de gráfico
 SELECT A DATABASE TABLE=Selecione uma tabela do banco de dados
 SELECT A TEXT LABELS FIELD=Selecione um campo para os rótulos
-SELECT THE DESIRED FIELDS TO CHART=Selecione os campos a representar
+SELECT THE DESIRED FIELDS TO CHART=Selecione os campos para o gráfico
 SELECTED=Selecionados
 SELF STACK=Autoempilhado
 SEND=Enviar
@@ -566,8 +566,8 @@ SHOW PREVIOUS BUTTON=Mostrar botão Anterior
 SHOW TODAY=Mostrar hoje
 SHOW WEEKDAYS=Mostrar dias da semana
 SHOW X VALUES=Mostrar valores X
-SIDE=Lado
-SIDE ALL=Todos ao lado
+SIDE=Lado a lado
+SIDE ALL=Todos lado a lado
 SIDE BRUSH=Pincel lateral
 SIDE LINES=Linhas laterais
 SINGLE=Único
@@ -591,9 +591,9 @@ SPACE=Espaço
 SPANISH=Espanhol
 SQLITE=SQLite
 SQUARE=Quadrado
-SQUARED=Quadriculado
-STACK=Empilhar
-STACK 100%=Empilhar 100%
+SQUARED=Formato quadrado
+STACK=Empilhamento
+STACK 100%=Empilhamento 100%
 STACK GROUP=Grupo de empilhamento
 STACKED=Empilhado
 STACKED 100%=Empilhado 100%
@@ -608,7 +608,7 @@ START X=X inicial
 STATS=Estatísticas
 STEP=Passo
 STEPS=Passos
-STICK=Haste
+STICK=Vela
 STRETCH=Esticar
 STRONG=Forte
 STYLE=Estilo
@@ -644,8 +644,8 @@ TOP=Em cima
 TOP AND BOTTOM=Em cima e embaixo
 TOP BOTTOM=De cima para baixo
 TOTAL ANGLE=Ângulo total
-TRAILING=Finais
-TRAILING DAYS=Dias finais
+TRAILING=Últimos
+TRAILING DAYS=Últimos dias
 TRANSPARENCY=Transparência
 TRANSPARENT=Transparente
 TRANSPOSE NOW=Transpor agora
@@ -712,7 +712,7 @@ Z=Z
 Z %=Z %
 ZIG ZAG=Ziguezague
 ZOOM=Zoom
-ZOOM TEXT=Texto do zoom)TABLE";
+ZOOM TEXT=Ampliar texto)TABLE";
 
 const TLanguageMessage BrazilMessages[] = {
     {&MsgLegalNotice, "Copyright (c) 1995-2024 dos autores do Plotvane."},
@@ -747,7 +747,7 @@ const TLanguageMessage BrazilMessages[] = {
     {&MsgGalleryArea, "Área"},
     {&MsgGalleryBar, "Barra"},
     {&MsgGalleryHorizontalBar, "Barra\rhorizontal"},
-    {&MsgSubGalleryStack, "Empilhar"},
+    {&MsgSubGalleryStack, "Empilhamento"},
     {&MsgGalleryPie, "Pizza"},
     {&MsgCircled, "Em círculo"},
     {&MsgGalleryFastLine, "Linha rápida"},
@@ -883,7 +883,7 @@ const TLanguageMessage BrazilMessages[] = {
     {&MsgNavigatorHintInsert, "Inserir"},
     {&MsgNavigatorHintDelete, "Excluir"},
     {&MsgNavigatorHintEdit, "Editar"},
-    {&MsgNavigatorHintPost, "Salvar"},
+    {&MsgNavigatorHintPost, "Gravar"},
     {&MsgNavigatorHintCancel, "Cancelar"},
     {&MsgAll, "(todos)"},
     {&MsgIndex, "Índice"},
@@ -911,12 +911,12 @@ const TLanguageMessage BrazilMessages[] = {
     {&MsgSubGalleryCross, "Cruz"},
     {&MsgSubGalleryDiamond, "Losango"},
     {&MsgSubGalleryNoLines, "Sem linhas"},
-    {&MsgSubGalleryStack100Percent, "Empilhar 100%"},
+    {&MsgSubGalleryStack100Percent, "Empilhamento 100%"},
     {&MsgSubGalleryPyramid, "Pirâmide"},
     {&MsgSubGalleryEllipse, "Elipse"},
     {&MsgSubGalleryInvPyramid, "Pirâmide inv."},
     {&MsgSubGallerySides, "Lados"},
-    {&MsgSubGallerySideAll, "Todos ao lado"},
+    {&MsgSubGallerySideAll, "Todos lado a lado"},
     {&MsgSubGalleryPatterns, "Padrões"},
     {&MsgSubGalleryExploded, "Destacado"},
     {&MsgSubGalleryShadow, "Sombra"},
@@ -945,7 +945,7 @@ const TLanguageMessage BrazilMessages[] = {
     {&MsgPcxFilter, "Arquivos PCX (*.pcx)|*.pcx"},
     {&MsgExportAsVml, "como &VML (HTM)"},
     {&MsgVmlFilter, "Arquivos VML (*.htm)|*.htm"},
-    {&MsgLanguage, "&Idioma..."},
+    {&MsgLanguage, "Idi&oma..."},
     {&MsgSubGalleryGradient, "Gradiente"},
     {&MsgConfirmSave, "Deseja salvar %s?"},
     {&MsgProperty, "Propriedade"},
@@ -1063,7 +1063,7 @@ const TLanguageMessage BrazilMessages[] = {
     {&MsgCommanderDragZoom, "Arraste %s para ampliar"},
     {&MsgCommanderDragDepth, "Arraste %s para redimensionar o 3D"},
     {&MsgCommanderDragZoomScroll, "Arraste com o botão esquerdo para ampliar e com o direito para rolar"},
-    {&MsgCommanderDragPieSlice, "Arraste uma fatia para a destacar"},
+    {&MsgCommanderDragPieSlice, "Arraste uma fatia para destacá-la"},
     {&MsgCommanderSliceStatus, "Fatia: %d Destacada: %d %%"},
     {&MsgTriSurfacePointsMinimum, "O número de pontos deve ser >= 4"},
     {&MsgTriSurfaceColinear, "Todos os pontos de dados são colineares"},

@@ -7,7 +7,7 @@ namespace {
 
 // KEY=Translation, the key being the English text in normal form.
 const char PortugueseTableText[] = R"TABLE(LABELS=Etiquetas
-DATASET=Tabela
+DATASET=Conjunto de dados
 APPLY=Aplicar
 CLOSE=Fechar
 OK=OK
@@ -63,7 +63,7 @@ AXIS MAXIMUM=Máximo do eixo
 AXIS MAXIMUM AND MINIMUM=Máximo e mínimo do eixo
 AXIS MINIMUM=Mínimo do eixo
 AXIS ORIGIN=Origem do eixo
-BACK=Fundo
+BACK=Posterior
 BACK DIAG. SMALL=Diag. inversa pequena
 BACK DIAGONAL=Diagonal inversa
 BACK IMAGE=Imagem de fundo
@@ -131,7 +131,7 @@ CLONE=Clonar
 CLOSE CIRCLE=Fechar círculo
 COLON=Dois pontos
 COLOR=Cor
-COLOR EACH=Cor para cada
+COLOR EACH=Variar cores
 COLOR EACH LINE=Cor para cada linha
 COLORS=Cores
 COMMA=Vírgula
@@ -201,7 +201,7 @@ DRAG STYLE=Estilo de arrasto
 DRAW 3D=Desenhar em 3D
 DRAW ALL=Desenhar tudo
 DRAW BEHIND=Desenhar atrás
-DRAW EVERY=Desenhar cada
+DRAW EVERY=Desenhar a cada
 DRAW LINE=Desenhar linha
 DRAW STYLE=Estilo de desenho
 DRAWING MODE=Modo de desenho
@@ -223,8 +223,8 @@ ENTER DATE=Introduza a data
 ENTER TIME=Introduza a hora
 ERROR=Erro
 ERROR WIDTH=Largura do erro
-EVERY NUMBER OF POINTS=A cada número de pontos
-EVERY RANGE=A cada intervalo
+EVERY NUMBER OF POINTS=Por número de pontos
+EVERY RANGE=Por intervalo
 EXACT DATE TIME=Data e hora exatas
 EXCEL=Excel
 EXECUTE !=Executar!
@@ -265,9 +265,9 @@ FORMATS=Formatos
 FOUR MONTHS=Quatro meses
 FRAME=Moldura
 FRENCH=Francês
-FROM BOTTOM LEFT=De baixo à esquerda
+FROM BOTTOM LEFT=Do canto inferior esquerdo
 FROM CENTER=Do centro
-FROM TOP LEFT=De cima à esquerda
+FROM TOP LEFT=Do canto superior esquerdo
 FULL REPAINT=Redesenho completo
 FUNCTION=Função
 FUNCTIONS=Funções
@@ -440,7 +440,7 @@ OTHER=Outros
 OTHER SIDE=Outro lado
 OUTLINE=Contorno
 OUTLINE GRADIENT=Gradação do contorno
-OVERLAP=Sobrepor
+OVERLAP=Sobreposição
 PAGING=Paginação
 PALE=Pálido
 PALETTE=Paleta
@@ -566,8 +566,8 @@ SHOW PREVIOUS BUTTON=Mostrar botão Anterior
 SHOW TODAY=Mostrar hoje
 SHOW WEEKDAYS=Mostrar dias da semana
 SHOW X VALUES=Mostrar valores X
-SIDE=Lado
-SIDE ALL=Todos ao lado
+SIDE=Lado a lado
+SIDE ALL=Todos lado a lado
 SIDE BRUSH=Pincel lateral
 SIDE LINES=Linhas laterais
 SINGLE=Único
@@ -591,9 +591,9 @@ SPACE=Espaço
 SPANISH=Espanhol
 SQLITE=SQLite
 SQUARE=Quadrado
-SQUARED=Quadriculado
-STACK=Empilhar
-STACK 100%=Empilhar 100%
+SQUARED=Formato quadrado
+STACK=Empilhamento
+STACK 100%=Empilhamento 100%
 STACK GROUP=Grupo de empilhamento
 STACKED=Empilhado
 STACKED 100%=Empilhado 100%
@@ -608,7 +608,7 @@ START X=X inicial
 STATS=Estatísticas
 STEP=Passo
 STEPS=Passos
-STICK=Haste
+STICK=Vela
 STRETCH=Esticar
 STRONG=Forte
 STYLE=Estilo
@@ -644,8 +644,8 @@ TOP=Em cima
 TOP AND BOTTOM=Em cima e em baixo
 TOP BOTTOM=De cima para baixo
 TOTAL ANGLE=Ângulo total
-TRAILING=Finais
-TRAILING DAYS=Dias finais
+TRAILING=Últimos
+TRAILING DAYS=Últimos dias
 TRANSPARENCY=Transparência
 TRANSPARENT=Transparente
 TRANSPOSE NOW=Transpor agora
@@ -712,7 +712,7 @@ Z=Z
 Z %=Z %
 ZIG ZAG=Ziguezague
 ZOOM=Zoom
-ZOOM TEXT=Texto do zoom)TABLE";
+ZOOM TEXT=Ampliar texto)TABLE";
 
 const TLanguageMessage PortugueseMessages[] = {
     {&MsgLegalNotice, "Copyright (c) 1995-2024 dos autores do Plotvane."},
@@ -747,7 +747,7 @@ const TLanguageMessage PortugueseMessages[] = {
     {&MsgGalleryArea, "Área"},
     {&MsgGalleryBar, "Barra"},
     {&MsgGalleryHorizontalBar, "Barra\rhorizontal"},
-    {&MsgSubGalleryStack, "Empilhar"},
+    {&MsgSubGalleryStack, "Empilhamento"},
     {&MsgGalleryPie, "Circular"},
     {&MsgCircled, "Em círculo"},
     {&MsgGalleryFastLine, "Linha rápida"},
@@ -822,7 +822,7 @@ const TLanguageMessage PortugueseMessages[] = {
     {&MsgPublicDeclarations, "{ Declarações públicas }"},
     {&MsgDefaultFontName, "Arial"},
     {&MsgPointerSizeInvalid, "O tamanho do ponteiro tem de ser maior que zero"},
-    {&MsgAboutMenu, "&Acerca do Plotvane..."},
+    {&MsgAboutMenu, "A&cerca do Plotvane..."},
     {&MsgAdditional, "Adicional"},
     {&MsgDataControls, "Controlos de dados"},
     {&MsgQReport, "QReport"},
@@ -911,12 +911,12 @@ const TLanguageMessage PortugueseMessages[] = {
     {&MsgSubGalleryCross, "Cruz"},
     {&MsgSubGalleryDiamond, "Losango"},
     {&MsgSubGalleryNoLines, "Sem linhas"},
-    {&MsgSubGalleryStack100Percent, "Empilhar 100%"},
+    {&MsgSubGalleryStack100Percent, "Empilhamento 100%"},
     {&MsgSubGalleryPyramid, "Pirâmide"},
     {&MsgSubGalleryEllipse, "Elipse"},
     {&MsgSubGalleryInvPyramid, "Pirâmide inv."},
     {&MsgSubGallerySides, "Lados"},
-    {&MsgSubGallerySideAll, "Todos ao lado"},
+    {&MsgSubGallerySideAll, "Todos lado a lado"},
     {&MsgSubGalleryPatterns, "Padrões"},
     {&MsgSubGalleryExploded, "Destacado"},
     {&MsgSubGalleryShadow, "Sombra"},
@@ -945,7 +945,7 @@ const TLanguageMessage PortugueseMessages[] = {
     {&MsgPcxFilter, "Ficheiros PCX (*.pcx)|*.pcx"},
     {&MsgExportAsVml, "como &VML (HTM)"},
     {&MsgVmlFilter, "Ficheiros VML (*.htm)|*.htm"},
-    {&MsgLanguage, "&Idioma..."},
+    {&MsgLanguage, "Idi&oma..."},
     {&MsgSubGalleryGradient, "Gradação"},
     {&MsgConfirmSave, "Pretende guardar %s?"},
     {&MsgProperty, "Propriedade"},
@@ -1100,7 +1100,7 @@ const TLanguageMessage PortugueseMessages[] = {
     {&MsgActionAxesHint, "Mostrar / ocultar eixos"},
     {&MsgActionAxesCaption, "Ei&xos"},
     {&MsgActionGridsHint, "Mostrar / ocultar grelhas"},
-    {&MsgActionGridsCaption, "&Grelhas"},
+    {&MsgActionGridsCaption, "G&relhas"},
     {&MsgActionLegendHint, "Mostrar / ocultar legenda"},
     {&MsgActionLegendCaption, "&Legenda"},
     {&MsgActionEditSeriesHint, "Editar séries"},
