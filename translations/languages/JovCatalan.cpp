@@ -7,7 +7,7 @@ namespace {
 
 // KEY=Translation, the key being the English text in normal form.
 const char CatalanTableText[] = R"TABLE(LABELS=Etiquetes
-DATASET=Taula
+DATASET=Conjunt de dades
 APPLY=Aplica
 CLOSE=Tanca
 OK=D'acord
@@ -63,7 +63,7 @@ AXIS MAXIMUM=Màxim de l'eix
 AXIS MAXIMUM AND MINIMUM=Màxim i mínim de l'eix
 AXIS MINIMUM=Mínim de l'eix
 AXIS ORIGIN=Origen de l'eix
-BACK=Fons
+BACK=Posterior
 BACK DIAG. SMALL=Diag. inversa petita
 BACK DIAGONAL=Diagonal inversa
 BACK IMAGE=Imatge de fons
@@ -101,7 +101,7 @@ C PEN=Llapis C
 CALC=Calcula
 CALCULATE USING=Calcula amb
 CALCULATION=Càlcul
-CALLOUT=Indicador
+CALLOUT=Crida
 CANCEL=Cancel·la
 CANDLE=Espelma
 CANDLE WIDTH=Amplada de l'espelma
@@ -313,7 +313,7 @@ HOURS=Hores
 HTML TABLE=Taula HTML
 HUNGARIAN=Hongarès
 IGNORE NULLS=Ignora els nuls
-IMAG. SYMBOL=Símbol imatge
+IMAG. SYMBOL=Símbol d'imatge
 IMAGE=Imatge
 INCLUDE=Inclou
 INCLUDE NULL VALUES=Inclou els valors nuls
@@ -430,7 +430,7 @@ ONE MONTH=Un mes
 ONE SECOND=Un segon
 ONE WEEK=Una setmana
 ONE YEAR=Un any
-OPEN CLOSE=Obertura tancament
+OPEN CLOSE=Obertura-tancament
 OPEN PLOTVANE TEMPLATE FILE FROM=Obre una plantilla de Plotvane des de
 OPTIONS=Opcions
 ORIENTATION=Orientació
@@ -440,7 +440,7 @@ OTHER=Altres
 OTHER SIDE=L'altre costat
 OUTLINE=Contorn
 OUTLINE GRADIENT=Degradat del contorn
-OVERLAP=Superposa
+OVERLAP=Superposició
 PAGING=Paginació
 PALE=Pàl·lid
 PALETTE=Paleta
@@ -484,7 +484,7 @@ PORTUGUESE=Portuguès
 POSITION=Posició
 POSITION %=Posició %
 POSITION OFFSET %=Desplaçament de la posició %
-POST=Desa
+POST=Confirma
 PREVIEW=Previsualització
 PRINT=Imprimeix
 PRINT PREVIEW=Previsualització d'impressió
@@ -518,7 +518,7 @@ RIGHT PERCENT=Percentatge a la dreta
 RIGHT TOP=Dreta a dalt
 RIGHT TRIANGLE=Triangle a la dreta
 RIGHT VALUE=Valor a la dreta
-ROMAN=Romà
+ROMAN=Romans
 ROTATED=Girat
 ROTATION=Rotació
 ROUND=Rodó
@@ -591,13 +591,13 @@ SPACE=Espai
 SPANISH=Espanyol
 SQLITE=SQLite
 SQUARE=Quadrat
-SQUARED=Quadriculat
-STACK=Apila
-STACK 100%=Apila 100%
+SQUARED=Quadrat
+STACK=Apilament
+STACK 100%=Apilament 100%
 STACK GROUP=Grup d'apilament
 STACKED=Apilat
 STACKED 100%=Apilat 100%
-STAIRS=Escales
+STAIRS=Esglaons
 STANDARD=Estàndard
 STAR=Estrella
 START=Inici
@@ -644,8 +644,8 @@ TOP=A dalt
 TOP AND BOTTOM=A dalt i a baix
 TOP BOTTOM=De dalt a baix
 TOTAL ANGLE=Angle total
-TRAILING=Finals
-TRAILING DAYS=Dies finals
+TRAILING=Últims
+TRAILING DAYS=Últims dies
 TRANSPARENCY=Transparència
 TRANSPARENT=Transparent
 TRANSPOSE NOW=Transposa ara
@@ -712,7 +712,7 @@ Z=Z
 Z %=Z %
 ZIG ZAG=Ziga-zaga
 ZOOM=Zoom
-ZOOM TEXT=Text del zoom)TABLE";
+ZOOM TEXT=Amplia el text)TABLE";
 
 const TLanguageMessage CatalanMessages[] = {
     {&MsgLegalNotice, "Copyright (c) 1995-2024 dels autors de Plotvane."},
@@ -747,7 +747,7 @@ const TLanguageMessage CatalanMessages[] = {
     {&MsgGalleryArea, "Àrea"},
     {&MsgGalleryBar, "Barra"},
     {&MsgGalleryHorizontalBar, "Barra\rhoritzontal"},
-    {&MsgSubGalleryStack, "Apila"},
+    {&MsgSubGalleryStack, "Apilament"},
     {&MsgGalleryPie, "Pastís"},
     {&MsgCircled, "Circular"},
     {&MsgGalleryFastLine, "Línia ràpida"},
@@ -826,8 +826,8 @@ const TLanguageMessage CatalanMessages[] = {
     {&MsgAdditional, "Addicional"},
     {&MsgDataControls, "Controls de dades"},
     {&MsgQReport, "QReport"},
-    {&MsgDataset, "Taula"},
-    {&MsgDatasetLabel, "&Taula:"},
+    {&MsgDataset, "Conjunt de dades"},
+    {&MsgDatasetLabel, "&Conjunt de dades:"},
     {&MsgSingleRecord, "Registre únic"},
     {&MsgDataSource, "&Origen de dades:"},
     {&MsgSummary, "Resum"},
@@ -883,7 +883,7 @@ const TLanguageMessage CatalanMessages[] = {
     {&MsgNavigatorHintInsert, "Insereix"},
     {&MsgNavigatorHintDelete, "Suprimeix"},
     {&MsgNavigatorHintEdit, "Edita"},
-    {&MsgNavigatorHintPost, "Desa"},
+    {&MsgNavigatorHintPost, "Confirma"},
     {&MsgNavigatorHintCancel, "Cancel·la"},
     {&MsgAll, "(tots)"},
     {&MsgIndex, "Índex"},
@@ -899,7 +899,7 @@ const TLanguageMessage CatalanMessages[] = {
     {&MsgSubGalleryColors, "Colors"},
     {&MsgSubGalleryFilled, "Emplenat"},
     {&MsgSubGalleryMarks, "Marques"},
-    {&MsgSubGalleryStairs, "Escales"},
+    {&MsgSubGalleryStairs, "Esglaons"},
     {&MsgSubGalleryPoints, "Punts"},
     {&MsgSubGalleryHeight, "Alçada"},
     {&MsgSubGalleryHollow, "Buit"},
@@ -911,7 +911,7 @@ const TLanguageMessage CatalanMessages[] = {
     {&MsgSubGalleryCross, "Creu"},
     {&MsgSubGalleryDiamond, "Rombe"},
     {&MsgSubGalleryNoLines, "Sense línies"},
-    {&MsgSubGalleryStack100Percent, "Apila 100%"},
+    {&MsgSubGalleryStack100Percent, "Apilament 100%"},
     {&MsgSubGalleryPyramid, "Piràmide"},
     {&MsgSubGalleryEllipse, "El·lipse"},
     {&MsgSubGalleryInvPyramid, "Piràmide inv."},
@@ -978,7 +978,7 @@ const TLanguageMessage CatalanMessages[] = {
     {&MsgSelectDatabaseFolder, "Seleccioneu la carpeta de la base de dades"},
     {&MsgAlias, "À&lies:"},
     {&MsgGalleryPolar, "Polar"},
-    {&MsgGalleryCandle, "Espelmes"},
+    {&MsgGalleryCandle, "Espelma"},
     {&MsgGalleryVolume, "Volum"},
     {&MsgGallerySurface, "Superfície"},
     {&MsgGalleryContour, "Contorn"},
@@ -1136,8 +1136,8 @@ const TLanguageMessage CatalanMessages[] = {
     {&MsgFunnelBelowQuota, " o més per sota de la quota"},
     {&MsgGalleryCalendar, "Calendari"},
     {&MsgGalleryDeltaPoint, "Punt delta"},
-    {&MsgGalleryImagePoint, "Punt imatge"},
-    {&MsgGalleryImageBar, "Barra imatge"},
+    {&MsgGalleryImagePoint, "Punt d'imatge"},
+    {&MsgGalleryImageBar, "Barra d'imatge"},
     {&MsgTextFieldIndexInvalid, "SeriesText: l'índex del camp ha de ser més gran que zero."},
     {&MsgSubGalleryOrigin, "Origen"},
     {&MsgSubGalleryTransparency, "Transparència"},

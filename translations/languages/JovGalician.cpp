@@ -7,7 +7,7 @@ namespace {
 
 // KEY=Translation, the key being the English text in normal form.
 const char GalicianTableText[] = R"TABLE(LABELS=Etiquetas
-DATASET=Táboa
+DATASET=Conxunto de datos
 APPLY=Aplicar
 CLOSE=Pechar
 OK=Aceptar
@@ -63,7 +63,7 @@ AXIS MAXIMUM=Máximo do eixo
 AXIS MAXIMUM AND MINIMUM=Máximo e mínimo do eixo
 AXIS MINIMUM=Mínimo do eixo
 AXIS ORIGIN=Orixe do eixo
-BACK=Fondo
+BACK=Posterior
 BACK DIAG. SMALL=Diag. inversa pequena
 BACK DIAGONAL=Diagonal inversa
 BACK IMAGE=Imaxe de fondo
@@ -101,7 +101,7 @@ C PEN=Lapis C
 CALC=Calcular
 CALCULATE USING=Calcular con
 CALCULATION=Cálculo
-CALLOUT=Indicador
+CALLOUT=Chamada
 CANCEL=Cancelar
 CANDLE=Candea
 CANDLE WIDTH=Largura da candea
@@ -313,7 +313,7 @@ HOURS=Horas
 HTML TABLE=Táboa HTML
 HUNGARIAN=Húngaro
 IGNORE NULLS=Ignorar os nulos
-IMAG. SYMBOL=Símbolo imaxe
+IMAG. SYMBOL=Símbolo de imaxe
 IMAGE=Imaxe
 INCLUDE=Incluír
 INCLUDE NULL VALUES=Incluír os valores nulos
@@ -430,7 +430,7 @@ ONE MONTH=Un mes
 ONE SECOND=Un segundo
 ONE WEEK=Unha semana
 ONE YEAR=Un ano
-OPEN CLOSE=Apertura peche
+OPEN CLOSE=Apertura-peche
 OPEN PLOTVANE TEMPLATE FILE FROM=Abrir un modelo de Plotvane desde
 OPTIONS=Opcións
 ORIENTATION=Orientación
@@ -440,7 +440,7 @@ OTHER=Outros
 OTHER SIDE=O outro lado
 OUTLINE=Contorno
 OUTLINE GRADIENT=Degradado do contorno
-OVERLAP=Superpor
+OVERLAP=Superposición
 PAGING=Paxinación
 PALE=Pálido
 PALETTE=Paleta
@@ -484,7 +484,7 @@ PORTUGUESE=Portugués
 POSITION=Posición
 POSITION %=Posición %
 POSITION OFFSET %=Desprazamento da posición %
-POST=Gardar
+POST=Confirmar
 PREVIEW=Vista previa
 PRINT=Imprimir
 PRINT PREVIEW=Vista previa da impresión
@@ -518,7 +518,7 @@ RIGHT PERCENT=Porcentaxe á dereita
 RIGHT TOP=Dereita arriba
 RIGHT TRIANGLE=Triángulo á dereita
 RIGHT VALUE=Valor á dereita
-ROMAN=Romano
+ROMAN=Romanos
 ROTATED=Xirado
 ROTATION=Rotación
 ROUND=Redondo
@@ -591,10 +591,10 @@ SPACE=Espazo
 SPANISH=Español
 SQLITE=SQLite
 SQUARE=Cadrado
-SQUARED=Cadriculado
-STACK=Apilar
-STACK 100%=Apilar 100%
-STACK GROUP=Grupo de apilado
+SQUARED=Cadrado
+STACK=Apilamento
+STACK 100%=Apilamento 100%
+STACK GROUP=Grupo de apilamento
 STACKED=Apilado
 STACKED 100%=Apilado 100%
 STAIRS=Escaleiras
@@ -644,8 +644,8 @@ TOP=Arriba
 TOP AND BOTTOM=Arriba e abaixo
 TOP BOTTOM=De arriba abaixo
 TOTAL ANGLE=Ángulo total
-TRAILING=Finais
-TRAILING DAYS=Días finais
+TRAILING=Últimos
+TRAILING DAYS=Últimos días
 TRANSPARENCY=Transparencia
 TRANSPARENT=Transparente
 TRANSPOSE NOW=Transpor agora
@@ -712,7 +712,7 @@ Z=Z
 Z %=Z %
 ZIG ZAG=Zigzag
 ZOOM=Zoom
-ZOOM TEXT=Texto do zoom)TABLE";
+ZOOM TEXT=Ampliar o texto)TABLE";
 
 const TLanguageMessage GalicianMessages[] = {
     {&MsgLegalNotice, "Copyright (c) 1995-2024 dos autores de Plotvane."},
@@ -747,7 +747,7 @@ const TLanguageMessage GalicianMessages[] = {
     {&MsgGalleryArea, "Área"},
     {&MsgGalleryBar, "Barra"},
     {&MsgGalleryHorizontalBar, "Barra\rhorizontal"},
-    {&MsgSubGalleryStack, "Apilar"},
+    {&MsgSubGalleryStack, "Apilamento"},
     {&MsgGalleryPie, "Circular"},
     {&MsgCircled, "En círculo"},
     {&MsgGalleryFastLine, "Liña rápida"},
@@ -822,12 +822,12 @@ const TLanguageMessage GalicianMessages[] = {
     {&MsgPublicDeclarations, "{ Declaracións públicas }"},
     {&MsgDefaultFontName, "Arial"},
     {&MsgPointerSizeInvalid, "O tamaño do punteiro debe ser maior que cero"},
-    {&MsgAboutMenu, "Acerca &de Plotvane..."},
+    {&MsgAboutMenu, "A&cerca de Plotvane..."},
     {&MsgAdditional, "Adicional"},
     {&MsgDataControls, "Controis de datos"},
     {&MsgQReport, "QReport"},
-    {&MsgDataset, "Táboa"},
-    {&MsgDatasetLabel, "&Táboa:"},
+    {&MsgDataset, "Conxunto de datos"},
+    {&MsgDatasetLabel, "&Conxunto de datos:"},
     {&MsgSingleRecord, "Rexistro único"},
     {&MsgDataSource, "&Orixe de datos:"},
     {&MsgSummary, "Resumo"},
@@ -883,7 +883,7 @@ const TLanguageMessage GalicianMessages[] = {
     {&MsgNavigatorHintInsert, "Inserir"},
     {&MsgNavigatorHintDelete, "Eliminar"},
     {&MsgNavigatorHintEdit, "Editar"},
-    {&MsgNavigatorHintPost, "Gardar"},
+    {&MsgNavigatorHintPost, "Confirmar"},
     {&MsgNavigatorHintCancel, "Cancelar"},
     {&MsgAll, "(todos)"},
     {&MsgIndex, "Índice"},
@@ -911,7 +911,7 @@ const TLanguageMessage GalicianMessages[] = {
     {&MsgSubGalleryCross, "Cruz"},
     {&MsgSubGalleryDiamond, "Rombo"},
     {&MsgSubGalleryNoLines, "Sen liñas"},
-    {&MsgSubGalleryStack100Percent, "Apilar 100%"},
+    {&MsgSubGalleryStack100Percent, "Apilamento 100%"},
     {&MsgSubGalleryPyramid, "Pirámide"},
     {&MsgSubGalleryEllipse, "Elipse"},
     {&MsgSubGalleryInvPyramid, "Pirámide inv."},
@@ -930,7 +930,7 @@ const TLanguageMessage GalicianMessages[] = {
     {&MsgTempFolderNotFound, "Non se atopa o cartafol temporal"},
     {&MsgTempFileNotCreated, "Non se pode crear o ficheiro temporal"},
     {&MsgMailMapiError, "Non se pode enviar Plotvane por correo. Erro de correo: %d"},
-    {&MsgSeriesDeleteOutOfBounds, "Eliminar da serie: ValueIndex %d fóra dos límites (0 a %d)."},
+    {&MsgSeriesDeleteOutOfBounds, "Eliminación na serie: ValueIndex %d fóra dos límites (0 a %d)."},
     {&MsgDemoChartUrl, "https://www.example.com/plotvane/charts/demo.jov"},
     {&MsgNoSeriesSelected, "Non hai ningunha serie seleccionada"},
     {&MsgDownloadChartError, "Código de erro %d ao descargar o gráfico do enderezo: %s"},
@@ -978,7 +978,7 @@ const TLanguageMessage GalicianMessages[] = {
     {&MsgSelectDatabaseFolder, "Seleccione o cartafol da base de datos"},
     {&MsgAlias, "&Alias:"},
     {&MsgGalleryPolar, "Polar"},
-    {&MsgGalleryCandle, "Candeas"},
+    {&MsgGalleryCandle, "Candea"},
     {&MsgGalleryVolume, "Volume"},
     {&MsgGallerySurface, "Superficie"},
     {&MsgGalleryContour, "Contorno"},
@@ -1100,7 +1100,7 @@ const TLanguageMessage GalicianMessages[] = {
     {&MsgActionAxesHint, "Mostrar ou agochar os eixos"},
     {&MsgActionAxesCaption, "E&ixos"},
     {&MsgActionGridsHint, "Mostrar ou agochar as grades"},
-    {&MsgActionGridsCaption, "&Grades"},
+    {&MsgActionGridsCaption, "G&rades"},
     {&MsgActionLegendHint, "Mostrar ou agochar a lenda"},
     {&MsgActionLegendCaption, "&Lenda"},
     {&MsgActionEditSeriesHint, "Editar a serie"},
@@ -1136,8 +1136,8 @@ const TLanguageMessage GalicianMessages[] = {
     {&MsgFunnelBelowQuota, " ou máis por debaixo da cota"},
     {&MsgGalleryCalendar, "Calendario"},
     {&MsgGalleryDeltaPoint, "Punto delta"},
-    {&MsgGalleryImagePoint, "Punto imaxe"},
-    {&MsgGalleryImageBar, "Barra imaxe"},
+    {&MsgGalleryImagePoint, "Punto de imaxe"},
+    {&MsgGalleryImageBar, "Barra de imaxe"},
     {&MsgTextFieldIndexInvalid, "SeriesText: o índice do campo debe ser maior que cero."},
     {&MsgSubGalleryOrigin, "Orixe"},
     {&MsgSubGalleryTransparency, "Transparencia"},

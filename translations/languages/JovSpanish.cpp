@@ -822,7 +822,7 @@ const TLanguageMessage SpanishMessages[] = {
     {&MsgPublicDeclarations, "{ Declaraciones públicas }"},
     {&MsgDefaultFontName, "Arial"},
     {&MsgPointerSizeInvalid, "El tamaño del puntero debe ser mayor que cero"},
-    {&MsgAboutMenu, "Acerca &de Plotvane..."},
+    {&MsgAboutMenu, "A&cerca de Plotvane..."},
     {&MsgAdditional, "Adicional"},
     {&MsgDataControls, "Controles de datos"},
     {&MsgQReport, "QReport"},
