@@ -712,7 +712,8 @@ Z=Z
 Z %=Z %
 ZIG ZAG=Ziguezague
 ZOOM=Zoom
-ZOOM TEXT=Ampliar texto)TABLE";
+ZOOM TEXT=Ampliar texto
+ENHANCED=Aprimorado)TABLE";
 
 const TLanguageMessage BrazilMessages[] = {
     {&MsgLegalNotice, "Copyright (c) 1995-2024 dos autores do Plotvane."},

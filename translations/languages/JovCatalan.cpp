@@ -712,7 +712,8 @@ Z=Z
 Z %=Z %
 ZIG ZAG=Ziga-zaga
 ZOOM=Zoom
-ZOOM TEXT=Amplia el text)TABLE";
+ZOOM TEXT=Amplia el text
+ENHANCED=Millorat)TABLE";
 
 const TLanguageMessage CatalanMessages[] = {
     {&MsgLegalNotice, "Copyright (c) 1995-2024 dels autors de Plotvane."},

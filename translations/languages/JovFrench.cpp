@@ -712,7 +712,8 @@ Z=Z
 Z %=Z %
 ZIG ZAG=Zigzag
 ZOOM=Zoom
-ZOOM TEXT=Zoomer le texte)TABLE";
+ZOOM TEXT=Zoomer le texte
+ENHANCED=Amélioré)TABLE";
 
 const TLanguageMessage FrenchMessages[] = {
     {&MsgLegalNotice, "Copyright (c) 1995-2024 par les auteurs de Plotvane."},

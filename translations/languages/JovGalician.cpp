@@ -712,7 +712,8 @@ Z=Z
 Z %=Z %
 ZIG ZAG=Zigzag
 ZOOM=Zoom
-ZOOM TEXT=Ampliar o texto)TABLE";
+ZOOM TEXT=Ampliar o texto
+ENHANCED=Mellorado)TABLE";
 
 const TLanguageMessage GalicianMessages[] = {
     {&MsgLegalNotice, "Copyright (c) 1995-2024 dos autores de Plotvane."},

@@ -712,7 +712,8 @@ Z=Z
 Z %=Z %
 ZIG ZAG=Zickzack
 ZOOM=Zoom
-ZOOM TEXT=Zoomtext)TABLE";
+ZOOM TEXT=Zoomtext
+ENHANCED=Erweitert)TABLE";
 
 const TLanguageMessage GermanMessages[] = {
     {&MsgLegalNotice, "Copyright (c) 1995-2024 die Autoren von Plotvane."},

@@ -712,7 +712,8 @@ Z=Z
 Z %=Z %
 ZIG ZAG=Zigzag
 ZOOM=Zoom
-ZOOM TEXT=Zoom del testo)TABLE";
+ZOOM TEXT=Zoom del testo
+ENHANCED=Avanzato)TABLE";
 
 const TLanguageMessage ItalianMessages[] = {
     {&MsgLegalNotice, "Copyright (c) 1995-2024 degli autori di Plotvane."},

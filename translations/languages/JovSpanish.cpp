@@ -712,7 +712,8 @@ Z=Z
 Z %=Z %
 ZIG ZAG=Zigzag
 ZOOM=Zoom
-ZOOM TEXT=Ampliar el texto)TABLE";
+ZOOM TEXT=Ampliar el texto
+ENHANCED=Mejorado)TABLE";
 
 const TLanguageMessage SpanishMessages[] = {
     {&MsgLegalNotice, "Copyright (c) 1995-2024 de los autores de Plotvane."},
