@@ -5,12 +5,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
+#include <algorithm>
 
 #include "Classes.h"
 #include "JovConst.h"
@@ -220,7 +222,20 @@ void VisitFormTexts(QWidget* Control, const TTextVisitor& Visit) {
 void TranslateComponents(QWidget* Control) {
   if (!LanguageTable) return;
   QString used;
-  VisitFormTexts(Control, [&](QString& S) { return TranslateCaption(S, used); });
+  bool changed = false;
+  VisitFormTexts(Control, [&](QString& S) { return changed |= TranslateCaption(S, used); });
+  if (!changed) return;
+  // A form embedded at a fixed place (an options page) keeps the size its English texts
+  // gave it: it grows to its longer texts, within its parent.
+  for (QWidget* w : Control->findChildren<QWidget*>()) {
+    if (!w->inherits("TForm") || w->isWindow() || !w->parentWidget()) continue;
+    QWidget* parent = w->parentWidget();
+    if (parent->layout() && parent->layout()->indexOf(w) >= 0) continue;
+    QSize want = w->size().expandedTo(w->sizeHint());
+    want.setWidth(std::min(want.width(), std::max(w->width(), parent->width() - w->x())));
+    want.setHeight(std::min(want.height(), std::max(w->height(), parent->height() - w->y())));
+    if (want != w->size()) w->resize(want);
+  }
 }
 
 void InitializeJovTranslate() { TranslationHook = &TranslateComponents; }

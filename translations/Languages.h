@@ -5,19 +5,39 @@
 #include "JovLanguage.h"
 #include "JovBrazil.h"
 #include "JovCatalan.h"
+#include "JovDanish.h"
+#include "JovDutch.h"
 #include "JovFrench.h"
 #include "JovGalician.h"
 #include "JovGerman.h"
+#include "JovHungarian.h"
 #include "JovItalian.h"
+#include "JovNorwegian.h"
+#include "JovPolish.h"
 #include "JovPortuguese.h"
+#include "JovRussian.h"
+#include "JovSlovene.h"
 #include "JovSpanish.h"
+#include "JovSwedish.h"
+#include "JovTurkish.h"
+#include "JovUkrainian.h"
 
 #define PLOTVANE_LANGUAGES(X) \
   X(Brazil) \
   X(Catalan) \
+  X(Danish) \
+  X(Dutch) \
   X(French) \
   X(Galician) \
   X(German) \
+  X(Hungarian) \
   X(Italian) \
+  X(Norwegian) \
+  X(Polish) \
   X(Portuguese) \
-  X(Spanish)
+  X(Russian) \
+  X(Slovene) \
+  X(Spanish) \
+  X(Swedish) \
+  X(Turkish) \
+  X(Ukrainian)

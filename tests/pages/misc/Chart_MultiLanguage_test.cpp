@@ -124,14 +124,14 @@ TEST_F(ChartMultiLanguageTest, ShownAgainTheComboSaysEnglishAndTheLanguageStays)
   EXPECT_EQ(SliceLabels().at(0), QStringLiteral("Coches"));
 }
 
-// Not a check: grabs the chart editor's tabs, the export dialog and the gallery in English, German,
-// French and Portuguese into $PLOTVANE_LOOK_DIR (default /tmp/look), to look at them.
+// Not a check: grabs the chart editor's tabs, the export dialog and the gallery in English and
+// other languages into $PLOTVANE_LOOK_DIR (default /tmp/look), to look at them.
 //   test_pages --gtest_also_run_disabled_tests --gtest_filter=*DISABLED_Look*
 TEST_F(ChartMultiLanguageTest, DISABLED_LookAtTheEditorsInOtherLanguages) {
   ASSERT_NE(Open(QStringLiteral("Multi-Language")), nullptr);
   const QString dir = qEnvironmentVariable("PLOTVANE_LOOK_DIR", QStringLiteral("/tmp/look"));
   QDir().mkpath(dir);
-  for (const char* language : {"English", "German", "French", "Portuguese", "Spanish"}) {
+  for (const char* language : {"English", "German", "French", "Portuguese", "Spanish", "Polish", "Hungarian", "Russian"}) {
     const int index = IndexOf(language);
     if (index < 0 || !(Control<QComboBox>("ComboBox1")->model()->flags(
                            Control<QComboBox>("ComboBox1")->model()->index(index, 0)) & Qt::ItemIsEnabled))

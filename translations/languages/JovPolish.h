@@ -1,0 +1,6 @@
+// The Polish texts of the library.
+#pragma once
+
+#include "JovLanguage.h"
+
+PLOTVANE_DECLARE_LANGUAGE(Polish)
