@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "Classes.h"
 #include "Forms.h"
@@ -210,4 +211,26 @@ TEST(JovTranslate, WalkOverAFormWithEveryKindOfControl) {
   EXPECT_EQ(bar->tabText(0), QStringLiteral("Título"));
   EXPECT_EQ(menuButton->text(), QStringLiteral("Cerrar"));
   EXPECT_EQ(item->text(), QStringLiteral("Ed&itar..."));  // E and d were taken
+}
+
+// An options page embedded at a fixed place grows to its longer translated texts, but not
+// past its parent.
+TEST(JovTranslate, AnEmbeddedFormGrowsToItsTranslationWithinItsParent) {
+  TableScope scope({QStringLiteral("EDIT=Eine sehr viel längere Beschriftung als vorher")});
+  TForm form(nullptr);
+  form.resize(400, 200);
+  auto* holder = new QWidget(&form);
+  holder->setGeometry(0, 0, 300, 100);
+  TForm page(nullptr);
+  page.setParent(holder);
+  auto* box = new QCheckBox(QStringLiteral("&Edit"), &page);
+  auto* layout = new QVBoxLayout(&page);
+  layout->addWidget(box);
+  page.move(10, 10);
+  page.adjustSize();
+  const int before = page.width();
+  ApplyTranslationHook(&form);
+  EXPECT_GT(page.width(), before);
+  EXPECT_LE(page.x() + page.width(), holder->width());
+  EXPECT_GE(page.width(), std::min(box->sizeHint().width(), holder->width() - page.x()));
 }
