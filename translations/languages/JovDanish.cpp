@@ -256,7 +256,7 @@ FONT=Skrifttype
 FONT 3D DEPTH=3D-dybde for skrift
 FONT OUTLINES=Skriftkonturer
 FONT SERIES COLOR=Skrift i seriens farve
-FOOT=Fod
+FOOT=Fodtekst
 FORMAT=Format
 FORMATS=Formater
 FOUR MONTHS=Fire måneder
@@ -436,7 +436,7 @@ ORIENTATION=Orientering
 ORIGIN=Origo
 ORTHOGONAL=Ortogonal
 OTHER=Andet
-OTHER SIDE=Anden side
+OTHER SIDE=Modsat side
 OUTLINE=Kontur
 OUTLINE GRADIENT=Konturfarveovergang
 OVERLAP=Overlapning
@@ -507,7 +507,7 @@ RECTANGLE=Rektangel
 REMOVE CUSTOM COLORS=Fjern brugerdefinerede farver
 RESET MARGINS=Nulstil margener
 RESET POSITIONS=Nulstil positioner
-RESIZE CHART=Tilpas diagramstørrelse
+RESIZE CHART=Ændr diagramstørrelse
 RESIZE PIXELS TOLERANCE=Tolerance i pixel for størrelse
 REVERSAL AMOUNT=Vendebeløb
 RIGHT=Højre
@@ -611,7 +611,7 @@ STICK=Pind
 STRETCH=Stræk
 STRONG=Kraftig
 STYLE=Stil
-SUBFOOT=Underfod
+SUBFOOT=Underfodtekst
 SUBTITLE=Undertitel
 SUM=Sum
 SUNDAY=Søndag
@@ -809,7 +809,7 @@ const TLanguageMessage DanishMessages[] = {
     {&MsgEditorDialogHeight, "347"},
     {&MsgFunctionAdd, "Læg til"},
     {&MsgFunctionSubtract, "Træk fra"},
-    {&MsgFunctionMultiply, "Gang"},
+    {&MsgFunctionMultiply, "Multiplicer"},
     {&MsgFunctionDivide, "Divider"},
     {&MsgFunctionHigh, "Høj"},
     {&MsgFunctionLow, "Lav"},
@@ -855,7 +855,7 @@ const TLanguageMessage DanishMessages[] = {
     {&MsgValueListEndY, "Slut-Y"},
     {&MsgLegend, "Forklaring"},
     {&MsgTitle, "Titel"},
-    {&MsgFooter, "Fod"},
+    {&MsgFooter, "Fodtekst"},
     {&MsgPeriod, "Periode"},
     {&MsgPeriodRange, "Periodeinterval"},
     {&MsgCalculateEvery, "Beregn %s for hver:"},
@@ -985,7 +985,7 @@ const TLanguageMessage DanishMessages[] = {
     {&MsgGalleryBezier, "Bezier"},
     {&MsgGalleryPoint3D, "Punkt 3D"},
     {&MsgGalleryRadar, "Radar"},
-    {&MsgGalleryDonut, "Kranse"},
+    {&MsgGalleryDonut, "Krans"},
     {&MsgCursor, "Markør"},
     {&MsgGalleryBar3D, "Søjle 3D"},
     {&MsgGalleryBigCandle, "Stort lys"},

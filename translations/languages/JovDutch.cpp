@@ -428,7 +428,7 @@ ONE MONTH=Eén maand
 ONE SECOND=Eén seconde
 ONE WEEK=Eén week
 ONE YEAR=Eén jaar
-OPEN CLOSE=Opening slot
+OPEN CLOSE=Opening/slot
 OPEN PLOTVANE TEMPLATE FILE FROM=Plotvane-sjabloonbestand openen van
 OPTIONS=Opties
 ORIENTATION=Oriëntatie
@@ -640,7 +640,7 @@ TODAY=Vandaag
 TOOLS=Hulpmiddelen
 TOP=Bovenaan
 TOP AND BOTTOM=Boven en onder
-TOP BOTTOM=Van boven naar onder
+TOP BOTTOM=Van boven naar beneden
 TOTAL ANGLE=Totale hoek
 TRAILING=Voorgaande
 TRAILING DAYS=Voorgaande dagen
@@ -740,7 +740,7 @@ const TLanguageMessage DutchMessages[] = {
     {&MsgAxisTitle, "Astitel"},
     {&MsgAxisLabels, "Aslabels"},
     {&MsgRefreshIntervalRange, "Het vernieuwingsinterval moet tussen 0 en 60 liggen"},
-    {&MsgSeriesParentChartNotSelf, "Series.ParentChart ben ik niet zelf!"},
+    {&MsgSeriesParentChartNotSelf, "Series.ParentChart is niet mijzelf!"},
     {&MsgGalleryLine, "Lijn"},
     {&MsgGalleryPoint, "Punt"},
     {&MsgGalleryArea, "Vlak"},
@@ -780,7 +780,7 @@ const TLanguageMessage DutchMessages[] = {
     {&MsgSampleTaskSales, "Verkoop"},
     {&MsgSampleTaskMarketing, "Marketing"},
     {&MsgSampleTaskTesting, "Testen"},
-    {&MsgSampleTaskManufac, "Product."},
+    {&MsgSampleTaskManufac, "Productie"},
     {&MsgSampleTaskDebugging, "Foutopsporing"},
     {&MsgSampleTaskNewVersion, "Nieuwe versie"},
     {&MsgSampleTaskBanking, "Bankzaken"},
@@ -789,8 +789,8 @@ const TLanguageMessage DutchMessages[] = {
     {&MsgDateTime, "Datum/tijd"},
     {&MsgTopAxis, "Bovenste as"},
     {&MsgBottomAxis, "Onderste as"},
-    {&MsgLeftAxis, "Linker as"},
-    {&MsgRightAxis, "Rechter as"},
+    {&MsgLeftAxis, "Linkeras"},
+    {&MsgRightAxis, "Rechteras"},
     {&MsgDeleteQuery, "%s verwijderen?"},
     {&MsgDateTimeFormat, "Datum/tijd-&notatie:"},
     {&MsgDefault, "Standaard: "},
@@ -1009,7 +1009,7 @@ const TLanguageMessage DutchMessages[] = {
     {&MsgGalleryError, "Fout"},
     {&MsgGalleryHighLow, "Hoog-laag"},
     {&MsgFunctionMomentum, "Momentum"},
-    {&MsgFunctionMomentumDivision, "Momentum\rdeling"},
+    {&MsgFunctionMomentumDivision, "Momentum-\rdeling"},
     {&MsgFunctionExpAverage, "Exponentieel\rgemiddelde"},
     {&MsgFunctionMovingAverage, "Voortschrijdend\rgemiddelde"},
     {&MsgFunctionExpMovingAverage, "Exp. voortschr.\rgemiddelde"},

@@ -295,11 +295,11 @@ HIGH=Høy
 HIGH-LOW=Høy-lav
 HISTOGRAM=Histogram
 HOLE %=Hull %
-HORIZ=Vann.
-HORIZ. LINE=Vann. linje
-HORIZ. OFFSET=Vann. forskyvning
-HORIZ. SIZE=Vann. størrelse
-HORIZ. SMALL=Vann. liten
+HORIZ=Vannr.
+HORIZ. LINE=Vannr. linje
+HORIZ. OFFSET=Vannr. forskyvning
+HORIZ. SIZE=Vannr. størrelse
+HORIZ. SMALL=Vannr. liten
 HORIZONTAL=Vannrett
 HORIZONTAL AREA=Vannrett område
 HORIZONTAL AXIS=Vannrett akse
@@ -429,14 +429,14 @@ ONE MONTH=Én måned
 ONE SECOND=Ett sekund
 ONE WEEK=Én uke
 ONE YEAR=Ett år
-OPEN CLOSE=Åpning sluttkurs
+OPEN CLOSE=Åpning/slutt
 OPEN PLOTVANE TEMPLATE FILE FROM=Åpne Plotvane-malfil fra
 OPTIONS=Alternativer
 ORIENTATION=Orientering
 ORIGIN=Origo
 ORTHOGONAL=Ortogonal
 OTHER=Annet
-OTHER SIDE=Andre side
+OTHER SIDE=Motsatt side
 OUTLINE=Kontur
 OUTLINE GRADIENT=Konturfargeovergang
 OVERLAP=Overlapping
@@ -559,7 +559,7 @@ SHOW LEGEND=Vis forklaring
 SHOW MARKS=Vis merker
 SHOW MONTHS=Vis måneder
 SHOW NEXT BUTTON=Vis Neste-knappen
-SHOW OPEN=Vis åpning
+SHOW OPEN=Vis åpningskurs
 SHOW PAGE NUMBER=Vis sidenummer
 SHOW PREVIOUS BUTTON=Vis Forrige-knappen
 SHOW TODAY=Vis i dag
@@ -923,7 +923,7 @@ const TLanguageMessage NorwegianMessages[] = {
     {&MsgSubGallerySemiPie, "Halv kake"},
     {&MsgSubGalleryRectangle, "Rektangel"},
     {&MsgSubGalleryVertLine, "Loddr. linje"},
-    {&MsgSubGalleryHorizLine, "Vann. linje"},
+    {&MsgSubGalleryHorizLine, "Vannr. linje"},
     {&MsgSubGalleryLine, "Linje"},
     {&MsgSubGalleryCube, "Kube"},
     {&MsgSubGalleryDiagCross, "Diag. kryss"},
@@ -1009,8 +1009,8 @@ const TLanguageMessage NorwegianMessages[] = {
     {&MsgGalleryErrorBar, "Feilsøyle"},
     {&MsgGalleryError, "Feil"},
     {&MsgGalleryHighLow, "Høy-lav"},
-    {&MsgFunctionMomentum, "Moment"},
-    {&MsgFunctionMomentumDivision, "Moment-\rdivisjon"},
+    {&MsgFunctionMomentum, "Momentum"},
+    {&MsgFunctionMomentumDivision, "Momentum-\rdivisjon"},
     {&MsgFunctionExpAverage, "Eksponentielt\rgjennomsnitt"},
     {&MsgFunctionMovingAverage, "Glidende\rgjennomsnitt"},
     {&MsgFunctionExpMovingAverage, "Eksp. glidende\rgjennomsnitt"},
@@ -1034,7 +1034,7 @@ const TLanguageMessage NorwegianMessages[] = {
     {&MsgGalleryPageStats, "Statistikk"},
     {&MsgSeriesEditorFormNotFound, "Finner ikke skjemaet for serieredigering: %s"},
     {&MsgValueListDate, "Dato"},
-    {&MsgValueListOpen, "Åpning"},
+    {&MsgValueListOpen, "Åpningskurs"},
     {&MsgValueListHigh, "Høy"},
     {&MsgValueListLow, "Lav"},
     {&MsgValueListClose, "Sluttkurs"},
@@ -1050,7 +1050,7 @@ const TLanguageMessage NorwegianMessages[] = {
     {&MsgCommander3D, "3D"},
     {&MsgCommanderRotationStatus, "Rotasjon: %d° Elevasjon: %d°"},
     {&MsgCommanderRotate, "Roter"},
-    {&MsgCommanderOffsetStatus, "Vann. forskyvning: %d Loddr. forskyvning: %d"},
+    {&MsgCommanderOffsetStatus, "Vannr. forskyvning: %d Loddr. forskyvning: %d"},
     {&MsgCommanderMove, "Flytt"},
     {&MsgCommanderZoomStatus, "Zoom: %d %%"},
     {&MsgCommanderZoom, "Zoom"},
@@ -1109,7 +1109,7 @@ const TLanguageMessage NorwegianMessages[] = {
     {&MsgActionSaveHint, "Lagre diagram"},
     {&MsgActionSaveCaption, "&Lagre..."},
     {&MsgSubGalleryBar, "Søyle"},
-    {&MsgSubGalleryNoOpen, "Ingen åpning"},
+    {&MsgSubGalleryNoOpen, "Ingen åpningskurs"},
     {&MsgSubGalleryNoClose, "Ingen sluttkurs"},
     {&MsgSubGalleryNoHigh, "Ingen høy"},
     {&MsgSubGalleryNoLow, "Ingen lav"},
@@ -1117,11 +1117,11 @@ const TLanguageMessage NorwegianMessages[] = {
     {&MsgSubGalleryWireframe, "Trådramme"},
     {&MsgSubGalleryDotFrame, "Prikkramme"},
     {&MsgSubGalleryPositions, "Posisjoner"},
-    {&MsgSubGalleryNoGrid, "Uten rutenett"},
-    {&MsgSubGalleryNoPoint, "Uten punkt"},
-    {&MsgSubGalleryNoLine, "Uten linje"},
+    {&MsgSubGalleryNoGrid, "Ingen rutenett"},
+    {&MsgSubGalleryNoPoint, "Ingen punkt"},
+    {&MsgSubGalleryNoLine, "Ingen linje"},
     {&MsgSubGalleryLabels, "Etiketter"},
-    {&MsgSubGalleryNoCircle, "Uten sirkel"},
+    {&MsgSubGalleryNoCircle, "Ingen sirkel"},
     {&MsgSubGalleryLines, "Linjer"},
     {&MsgSubGalleryBorder, "Kantlinje"},
     {&MsgValueListResistance, "Resistans"},

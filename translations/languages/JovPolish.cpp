@@ -73,9 +73,9 @@ BEHIND=Z tyłu
 BELOW=Poniżej
 BELOW %=Poniżej %
 BELOW VALUE=Poniżej wartości
-BEVEL=Faza
-BEVEL INNER=Faza wewnętrzna
-BEVEL OUTER=Faza zewnętrzna
+BEVEL=Skos
+BEVEL INNER=Skos wewnętrzny
+BEVEL OUTER=Skos zewnętrzny
 BI-MONTHLY=Dwumiesięcznie
 BINARY=Binarny
 BORDER=Obramowanie
@@ -86,7 +86,7 @@ BOTTOM=Dół
 BOTTOM TOP=Od dołu do góry
 BOX PLOT=Wykres pudełkowy
 BOX SIZE=Rozmiar pudełka
-BRAZILIAN=Brazylijski
+BRAZILIAN=Portugalski (Brazylia)
 BROWSE=Przeglądaj
 BRUSH=Pędzel
 BUBBLE=Bąbelkowy
@@ -208,9 +208,9 @@ EDIT=Edytuj
 EDIT LEGEND=Edytuj legendę
 ELEVATION=Elewacja
 ELLIPSE=Elipsa
-ENABLE DRAWING=Zezwalaj na rysowanie
-ENABLE PIE EXPLODING=Zezwalaj na wysuwanie wycinków
-ENABLE SELECT=Zezwalaj na zaznaczanie
+ENABLE DRAWING=Włącz rysowanie
+ENABLE PIE EXPLODING=Włącz wysuwanie wycinków
+ENABLE SELECT=Włącz zaznaczanie
 END=Koniec
 END %=Koniec %
 END POINT=Punkt końcowy
@@ -694,7 +694,7 @@ WIDTH=Szerokość
 WIDTH %=Szerokość %
 WIDTH UNITS=Jednostki szerokości
 WIND ROSE=Róża wiatrów
-WIREFRAME=Siatka druciana
+WIREFRAME=Model szkieletowy
 WITHIN=W obrębie
 WWW.EXAMPLE.COM/PLOTVANE=www.example.com/plotvane
 X=X
@@ -1114,7 +1114,7 @@ const TLanguageMessage PolishMessages[] = {
     {&MsgSubGalleryNoHigh, "Bez maks."},
     {&MsgSubGalleryNoLow, "Bez min."},
     {&MsgSubGalleryColorRange, "Zakres kolorów"},
-    {&MsgSubGalleryWireframe, "Siatka druciana"},
+    {&MsgSubGalleryWireframe, "Model szkieletowy"},
     {&MsgSubGalleryDotFrame, "Ramka kropkowana"},
     {&MsgSubGalleryPositions, "Pozycje"},
     {&MsgSubGalleryNoGrid, "Bez siatki"},
@@ -1156,7 +1156,7 @@ const TLanguageMessage PolishMessages[] = {
     {&MsgToolExtraLegend, "Dodatkowa legenda"},
     {&MsgFunctionCLV, "Położenie\rzamknięcia (CLV)"},
     {&MsgFunctionOBV, "Wolumen\rsaldowy (OBV)"},
-    {&MsgFunctionCCI, "Indeks kanału\rtowarowego"},
+    {&MsgFunctionCCI, "Indeks kanału\rtowarowego (CCI)"},
     {&MsgFunctionPVO, "Oscylator\rwolumenu"},
     {&MsgToolSeriesAnimation, "Animacja serii"},
     {&MsgGalleryPointFigure, "Punkt i figura"},

@@ -271,7 +271,7 @@ FUNCTION=Функция
 FUNCTIONS=Функции
 GALICIAN=Галисийский
 GALLERY=Галерея
-GANTT=Гант
+GANTT=Ганта
 GENERAL=Общие
 GERMAN=Немецкий
 GLOBAL=Глобально
@@ -577,7 +577,7 @@ SIZE=Размер
 SIZE %=Размер %
 SLOVENE=Словенский
 SMALL DOT=Мелкая точка
-SMITH=Смит
+SMITH=Смита
 SMOOTH=Сглаженная
 SMOOTH PALETTE=Плавная палитра
 SMOOTH SHADING=Плавное затенение
@@ -775,7 +775,7 @@ const TLanguageMessage RussianMessages[] = {
     {&MsgGalleryArrow, "Стрелка"},
     {&MsgFinish, "&Готово"},
     {&MsgNextButton, "&Далее >"},
-    {&MsgGalleryGantt, "Гант"},
+    {&MsgGalleryGantt, "Ганта"},
     {&MsgSampleTaskDesign, "Проектирование"},
     {&MsgSampleTaskPrototyping, "Прототипирование"},
     {&MsgSampleTaskDevelopment, "Разработка"},
@@ -999,7 +999,7 @@ const TLanguageMessage RussianMessages[] = {
     {&MsgGalleryBoxPlot, "Ящик с усами"},
     {&MsgGalleryHorizBoxPlot, "Горизонт. ящик\rс усами"},
     {&MsgGalleryBarJoin, "Связанные столбцы"},
-    {&MsgGallerySmith, "Смит"},
+    {&MsgGallerySmith, "Смита"},
     {&MsgGalleryPyramid, "Пирамида"},
     {&MsgGalleryMap, "Карта"},
     {&MsgPolynomialDegreeRange, "Степень многочлена должна быть от 1 до 20"},
@@ -1126,7 +1126,7 @@ const TLanguageMessage RussianMessages[] = {
     {&MsgSubGalleryLines, "Линии"},
     {&MsgSubGalleryBorder, "Граница"},
     {&MsgValueListResistance, "Сопротивление"},
-    {&MsgValueListReactance, "Реактивность"},
+    {&MsgValueListReactance, "Реактивное сопротивление"},
     {&MsgColumn, "Столбец"},
     {&MsgSeparator, "Разделитель"},
     {&MsgFunnelSegment, "Сегмент "},

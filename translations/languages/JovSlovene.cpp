@@ -60,8 +60,8 @@ AXIS MAXIMUM AND MINIMUM=Maksimum in minimum osi
 AXIS MINIMUM=Minimum osi
 AXIS ORIGIN=Izhodišče osi
 BACK=Zadaj
-BACK DIAG. SMALL=Povratna diag. drobna
-BACK DIAGONAL=Povratna diagonala
+BACK DIAG. SMALL=Obratna diag. drobna
+BACK DIAGONAL=Obratna diagonala
 BACK IMAGE=Slika ozadja
 BACKGROUND=Ozadje
 BALANCE=Ravnovesje
@@ -146,7 +146,7 @@ CROSS=Križ
 CROSS SMALL=Drobni križ
 CUBE=Kocka
 CURRENT PAGE LEGEND=Legenda trenutne strani
-CURSOR=Kazalec
+CURSOR=Kurzor
 CUSTOM=Po meri
 CYLINDER=Valj
 DAILY (NONE)=Dnevno (brez)
@@ -197,7 +197,7 @@ DRAG REPAINT=Osveži med vlečenjem
 DRAG STYLE=Slog vlečenja
 DRAW 3D=Riši v 3D
 DRAW ALL=Riši vse
-DRAW BEHIND=Riši zadaj
+DRAW BEHIND=Riši v ozadju
 DRAW EVERY=Riši vsakih
 DRAW LINE=Riši črto
 DRAW STYLE=Slog risanja
@@ -465,7 +465,7 @@ PIE SERIES=Tortne serije
 PIXELS=Slikovne pike
 PLAIN=Navadno
 PLOTVANE GALLERY=Galerija Plotvane
-PLOTVANE PRINT PREVIEW=Ogled tiskanja Plotvane
+PLOTVANE PRINT PREVIEW=Predogled tiskanja Plotvane
 PLOTVANE QEN GALLERY=Galerija Plotvane Qen
 PLOTVANE WIZARD=Čarovnik Plotvane
 POINT=Točka
@@ -486,7 +486,7 @@ POSITION OFFSET %=Zamik položaja %
 POST=Potrdi
 PREVIEW=Predogled
 PRINT=Natisni
-PRINT PREVIEW=Ogled tiskanja
+PRINT PREVIEW=Predogled tiskanja
 PRINTER=Tiskalnik
 PRIOR=Prejšnji
 PROPORTIONAL=Sorazmerno
@@ -766,7 +766,7 @@ const TLanguageMessage SloveneMessages[] = {
     {&MsgGalleryPageExtended, "Razširjeno"},
     {&MsgFunctions, "Funkcije"},
     {&MsgEditChart, "&Uredi grafikon..."},
-    {&MsgPrintPreviewMenu, "&Ogled tiskanja..."},
+    {&MsgPrintPreviewMenu, "Pr&edogled tiskanja..."},
     {&MsgExportChart, "&Izvozi grafikon..."},
     {&MsgCustomAxes, "Osi po meri..."},
     {&MsgInvalidEditorClass, "%s: neveljaven razred urejevalnika: %s"},
@@ -802,7 +802,7 @@ const TLanguageMessage SloveneMessages[] = {
     {&MsgIncorrectValueReason, "Nepravilna vrednost. Razlog: %s"},
     {&MsgEnterDaysTimeHint, "Vnesite [število dni] [hh:mm:ss]"},
     {&MsgApplyChanges, "Uveljavim spremembe?"},
-    {&MsgSelectedSeries, "(izbrane serije)"},
+    {&MsgSelectedSeries, "(Izbrane serije)"},
     {&MsgRefreshData, "&Osveži podatke"},
     {&MsgDefaultFontSize, "8"},
     {&MsgEditorDialogWidth, "414"},
@@ -955,7 +955,7 @@ const TLanguageMessage SloveneMessages[] = {
     {&MsgImage, "(slika)"},
     {&MsgOtherEditionRelease, "Plotvane Standard 6.01"},
     {&MsgCannotImportChart, "Plotvane ni mogoče uvoziti iz %s"},
-    {&MsgPrintPreviewCommand, "&Ogled tiskanja..."},
+    {&MsgPrintPreviewCommand, "Pr&edogled tiskanja..."},
     {&MsgExport, "&Izvozi..."},
     {&MsgImport, "&Uvozi..."},
     {&MsgHelp, "&Pomoč..."},
@@ -986,7 +986,7 @@ const TLanguageMessage SloveneMessages[] = {
     {&MsgGalleryPoint3D, "Točka 3D"},
     {&MsgGalleryRadar, "Radar"},
     {&MsgGalleryDonut, "Kolobar"},
-    {&MsgCursor, "Kazalec"},
+    {&MsgCursor, "Kurzor"},
     {&MsgGalleryBar3D, "Stolpec 3D"},
     {&MsgGalleryBigCandle, "Velika sveča"},
     {&MsgGalleryLinePoint, "Črta s točkami"},
@@ -1019,7 +1019,7 @@ const TLanguageMessage SloveneMessages[] = {
     {&MsgFunctionTrend, "Trend"},
     {&MsgFunctionExpTrend, "Eksponentni\rtrend"},
     {&MsgFunctionLogTrend, "Logaritemski\rtrend"},
-    {&MsgFunctionCumulative, "Kumulativno"},
+    {&MsgFunctionCumulative, "Kumulativa"},
     {&MsgFunctionStdDeviation, "Standardni\rodklon"},
     {&MsgFunctionBollinger, "Bollingerjevi\rpasovi"},
     {&MsgFunctionRMS, "Koren srednjega\rkvadrata"},
@@ -1072,7 +1072,7 @@ const TLanguageMessage SloveneMessages[] = {
     {&MsgAllSeries, "Vse serije"},
     {&MsgEditMenu, "Uredi"},
     {&MsgGalleryPageFinancial, "Finančno"},
-    {&MsgToolCursor, "Kazalec"},
+    {&MsgToolCursor, "Kurzor"},
     {&MsgToolDragMarks, "Vlečenje oznak"},
     {&MsgToolAxisArrows, "Puščice osi"},
     {&MsgToolDrawLine, "Risanje črte"},
@@ -1095,7 +1095,7 @@ const TLanguageMessage SloveneMessages[] = {
     {&MsgActionEditCaption, "&Uredi..."},
     {&MsgActionCopyHint, "Kopiraj v odložišče"},
     {&MsgActionCopyCaption, "&Kopiraj"},
-    {&MsgActionPrintHint, "Ogled tiskanja grafikona"},
+    {&MsgActionPrintHint, "Predogled tiskanja grafikona"},
     {&MsgActionPrintCaption, "&Natisni..."},
     {&MsgActionAxesHint, "Prikaži / skrij osi"},
     {&MsgActionAxesCaption, "&Osi"},

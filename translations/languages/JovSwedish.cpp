@@ -82,7 +82,7 @@ BORDER EDITOR=Kantlinjeredigerare
 BORDERS=Kantlinjer
 BOTH=Båda
 BOTTOM=Nederkant
-BOTTOM TOP=Nerifrån upp
+BOTTOM TOP=Nedifrån upp
 BOX PLOT=Lådagram
 BOX SIZE=Lådstorlek
 BRAZILIAN=Brasiliansk portugisiska
@@ -98,8 +98,8 @@ CALCULATE USING=Beräkna med
 CALCULATION=Beräkning
 CALLOUT=Pekarlinje
 CANCEL=Avbryt
-CANDLE=Ljus
-CANDLE WIDTH=Ljusbredd
+CANDLE=Ljusstake
+CANDLE WIDTH=Ljusstakens bredd
 CASE SENSITIVE=Skiftlägeskänslig
 CATALAN=Katalanska
 CENTER=Mitten
@@ -124,7 +124,7 @@ CLOCK=Klocka
 CLOCKWISE=Medurs
 CLONE=Klona
 CLOSE=Stäng
-CLOSE CIRCLE=Slut cirkeln
+CLOSE CIRCLE=Stäng cirkeln
 COLON=Kolon
 COLOR=Färg
 COLOR EACH=Färga varje
@@ -428,7 +428,7 @@ ONE MONTH=En månad
 ONE SECOND=En sekund
 ONE WEEK=En vecka
 ONE YEAR=Ett år
-OPEN CLOSE=Öppning stängning
+OPEN CLOSE=Öppning/stängning
 OPEN PLOTVANE TEMPLATE FILE FROM=Öppna Plotvane-mallfil från
 OPTIONS=Alternativ
 ORIENTATION=Orientering
@@ -464,7 +464,7 @@ PIE SERIES=Tårtserie
 PIXELS=Bildpunkter
 PLAIN=Enkel
 PLOTVANE GALLERY=Plotvane-galleri
-PLOTVANE PRINT PREVIEW=Plotvane förhandsgranskning
+PLOTVANE PRINT PREVIEW=Plotvane-förhandsgranskning
 PLOTVANE QEN GALLERY=Plotvane Qen-galleri
 PLOTVANE WIZARD=Plotvane-guide
 POINT=Punkt
@@ -600,7 +600,7 @@ STANDARD=Standard
 STAR=Stjärna
 START=Start
 START %=Start %
-START AT MIN. VALUE=Börja vid min.värde
+START AT MIN. VALUE=Börja vid minvärde
 START VALUE=Startvärde
 START X=Start X
 STATS=Statistik
@@ -977,7 +977,7 @@ const TLanguageMessage SwedishMessages[] = {
     {&MsgSelectDatabaseFolder, "Välj databasmapp"},
     {&MsgAlias, "&Alias:"},
     {&MsgGalleryPolar, "Polär"},
-    {&MsgGalleryCandle, "Ljus"},
+    {&MsgGalleryCandle, "Ljusstake"},
     {&MsgGalleryVolume, "Volym"},
     {&MsgGallerySurface, "Yta 3D"},
     {&MsgGalleryContour, "Konturer"},
@@ -987,7 +987,7 @@ const TLanguageMessage SwedishMessages[] = {
     {&MsgGalleryDonut, "Ring"},
     {&MsgCursor, "Markör"},
     {&MsgGalleryBar3D, "Stapel 3D"},
-    {&MsgGalleryBigCandle, "Stort ljus"},
+    {&MsgGalleryBigCandle, "Stor ljusstake"},
     {&MsgGalleryLinePoint, "Linje och punkt"},
     {&MsgGalleryHistogram, "Histogram"},
     {&MsgGalleryWaterFall, "Vattenfall"},
@@ -1009,7 +1009,7 @@ const TLanguageMessage SwedishMessages[] = {
     {&MsgGalleryError, "Fel"},
     {&MsgGalleryHighLow, "Högsta-lägsta"},
     {&MsgFunctionMomentum, "Momentum"},
-    {&MsgFunctionMomentumDivision, "Momentum\rkvot"},
+    {&MsgFunctionMomentumDivision, "Momentum-\rkvot"},
     {&MsgFunctionExpAverage, "Exponentiellt\rmedelvärde"},
     {&MsgFunctionMovingAverage, "Glidande\rmedelvärde"},
     {&MsgFunctionExpMovingAverage, "Exp. glidande\rmedelvärde"},

@@ -31,7 +31,7 @@ ALLOW SCROLL=Kaydırmaya izin ver
 AMBIENT LIGHT=Ortam ışığı
 ANGLE=Açı
 ANGLE INCREMENT=Açı artışı
-ANIMATED=Canlandırmalı
+ANIMATED=Animasyonlu
 APPLY=Uygula
 ARABIC=Arapça
 AREA=Alan
@@ -135,7 +135,7 @@ COMMA=Virgül
 COMMANDER TEXT HINTS=Metin ipuçları
 COMPLETE R.M.S.=Tam R.M.S.
 CONE=Koni
-CONFIGURE PLOTVANE COMMANDER=Plotvane komut çubuğunu yapılandır
+CONFIGURE PLOTVANE COMMANDER=Plotvane araç çubuğunu yapılandır
 CONNECTING LINES=Bağlantı çizgileri
 CONSTANT=Sabit
 CONTINUOUS=Kesintisiz
@@ -430,7 +430,7 @@ ONE MONTH=Bir ay
 ONE SECOND=Bir saniye
 ONE WEEK=Bir hafta
 ONE YEAR=Bir yıl
-OPEN CLOSE=Açılış kapanış
+OPEN CLOSE=Açılış-kapanış
 OPEN PLOTVANE TEMPLATE FILE FROM=Plotvane şablon dosyasını şuradan aç
 OPTIONS=Seçenekler
 ORIENTATION=Yönlendirme
@@ -581,7 +581,7 @@ SMITH=Smith
 SMOOTH=Yumuşatılmış
 SMOOTH PALETTE=Yumuşatılmış palet
 SMOOTH SHADING=Yumuşak gölgelendirme
-SNAP=Kenetle
+SNAP=Yasla
 SOLID=Düz
 SORT=Sırala
 SORT BY=Sıralama ölçütü
@@ -648,7 +648,7 @@ TRAILING=Geriye dönük
 TRAILING DAYS=Geriye dönük günler
 TRANSPARENCY=Saydamlık
 TRANSPARENT=Saydam
-TRANSPOSE NOW=Şimdi devrik yap
+TRANSPOSE NOW=Şimdi devriğini al
 TRIANGLE=Üçgen
 TURKISH=Türkçe
 TWELVE HOURS=On iki saat
@@ -717,7 +717,7 @@ ENHANCED=Gelişmiş)TABLE";
 
 const TLanguageMessage TurkishMessages[] = {
     {&MsgLegalNotice, "Telif hakkı (c) 1995-2024 Plotvane yazarları."},
-    {&MsgTest, "Sınama..."},
+    {&MsgTest, "Test..."},
     {&MsgFirstLegendValueInvalid, "İlk gösterge değeri > 0 olmalıdır"},
     {&MsgLegendColorWidthInvalid, "Gösterge renk genişliği > 0% olmalıdır"},
     {&MsgNoParentChartForDataSource, "DataSource doğrulamak için ParentChart yok"},
@@ -903,7 +903,7 @@ const TLanguageMessage TurkishMessages[] = {
     {&MsgSubGalleryStairs, "Basamaklar"},
     {&MsgSubGalleryPoints, "Noktalar"},
     {&MsgSubGalleryHeight, "Yükseklik"},
-    {&MsgSubGalleryHollow, "Boş"},
+    {&MsgSubGalleryHollow, "İçi boş"},
     {&MsgSubGalleryPoint2D, "2B nokta"},
     {&MsgSubGalleryTriangle, "Üçgen"},
     {&MsgSubGalleryStar, "Yıldız"},
@@ -991,7 +991,7 @@ const TLanguageMessage TurkishMessages[] = {
     {&MsgCursor, "İmleç"},
     {&MsgGalleryBar3D, "3B çubuk"},
     {&MsgGalleryBigCandle, "Büyük mum"},
-    {&MsgGalleryLinePoint, "Noktalı çizgi"},
+    {&MsgGalleryLinePoint, "Çizgi ve nokta"},
     {&MsgGalleryHistogram, "Histogram"},
     {&MsgGalleryWaterFall, "Şelale"},
     {&MsgGalleryWindRose, "Rüzgâr gülü"},
@@ -1130,7 +1130,7 @@ const TLanguageMessage TurkishMessages[] = {
     {&MsgValueListReactance, "Reaktans"},
     {&MsgColumn, "Sütun"},
     {&MsgSeparator, "Ayırıcı"},
-    {&MsgFunnelSegment, "Kesim "},
+    {&MsgFunnelSegment, "Bölüm "},
     {&MsgGalleryFunnel, "Huni"},
     {&MsgFunnelPercentFormat, "0.00 %"},
     {&MsgFunnelExceedsQuota, "Kotayı aşıyor"},
@@ -1160,7 +1160,7 @@ const TLanguageMessage TurkishMessages[] = {
     {&MsgFunctionOBV, "On Balance\rVolume"},
     {&MsgFunctionCCI, "Commodity\rChannel Index"},
     {&MsgFunctionPVO, "Hacim\rosilatörü"},
-    {&MsgToolSeriesAnimation, "Seri canlandırması"},
+    {&MsgToolSeriesAnimation, "Seri animasyonu"},
     {&MsgGalleryPointFigure, "Point & Figure"},
     {&MsgUp, "Yukarı"},
     {&MsgDown, "Aşağı"},

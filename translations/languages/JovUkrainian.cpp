@@ -271,7 +271,7 @@ FUNCTION=Функція
 FUNCTIONS=Функції
 GALICIAN=Галісійська
 GALLERY=Галерея
-GANTT=Ґант
+GANTT=Ганта
 GENERAL=Загальні
 GERMAN=Німецька
 GLOBAL=Глобально
@@ -577,7 +577,7 @@ SIZE=Розмір
 SIZE %=Розмір %
 SLOVENE=Словенська
 SMALL DOT=Дрібна крапка
-SMITH=Сміт
+SMITH=Сміта
 SMOOTH=Згладжена
 SMOOTH PALETTE=Плавна палітра
 SMOOTH SHADING=Плавне затінення
@@ -775,7 +775,7 @@ const TLanguageMessage UkrainianMessages[] = {
     {&MsgGalleryArrow, "Стрілка"},
     {&MsgFinish, "&Готово"},
     {&MsgNextButton, "&Далі >"},
-    {&MsgGalleryGantt, "Ґант"},
+    {&MsgGalleryGantt, "Ганта"},
     {&MsgSampleTaskDesign, "Проєктування"},
     {&MsgSampleTaskPrototyping, "Прототипування"},
     {&MsgSampleTaskDevelopment, "Розробка"},
@@ -999,7 +999,7 @@ const TLanguageMessage UkrainianMessages[] = {
     {&MsgGalleryBoxPlot, "Скринька з вусами"},
     {&MsgGalleryHorizBoxPlot, "Горизонт. скринька\rз вусами"},
     {&MsgGalleryBarJoin, "Зв’язані стовпці"},
-    {&MsgGallerySmith, "Сміт"},
+    {&MsgGallerySmith, "Сміта"},
     {&MsgGalleryPyramid, "Піраміда"},
     {&MsgGalleryMap, "Мапа"},
     {&MsgPolynomialDegreeRange, "Степінь многочлена має бути від 1 до 20"},
@@ -1163,7 +1163,7 @@ const TLanguageMessage UkrainianMessages[] = {
     {&MsgGalleryPointFigure, "Хрестики-нулики"},
     {&MsgUp, "Угору"},
     {&MsgDown, "Униз"},
-    {&MsgToolGanttDrag, "Перетягування Ґанта"},
+    {&MsgToolGanttDrag, "Перетягування Ганта"},
     {&MsgXmlFileSource, "Файл XML"},
     {&MsgToolGridBand, "Смуги сітки"},
     {&MsgFunctionPerformance, "Дохідність"},
