@@ -7,6 +7,7 @@
 #include "Classes.h"
 #include "JovConst.h"
 #include "JovQenCo.h"
+#include "JovTranslate.h"
 #include "JovTranslateKeys.h"
 #include "TranslationsInit.h"
 
@@ -100,12 +101,11 @@ TEST_F(JovLanguageTest, EveryLanguageCoversTheLibrary) {
     for (const TLanguageMessage& m : language->Messages) english.insert(m.Variable, *m.Variable);
     SetLanguage(*language);
     QStringList missing;
+    // Looked up as the translator looks it up: the first line of a key decides.
     for (const QString& k : keys) {
-      bool found = false;
-      for (int i = 0; i < LanguageTable->Count() && !found; ++i)
-        found = LanguageTable->Strings(i).startsWith(k + QLatin1Char('=')) &&
-                LanguageTable->Strings(i).size() > k.size() + 1;
-      if (!found) missing << k;
+      QString t;
+      TranslateLookup(k, t);
+      if (t.isEmpty()) missing << k;
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('|')).toStdString();
     // A translation holds no "&": the translator would read it as a hot key.
