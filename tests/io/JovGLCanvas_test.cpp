@@ -41,7 +41,7 @@ struct GLCanvasFixture : ::testing::Test {
 constexpr QRgb Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, White = 0xFFFFFF;
 
 TEST_F(GLCanvasFixture, FlatShapesLandOnTheirPixels) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   Solid(clRed);
   C->FillRectangle(TRect(10, 10, 50, 30));
   Solid(clBlue);
@@ -60,7 +60,7 @@ TEST_F(GLCanvasFixture, FlatShapesLandOnTheirPixels) {
 }
 
 TEST_F(GLCanvasFixture, ClearBrushAndPenDrawNothing) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   C->Brush()->SetStyle(bsClear);
   C->Pen()->SetStyle(psClear);
   C->DrawRectangle(10, 10, 100, 100);
@@ -71,7 +71,7 @@ TEST_F(GLCanvasFixture, ClearBrushAndPenDrawNothing) {
 }
 
 TEST_F(GLCanvasFixture, OutlinesStayInFrontOfTheirFills) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   Solid(clWhite, psSolid);
   C->DrawRectangle(20, 20, 80, 80);
   End();
@@ -88,7 +88,7 @@ TEST_F(GLCanvasFixture, CubesAndPiesFaceTheViewer) {
   Options.SetRotation(0);
   Options.SetElevation(0);
   Options.SetTilt(0);
-  Begin(true, &Options, 40);
+  ASSERT_NO_FATAL_FAILURE(Begin(true, &Options, 40));
   Solid(clRed);
   // Corners given the other way round draw the same box.
   C->DrawCube(60, 20, 70, 30, 30, 10);
@@ -104,7 +104,7 @@ TEST_F(GLCanvasFixture, CubesAndPiesFaceTheViewer) {
 }
 
 TEST_F(GLCanvasFixture, SurfacesDrawTheirCellsInTheirColours) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   Solid(clRed);
   // A 5 x 5 grid standing in the screen plane: Y follows the grid's row, colours by column.
   C->DrawSurface3D(tcsSolid, false, 5, 5, [](int X, int Z, TPoint3D& P0, TPoint3D& P1, TColor& C0, TColor& C1) {
@@ -120,7 +120,7 @@ TEST_F(GLCanvasFixture, SurfacesDrawTheirCellsInTheirColours) {
 }
 
 TEST_F(GLCanvasFixture, AMissingCellLeavesAGap) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   Solid(clRed);
   C->DrawSurface3D(tcsSolid, true, 2, 5, [](int X, int Z, TPoint3D& P0, TPoint3D& P1, TColor&, TColor&) {
     if (Z == 3) return false;
@@ -135,7 +135,7 @@ TEST_F(GLCanvasFixture, AMissingCellLeavesAGap) {
 }
 
 TEST_F(GLCanvasFixture, TextDrawsGlyphsInTheFontColour) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   C->Font()->SetColor(clBlack);
   C->Font()->SetSize(10);
   C->SetTextAlignment(TA_LEFT | TA_TOP);
@@ -164,7 +164,7 @@ TEST_F(GLCanvasFixture, TextDrawsFilledOutlinedAndExtruded) {
     GLTextExtrusion = T.Extrusion;
     C->FontOutlines = T.Outlines;
     C->DeleteFontLists();
-    Begin();
+    ASSERT_NO_FATAL_FAILURE(Begin());
     C->Font()->SetColor(clBlack);
     C->Font()->SetSize(12);
     C->OutputText(20, 20, QStringLiteral("HHHH"));
@@ -184,7 +184,7 @@ TEST_F(GLCanvasFixture, TextDrawsFilledOutlinedAndExtruded) {
 }
 
 TEST_F(GLCanvasFixture, BrushBitmapsBecomeTexturesOncePerPicture) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   TBitmap Bitmap;
   Bitmap.SetSize(8, 8);
   Bitmap.Image().fill(QColor(0, 0, 255));
@@ -206,7 +206,7 @@ TEST_F(GLCanvasFixture, BrushBitmapsBecomeTexturesOncePerPicture) {
 }
 
 TEST_F(GLCanvasFixture, ABitmapLargerThanATextureEntryIsScaledToFit) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   TBitmap Big;
   Big.SetSize(1200, 900);  // 1,080,000 pixels, over twice the reservation
   Big.Image().fill(QColor(0, 255, 0));
@@ -222,7 +222,7 @@ TEST_F(GLCanvasFixture, ABitmapLargerThanATextureEntryIsScaledToFit) {
 }
 
 TEST_F(GLCanvasFixture, TheTextureCacheHoldsTenAndIsEmptiedWithItsContext) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   std::vector<std::unique_ptr<TBitmap>> Bitmaps;
   Solid(clWhite);
   for (int i = 0; i < GLMaxTextures + 1; ++i) {
@@ -252,7 +252,7 @@ TEST_F(GLCanvasFixture, TheTextureCacheHoldsTenAndIsEmptiedWithItsContext) {
 }
 
 TEST_F(GLCanvasFixture, TheFrameFollowsThePanelSize) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   End();
   EXPECT_EQ(C->LastFrame().size(), QSize(W, H));
   C->SetupWindow(&Target, nullptr, clRed, false, TRect(0, 0, 50, 40));
@@ -326,7 +326,7 @@ TEST(GLCanvas, DrawsNothingWithoutAContext) {
 }
 
 TEST_F(GLCanvasFixture, AnArrowFromAPointToItselfDrawsNothing) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   Solid(clRed, psSolid);
   C->DrawArrowAtZ(true, TPoint(50, 50), TPoint(50, 50), 10, 10, 0);
   C->DrawArrowAtZ(true, TPoint(100, 60), TPoint(180, 60), 30, 20, 0);
@@ -338,14 +338,20 @@ TEST_F(GLCanvasFixture, AnArrowFromAPointToItselfDrawsNothing) {
 }
 
 TEST_F(GLCanvasFixture, GradientsBlendFromStartToEnd) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   C->FillGradient(TRect(0, 0, W, H), clRed, clBlue, gdTopBottom);
   End();
-  const QRgb Top = Image.pixel(100, 2), Bottom = Image.pixel(100, H - 3);
+  // The whole column, so that a failure shows what was drawn.
+  QString Column;
+  for (int y = 0; y < H; y += 10) Column += QString::asprintf(" %d:%06x", y, At(100, y));
+  SCOPED_TRACE(Column.toStdString());
+  const QRgb Top = Image.pixel(100, 2), Bottom = Image.pixel(100, H - 3), Middle = Image.pixel(100, H / 2);
   EXPECT_GT(qRed(Top), 230);
   EXPECT_LT(qBlue(Top), 25);
   EXPECT_GT(qBlue(Bottom), 230);
   EXPECT_LT(qRed(Bottom), 25);
+  EXPECT_NEAR(qRed(Middle), 128, 12);
+  EXPECT_NEAR(qBlue(Middle), 128, 12);
 }
 
 }  // namespace
