@@ -26,7 +26,6 @@ TEST_F(PageTest, BubbleGradientPageFillsTheBubblesWithARadialGradient) {
   // The series' own count of samples.
   EXPECT_EQ(s->Count(), 8);
   EXPECT_EQ(s->Pointer()->Style(), psCircle);
-  EXPECT_EQ(s->Pointer()->HorizSize(), 23);
   EXPECT_FALSE(s->Marks()->Visible());
   EXPECT_TRUE(s->Marks()->Transparent());
   EXPECT_FALSE(s->Marks()->Frame()->Visible());

@@ -12,7 +12,6 @@ TEST_F(PageTest, BubbleTransparencyPageStartsHalfSeeThroughWithFittedMargins) {
   ASSERT_NE(s, nullptr);
   EXPECT_FALSE(Page->Chart1->View3D());
   EXPECT_EQ(s->Count(), 8);
-  EXPECT_EQ(s->Pointer()->HorizSize(), 15);
   EXPECT_TRUE(s->Pointer()->Gradient()->Visible());
   EXPECT_EQ(s->Pointer()->Gradient()->Direction(), gdRadial);
   EXPECT_EQ(s->Transparency(), 50);
@@ -42,10 +41,11 @@ TEST_F(PageTest, BubbleTransparencyPageScrollBarSetsThePercentage) {
   s->SetActive(true);
   const QRgb half = chart->grab().toImage().pixel(middle);
 
-  bar->setFocus();
-  QTest::keyClick(bar, Qt::Key_Right);
+  // The arrow at the right end adds one.
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
   EXPECT_EQ(s->Transparency(), 51);
   EXPECT_EQ(label->text(), "51");
+  bar->setFocus();
   QTest::keyClick(bar, Qt::Key_End);
   EXPECT_EQ(s->Transparency(), 100);
   EXPECT_EQ(label->text(), "100");

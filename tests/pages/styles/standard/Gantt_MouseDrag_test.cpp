@@ -121,9 +121,9 @@ TEST_F(GanttMouseDragPage, DraggingABarMovesBothEndsByTheDraggedDaysAndTheLabelS
   EXPECT_EQ(S->StartValues()->Value[2], April2);
 
   const QPoint back((Px(S->StartValues()->Value[1]) + Px(S->EndValues()->Value[1])) / 2, Row(1));
-  Drag(back, -100);
-  EXPECT_NEAR(S->StartValues()->Value[1], April5 + moved - 100 * perPixel, 1e-6);
-  EXPECT_NEAR(S->EndValues()->Value[1], April15 + moved - 100 * perPixel, 1e-6);
+  Drag(back, -160);
+  EXPECT_NEAR(S->StartValues()->Value[1], April5 + moved - 160 * perPixel, 1e-6);
+  EXPECT_NEAR(S->EndValues()->Value[1], April15 + moved - 160 * perPixel, 1e-6);
   EXPECT_LT(S->StartValues()->Value[1], April2);
 }
 
@@ -191,10 +191,11 @@ TEST_F(GanttMouseDragPage, TheComboSetsTheStepAndTheScrollBarTheBarHeight) {
     EXPECT_EQ(Page->Chart1->BottomAxis()->Increment(), days[i]) << i;
   }
   auto* bar = Control<QScrollBar>("ScrollBar1");
-  bar->setFocus();
-  QTest::keyClick(bar, Qt::Key_Right);
+  // The arrow at the right end adds one.
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
   EXPECT_EQ(S->Pointer()->VertSize(), 7);
   // The lowest position is a bar one pixel high: a height of 0 is refused by the pointer.
+  bar->setFocus();
   QTest::keyClick(bar, Qt::Key_Home);
   EXPECT_EQ(bar->value(), 1);
   EXPECT_EQ(S->Pointer()->VertSize(), 1);

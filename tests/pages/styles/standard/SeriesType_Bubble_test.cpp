@@ -73,6 +73,7 @@ TEST_F(PageTest, BubblePageComboSetsTheStyleAndRandomGivesNewStylesOnEveryRepain
   }
   EXPECT_GT(seen.size(), 5);
   const QImage first = chart->grab().toImage();
+  Page->Chart1->Repaint();
   const QImage second = chart->grab().toImage();
   EXPECT_NE(first, before);
   EXPECT_NE(first, second);

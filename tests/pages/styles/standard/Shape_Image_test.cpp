@@ -33,7 +33,10 @@ TEST_F(PageTest, ShapeImagePageFillsTwoShapesWithPictures) {
 
   // Inside each shape the picture's colours show; see-through, the chart's back does.
   QWidget* chart = c->Widget();
-  // Fixed scales, so that the chart without the shapes looks the same behind them.
+  // Flat, so that the walls do not move with the count of series shown, and with fixed
+  // scales, so that the chart without the shapes looks the same behind them.
+  c->SetView3D(false);
+  chart->grab();
   for (TChartAxis* axis : {c->LeftAxis(), c->BottomAxis()}) axis->SetRange(axis->WorkMinimum, axis->WorkMaximum);
   chart->grab();
   QList<QPoint> inside;
