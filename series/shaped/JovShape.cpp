@@ -128,10 +128,12 @@ void TChartShape::DrawShape(bool Is3D, const TRect& R) {
   const int L = R.Left, T = R.Top, Rt = R.Right, B = R.Bottom;
   const int cx = (L + Rt) / 2, cy = (T + B) / 2, z = MiddleZ();
   canvas->SelectPen(Pen());
+  // A pattern is drawn on the brush's colour, which is the series' colour too: there
+  // its lines turn black, as bars do, instead of vanishing into a solid figure.
   if (FTransparent)
     canvas->Brush()->SetStyle(bsClear);
   else
-    canvas->SelectBrush(Brush(), SeriesColor());
+    ParentChart()->SetCanvasBrush(SeriesColor(), Brush(), Brush()->Color());
   canvas->SetBackgroundMode(Brush()->Color() == clNone ? cbmTransparent : cbmOpaque);
   auto polygon = [&](std::initializer_list<TPoint> P) {
     const std::vector<TPoint> pts(P);

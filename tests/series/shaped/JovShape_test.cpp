@@ -45,6 +45,22 @@ TEST_F(TShapeTest, RectangleBetweenTheCornersInAxisUnits) {
   EXPECT_EQ(q[0].Ints, r[0].Ints);
 }
 
+// The brush's colour is the series' colour: a pattern on it draws its lines black and
+// keeps the colour between them.
+TEST_F(TShapeTest, PatternedBrushShowsItsLinesOnTheShapesColour) {
+  S->SetStyle(chasRectangle);
+  S->Brush()->SetStyle(bsCross);
+  Draw();
+  int black = 0, red = 0;
+  for (int y = Y(75); y <= Y(25); ++y)
+    for (int x = X(25); x <= X(55); ++x) {
+      black += Px(x, y) == clBlack;
+      red += Px(x, y) == clRed;
+    }
+  EXPECT_GT(black, 20);
+  EXPECT_GT(red, 20);
+}
+
 TEST_F(TShapeTest, FiguresByStyle) {
   struct Case {
     TChartShapeStyle Style;

@@ -60,6 +60,8 @@ TEST_F(PageTest, ShapeVertAlignPageRadioGroupAlignsAllThreeTexts) {
   const char* texts[3] = {"Text at Top", "Text at Center", "Text at Bottom"};
   double rows[3];
   QWidget* chart = c->Widget();
+  // The pattern's lines are black too: the middle shape goes solid to find its text.
+  shapes[1]->Brush()->SetStyle(bsSolid);
   for (int item : {2, 0, 1}) {
     Click(items[item]);
     EXPECT_TRUE(items[item]->isChecked());
