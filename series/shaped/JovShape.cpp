@@ -250,8 +250,11 @@ void TChartShape::DrawText(bool Is3D, const TRect& R) {
   if (FText->Count() == 0) return;
   TCanvas3D* canvas = ParentChart()->Canvas();
   canvas->SelectFont(FFont);
-  // Text never vanishes into a fill of its own colour.
-  if (canvas->Brush()->Color() == FFont->Color())
+  // Text never vanishes into a fill of its own colour; a pattern's fill is the colour
+  // between its lines.
+  const bool pattern = !FTransparent && Brush()->Style() != bsSolid && !Brush()->HasNonEmptyImage();
+  const TColor fill = pattern ? Brush()->Color() : canvas->Brush()->Color();
+  if (fill == FFont->Color())
     canvas->Font()->SetColor(FFont->Color() == clBlack ? clWhite : clBlack);
   const int h = canvas->GetFontHeight();
   const int lines = FText->Count();

@@ -68,7 +68,8 @@ TChartShape* TShapeVertAlign::AddShape(const QString& Name, TColor Color, TBrush
   shape->SetStyle(chasRectangle);
   shape->Brush()->SetStyle(Pattern);
   shape->Font()->SetStyle(fsBold);
-  shape->Font()->Shadow()->SetColor(clGray);
+  // A light shadow keeps the black text readable over the pattern's black lines.
+  shape->Font()->Shadow()->SetColor(clWhite);
   shape->Font()->Shadow()->SetBothSizes(1);
   shape->Text()->Clear();
   shape->Text()->Add(Text);

@@ -59,6 +59,21 @@ TEST_F(TShapeTest, PatternedBrushShowsItsLinesOnTheShapesColour) {
     }
   EXPECT_GT(black, 20);
   EXPECT_GT(red, 20);
+  // Black text stays black on the red between the lines.
+  S->Text()->Add(QStringLiteral("WWWW"));
+  S->Font()->SetColor(clBlack);
+  S->Font()->SetSize(14);
+  S->Brush()->SetStyle(bsClear);
+  Draw();
+  int clearBlack = 0;
+  for (int y = Y(75); y <= Y(25); ++y)
+    for (int x = X(25); x <= X(55); ++x) clearBlack += Px(x, y) == clBlack;
+  S->Brush()->SetStyle(bsCross);
+  Draw();
+  int withText = 0;
+  for (int y = Y(75); y <= Y(25); ++y)
+    for (int x = X(25); x <= X(55); ++x) withText += Px(x, y) == clBlack;
+  EXPECT_GT(withText, black + clearBlack / 2);
 }
 
 TEST_F(TShapeTest, FiguresByStyle) {
