@@ -67,7 +67,9 @@ TGanttMouseForm::TGanttMouseForm(TComponent* AOwner) : TBaseForm(AOwner) {
   };
 
   Label1 = AddLabel(QStringLiteral("Label1"), QString());
-  Label1->setMinimumWidth(Label1->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00/00/0000")) + 4);
+  // The start over the end: one date-time per line keeps the strip's width.
+  Label1->setWordWrap(true);
+  Label1->setFixedWidth(Label1->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 6);
   Button1 = AddRangeButton(QStringLiteral("Button1"), QStringLiteral("<<"));
   Button2 = AddRangeButton(QStringLiteral("Button2"), QStringLiteral(">>"));
   Button3 = AddRangeButton(QStringLiteral("Button3"), QStringLiteral("> <"));
