@@ -473,7 +473,10 @@ void TControl::Invalidate() {
   if (FPeer) FPeer->update();
 }
 
+// Invalidate first: a control that paints from a picture of its own (a chart's buffer)
+// must draw it again, not show the old one.
 void TControl::Repaint() {
+  Invalidate();
   if (FPeer && FPeer->isVisible()) FPeer->repaint();
 }
 

@@ -128,10 +128,12 @@ void TChartShape::DrawShape(bool Is3D, const TRect& R) {
   const int L = R.Left, T = R.Top, Rt = R.Right, B = R.Bottom;
   const int cx = (L + Rt) / 2, cy = (T + B) / 2, z = MiddleZ();
   canvas->SelectPen(Pen());
+  // A pattern is drawn on the brush's colour, which is the series' colour too: there
+  // its lines turn black, as bars do, instead of vanishing into a solid figure.
   if (FTransparent)
     canvas->Brush()->SetStyle(bsClear);
   else
-    canvas->SelectBrush(Brush(), SeriesColor());
+    ParentChart()->SetCanvasBrush(SeriesColor(), Brush(), Brush()->Color());
   canvas->SetBackgroundMode(Brush()->Color() == clNone ? cbmTransparent : cbmOpaque);
   auto polygon = [&](std::initializer_list<TPoint> P) {
     const std::vector<TPoint> pts(P);
@@ -248,8 +250,11 @@ void TChartShape::DrawText(bool Is3D, const TRect& R) {
   if (FText->Count() == 0) return;
   TCanvas3D* canvas = ParentChart()->Canvas();
   canvas->SelectFont(FFont);
-  // Text never vanishes into a fill of its own colour.
-  if (canvas->Brush()->Color() == FFont->Color())
+  // Text never vanishes into a fill of its own colour; a pattern's fill is the colour
+  // between its lines.
+  const bool pattern = !FTransparent && Brush()->Style() != bsSolid && !Brush()->HasNonEmptyImage();
+  const TColor fill = pattern ? Brush()->Color() : canvas->Brush()->Color();
+  if (fill == FFont->Color())
     canvas->Font()->SetColor(FFont->Color() == clBlack ? clWhite : clBlack);
   const int h = canvas->GetFontHeight();
   const int lines = FText->Count();

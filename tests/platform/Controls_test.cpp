@@ -37,6 +37,10 @@ class TProbe : public TCustomControl {
     Log << QStringLiteral("Move %1 %2,%3").arg(Shift.toInt()).arg(X).arg(Y);
   }
   void Click() override { Log << QStringLiteral("Click"); }
+  void Invalidate() override {
+    ++Invalidates;
+    TCustomControl::Invalidate();
+  }
   void DblClick() override { Log << QStringLiteral("DblClick"); }
   bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override {
     Log << QStringLiteral("WheelDown %1").arg(Shift.toInt());
@@ -64,6 +68,7 @@ class TProbe : public TCustomControl {
 
   QStringList Log;
   int Paints = 0;
+  int Invalidates = 0;
   int Resizes = 0;
   bool Arrows = false;
   bool Transparent = false;
@@ -276,6 +281,18 @@ TEST(ControlsTest, GeometryFollowsBothWays) {
   const QPoint origin = h.Host.mapToGlobal(QPoint(4, 4));
   EXPECT_EQ(h.Probe->ClientToScreen(TPoint(1, 2)), TPoint(origin.x() + 1, origin.y() + 2));
   EXPECT_EQ(h.Probe->ScreenToClient(TPoint(origin.x(), origin.y())), TPoint(0, 0));
+}
+
+// A control that keeps a picture of its own drops it in Invalidate; Repaint goes
+// through it before painting at once.
+TEST(ControlsTest, RepaintInvalidatesThenPaintsAtOnce) {
+  Hosted h;
+  h.Host.grab();
+  const int paints = h.Probe->Paints;
+  h.Probe->Invalidates = 0;
+  h.Probe->Repaint();
+  EXPECT_EQ(h.Probe->Invalidates, 1);
+  EXPECT_EQ(h.Probe->Paints, paints + 1);
 }
 
 TEST(ControlsTest, ControlWithoutWidgetKeepsItsOwnGeometry) {

@@ -45,6 +45,37 @@ TEST_F(TShapeTest, RectangleBetweenTheCornersInAxisUnits) {
   EXPECT_EQ(q[0].Ints, r[0].Ints);
 }
 
+// The brush's colour is the series' colour: a pattern on it draws its lines black and
+// keeps the colour between them.
+TEST_F(TShapeTest, PatternedBrushShowsItsLinesOnTheShapesColour) {
+  S->SetStyle(chasRectangle);
+  S->Brush()->SetStyle(bsCross);
+  Draw();
+  int black = 0, red = 0;
+  for (int y = Y(75); y <= Y(25); ++y)
+    for (int x = X(25); x <= X(55); ++x) {
+      black += Px(x, y) == clBlack;
+      red += Px(x, y) == clRed;
+    }
+  EXPECT_GT(black, 20);
+  EXPECT_GT(red, 20);
+  // Black text stays black on the red between the lines.
+  S->Text()->Add(QStringLiteral("WWWW"));
+  S->Font()->SetColor(clBlack);
+  S->Font()->SetSize(14);
+  S->Brush()->SetStyle(bsClear);
+  Draw();
+  int clearBlack = 0;
+  for (int y = Y(75); y <= Y(25); ++y)
+    for (int x = X(25); x <= X(55); ++x) clearBlack += Px(x, y) == clBlack;
+  S->Brush()->SetStyle(bsCross);
+  Draw();
+  int withText = 0;
+  for (int y = Y(75); y <= Y(25); ++y)
+    for (int x = X(25); x <= X(55); ++x) withText += Px(x, y) == clBlack;
+  EXPECT_GT(withText, black + clearBlack / 2);
+}
+
 TEST_F(TShapeTest, FiguresByStyle) {
   struct Case {
     TChartShapeStyle Style;
