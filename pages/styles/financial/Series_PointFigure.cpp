@@ -35,6 +35,8 @@ TPointFigureDemo::TPointFigureDemo(TComponent* AOwner) : TBaseForm(AOwner) {
   Series1->SetReversalAmount(3);
   Series1->UpSymbol()->SetStyle(psDiagCross);
   Series1->UpSymbol()->Brush()->SetColor(clGreen);
+  // Crosses are lines only: their pen gives them the colour.
+  Series1->UpSymbol()->Pen()->SetColor(clGreen);
   Series1->DownSymbol()->SetStyle(psCircle);
   Series1->DownSymbol()->Brush()->SetColor(clRed);
 
