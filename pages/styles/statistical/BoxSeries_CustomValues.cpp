@@ -78,7 +78,7 @@ void TBoxCustomForm::ApplyCustomValues() {
 
 void TBoxCustomForm::CheckBox1Click() {
   ApplyCustomValues();
-  Chart1->Repaint();
+  Chart1->Invalidate();
   ShowBoxValues();
 }
 

@@ -38,10 +38,10 @@ TErrorBarNegativeForm::TErrorBarNegativeForm(TComponent* AOwner) : TBaseForm(AOw
   labels->Shadow()->SetColor(clBlack);
   labels->Shadow()->SetBothSizes(1);
 
-  Series1 = AddSeries<TErrorBarSeries>(QStringLiteral("Series1"));
+  // The gradient runs from its start colour to the bar's colour.
+  Series1 = AddSeries<TErrorBarSeries>(QStringLiteral("Series1"), clYellow);
   Series1->SetBarStyle(bsRectGradient);
   Series1->Gradient()->SetStartColor(clBlue);
-  Series1->Gradient()->SetEndColor(clYellow);
   Series1->ErrorPen()->SetColor(clBlue);
 
   // The zero line.

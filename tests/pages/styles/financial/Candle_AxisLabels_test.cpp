@@ -32,7 +32,7 @@ class CandleAxisLabelsTest : public PageTest {
   // candle at its X.
   QList<TLabelSeen> Draw() {
     Rec->Clear();
-    Page->Chart1->Repaint();
+    Page->Chart1->Invalidate();
     Page->Chart1->Widget()->grab();
     QList<TLabelSeen> seen;
     const int bottom = Page->Chart1->ChartRect().Bottom;
