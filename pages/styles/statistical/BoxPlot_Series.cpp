@@ -35,6 +35,11 @@ TBoxPlotForm::TBoxPlotForm(TComponent* AOwner) : TBaseForm(AOwner) {
   });
   Chart1->SetView3D(false);
   Chart1->Title()->SetVisible(false);
+  // Room for the half boxes at the ends of the axes, standing or lying.
+  for (TChartAxis* axis : {Chart1->BottomAxis(), Chart1->LeftAxis()}) {
+    axis->SetMinimumOffset(24);
+    axis->SetMaximumOffset(24);
+  }
 
   Series1 = AddBox(QStringLiteral("Series1"), 0, TColor(0x0080FF), clYellow, psRectangle);
   Series1->MildOut()->SetHorizSize(6);

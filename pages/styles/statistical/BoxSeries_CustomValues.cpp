@@ -2,6 +2,7 @@
 // its samples; the labels show the values the last drawing used.
 #include <QCheckBox>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "Base.h"
 #include "BoxPlot.h"
@@ -49,8 +50,18 @@ TBoxCustomForm::TBoxCustomForm(TComponent* AOwner) : TBaseForm(AOwner) {
 
   CheckBox1 = AddCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("Custom values"));
   Label1 = AddLabel(QStringLiteral("Label1"), QStringLiteral("Median : "));
-  Label2 = AddLabel(QStringLiteral("Label2"), QStringLiteral("Inner Fences = []"));
-  Label3 = AddLabel(QStringLiteral("Label3"), QStringLiteral("Outer Fences = []"));
+  // The two fences one above the other: side by side they do not fit the strip.
+  auto* fences = new QWidget(Panel1);
+  auto* rows = new QVBoxLayout(fences);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(0);
+  Label2 = new QLabel(QStringLiteral("Inner Fences = []"), fences);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label3 = new QLabel(QStringLiteral("Outer Fences = []"), fences);
+  Label3->setObjectName(QStringLiteral("Label3"));
+  rows->addWidget(Label2);
+  rows->addWidget(Label3);
+  AddControl(fences);
   connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };

@@ -30,15 +30,16 @@ class THighLowForm : public TBaseForm {
 THighLowForm::THighLowForm(TComponent* AOwner) : TBaseForm(AOwner) {
   SetExplanation({
       QStringLiteral("The high-low series draws two lines, one through the high values and one through the"),
-      QStringLiteral("low values, and optionally fills the space between them: with the high fill where the"),
-      QStringLiteral("high line is above the low one, and the low fill where it is below."),
+      QStringLiteral("low values, and optionally fills the space between them. The high and low lines, the"),
+      QStringLiteral("lines between them and both fills can be changed."),
       QStringLiteral("Example:  Series1->HighBrush()->SetColor(clLime);"),
   });
   Chart1->SetView3D(true);
   Chart1->Legend()->SetVisible(false);
   Chart1->Title()->SetVisible(false);
 
-  Series1 = AddSeries<THighLowSeries>(QStringLiteral("Series1"));
+  // A solid fill is painted in the point's colour: lime, as the high brush.
+  Series1 = AddSeries<THighLowSeries>(QStringLiteral("Series1"), clLime);
   Series1->HighBrush()->SetColor(clLime);
   Series1->HighPen()->SetColor(clBlue);
   Series1->HighPen()->SetWidth(2);

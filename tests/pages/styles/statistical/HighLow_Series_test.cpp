@@ -15,6 +15,7 @@ TEST_F(PageTest, HighLowPagePensAndFills) {
   EXPECT_FALSE(Page->Chart1->Title()->Visible());
   EXPECT_EQ(s->Count(), 20);
   EXPECT_EQ(s->HighBrush()->Color(), clLime);
+  EXPECT_EQ(s->SeriesColor(), clLime);
   EXPECT_EQ(s->HighPen()->Color(), clBlue);
   EXPECT_EQ(s->HighPen()->Width(), 2);
   EXPECT_EQ(s->LowBrush()->Color(), clWhite);
