@@ -1,6 +1,7 @@
 // The colour grid and pictures: the grid paints its cells through a bitmap of its own,
 // and the other way round takes a cell per pixel from a picture set as its bitmap, in
 // the picture's colours or coloured again by a range or a palette of the values.
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -24,7 +25,7 @@ class TColorGridBitmap : public TBaseForm {
   QLabel* Image1;
   QPushButton* Button1;
   QPushButton* Button2;
-  TComboFlat* ComboFlat1;
+  QComboBox* ComboFlat1;
   TButtonPen* ButtonPen1;
 
   // The page's picture: four coloured quarters with a white disc in the middle.
@@ -88,10 +89,9 @@ TColorGridBitmap::TColorGridBitmap(TComponent* AOwner) : TBaseForm(AOwner) {
 
   Button1 = AddButton(QStringLiteral("Button1"), QStringLiteral("+ Zoom"));
   Button2 = AddButton(QStringLiteral("Button2"), QStringLiteral("- Zoom"));
-  ComboFlat1 = new TComboFlat(Panel1);
-  ComboFlat1->setObjectName(QStringLiteral("ComboFlat1"));
-  ComboFlat1->addItems({QStringLiteral("Original colors"), QStringLiteral("Color range"), QStringLiteral("Color palette")});
-  AddControl(ComboFlat1);
+  // A plain list: the flat one makes its drop-down window as soon as it is built.
+  ComboFlat1 = AddComboBox(QStringLiteral("ComboFlat1"), {QStringLiteral("Original colors"), QStringLiteral("Color range"),
+                                                          QStringLiteral("Color palette")});
   ButtonPen1 = new TButtonPen(Panel1);
   ButtonPen1->setObjectName(QStringLiteral("ButtonPen1"));
   ButtonPen1->setText(QStringLiteral("&Grid..."));
