@@ -61,6 +61,10 @@ TBoxCustomForm::TBoxCustomForm(TComponent* AOwner) : TBaseForm(AOwner) {
   Label3->setObjectName(QStringLiteral("Label3"));
   rows->addWidget(Label2);
   rows->addWidget(Label3);
+  // Wide enough for any fences of this page, so that new values never clip.
+  Label1->setMinimumWidth(Label1->fontMetrics().horizontalAdvance(QStringLiteral("Median = 000.00")));
+  for (QLabel* label : {Label2, Label3})
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("Outer Fences = [000.00 ; 000.00]")));
   AddControl(fences);
   connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
 
