@@ -99,3 +99,16 @@ TEST_F(PageTest, ColorGridPageSizeEdit) {
   EXPECT_EQ(messages, (QStringList{"'big' is not a valid integer value.", "Value must be between 1 and 5000."}));
   EXPECT_EQ(s->Count(), 25);
 }
+
+// Built for the search and never shown: the size edit changes nothing.
+TEST(ColorGridUnshown, TheSizeFollowsOnlyAPageOnScreen) {
+  QPointer<TForm> page = CreateFormByName(QStringLiteral("TColorGrid"), nullptr);
+  ASSERT_NE(page, nullptr);
+  auto* s = qobject_cast<TColorGridSeries*>(page->FindComponent(QStringLiteral("Series1")));
+  auto* ud = page->findChild<TJovUpDown*>(QStringLiteral("UpDown1"));
+  ASSERT_TRUE(s && ud);
+  ud->setValue(40);
+  EXPECT_EQ(s->Count(), 400);
+  EXPECT_TRUE(s->Pen()->Visible());
+  page->Free();
+}
