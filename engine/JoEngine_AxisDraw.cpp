@@ -419,6 +419,11 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
     } else {
       size /= 2;
     }
+    // A label emptied by the handler shows nothing, so it keeps no room from the next.
+    if (text.isEmpty()) {
+      if (FTickOnLabelsOnly) AddTick(pixel);
+      continue;
+    }
     DrawLabel(pixel, text);
     c->SelectFont(LabelsFont());
     FPrevLabelPos = pixel;

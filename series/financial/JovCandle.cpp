@@ -137,8 +137,9 @@ void TCandleSeries::DrawPoint(int ValueIndex) {
   TCustomAxisPanel* chart = ParentChart();
   if (!chart || !chart->Canvas()) return;
   TCanvas3D* canvas = chart->Canvas();
-  Pointer()->PrepareCanvas(canvas, SeriesColor());
+  // The event may change this candle's pen: ask it before the pen is taken.
   if (OnGetPointerStyle) OnGetPointerStyle(this, ValueIndex);
+  Pointer()->PrepareCanvas(canvas, SeriesColor());
   const TColor color = CandleColor(ValueIndex);
   const bool is3D = chart->View3D();
   const int z = MiddleZ();

@@ -399,6 +399,30 @@ TEST_F(TAxisDrawTest, ChartEventsSupplyAndChangeLabels) {
   EXPECT_EQ(DrawTexts(A), Strings({"100", "50", "0"}));
 }
 
+// A point label the handler empties draws nothing and takes no room: the label right
+// after it still shows, though it would overlap a label drawn there.
+TEST_F(TAxisDrawTest, AnEmptiedPointLabelLeavesRoomForTheNext) {
+  TChartSeries* s = AddSeries();
+  TChartAxis* A = Chart->BottomAxis();
+  A->SetRange(0, 500);  // one pixel per unit
+  Rec->SelectFont(A->LabelsFont());
+  const int w = Rec->MeasureTextWidth(QStringLiteral("AAAA"));
+  s->AddXY(0, 1, QStringLiteral("AAAA"));
+  s->AddXY(2 * w, 2, QStringLiteral("AAAA"));      // emptied by the handler
+  s->AddXY(2 * w + 2, 3, QStringLiteral("AAAA"));  // two pixels right of it
+  Chart->OnGetAxisLabel = [](TChartAxis*, TChartSeries* Series, int Index, QString& Text) {
+    if (Series && Index == 1) Text.clear();
+  };
+  Place(A);
+  ASSERT_EQ(A->EffectiveLabelStyle(), talText);
+  EXPECT_EQ(DrawTexts(A), Strings({"AAAA", "AAAA"}));
+  EXPECT_EQ(Collect("OutputText3D", 0, [](const TCanvasCall&) { return true; }),
+            (std::vector<int>{100, 100 + 2 * w + 2}));
+  // Its tick stays where the labels set the ticks.
+  EXPECT_EQ(A->TickPositions.size(), 3u);
+  Chart->OnGetAxisLabel = nullptr;
+}
+
 TEST_F(TAxisDrawTest, GridDepthPositionIn3D) {
   Chart->SetView3D(true);
   Chart->SetProjectionDepth(40);

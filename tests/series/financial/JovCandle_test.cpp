@@ -164,6 +164,37 @@ TEST_F(TCandleTest, BodiesAndWicksOnPixels) {
   EXPECT_EQ(Px(X(2) - 3, flat - 2), clWhite);
 }
 
+// OnGetPointerStyle runs before each candle is drawn: a pen it sets draws that very
+// candle, not the next one.
+TEST_F(TCandleTest, PenSetByTheEventDrawsTheCandleItRunsFor) {
+  auto* s = AddCandles({{10, 16, 8, 14}, {14, 15, 6, 9}, {10, 16, 8, 14}});
+  s->SetCandleWidth(9);
+  Chart->BottomAxis()->SetRange(-1, 3);
+  Chart->LeftAxis()->SetRange(4, 18);
+  QList<int> asked;
+  s->OnGetPointerStyle = [&](TChartSeries*, int ValueIndex) {
+    asked << ValueIndex;
+    s->Pen()->SetColor(ValueIndex == 1 ? clBlue : clLime);
+    return psRectangle;
+  };
+  auto* rec = new TRecordingCanvas;
+  rec->DrawThrough = true;
+  Chart->SetCanvas(rec);
+  Bitmap.SetSize(W, H);
+  rec->Clear();
+  Draw();
+  EXPECT_EQ(asked, (QList<int>{0, 1, 2}));
+  const QList<TCanvasCall> bodies = From(rec, "DrawRectangle", X(0) - 10);
+  ASSERT_EQ(bodies.size(), 3);
+  EXPECT_EQ(bodies[0].PenColor, clLime);
+  EXPECT_EQ(bodies[1].PenColor, clBlue);
+  EXPECT_EQ(bodies[2].PenColor, clLime);
+  // On the picture: the wick above each body in its candle's pen.
+  EXPECT_EQ(Px(X(0), Y(15)), clLime);
+  EXPECT_EQ(Px(X(1), Y(7)), clBlue);
+  EXPECT_EQ(Px(X(2), Y(15)), clLime);
+}
+
 TEST_F(TCandleTest, HiddenPenTakesOneMoreRowAndTheHitTestFollows) {
   auto* s = AddCandles({{10, 16, 8, 14}, {14, 15, 6, 9}});
   s->SetCandleWidth(9);
