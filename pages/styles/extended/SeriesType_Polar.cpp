@@ -100,6 +100,9 @@ TPolarForm::TPolarForm(TComponent* AOwner) : TForm(AOwner) {
   title->Frame()->SetColor(clRed);
   title->Frame()->SetWidth(4);
   title->Frame()->SetVisible(true);
+  // A see-through title draws no frame.
+  title->SetTransparent(false);
+  title->SetColor(clWhite);
   TChartLegend* legend = Chart1->Legend();
   legend->SetAlignment(laBottom);
   legend->SetInverted(true);
