@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "Chart.h"
@@ -39,6 +41,11 @@ class TPolarForm : public TForm {
   void PolarSeries1Click(TChartSeries* Sender, int ValueIndex);
   void Chart1AfterDraw(TObject* Sender);
   void Timer1Timer(TObject* Sender);
+
+ protected:
+  // The animation runs only while the page is on screen.
+  void showEvent(QShowEvent* Event) override;
+  void hideEvent(QHideEvent* Event) override;
 };
 
 TPolarForm::TPolarForm(TComponent* AOwner) : TForm(AOwner) {
@@ -183,7 +190,17 @@ void TPolarForm::FormCreate(TObject* Sender) {
   PolarSeries2->SetCursor(crJovHand);
 }
 
-void TPolarForm::CheckBox1Click() { Timer1->SetEnabled(CheckBox1->isChecked()); }
+void TPolarForm::CheckBox1Click() { Timer1->SetEnabled(CheckBox1->isChecked() && isVisible()); }
+
+void TPolarForm::showEvent(QShowEvent* Event) {
+  TForm::showEvent(Event);
+  Timer1->SetEnabled(CheckBox1->isChecked());
+}
+
+void TPolarForm::hideEvent(QHideEvent* Event) {
+  Timer1->SetEnabled(false);
+  TForm::hideEvent(Event);
+}
 
 void TPolarForm::CheckBox2Click() { PolarSeries1->SetCircled(CheckBox2->isChecked()); }
 

@@ -3,6 +3,7 @@
 // after the chart, and the message naming the series of the point clicked.
 #include <QCheckBox>
 #include <QFrame>
+#include <QTabWidget>
 
 #include "ExtCtrls.h"
 #include "JovCommander.h"
@@ -101,6 +102,16 @@ TEST_F(PolarPage, CheckBoxesSwitchCircledTransparencyAndTheAnimation) {
   EXPECT_NE(S1->RotationAngle(), 0);
   EXPECT_EQ(S1->RotationAngle() % 5, 0);
   EXPECT_EQ((S1->RotationAngle() + S2->RotationAngle()) % 360, 0);
+  // Hidden behind another tab, the page stops its animation; shown again, it goes on.
+  Main->PageExample->setCurrentWidget(Main->TabSource);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(timer->Enabled());
+  const int angle = S1->RotationAngle();
+  QTest::qWait(30);
+  EXPECT_EQ(S1->RotationAngle(), angle);
+  Main->PageExample->setCurrentWidget(Main->TabExample);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(timer->Enabled());
   Click(Control<QCheckBox>("CheckBox1"));
   EXPECT_FALSE(timer->Enabled());
 }
