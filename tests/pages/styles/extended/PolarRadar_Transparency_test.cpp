@@ -4,6 +4,7 @@
 #include <QSpinBox>
 
 #include "JovPolar.h"
+#include "PagePixels.h"
 #include "PageTest.h"
 
 TEST_F(PageTest, PolarTransparencyPageStepsEachSeries) {
@@ -48,4 +49,44 @@ TEST_F(PageTest, PolarTransparencyPageStepsEachSeries) {
   edit->selectAll();
   QTest::keyClicks(ud2, QStringLiteral("250"));
   EXPECT_LE(s2->Transparency(), 100);
+}
+
+namespace {
+
+// Pixels of the third series' hatch (drawn in the series' fuchsia) in a box half way from the centre to its point.
+int HatchNear(TBaseForm* Page, TPolarSeries* S, int Index) {
+  const QImage image = ChartPixels(Page->Chart1);
+  const TPoint p = S->PointPosition(Index);
+  const QPoint mid((p.X + S->CircleXCenter) / 2, (p.Y + S->CircleYCenter) / 2);
+  int n = 0;
+  for (int dy = -6; dy <= 6; ++dy)
+    for (int dx = -6; dx <= 6; ++dx)
+      if (image.rect().contains(mid + QPoint(dx, dy)) && NearColor(image.pixelColor(mid + QPoint(dx, dy)), clFuchsia, 20))
+        ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST_F(PageTest, PolarTransparencyShowsOnThePixels) {
+  ASSERT_TRUE(Open(QStringLiteral("Polar and Radar Transparency")));
+  auto* s3 = Component<TPolarSeries>("Series3");
+  auto* ud3 = Control<QSpinBox>("UpDown3");
+  ASSERT_TRUE(s3 && ud3);
+  // The point furthest from the centre, so that the box lies well inside the fill.
+  int far = 0;
+  for (int i = 1; i < s3->Count(); ++i)
+    if (s3->YValues()->Value[size_t(i)] > s3->YValues()->Value[size_t(far)]) far = i;
+  auto type = [&](const QString& Text) {
+    ud3->setFocus();
+    Control<QLineEdit>("Edit3")->selectAll();
+    QTest::keyClicks(ud3, Text);
+  };
+  type(QStringLiteral("0"));
+  EXPECT_EQ(s3->Transparency(), 0);
+  const int opaque = HatchNear(Page, s3, far);
+  EXPECT_GT(opaque, 0);
+  type(QStringLiteral("100"));
+  EXPECT_EQ(s3->Transparency(), 100);
+  EXPECT_EQ(HatchNear(Page, s3, far), 0);
 }

@@ -115,6 +115,16 @@ TEST_F(ClockPage, TheHandsShowAFixedTimeMovedByTheOffset) {
   EXPECT_FALSE(hourHandAt(-30));
   // The minute hand at 12.
   EXPECT_TRUE(ColorAround(ChartPixels(chart), OnCircle(s, 90, 0.6), hand, 1));
+  // Forty-five seconds later the red second hand points at 9, the others stay.
+  const TDateTime fixedLater = fixed + EncodeTime(0, 0, 45, 0);
+  s->OnGetTime = [&](TClockSeries* Sender, TDateTime& T) {
+    T = fixedLater;
+    pageHandler(Sender, T);
+  };
+  s->Repaint();
+  EXPECT_TRUE(ColorAround(ChartPixels(chart), OnCircle(s, 180, 0.75), clRed, 1));
+  EXPECT_FALSE(ColorAround(ChartPixels(chart), OnCircle(s, 0, 0.75), clRed, 1));
+  EXPECT_TRUE(hourHandAt(0));
 
   Type("UpDown1", QStringLiteral("1"));
   // Seen at the next tick only.
