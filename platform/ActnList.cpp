@@ -1,5 +1,6 @@
 #include "ActnList.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
@@ -118,4 +119,29 @@ bool TCustomAction::Update() {
     SetEnabled(false);
   }
   return true;
+}
+
+void LinkAction(QAbstractButton* Button, TCustomAction* Action) {
+  if (!Button || !Action) return;
+  QAction* action = Action->Action();
+  // Associated with the button, the action looks for its target in the button's window.
+  Button->addAction(action);
+  Button->setText(action->text());
+  if (!action->toolTip().isEmpty() && action->toolTip() != action->text()) Button->setToolTip(action->toolTip());
+  const bool checkable = Button->isCheckable();
+  const QPointer<QAbstractButton> button(Button);
+  auto follow = [button, action, checkable] {
+    if (!button) return;  // the action's run may have freed the page around it
+    const QSignalBlocker quiet(button.data());
+    QAbstractButton* Button = button.data();
+    Button->setEnabled(action->isEnabled());
+    if (checkable) Button->setChecked(action->isChecked());
+  };
+  follow();
+  QObject::connect(action, &QAction::changed, Button, follow);
+  // The button's own toggle is undone by the action's state once the action has run.
+  QObject::connect(Button, &QAbstractButton::clicked, action, [action, follow] {
+    action->trigger();
+    follow();
+  });
 }

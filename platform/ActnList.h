@@ -11,6 +11,7 @@
 
 #include "Classes.h"
 
+class QAbstractButton;
 class QAction;
 class QWidget;
 
@@ -65,3 +66,9 @@ class TCustomAction : public TComponent {
   QString FHint;
   QPointer<QWidget> FTriggeredFrom;
 };
+
+// Binds a button or check box to an action, as a control's Action property does: the
+// button takes the action's caption, a click runs the action as a menu item would (the
+// target found in the button's window), and the button's check mark and enabled state
+// follow the action's.
+void LinkAction(QAbstractButton* Button, TCustomAction* Action);

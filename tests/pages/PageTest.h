@@ -55,19 +55,34 @@ class PageTest : public ::testing::Test {
     if (!node) return nullptr;
     Tree->setCurrentItem(node);
     Page = qobject_cast<TBaseForm*>(Main->CurrentForm());
+    Form = Main->CurrentForm();
     EXPECT_NE(Page, nullptr) << Caption;
     if (Page) Page->Chart1->Widget()->grab();
     return Page;
   }
+  // The same for a page that lays out its own components on a plain form.
+  template <class T>
+  T* OpenForm(const QString& Caption, QTreeWidget* Tree = nullptr) {
+    if (!Tree) Tree = Main->TreeView2;
+    QTreeWidgetItem* node = Find(Tree, Caption);
+    EXPECT_NE(node, nullptr) << Caption;
+    if (!node) return nullptr;
+    Tree->setCurrentItem(node);
+    Form = Main->CurrentForm();
+    T* form = qobject_cast<T*>(Form.data());
+    EXPECT_NE(form, nullptr) << Caption;
+    if (form) form->grab();
+    return form;
+  }
   template <class T>
   T* Control(const char* Name) const {
-    T* c = Page->findChild<T*>(QString::fromLatin1(Name));
+    T* c = Form->findChild<T*>(QString::fromLatin1(Name));
     EXPECT_NE(c, nullptr) << Name;
     return c;
   }
   template <class T>
   T* Component(const char* Name) const {
-    T* c = qobject_cast<T*>(Page->FindComponent(QString::fromLatin1(Name)));
+    T* c = qobject_cast<T*>(Form->FindComponent(QString::fromLatin1(Name)));
     EXPECT_NE(c, nullptr) << Name;
     return c;
   }
@@ -113,4 +128,6 @@ class PageTest : public ::testing::Test {
 
   QPointer<TJov6Form> Main;
   QPointer<TBaseForm> Page;
+  // The page shown, whatever its base.
+  QPointer<TForm> Form;
 };
