@@ -169,7 +169,17 @@ TBitmap* AntiAliasedBitmap(TCustomJovPanel* Chart) {
   Canvas->SetBufferedDisplay(false);
 
   const int W = Chart->Width(), H = Chart->Height();
+  // Called while the chart draws (its after-draw event), the double-size drawing would
+  // leave the chart laid out at double size and the canvas on another target: one more
+  // drawing at the chart's own size puts the layout back, and the target comes back.
+  TCanvas* Attached = Canvas->ReferenceCanvas();
+  const bool HadLayout = !Chart->ChartRect().IsEmpty();
   std::unique_ptr<TBitmap> Big(Chart->RenderToBitmap(Chart->Color(), Rect(0, 0, 2 * W, 2 * H), pf24bit));
+  if (HadLayout) {
+    Canvas->SetFontZoom(OldZoom);
+    std::unique_ptr<TBitmap> Same(Chart->RenderToBitmap(Chart->Color(), Rect(0, 0, W, H), pf24bit));
+  }
+  if (Attached) Canvas->AttachCanvas(Attached);
   const QImage Large = Big->ToImage().convertToFormat(QImage::Format_RGB32);
   QImage Small(std::max(W, 1), std::max(H, 1), QImage::Format_RGB32);
   Small.fill(Qt::white);
