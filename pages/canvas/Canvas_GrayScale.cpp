@@ -69,12 +69,17 @@ void TGrayScaleForm::FormShow(TObject* Sender) {
   CBMethod->setCurrentIndex(0);
 }
 
+// The off-screen bitmap was greyed in place: the chart is drawn anew, not copied from it.
 void TGrayScaleForm::CheckBox1Click() {
   CheckBox2->setEnabled(CheckBox1->isChecked());
+  Chart1->Invalidate();
   Chart1->Repaint();
 }
 
-void TGrayScaleForm::CBMethodChange() { Chart1->Repaint(); }
+void TGrayScaleForm::CBMethodChange() {
+  Chart1->Invalidate();
+  Chart1->Repaint();
+}
 
 void TGrayScaleForm::Chart1AfterDraw(TObject* Sender) {
   Q_UNUSED(Sender)

@@ -715,8 +715,10 @@ void TJovVorloForm::FormClose() {
 bool TJovVorloForm::eventFilter(QObject* Watched, QEvent* Event) {
   if (Event->type() == QEvent::KeyPress && FIdleInstalled && isVisible()) {
     auto* w = qobject_cast<QWidget*>(Watched);
-    // Keys for this page only: those of its own widgets, not of dialogs over it.
-    if (w && (w == this || isAncestorOf(w)) && w->window() == window()) {
+    // Keys for this page only: those of its own widgets, not of dialogs over it; and once,
+    // when the focused widget gets the key (a key it ignores goes on to its parents).
+    const QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    if (w && w == first && (w == this || isAncestorOf(w)) && w->window() == window()) {
       auto* key = static_cast<QKeyEvent*>(Event);
       if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return TForm::eventFilter(Watched, Event);
       const int k = key->key();

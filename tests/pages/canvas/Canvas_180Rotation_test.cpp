@@ -32,7 +32,6 @@ TEST_F(PageTest, Canvas180RotationPositionsAndWalls) {
   auto* bar = Control<QScrollBar>("ScrollBar1");
   auto* label = Control<QLabel>("Label2");
   ASSERT_TRUE(bar && label);
-  const QRgb leftWall = Rgb(TColor(16771304));
   const struct {
     int Position, Rotation;
   } cases[] = {{0, 270}, {180, 90}, {90, 0}, {45, 315}, {135, 45}};
@@ -49,8 +48,14 @@ TEST_F(PageTest, Canvas180RotationPositionsAndWalls) {
     EXPECT_EQ(chart->LeftAxis()->ZPosition(), chart->LeftWall()->Visible() ? 0 : 100);
     EXPECT_EQ(chart->RightAxis()->ZPosition(), chart->RightWall()->Visible() ? 0 : 100);
     EXPECT_EQ(chart->LeftAxis()->Grid()->ZPosition(), chart->LeftAxis()->ZPosition());
-    // The left wall's own colour is on screen exactly while it is visible.
-    const int blue = CountColor(img, leftWall, img.rect(), 3);
+    // The left wall's bluish colour (lit or darkened) is on screen exactly while it is
+    // visible: nothing else of the chart is bluish.
+    int blue = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const QRgb p = img.pixel(x, y);
+        if (qBlue(p) >= qRed(p) + 10 && qBlue(p) >= qGreen(p) + 10 && qRed(p) > 40) ++blue;
+      }
     if (chart->LeftWall()->Visible())
       EXPECT_GT(blue, 50);
     else

@@ -7,6 +7,33 @@
 #include "PageTest.h"
 #include "Series.h"
 
+namespace {
+
+// In the legend (right of the chart rectangle), the row with the most red pixels: the
+// non-red pixels between its first and last red one.
+int LegendGaps(TChart* Chart) {
+  const QImage img = ChartPicture(Chart);
+  const int left = Chart->ChartRect().Right + 4;
+  int bestRow = -1, best = 0;
+  for (int y = 0; y < img.height(); ++y) {
+    int n = 0;
+    for (int x = left; x < img.width(); ++x) n += SameRgb(img.pixel(x, y), Rgb(clRed), 30);
+    if (n > best) best = n, bestRow = y;
+  }
+  if (bestRow < 0) return -1;
+  int first = -1, last = -1;
+  for (int x = left; x < img.width(); ++x)
+    if (SameRgb(img.pixel(x, bestRow), Rgb(clRed), 30)) {
+      if (first < 0) first = x;
+      last = x;
+    }
+  int gaps = 0;
+  for (int x = first; x <= last; ++x) gaps += !SameRgb(img.pixel(x, bestRow), Rgb(clRed), 30);
+  return gaps;
+}
+
+}  // namespace
+
 TEST_F(PageTest, CanvasDotPenPage) {
   ASSERT_TRUE(Open(QStringLiteral("Big Dotted lines")));
   EXPECT_FALSE(Page->Chart1->View3D());
@@ -28,12 +55,11 @@ TEST_F(PageTest, CanvasDotPenPage) {
   ASSERT_TRUE(dots && width);
   EXPECT_EQ(width->minimum(), 0);
   EXPECT_EQ(width->value(), 3);
-  const QRgb red = Rgb(clRed);
-  const int dotted = CountColor(ChartPicture(Page->Chart1), red, QRect(0, 0, 2000, 2000));
+  // The legend's red symbol: a straight line, with gaps between its dots.
+  EXPECT_GT(LegendGaps(Page->Chart1), 0);
   Click(dots);
   for (TFastLineSeries* s : lines) EXPECT_EQ(s->LinePen()->Style(), psSolid);
-  const int solid = CountColor(ChartPicture(Page->Chart1), red, QRect(0, 0, 2000, 2000));
-  EXPECT_GT(solid, dotted * 3 / 2);
+  EXPECT_EQ(LegendGaps(Page->Chart1), 0);
   Click(dots);
   for (TFastLineSeries* s : lines) EXPECT_EQ(s->LinePen()->Style(), psDot);
 

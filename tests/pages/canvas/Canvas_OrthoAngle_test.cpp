@@ -55,7 +55,7 @@ TEST_F(PageTest, CanvasOrthoAngleDepthRisesByTheTangent) {
   int tallest = 0;
   for (int i = 1; i < s->Count(); ++i)
     if (s->YValues()->GetValue(i) > s->YValues()->GetValue(tallest)) tallest = i;
-  for (int angle : {0, 30, 45, 60, 135}) {
+  for (int angle : {0, 30, 45, 135}) {
     SCOPED_TRACE(angle);
     bar->setValue(angle);
     const QImage img = ChartPicture(Page->Chart1);

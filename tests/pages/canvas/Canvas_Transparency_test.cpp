@@ -9,7 +9,14 @@
 #include "PageTest.h"
 
 TEST_F(PageTest, CanvasTransparencyPage) {
-  ASSERT_TRUE(Open(QStringLiteral("Transparency")));
+  // The node under "3D Canvas": other branches have nodes of the same caption.
+  QTreeWidgetItem* node = nullptr;
+  for (QTreeWidgetItemIterator it(Main->TreeView2); *it && !node; ++it)
+    if ((*it)->text(0) == "Transparency" && (*it)->parent() && (*it)->parent()->text(0) == "3D Canvas") node = *it;
+  ASSERT_NE(node, nullptr);
+  Main->TreeView2->setCurrentItem(node);
+  Page = qobject_cast<TBaseForm*>(Main->CurrentForm());
+  ASSERT_NE(Page, nullptr);
   auto* s = Component<TBubbleSeries>("Series1");
   auto* bar = Control<QScrollBar>("ScrollBar1");
   auto* label = Control<QLabel>("Label2");

@@ -49,10 +49,13 @@ TEST_F(PageTest, JovCustomShapeMovesAndAnswersClicks) {
   MessageBoxHook = nullptr;
   EXPECT_EQ(messages.size(), 1);
 
-  // Partly outside the chart: drawn without fault.
+  // Outside the chart (-100 to -20) and partly outside (-50 to 30): drawn without fault.
   left->setValue(-100);
   img = ChartPicture(Page->Chart1);
-  EXPECT_GT(CountColor(img, orange, QRect(0, 120, 40, 40), 40), 0);
+  EXPECT_EQ(CountColor(img, orange, QRect(0, 120, 40, 40), 40), 0);
+  left->setValue(-50);
+  img = ChartPicture(Page->Chart1);
+  EXPECT_GT(CountColor(img, orange, QRect(0, 120, 30, 40), 40), 0);
 
   int dialogs = 0;
   ModalDialogHook = [&](QDialog*) {

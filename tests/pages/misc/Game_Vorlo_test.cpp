@@ -299,6 +299,12 @@ TEST_F(VorloTest, DamagedMazeFilesAreRefused) {
 TEST_F(VorloTest, SaveWritesTheMazeAndTheOptions) {
   ASSERT_TRUE(OpenGame());
   Load(MazeFile({"xxxxx", "xpoox", "xxxxx"}));
+  // The file's options are check marks only: "ShowLegend" is True by default.
+  EXPECT_TRUE(Game->ShowLegend1->isChecked());
+  EXPECT_FALSE(Game->Chart1->Legend()->Visible());
+  Click(Game->SpeedButton5);
+  EXPECT_FALSE(Game->ShowLegend1->isChecked());
+  EXPECT_FALSE(Game->SpeedButton5->isChecked());
   Click(Game->SpeedButton5);  // legend on
   EXPECT_TRUE(Game->ShowLegend1->isChecked());
   EXPECT_TRUE(Game->SpeedButton5->isChecked());
