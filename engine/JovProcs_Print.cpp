@@ -14,6 +14,14 @@
 #include "Printers.h"
 
 void TCustomJovPanel::DrawUnbuffered(TCanvas* ACanvas, const TRect& Rect) {
+  // A window picture in the off-screen buffer is kept (only set aside): this drawing may
+  // run while the window's own is under way, from its after-draw event.
+  if (auto* c3 = dynamic_cast<TJovCanvas3D*>(FCanvas); c3 && c3->Buffer() && c3->GetBufferedDisplay()) {
+    c3->SetBufferSuspended(true);
+    TScopeExit Resume([&] { c3->SetBufferSuspended(false); });
+    DrawToCanvas(ACanvas, Rect);
+    return;
+  }
   const bool Old = FCanvas->GetBufferedDisplay();
   FCanvas->SetBufferedDisplay(false);
   TScopeExit Restore([&] { FCanvas->SetBufferedDisplay(Old); });
@@ -166,7 +174,6 @@ TBitmap* AntiAliasedBitmap(TCustomJovPanel* Chart) {
     Chart->SetAutoRepaint(OldAuto);
   });
   Canvas->SetFontZoom(OldZoom * 2);
-  Canvas->SetBufferedDisplay(false);
 
   const int W = Chart->Width(), H = Chart->Height();
   // Called while the chart draws (its after-draw event), the double-size drawing would

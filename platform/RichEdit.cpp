@@ -89,7 +89,6 @@ void TRichEdit::SetText(const QString& Rtf) {
     if (!run.isEmpty()) cursor.insertText(run, FormatOf(state, fonts));
     run.clear();
   };
-  bool firstParagraph = true;
   for (int i = 0; i < Rtf.size(); ++i) {
     const QChar c = Rtf.at(i);
     if (c == QLatin1Char('{')) {
@@ -119,11 +118,12 @@ void TRichEdit::SetText(const QString& Rtf) {
       while (j < Rtf.size() && Rtf.at(j).isLetter()) word += Rtf.at(j++);
       QString num;
       if (j < Rtf.size() && Rtf.at(j) == QLatin1Char('-')) num += Rtf.at(j++);
-      while (j < Rtf.size() && Rtf.at(j).isDigit() && num.size() < 9) num += Rtf.at(j++);
+      while (j < Rtf.size() && Rtf.at(j).isDigit()) num += Rtf.at(j++);
       if (j < Rtf.size() && Rtf.at(j) == QLatin1Char(' ')) ++j;
       i = j - 1;
-      const bool hasNum = !num.isEmpty() && num != QLatin1String("-");
-      const int value = hasNum ? num.toInt() : 1;
+      bool hasNum = false;
+      int value = num.toInt(&hasNum);  // a number beyond the integers counts as none
+      if (!hasNum) value = 1;
       flush();
       if (word == QLatin1String("fonttbl") || word == QLatin1String("colortbl") ||
           word == QLatin1String("stylesheet") || word == QLatin1String("info")) {
@@ -152,7 +152,6 @@ void TRichEdit::SetText(const QString& Rtf) {
         state.Font = value;
       } else if (word == QLatin1String("par") || word == QLatin1String("line")) {
         if (!state.Skip) {
-          if (firstParagraph) firstParagraph = false;
           cursor.insertBlock();
         }
       } else if (word == QLatin1String("tab")) {
