@@ -188,7 +188,8 @@ TJovVorloForm::TJovVorloForm(TComponent* AOwner) : TForm(AOwner) {
   HorizBarSeries1->BarBrush()->SetColor(clWhite);
   HorizBarSeries1->BarPen()->SetColor(clWhite);
   HorizBarSeries1->Marks()->SetVisible(true);
-  HorizBarSeries1->Marks()->SetStyle(smsXValue);
+  // The bar's length, its X value: the value of a horizontal bar.
+  HorizBarSeries1->Marks()->SetStyle(smsValue);
   strip->addWidget(Chart2->Widget(), 1);
   layout->addWidget(Panel1);
 
@@ -687,6 +688,8 @@ void TJovVorloForm::FormShow(TObject* Sender) {
   Chart1->Legend()->SetVisible(false);
   Chart1->SetAxisVisible(true);
   Chart1->SetBackColor(clAqua);
+  // Shown: the player's open mouth is cut out in this colour.
+  Chart1->BackWall()->SetTransparent(false);
   HorizBarSeries1->Clear();
   HorizBarSeries1->AddXY(100, 0);
   // A program started with one argument, a game file, plays it; an argument that is no

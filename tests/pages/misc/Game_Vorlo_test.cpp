@@ -108,6 +108,8 @@ TEST_F(VorloTest, DefaultBoardAsBuilt) {
   EXPECT_TRUE(Game->Waiting);
   EXPECT_EQ(Game->StepInterval, 200u);
   EXPECT_EQ(Game->HorizBarSeries1->XValues()->GetValue(0), 84);
+  EXPECT_EQ(Game->HorizBarSeries1->GetMarkText(0), "84");
+  EXPECT_EQ(Game->Chart1->GetEffectiveBackColor(), clAqua);
   EXPECT_TRUE(Game->Chart1->View3D());
   EXPECT_TRUE(Game->SpeedButton6->isChecked());
   EXPECT_TRUE(Game->SpeedButton7->isChecked());
@@ -209,6 +211,31 @@ TEST_F(VorloTest, GhostsCostLivesAndTheGameEnds) {
   EXPECT_EQ(Game->DotsLeft, 84);
   EXPECT_EQ(Game->Lives, 4);
   EXPECT_TRUE(Game->Waiting);
+}
+
+// The player's face: a closed mouth (a black line through the centre) standing still;
+// moving right, a wedge towards the right is cut out in the back colour.
+TEST_F(VorloTest, PlayerFaceShowsTheMouth) {
+  ASSERT_TRUE(OpenGame());
+  Key(Qt::Key_3);  // 2D: the pixels of the board are where the axes put them
+  ASSERT_FALSE(Game->Chart1->View3D());
+  Load(MazeFile({"xxxxxxx", "xp    x", "xxxxxxx", "xoxxxxx", "xxxxxxx"}));
+  auto face = [&](double Dx, int Dy = 0) {
+    const QImage img = Game->Chart1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double x = X(Game->PlayerIndex), y = Y(Game->PlayerIndex);
+    const int cx = Game->Walls->XValueToScreen(x), cy = Game->Walls->YValueToScreen(y);
+    const int rx = (Game->Walls->XValueToScreen(x + 50) - Game->Walls->XValueToScreen(x - 50)) / 2;
+    return img.pixel(cx + int(Dx * rx), cy + Dy);
+  };
+  const QRgb yellow = qRgb(255, 255, 0), aqua = qRgb(0, 255, 255);
+  EXPECT_EQ(face(-0.7), yellow);
+  EXPECT_EQ(face(0.7), yellow);
+  // The closed mouth, half the width, on the centre row (within rounding).
+  EXPECT_TRUE(face(0.3, -1) == qRgb(0, 0, 0) || face(0.3) == qRgb(0, 0, 0) || face(0.3, 1) == qRgb(0, 0, 0));
+  Key(Qt::Key_Right);
+  Step();
+  EXPECT_EQ(face(0.7), aqua);
+  EXPECT_EQ(face(-0.7), yellow);
 }
 
 // A step runs once the interval has passed (interval < now - last tick), and the next
