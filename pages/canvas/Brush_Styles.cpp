@@ -1,6 +1,7 @@
 // The brush styles page: bars filled with pattern bitmaps, chosen from twelve buttons
 // or in the brush dialog.
 #include <QButtonGroup>
+#include <QLayout>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -77,6 +78,9 @@ TBrushStyleForm::TBrushStyleForm(TComponent* AOwner) : TBaseForm(AOwner) {
   }
   SpeedButtons[3]->setChecked(true);
   Button1 = AddButton(QStringLiteral("Button1"), QStringLiteral("&Brush dialog..."));
+  // Thirteen controls share the strip: the buttons close together, the dialog's whole.
+  Panel1->layout()->setSpacing(2);
+  Button1->setMinimumWidth(Button1->fontMetrics().horizontalAdvance(QStringLiteral("Brush dialog...")) + 20);
   connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, [this] { Button1Click(); }));
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 }
