@@ -34,8 +34,9 @@ class TCanvasDotPen : public TBaseForm {
 
 TCanvasDotPen::TCanvasDotPen(TComponent* AOwner) : TBaseForm(AOwner) {
   SetExplanation({
-      QStringLiteral("Dotted and dashed lines can be wider than one pixel: on the NT family of Windows"),
-      QStringLiteral("the canvas draws such pens with any width. Change the width and switch the dots."),
+      QStringLiteral("Dotted and dashed lines can be wider than one pixel: the canvas draws such pens"),
+      QStringLiteral("with any width, where older systems drew them one pixel wide. Change the width"),
+      QStringLiteral("and switch the dots."),
       QStringLiteral("Example:  Series1->LinePen()->SetStyle(psDot);  Series1->LinePen()->SetWidth(3);"),
   });
   Chart1->SetView3D(false);
