@@ -238,6 +238,42 @@ TEST_F(VorloTest, PlayerFaceShowsTheMouth) {
   EXPECT_EQ(face(-0.7), yellow);
 }
 
+// A walled-in ghost finds no way: it turns back and sets the shared flag; the next ghost,
+// free in a room, moves and picks a new direction across its way, which clears the flag.
+// Alone, the walled-in ghost leaves the flag set.
+TEST_F(VorloTest, ABlockedGhostTurnsBackAndTheNextFreeOnePicksANewWay) {
+  ASSERT_TRUE(OpenGame());
+  // The player above both ghosts: it is added last and stays last.
+  const QStringList room = {"xxxxx", "xpxox", "xxxxx", "x   x", "x g x", "x   x", "xxxxx", "xrxxx", "xxxxx"};
+  Load(MazeFile(room));
+  Key(Qt::Key_Space);
+  // The ghosts in series order: the lines from the last, so the walled-in red one first.
+  int red = -1, green = -1;
+  for (int i = 0; i < Game->Walls->Count(); ++i) {
+    if (Game->Walls->ValueColor(i) == Pages::VorloRedGhost) red = i;
+    if (Game->Walls->ValueColor(i) == Pages::VorloGreenGhost) green = i;
+  }
+  ASSERT_LT(red, green);
+  ASSERT_EQ(X(green), 250);
+  ASSERT_EQ(Y(green), 450);
+  Game->GhostDirections[1] = 2;  // the red one against its right wall
+  Game->GhostDirections[2] = 1;  // the green one to the left, free
+  Step();
+  EXPECT_EQ(Game->GhostDirections[1], 1);  // turned back
+  EXPECT_EQ(X(red), 150);
+  EXPECT_EQ(X(green), 225);
+  EXPECT_EQ(Y(green), 450);
+  EXPECT_TRUE(Game->GhostDirections[2] == 3 || Game->GhostDirections[2] == 4);
+  EXPECT_FALSE(Game->GhostReversed);
+
+  Load(MazeFile({"xxxxx", "xpxox", "xxxxx", "xrxxx", "xxxxx"}));
+  Key(Qt::Key_Space);
+  Game->GhostDirections[1] = 3;
+  Step();
+  EXPECT_EQ(Game->GhostDirections[1], 4);
+  EXPECT_TRUE(Game->GhostReversed);
+}
+
 // A step runs once the interval has passed (interval < now - last tick), and the next
 // is scheduled for that moment, not polled for.
 TEST_F(VorloTest, StepsArePacedAndScheduled) {
