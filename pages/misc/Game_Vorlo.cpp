@@ -684,6 +684,8 @@ void TJovVorloForm::FormShow(TObject* Sender) {
   StepInterval = 200;
   StepCount = 0;
   MazeLines.clear();
+  // The series share the chart's depth, no slot each.
+  Chart1->SetSeriesInDepth(false);
   Chart1->SetView3D(true);
   Chart1->Legend()->SetVisible(false);
   Chart1->SetAxisVisible(true);

@@ -111,6 +111,7 @@ TEST_F(VorloTest, DefaultBoardAsBuilt) {
   EXPECT_EQ(Game->HorizBarSeries1->GetMarkText(0), "84");
   EXPECT_EQ(Game->Chart1->GetEffectiveBackColor(), clAqua);
   EXPECT_TRUE(Game->Chart1->View3D());
+  EXPECT_FALSE(Game->Chart1->SeriesInDepth());
   EXPECT_TRUE(Game->SpeedButton6->isChecked());
   EXPECT_TRUE(Game->SpeedButton7->isChecked());
   EXPECT_FALSE(Game->SpeedButton4->isChecked());
