@@ -101,6 +101,8 @@ void ExchangeIntegers(int& A, int& B);
 // The bitmap in grey (weighted 0.30, 0.59, 0.11 or the plain average; Invert gives
 // 255 - v), returned to the device's pixel format.
 void MakeBitmapGray(TBitmap* Bitmap, bool Invert, bool Weighted);
+// The same on a 32-bit image in place, such as a canvas's off-screen buffer.
+void MakeImageGray(QImage* Image, bool Invert, bool Weighted);
 
 // The colour dialog with the custom colours it remembers between runs; the starting
 // colour when cancelled.

@@ -206,13 +206,11 @@ void TCanvas3D::DrawRotatedEllipse(int X0, int Y0, int X1, int Y1, int Z, double
     p[i] = TPoint(int(Round(ca * a * st + sa * b * ct + cx)), int(Round(-sa * a * st + ca * b * ct + cy)));
   }
   if (Brush()->Style() != bsClear) {
+    // One polygon of the outline: a fan of triangles from the centre left unfilled seams
+    // between its triangles, and the ellipse (also projected) is convex.
     const TPenStyle old = Pen()->Style();
     Pen()->SetStyle(psClear);
-    const TPoint c(int(Round(cx)), int(Round(cy)));
-    for (int i = 0; i < 63; ++i) {
-      const TPoint tri[3] = {c, p[i], p[i + 1]};
-      DrawPolygonAtZ(tri, 2, Z);
-    }
+    DrawPolygonAtZ(p, 63, Z);
     Pen()->SetStyle(old);
   }
   if (Pen()->Style() != psClear) DrawPolylineAtZ(p, 63, Z);

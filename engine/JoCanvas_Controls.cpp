@@ -57,6 +57,22 @@ void MakeBitmapGray(TBitmap* Bitmap, bool Invert, bool Weighted) {
   Bitmap->SetPixelFormat(pfDevice);
 }
 
+void MakeImageGray(QImage* Image, bool Invert, bool Weighted) {
+  if (!Image || Image->isNull()) return;
+  if (Image->format() != QImage::Format_RGB32 && Image->format() != QImage::Format_ARGB32)
+    *Image = Image->convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < Image->height(); ++y) {
+    auto* p = reinterpret_cast<QRgb*>(Image->scanLine(y));
+    for (int x = 0; x < Image->width(); ++x) {
+      const int r = qRed(p[x]), g = qGreen(p[x]), b = qBlue(p[x]);
+      int v = Weighted ? int(Round(0.30 * r + 0.59 * g + 0.11 * b)) : (r + g + b) / 3;
+      if (Invert) v = 255 - v;
+      v = std::clamp(v, 0, 255);
+      p[x] = qRgba(v, v, v, qAlpha(p[x]));
+    }
+  }
+}
+
 // Colour dialog.
 
 TColor ShowColorDialog(QWidget* AOwner, TColor Color) {

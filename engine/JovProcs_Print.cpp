@@ -14,6 +14,14 @@
 #include "Printers.h"
 
 void TCustomJovPanel::DrawUnbuffered(TCanvas* ACanvas, const TRect& Rect) {
+  // A window picture in the off-screen buffer is kept (only set aside): this drawing may
+  // run while the window's own is under way, from its after-draw event.
+  if (auto* c3 = dynamic_cast<TJovCanvas3D*>(FCanvas); c3 && c3->Buffer() && c3->GetBufferedDisplay()) {
+    c3->SetBufferSuspended(true);
+    TScopeExit Resume([&] { c3->SetBufferSuspended(false); });
+    DrawToCanvas(ACanvas, Rect);
+    return;
+  }
   const bool Old = FCanvas->GetBufferedDisplay();
   FCanvas->SetBufferedDisplay(false);
   TScopeExit Restore([&] { FCanvas->SetBufferedDisplay(Old); });
@@ -166,10 +174,19 @@ TBitmap* AntiAliasedBitmap(TCustomJovPanel* Chart) {
     Chart->SetAutoRepaint(OldAuto);
   });
   Canvas->SetFontZoom(OldZoom * 2);
-  Canvas->SetBufferedDisplay(false);
 
   const int W = Chart->Width(), H = Chart->Height();
+  // Called while the chart draws (its after-draw event), the double-size drawing would
+  // leave the chart laid out at double size and the canvas on another target: one more
+  // drawing at the chart's own size puts the layout back, and the target comes back.
+  TCanvas* Attached = Canvas->ReferenceCanvas();
+  const bool HadLayout = !Chart->ChartRect().IsEmpty();
   std::unique_ptr<TBitmap> Big(Chart->RenderToBitmap(Chart->Color(), Rect(0, 0, 2 * W, 2 * H), pf24bit));
+  if (HadLayout) {
+    Canvas->SetFontZoom(OldZoom);
+    std::unique_ptr<TBitmap> Same(Chart->RenderToBitmap(Chart->Color(), Rect(0, 0, W, H), pf24bit));
+  }
+  if (Attached) Canvas->AttachCanvas(Attached);
   const QImage Large = Big->ToImage().convertToFormat(QImage::Format_RGB32);
   QImage Small(std::max(W, 1), std::max(H, 1), QImage::Format_RGB32);
   Small.fill(Qt::white);

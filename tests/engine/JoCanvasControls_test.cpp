@@ -88,6 +88,17 @@ TEST(JoCanvasHelpers, MakeBitmapGrayWeightedPlainAndInverted) {
     EXPECT_EQ(QColorToColor(img.pixelColor(1, 0)), RGB(w, w, w));
   }
   MakeBitmapGray(nullptr, false, false);  // nothing to do, no fault
+  // The image form greys the pixels in place, with the same weights.
+  for (const Case& c : cases) {
+    QImage img(2, 1, QImage::Format_RGB32);
+    img.setPixel(0, 0, qRgb(100, 200, 30));
+    img.setPixel(1, 0, qRgb(255, 255, 255));
+    const uchar* bits = img.constBits();
+    MakeImageGray(&img, c.Invert, c.Weighted);
+    EXPECT_EQ(img.constBits(), bits);
+    EXPECT_EQ(img.pixel(0, 0), qRgb(c.Expected, c.Expected, c.Expected)) << c.Invert << c.Weighted;
+  }
+  MakeImageGray(nullptr, false, false);
   TBitmap empty;
   MakeBitmapGray(&empty, false, true);
   EXPECT_TRUE(empty.Empty());

@@ -714,7 +714,7 @@ TEST(JoCanvasSolids, RotatedEllipseFillAndOutline) {
   struct {
     bool ClearBrush, ClearPen;
     int Polygons, Polylines;
-  } cases[] = {{true, false, 0, 1}, {false, true, 63, 0}, {false, false, 63, 1}};
+  } cases[] = {{true, false, 0, 1}, {false, true, 1, 0}, {false, false, 1, 1}};
   for (const auto& c : cases) {
     TCounting canvas;
     canvas.SetupWindow(nullptr, nullptr, clWhite, false, TRect(0, 0, 100, 100));
@@ -725,6 +725,27 @@ TEST(JoCanvasSolids, RotatedEllipseFillAndOutline) {
     EXPECT_EQ(canvas.Polylines, c.Polylines);
     EXPECT_EQ(canvas.Pen()->Style(), c.ClearPen ? psClear : psSolid);
   }
+}
+
+// The fill has no seams: every pixel well inside the turned ellipse has the brush's
+// colour, along its axes too (centre (50, 40), half axes 40 and 20, turned 30 degrees).
+TEST(JoCanvasSolids, RotatedEllipseFillHasNoSeams) {
+  Surface s;
+  s.C.SetupWindow(nullptr, nullptr, clWhite, false, TRect(0, 0, 100, 100));
+  s.Clear(clWhite);
+  s.C.Pen()->SetStyle(psClear);
+  s.C.Brush()->SetColor(clRed);
+  s.C.DrawRotatedEllipse(10, 20, 90, 60, 0, 30);
+  const double a = 30 * M_PI / 180;
+  int holes = 0;
+  for (int u = -36; u <= 36; ++u)
+    for (int v = -17; v <= 17; ++v) {
+      if ((u / 36.0) * (u / 36.0) + (v / 17.0) * (v / 17.0) > 1) continue;
+      const int x = int(std::lround(50 + u * std::cos(a) + v * std::sin(a)));
+      const int y = int(std::lround(40 - u * std::sin(a) + v * std::cos(a)));
+      if (s.Px(x, y) != RGB(255, 0, 0).Value) ++holes;
+    }
+  EXPECT_EQ(holes, 0);
 }
 
 TEST(JoCanvasSolids, CubeShowsFrontSideAndTopDarkened) {

@@ -993,6 +993,35 @@ TEST(JovPanel, AntiAliasedBitmapAveragesTwoByTwo) {
   EXPECT_DOUBLE_EQ(P->Canvas()->FontZoom(), 100);
 }
 
+// Asked for from the chart's own after-draw event, the double-size copy leaves the chart
+// laid out as on screen and the canvas drawing into the off-screen buffer.
+TEST(JovPanel, AntiAliasedBitmapInsideADrawingKeepsTheLayout) {
+  auto P = MakePanel(clWhite);
+  P->SetMarginLeft(10);
+  P->SetBufferedDisplay(true);
+  auto* C = dynamic_cast<TJovCanvas3D*>(P->Canvas());
+  ASSERT_TRUE(C);
+  TRect During, After;
+  TCanvas* Target = nullptr;
+  TCanvas* TargetAfter = nullptr;
+  bool Inside = false;
+  P->OnPaint = [&](TObject*, const TRect&) {
+    if (Inside) return;
+    Inside = true;
+    During = P->ChartRect();
+    Target = P->Canvas()->ReferenceCanvas();
+    std::unique_ptr<TBitmap> B(AntiAliasedBitmap(P.get()));
+    After = P->ChartRect();
+    TargetAfter = P->Canvas()->ReferenceCanvas();
+    Inside = false;
+  };
+  P->DrawToCanvas(nullptr, P->GetPanelRect());
+  ASSERT_FALSE(During.IsEmpty());
+  EXPECT_EQ(After, During);
+  EXPECT_EQ(TargetAfter, Target);
+  EXPECT_EQ(Target->Image(), C->Buffer());
+}
+
 // ---- Window region and legacy stream properties ----
 
 TEST(JovPanelPixels, RoundedWindowRegion) {

@@ -136,7 +136,10 @@ QString Describe(QObject* Object) {
 
 QSet<QWidget*> TopLevelWindows() {
   QSet<QWidget*> result;
-  for (QWidget* w : QApplication::topLevelWidgets()) result.insert(w);
+  // A menu bar's drop-downs are top-level popups while the bar lives; one left behind
+  // by a page is still found by the watch over what the page made.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!(w->windowType() == Qt::Popup && w->parentWidget())) result.insert(w);
   return result;
 }
 
