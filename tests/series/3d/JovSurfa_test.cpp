@@ -268,6 +268,40 @@ TEST_F(TSurfaTest, SurfaceDrawsEveryCellBackToFrontAndSkipsHoles) {
   EXPECT_TRUE(Calls("DrawQuadTwoDepths").isEmpty());
 }
 
+// Surfaces in one depth slot (given the same order, or three on a 3D chart, where the
+// last two end in one slot) each draw all their cells, as does the line beside them.
+TEST_F(TSurfaTest, SurfacesSharingADepthSlotStillDraw) {
+  Chart->SetView3D(true);
+  auto* a = Grid<TSurfaceSeries>(4, 3, [](int x, int z) { return x + z; });
+  auto* b = Grid<TSurfaceSeries>(3, 3, [](int x, int z) { return x - z; });
+  auto* c = Grid<TContourSeries>(3, 3, [](int x, int z) { return x * z; });
+  Record();
+  Draw();
+  EXPECT_EQ(Calls("DrawQuadTwoDepths").size(), 6 + 4);
+  a->SetZOrder(1);
+  b->SetZOrder(1);
+  c->SetZOrder(1);
+  auto* line = Add<TLineSeries>(clBlue);
+  line->SetZOrder(1);
+  line->AddXY(0, 1);
+  line->AddXY(3, 2);
+  ASSERT_TRUE(a->TChartSeries::SharesZOrder());
+  Draw();
+  EXPECT_EQ(Calls("DrawQuadTwoDepths").size(), 6 + 4);
+  EXPECT_TRUE(std::any_of(Rec->Calls.begin(), Rec->Calls.end(),
+                          [](const TCanvasCall& C) { return C.PenColor == clBlue || C.BrushColor == clBlue; }))
+      << "the line";
+  // Three surfaces of their own order.
+  a->SetZOrder(-1);
+  b->SetZOrder(-1);
+  c->SetActive(false);
+  line->SetActive(false);
+  auto* third = Grid<TSurfaceSeries>(2, 3, [](int x, int z) { return x; });
+  Q_UNUSED(third)
+  Draw();
+  EXPECT_EQ(Calls("DrawQuadTwoDepths").size(), 6 + 4 + 2);
+}
+
 TEST_F(TSurfaTest, SidesDownToTheLowestValueAndTransparentCells) {
   Rotated3D();
   auto* s = Grid<TSurfaceSeries>(4, 3, [](int x, int z) { return 1.0 + x + z; });
