@@ -929,9 +929,6 @@ class TComboFlat : public QComboBox {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   Q_INVOKABLE bool IsItemHeightStored() const { return FItemHeight != 13; }
-  // The list's rows take ItemHeight; the list window is made when it first drops down,
-  // so that a closed box adds no window of its own.
-  void showPopup() override;
 
  protected:
   void paintEvent(QPaintEvent* Event) override;

@@ -183,12 +183,8 @@ class TItemHeightDelegate : public QStyledItemDelegate {
 
 TComboFlat::TComboFlat(QWidget* Parent) : QComboBox(Parent) {
   setEditable(false);
+  setItemDelegate(new TItemHeightDelegate(this));
   resize(width(), 21);
-}
-
-void TComboFlat::showPopup() {
-  if (!qobject_cast<TItemHeightDelegate*>(itemDelegate())) setItemDelegate(new TItemHeightDelegate(this));
-  QComboBox::showPopup();
 }
 
 void TComboFlat::SetItemHeight(int Value) {

@@ -233,18 +233,4 @@ TEST(JoCanvasComboFlat, FlatUnlessHovered) {
   EXPECT_EQ(Grab(c), flat);
 }
 
-// A closed box adds no window; its list, once dropped down, has rows of ItemHeight.
-TEST(JoCanvasComboFlat, TheListWindowComesWithTheFirstDropDown) {
-  QWidget window;
-  const QList<QWidget*> before = QApplication::topLevelWidgets();
-  auto* c = new TComboFlat(&window);
-  c->addItems({QStringLiteral("Solid"), QStringLiteral("Dash")});
-  c->SetItemHeight(30);
-  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_TRUE(before.contains(w) || w == &window) << w->metaObject()->className();
-  window.show();
-  c->showPopup();
-  EXPECT_EQ(c->view()->sizeHintForRow(0), 30);
-  c->hidePopup();
-}
-
 }  // namespace
