@@ -285,7 +285,8 @@ TEST_F(TSurfaTest, SurfacesSharingADepthSlotStillDraw) {
   line->SetZOrder(1);
   line->AddXY(0, 1);
   line->AddXY(3, 2);
-  ASSERT_TRUE(a->TChartSeries::SharesZOrder());
+  EXPECT_EQ(a->GetZOrder(), b->GetZOrder());
+  EXPECT_EQ(a->GetZOrder(), line->GetZOrder());
   Draw();
   EXPECT_EQ(Calls("DrawQuadTwoDepths").size(), 6 + 4);
   EXPECT_TRUE(std::any_of(Rec->Calls.begin(), Rec->Calls.end(),
