@@ -98,6 +98,26 @@ TEST_F(SurfaceHolePage, NormalFillsTheHoleAndTheAnimationSwaysTheAxes) {
   EXPECT_LE(Chart->Chart3DPercent(), 71);
 }
 
+// Where the four points have no colour the surface leaves a hole: the middle of the
+// hole shows what lies behind, which "Normal" covers; a cell away from it looks the same
+// both ways.
+TEST_F(SurfaceHolePage, TheHoleShowsOnScreen) {
+  Open();
+  auto pixelAt = [this](double X, double Z) {
+    const QImage img = Chart->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double y = std::cos(X / 10) * std::sin(Z / 10);
+    const TPoint p = Chart->Canvas()->ProjectPoint(Series->GetHorizAxis()->ValueToPixel(X),
+                                                   Series->GetVertAxis()->ValueToPixel(y),
+                                                   Chart->DepthAxis()->ValueToPixel(Z));
+    return QColorToColor(img.pixelColor(p.X, p.Y));
+  };
+  const TColor holeWith = pixelAt(5.5, 5.5), otherWith = pixelAt(2.5, 8.5);
+  Click(Child<QPushButton>("BitBtn1"));
+  const TColor holeNormal = pixelAt(5.5, 5.5), otherNormal = pixelAt(2.5, 8.5);
+  EXPECT_NE(holeWith, holeNormal);
+  EXPECT_EQ(otherWith, otherNormal);
+}
+
 TEST_F(SurfaceHolePage, TheBackWallBox) {
   Open();
   auto* box = Child<QCheckBox>("CheckBox2");
