@@ -303,6 +303,27 @@ TEST_F(TSurfaTest, SurfacesSharingADepthSlotStillDraw) {
   EXPECT_EQ(Calls("DrawQuadTwoDepths").size(), 6 + 4 + 2);
 }
 
+// The smoothing factor: spline pieces per point, 4 at first; below 1 it is refused
+// with the system's message and stays.
+TEST_F(TSurfaTest, TheSmoothingFactorIsOneOrMore) {
+  auto* c = Add<TContourSeries>();
+  TSmoothPoints* smooth = c->Smoothing();
+  EXPECT_EQ(smooth->Factor(), 4);
+  const std::vector<TPoint> points = {TPoint(0, 0), TPoint(10, 5), TPoint(20, 0), TPoint(30, 5)};
+  EXPECT_EQ(smooth->Smooth(points).size(), 4u * 4 + 1);
+  smooth->SetFactor(2);
+  EXPECT_EQ(smooth->Smooth(points).size(), 4u * 2 + 1);
+  for (int bad : {0, -5}) {
+    try {
+      smooth->SetFactor(bad);
+      ADD_FAILURE() << bad;
+    } catch (const ChartException& e) {
+      EXPECT_TRUE(e.Message().startsWith("Incorrect value")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(smooth->Factor(), 2);
+  }
+}
+
 TEST_F(TSurfaTest, SidesDownToTheLowestValueAndTransparentCells) {
   Rotated3D();
   auto* s = Grid<TSurfaceSeries>(4, 3, [](int x, int z) { return 1.0 + x + z; });
