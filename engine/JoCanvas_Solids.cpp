@@ -97,7 +97,9 @@ void TJovCanvas3D::DrawCone(bool Vertical, int Left, int Top, int Right, int Bot
     const double a = k * M_PI / 8, ca = std::cos(a), sa = std::sin(a);
     if (Vertical) {
       const int xc = (Left + Right) / 2, rx = (Right - Left) / 2;
-      const int yb = std::max(Top, Bottom), yt = std::min(Top, Bottom);
+      // The base stands at Bottom and the point at Top, so that a cone whose Top lies
+      // below its Bottom points down.
+      const int yb = Bottom, yt = Top;
       const int trx = int(Round(rx * ConePercent / 100.0)), trz = int(Round(rz * ConePercent / 100.0));
       base[k] = ProjectPoint(xc + int(Round(rx * ca)), yb, zc + int(Round(rz * sa)));
       top[k] = ProjectPoint(xc + int(Round(trx * ca)), yt, zc + int(Round(trz * sa)));
@@ -111,18 +113,21 @@ void TJovCanvas3D::DrawCone(bool Vertical, int Left, int Top, int Right, int Bot
   }
   // The face closing the ring is drawn for cones too: without it a cone shows a gap
   // wherever that face turns towards the viewer.
+  // A cone pointing down turns its faces round: walk its ring the other way.
+  const bool flipped = Vertical && Top > Bottom;
   for (int k = 0; k < 16; ++k) {
-    const int n = (k + 1) % 16;
-    FQuad[0] = base[k];
-    FQuad[1] = top[k];
-    FQuad[2] = top[n];
-    FQuad[3] = base[n];
+    const int n = (k + 1) % 16, a = flipped ? n : k, b = flipped ? k : n;
+    FQuad[0] = base[a];
+    FQuad[1] = top[a];
+    FQuad[2] = top[b];
+    FQuad[3] = base[b];
     if (FaceProduct(FQuad[3], FQuad[2], FQuad[1]) > 0 || FaceProduct(FQuad[3], FQuad[0], FQuad[1]) < 0) {
       if (DarkSides) face.Darken(true, 16 * std::min(k, 8));
       DrawStoredQuad();
     }
   }
-  bool showTop = true;
+  // Seen from above: the upper ring closes the solid.
+  bool showTop = !Vertical || Top <= Bottom;
   if (!Vertical) {
     const TPoint a = ProjectPoint(0, 0, 0), b = ProjectPoint(0, 0, 10), c = ProjectPoint(0, 10, 10);
     // The depth axis turns clockwise on screen when the view looks at the solid's

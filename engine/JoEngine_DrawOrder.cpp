@@ -169,7 +169,8 @@ void TCustomAxisPanel::DrawSeriesWithMarks(TChartSeries* Series) {
   const int start = FSeriesList->IndexOf(Series);
   const int n = FSeriesList->Count();
   const int z = Series->GetZOrder();
-  auto inGroup = [z](TChartSeries* s) { return s->Active() && s->GetZOrder() == z; };
+  // Series drawn as a whole draw on their own, outside the group.
+  auto inGroup = [z](TChartSeries* s) { return s->Active() && s->GetZOrder() == z && s->SharesZOrder(); };
   int first = -1, last = -1;
   bool clipped = false;
   for (int i = start; i < n; ++i) {

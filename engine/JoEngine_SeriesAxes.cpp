@@ -115,11 +115,26 @@ void TChartSeries::AssignZOrder() {
   }
 }
 
+namespace {
+// Set while a series asks the others of its depth slot whether they take part in the
+// slot's value-by-value drawing: a series drawn as a whole (its SharesZOrder answers
+// False) stays out, every other one answers that it takes part.
+thread_local int AskingSlot = 0;
+
+bool TakesPartInSlot(const TChartSeries* S) {
+  ++AskingSlot;
+  const bool takesPart = S->SharesZOrder();
+  --AskingSlot;
+  return takesPart;
+}
+}  // namespace
+
 bool TChartSeries::SharesZOrder() const {
+  if (AskingSlot > 0) return true;
   if (!FParentChart || !FParentChart->SeriesInDepth()) return false;
   const int z = GetZOrder();
   for (TChartSeries* s : *FParentChart->SeriesList())
-    if (s != this && s->Active() && s->GetZOrder() == z) return true;
+    if (s != this && s->Active() && s->GetZOrder() == z && TakesPartInSlot(s)) return true;
   return false;
 }
 
@@ -129,7 +144,7 @@ bool TChartSeries::FirstOfZOrder() const {
   const int z = GetZOrder();
   for (TChartSeries* s : *FParentChart->SeriesList()) {
     if (s == this) return true;
-    if (s->Active() && s->GetZOrder() == z) return false;
+    if (s->Active() && s->GetZOrder() == z && TakesPartInSlot(s)) return false;
   }
   return true;
 }

@@ -379,6 +379,8 @@ void TGLCanvas::DrawRoundSolid(bool Vertical, int Left, int Top, int Right, int 
   if (!FDrawing || !FQuadric) return;
   gl::glPushMatrix();
   const int zr = std::abs(Z1 - Z0) / 2;
+  // A vertical cone whose Top lies below its Bottom points down: its narrow end below.
+  const bool pointsDown = Vertical && Top > Bottom;
   if (Left > Right) std::swap(Left, Right);
   if (Top > Bottom) std::swap(Top, Bottom);
   if (Z0 > Z1) std::swap(Z0, Z1);
@@ -394,13 +396,16 @@ void TGLCanvas::DrawRoundSolid(bool Vertical, int Left, int Top, int Right, int 
     gl::glRotatef(90, 0, 1, 0);
     Length = Right - Left;
   }
-  const double Near = Percent == 100 ? Radius : std::lround(Percent * 0.01 * Radius);
+  const double Narrow = Percent == 100 ? Radius : std::lround(Percent * 0.01 * Radius);
+  // The radius at the start of the solid (its top, or its left) and at its end.
+  const double Near = pointsDown ? Radius : Narrow;
+  const double Far = pointsDown ? Narrow : Radius;
   const int Slices = std::min(18, Radius * 6);
   if (Filled()) {
     gl::glEnable(GL_CULL_FACE);
     SetColor(Brush()->Color());
     BeginBrushTexture();
-    gl::gluCylinder(FQuadric, Near, Radius, Length, Slices, 6);
+    gl::gluCylinder(FQuadric, Near, Far, Length, Slices, 6);
     EndBrushTexture();
     if (Percent == 100) {
       gl::gluQuadricOrientation(FQuadric, GLU_INSIDE);
@@ -416,7 +421,7 @@ void TGLCanvas::DrawRoundSolid(bool Vertical, int Left, int Top, int Right, int 
   if (Outlined()) {
     ApplyPen();
     gl::gluQuadricDrawStyle(FQuadric, GLU_LINE);
-    gl::gluCylinder(FQuadric, Near + 0.5, Radius + 0.5, Length + 0.5, Slices, 6);
+    gl::gluCylinder(FQuadric, Near + 0.5, Far + 0.5, Length + 0.5, Slices, 6);
     gl::gluQuadricDrawStyle(FQuadric, GLU_FILL);
   }
   gl::glPopMatrix();

@@ -201,6 +201,9 @@ class TCustom3DGridSeries : public TCustom3DPaletteSeries {
   int DefaultSampleCount() const override { return FNumXValues; }
   bool AcceptsDataSource(TComponent* Source) const override;
   int AddSamplePoints(int NumValues) override;
+  // A grid draws as a whole, so it never joins the value-by-value drawing of series
+  // that share its depth slot (it would draw nothing there).
+  bool SharesZOrder() const override { return false; }
 
   void InitGridIndex(int NX, int NZ);
   void FillGridIndex();
@@ -438,7 +441,9 @@ class TSmoothPoints : public TPersistent {
   void SetActive(bool Value);
   bool Interpolate() const { return FInterpolate; }
   void SetInterpolate(bool Value);
-  static constexpr int Factor = 4;
+  // Fragments of the spline per point of a segment (1 or more).
+  int Factor() const { return FFactor; }
+  void SetFactor(int Value);
   // The smoothed polyline of screen points.
   std::vector<TPoint> Smooth(const std::vector<TPoint>& Points) const;
 
@@ -446,6 +451,7 @@ class TSmoothPoints : public TPersistent {
   TChartSeries* FSeries;
   bool FActive = false;
   bool FInterpolate = false;
+  int FFactor = 4;
 };
 
 using TOnGetLevelEvent = std::function<void(TContourSeries* Sender, int LevelIndex, double& Value, TColor& Color)>;

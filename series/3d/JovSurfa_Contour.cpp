@@ -150,11 +150,18 @@ void TSmoothPoints::SetInterpolate(bool Value) {
   if (FSeries) FSeries->Repaint();
 }
 
+void TSmoothPoints::SetFactor(int Value) {
+  if (Value < 1) throw ChartException(Format(MsgIncorrectValueReason, {QStringLiteral("the factor must be 1 or more")}));
+  if (Value == FFactor) return;
+  FFactor = Value;
+  if (FSeries) FSeries->Repaint();
+}
+
 std::vector<TPoint> TSmoothPoints::Smooth(const std::vector<TPoint>& Points) const {
   TBSpline spline;
   for (const TPoint& p : Points) spline.AddPoint(p.X, p.Y);
   spline.SetInterpolated(FInterpolate);
-  spline.SetFragments(int(Points.size()) * Factor);
+  spline.SetFragments(int(std::min<int64_t>(int64_t(Points.size()) * FFactor, 1 << 20)));
   const int f = spline.Fragments();
   std::vector<TPoint> out;
   if (f <= 0) return Points;

@@ -35,6 +35,8 @@ class TCustomTriSurfaceSeries : public TCustom3DPaletteSeries {
   void DrawVisiblePoints() override;
   void DrawPointMark(int ValueIndex, const QString& Text, TSeriesMarkPosition& Position) override;
   void Clear() override;
+  // Drawn as a whole, never value by value with the series of its depth slot.
+  bool SharesZOrder() const override { return false; }
   int DefaultSampleCount() const override { return 15; }
   int AddSamplePoints(int NumValues) override;
 

@@ -743,8 +743,12 @@ class TRotateTool : public TJovCustomTool {
   bool FFirstStep = true;
   bool FSavedRepaint = false;
   bool FHasSavedRepaint = false;
-  int FOldX = 0;
-  int FOldY = 0;
+  // Where the drag started and the view's angles then: every move turns the view by the
+  // whole way dragged, so that small moves add up instead of rounding away one by one.
+  int FStartX = 0;
+  int FStartY = 0;
+  int FStartRotation = 0;
+  int FStartElevation = 0;
 };
 
 // ==== Image =========================================================================

@@ -62,16 +62,18 @@ void TRotateTool::ChartMouseEvent(TChartMouseKind Kind, TMouseButton AButton, TS
     case cmkDown:
       if (AButton != FButton) return;
       FDragging = true;
-      FOldX = X;
-      FOldY = Y;
+      FStartX = X;
+      FStartY = Y;
+      FStartRotation = FParentChart->View3DOptions()->Rotation();
+      FStartElevation = FParentChart->View3DOptions()->Elevation();
       FFirstStep = true;
       FParentChart->SetCancelMouse(true);
       break;
     case cmkMove: {
       if (!FDragging) return;
       const int w = std::max(1, FParentChart->Width()), h = std::max(1, FParentChart->Height());
-      int r = int(Round((X - FOldX) * 90.0 / w));
-      int e = int(Round((FOldY - Y) * 90.0 / h));
+      int r = int(Round((X - FStartX) * 90.0 / w));
+      int e = int(Round((FStartY - Y) * 90.0 / h));
       if (FInverted) {
         r = -r;
         e = -e;
@@ -94,14 +96,12 @@ void TRotateTool::ChartMouseEvent(TChartMouseKind Kind, TMouseButton AButton, TS
       TCanvas3D* C = FParentChart->Canvas();
       if (C && C->IsTrue3D()) {
         auto norm = [](int a) { return a > 360 ? a - 360 : a < 0 ? a + 360 : a; };
-        if (rot) view->SetRotation(norm(r + view->Rotation()));
-        if (elev) view->SetElevation(norm(view->Elevation() + e));
+        if (rot) view->SetRotation(norm(r + FStartRotation));
+        if (elev) view->SetElevation(norm(FStartElevation + e));
       } else {
-        if (rot) view->SetRotation(CalcRotation(false, view->Rotation(), r));
-        if (elev) view->SetElevation(CalcElevation(false, view->Elevation(), e));
+        if (rot) view->SetRotation(CalcRotation(false, FStartRotation, r));
+        if (elev) view->SetElevation(CalcElevation(false, FStartElevation, e));
       }
-      FOldX = X;
-      FOldY = Y;
       FParentChart->SetCancelMouse(true);
       if (wire) {
         if (auto* gdi = dynamic_cast<TJovCanvas3D*>(C)) {

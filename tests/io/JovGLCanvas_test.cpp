@@ -103,6 +103,27 @@ TEST_F(GLCanvasFixture, CubesAndPiesFaceTheViewer) {
   EXPECT_EQ(At(125, 45), White);  // left: another quarter
 }
 
+// Seen from the front a cone is a triangle: given its Top below its Bottom it points
+// down, wide at the top and narrow below.
+TEST_F(GLCanvasFixture, AConeWithItsTopBelowItsBottomPointsDown) {
+  TView3DOptions Options;
+  Options.SetOrthogonal(true);
+  Options.SetRotation(0);
+  Options.SetElevation(0);
+  Options.SetTilt(0);
+  Begin(true, &Options, 40);
+  Solid(clRed);
+  C->DrawCone(true, 60, 100, 100, 20, 10, 50, false, 0);
+  Solid(clBlue);
+  C->DrawCone(true, 120, 20, 160, 100, 10, 50, false, 0);
+  End();
+  EXPECT_EQ(At(66, 24), Red);     // wide near its base, above
+  EXPECT_EQ(At(66, 96), White);   // narrow near its point, below
+  EXPECT_EQ(At(80, 96), Red);
+  EXPECT_EQ(At(126, 96), Blue);   // the other way up
+  EXPECT_EQ(At(126, 24), White);
+}
+
 TEST_F(GLCanvasFixture, SurfacesDrawTheirCellsInTheirColours) {
   ASSERT_NO_FATAL_FAILURE(Begin());
   Solid(clRed);

@@ -176,7 +176,15 @@ TEST_F(AllNodes, EveryNodeOfBothTreesOpensDrawsOnceAndClosesLeavingNothing) {
       EXPECT_TRUE(left.isEmpty()) << o.Node << " left behind: " << left.join(QStringLiteral(", "));
     }
     open.clear();
-    EXPECT_EQ(TopLevelWindows(), windows);
+    // The list window of a combo box on the page now open belongs to that page.
+    QSet<QWidget*> now = TopLevelWindows();
+    if (QWidget* current = Main->CurrentForm())
+      now.removeIf([current](QWidget* W) {
+        for (QObject* p = W->parent(); p; p = p->parent())
+          if (p == current) return true;
+        return false;
+      });
+    EXPECT_EQ(now, windows);
   };
 
   QStringList missing;

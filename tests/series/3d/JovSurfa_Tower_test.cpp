@@ -157,6 +157,41 @@ TEST_F(TTowerTest, PixelsOfTowersHalfAColumnWide) {
   EXPECT_EQ(Px(X(2.4), Y(1.5)), clRed);
 }
 
+// A cone stands on its origin and points to its value: up above the origin, down
+// below it. Near the origin its row of pixels is wide, near the value narrow.
+TEST_F(TTowerTest, AConeBelowItsOriginPointsDown) {
+  Chart->SetView3D(true);
+  Chart->SetView3DWalls(false);
+  Chart->Axes()->SetVisible(false);
+  auto* s = Add<TTowerSeries>(clRed);
+  s->SetUseColorRange(false);
+  s->SetTowerStyle(tsCone);
+  s->SetDark3D(false);
+  s->Pen()->SetVisible(false);
+  s->SetUseOrigin(true);
+  s->SetOrigin(5);
+  Limits(1, 3, -10, 20);
+  auto redIn = [this](int Row) {
+    int n = 0;
+    for (int x = 0; x < W; ++x) n += Px(x, Row) == clRed;
+    return n;
+  };
+  for (double value : {-4.0, 14.0}) {
+    SCOPED_TRACE(value);
+    s->Clear();
+    s->AddXYZ(2, value, 1);
+    Draw();
+    const int zc = (ZPx(0.5) + ZPx(1.5)) / 2;
+    auto row = [&](double Fraction) {
+      return Chart->Canvas()->ProjectPoint(X(2), Y(5 + Fraction * (value - 5)), zc).Y;
+    };
+    const int nearOrigin = redIn(row(0.2)), nearValue = redIn(row(0.9));
+    EXPECT_GT(nearOrigin, 10);
+    EXPECT_GT(nearOrigin, 3 * nearValue) << nearOrigin << " " << nearValue;
+    EXPECT_EQ(redIn(row(1.1)), 0);  // nothing beyond the point
+  }
+}
+
 TEST_F(TTowerTest, OnlyTheTopOfACoverTowerIsHit) {
   Chart->SetView3D(true);
   TTowerSeries* s = Towers(2, 2, [](int x, int z) { return double(x + z); });

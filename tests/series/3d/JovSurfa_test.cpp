@@ -268,6 +268,62 @@ TEST_F(TSurfaTest, SurfaceDrawsEveryCellBackToFrontAndSkipsHoles) {
   EXPECT_TRUE(Calls("DrawQuadTwoDepths").isEmpty());
 }
 
+// Surfaces in one depth slot (given the same order, or three on a 3D chart, where the
+// last two end in one slot) each draw all their cells, as does the line beside them.
+TEST_F(TSurfaTest, SurfacesSharingADepthSlotStillDraw) {
+  Chart->SetView3D(true);
+  auto* a = Grid<TSurfaceSeries>(4, 3, [](int x, int z) { return x + z; });
+  auto* b = Grid<TSurfaceSeries>(3, 3, [](int x, int z) { return x - z; });
+  auto* c = Grid<TContourSeries>(3, 3, [](int x, int z) { return x * z; });
+  Record();
+  Draw();
+  EXPECT_EQ(Calls("DrawQuadTwoDepths").size(), 6 + 4);
+  a->SetZOrder(1);
+  b->SetZOrder(1);
+  c->SetZOrder(1);
+  auto* line = Add<TLineSeries>(clBlue);
+  line->SetZOrder(1);
+  line->AddXY(0, 1);
+  line->AddXY(3, 2);
+  EXPECT_EQ(a->GetZOrder(), b->GetZOrder());
+  EXPECT_EQ(a->GetZOrder(), line->GetZOrder());
+  Draw();
+  EXPECT_EQ(Calls("DrawQuadTwoDepths").size(), 6 + 4);
+  EXPECT_TRUE(std::any_of(Rec->Calls.begin(), Rec->Calls.end(),
+                          [](const TCanvasCall& C) { return C.PenColor == clBlue || C.BrushColor == clBlue; }))
+      << "the line";
+  // Three surfaces of their own order.
+  a->SetZOrder(-1);
+  b->SetZOrder(-1);
+  c->SetActive(false);
+  line->SetActive(false);
+  auto* third = Grid<TSurfaceSeries>(2, 3, [](int x, int z) { return x; });
+  Q_UNUSED(third)
+  Draw();
+  EXPECT_EQ(Calls("DrawQuadTwoDepths").size(), 6 + 4 + 2);
+}
+
+// The smoothing factor: spline pieces per point, 4 at first; below 1 it is refused
+// with the system's message and stays.
+TEST_F(TSurfaTest, TheSmoothingFactorIsOneOrMore) {
+  auto* c = Add<TContourSeries>();
+  TSmoothPoints* smooth = c->Smoothing();
+  EXPECT_EQ(smooth->Factor(), 4);
+  const std::vector<TPoint> points = {TPoint(0, 0), TPoint(10, 5), TPoint(20, 0), TPoint(30, 5)};
+  EXPECT_EQ(smooth->Smooth(points).size(), 4u * 4 + 1);
+  smooth->SetFactor(2);
+  EXPECT_EQ(smooth->Smooth(points).size(), 4u * 2 + 1);
+  for (int bad : {0, -5}) {
+    try {
+      smooth->SetFactor(bad);
+      ADD_FAILURE() << bad;
+    } catch (const ChartException& e) {
+      EXPECT_TRUE(e.Message().startsWith("Incorrect value")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(smooth->Factor(), 2);
+  }
+}
+
 TEST_F(TSurfaTest, SidesDownToTheLowestValueAndTransparentCells) {
   Rotated3D();
   auto* s = Grid<TSurfaceSeries>(4, 3, [](int x, int z) { return 1.0 + x + z; });

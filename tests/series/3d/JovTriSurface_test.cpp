@@ -262,6 +262,26 @@ TEST_F(TTriTest, TheTriangulationIsKeptWithCacheTrianglesUntilClear) {
   EXPECT_FALSE(s->TrianglesValid());
 }
 
+// A triangle surface in the depth slot of another series still fills its triangles.
+TEST_F(TTriTest, ATriangleSurfaceSharingADepthSlotStillDraws) {
+  Chart->SetView3D(true);
+  auto* s = Add<TTriSurfaceSeries>();
+  s->AddXYZ(0, 0, 0);
+  s->AddXYZ(10, 1, 0);
+  s->AddXYZ(10, 2, 10);
+  s->AddXYZ(0, 3, 10);
+  auto* other = Add<TTriSurfaceSeries>();
+  other->AddXYZ(0, 5, 0);
+  other->AddXYZ(10, 6, 0);
+  other->AddXYZ(10, 7, 10);
+  other->AddXYZ(0, 8, 10);
+  s->SetZOrder(0);
+  other->SetZOrder(0);
+  Record();
+  Draw();
+  EXPECT_EQ(Calls("DrawPolygon").size() + Calls("DrawTriangle3D").size(), 4u);
+}
+
 TEST_F(TTriTest, HiddenTrianglesAreFilledBackToFrontInTheirFirstCornersColour) {
   // Y = Z so that in 2D the drawn triangles are the X-Z triangulation itself.
   auto* s = Add<TTriSurfaceSeries>();

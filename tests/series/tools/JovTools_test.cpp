@@ -1061,6 +1061,26 @@ TEST_F(RotateTool, DraggingAcrossTheChartTurnsTheView) {
   EXPECT_EQ(Chart->View3DOptions()->Elevation(), 360);
 }
 
+// A drag in one-pixel steps turns the view as far as one long move: 120 pixels of 400
+// are 27 degrees, though each step alone is less than one.
+TEST_F(RotateTool, SmallStepsAddUpToTheDraggedAngle) {
+  Chart->SetView3D(true);
+  Chart->View3DOptions()->SetRotation(300);
+  Chart->View3DOptions()->SetElevation(340);
+  auto* t = new TRotateTool(nullptr);
+  Chart->Tools()->AddTool(t);
+  LayOut();
+  Press(QPoint(100, 200));
+  for (int i = 1; i <= 120; ++i) Move(QPoint(100 + i, 200 - i / 2));
+  EXPECT_EQ(Chart->View3DOptions()->Rotation(), 327);
+  EXPECT_EQ(Chart->View3DOptions()->Elevation(), 340 + 18);  // 60 of 300 pixels up
+  // Back to the start: the view as it was.
+  for (int i = 119; i >= 0; --i) Move(QPoint(100 + i, 200 - i / 2));
+  Release(QPoint(100, 200));
+  EXPECT_EQ(Chart->View3DOptions()->Rotation(), 300);
+  EXPECT_EQ(Chart->View3DOptions()->Elevation(), 340);
+}
+
 TEST_F(RotateTool, AVisiblePenShowsAWireBoxAndRepaintsOnlyAtTheEnd) {
   Chart->SetView3D(true);
   auto* t = new TRotateTool(nullptr);
