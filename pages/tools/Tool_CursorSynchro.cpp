@@ -75,8 +75,11 @@ TCursorSynchro::TCursorSynchro(TComponent* AOwner) : TBaseForm(AOwner) {
   Chart1->SetColor(clNavy);
   Chart1->Frame()->SetColor(clLime);
   Chart1->BackWall()->Pen()->SetColor(clLime);
-  for (TChartAxis* axis : {Chart1->LeftAxis(), Chart1->BottomAxis(), Chart1->RightAxis(), Chart1->TopAxis()})
+  for (TChartAxis* axis : {Chart1->LeftAxis(), Chart1->BottomAxis(), Chart1->RightAxis(), Chart1->TopAxis()}) {
     axis->Axis()->SetColor(clAqua);
+    // Readable on the navy background.
+    axis->LabelsFont()->SetColor(clAqua);
+  }
   Chart1->SetView3D(false);
   Chart1->Legend()->SetVisible(false);
   Chart1->Title()->SetVisible(false);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QPushButton>
 
@@ -80,6 +81,27 @@ TDrawLineToolDemo::TDrawLineToolDemo(TComponent* AOwner) : TBaseForm(AOwner) {
   ButtonPen1->setObjectName(QStringLiteral("ButtonPen1"));
   ButtonPen1->setText(QStringLiteral("&Pen..."));
   AddControl(ButtonPen1);
+  // Two rows: one strip is too narrow for all the controls.
+  auto* strip = static_cast<QBoxLayout*>(Panel1->layout());
+  auto row = [strip, this](std::initializer_list<QWidget*> Controls) {
+    auto* line = new QWidget(Panel1);
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    for (QWidget* c : Controls) {
+      strip->removeWidget(c);
+      layout->addWidget(c);
+    }
+    layout->addStretch(1);
+    return line;
+  };
+  QWidget* row1 = row({Label1, NumLines, ButtonDelete, Label2, ComboBox1});
+  QWidget* row2 = row({CheckBox1, CheckBox2, CheckBox3, ButtonPen1});
+  strip->setDirection(QBoxLayout::TopToBottom);
+  strip->setSpacing(2);
+  strip->insertWidget(0, row1);
+  strip->insertWidget(1, row2);
+  Panel1->setFixedHeight(68);
 
   connect(ButtonDelete, &QPushButton::clicked, this, GuardedSlot(this, [this] { ButtonDeleteClick(); }));
   connect(ComboBox1, &QComboBox::activated, this, GuardedSlot(this, [this] { ComboBox1Change(); }));

@@ -109,3 +109,30 @@ TEST_F(PageTest, DrawLineDraggedPageOpensFromTheReleaseNode) {
   ASSERT_NE(Main->CurrentForm(), nullptr);
   EXPECT_EQ(ClassNameOf(Main->CurrentForm()->metaObject()), "TDrawLineOnDragged");
 }
+
+// The line dragged by the mouse is XOR feedback: while it is away its old place shows the
+// background, and moved back before letting go the chart's pixels are as after the press.
+TEST_F(DrawLineDraggedPage, TheDraggedLineLeavesThePixelsAsTheyWere) {
+  const TPoint s = Line->StartHandle(), e = Line->EndHandle();
+  const QPoint mid((s.X + e.X) / 2, (s.Y + e.Y) / 2);
+  QTest::mousePress(W(), Qt::LeftButton, {}, mid);
+  const QImage pressed = W()->grab().toImage();
+  // A pixel of the line at a quarter of its length, away from the series.
+  const QPoint quarter((3 * s.X + e.X) / 4, (3 * s.Y + e.Y) / 4);
+  const QRgb blue = ColorToQColor(ColorToRGB(clBlue)).rgb() | 0xFF000000u;
+  int onLine = -99;
+  for (int dy = -1; dy <= 1 && onLine == -99; ++dy)
+    if ((pressed.pixel(quarter.x(), quarter.y() + dy) | 0xFF000000u) == blue) onLine = dy;
+  ASSERT_NE(onLine, -99);
+  const QPoint at(quarter.x(), quarter.y() + onLine);
+  const QRgb back = ColorToQColor(ColorToRGB(Page->Chart1->Color() == clDefault ? clBtnFace : Page->Chart1->Color()))
+                        .rgb() |
+                    0xFF000000u;
+  QTest::mouseMove(W(), mid + QPoint(0, 40));
+  const QImage away = W()->grab().toImage();
+  EXPECT_EQ(away.pixel(at) | 0xFF000000u, back);
+  QTest::mouseMove(W(), mid + QPoint(30, 60));
+  QTest::mouseMove(W(), mid);
+  EXPECT_EQ(W()->grab().toImage(), pressed);
+  QTest::mouseRelease(W(), Qt::LeftButton, {}, mid);
+}
