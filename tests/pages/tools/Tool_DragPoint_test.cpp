@@ -2,6 +2,7 @@
 // the mouse along X, Y or both as the combo box says, and the grid shows them.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "JovChartGrid.h"
@@ -136,4 +137,20 @@ TEST_F(DragPointPage, EditOpensTheToolsTab) {
   EXPECT_EQ(seen.Count, 1);
   EXPECT_EQ(seen.Chart, Page->Chart1);
   EXPECT_EQ(seen.MainTab, "TabTools");
+}
+
+// The tool made in code goes with its page: another node frees both, and the page opened
+// again has a tool of its own.
+TEST_F(DragPointPage, TheToolIsFreedWithThePage) {
+  QPointer<TDragPointTool> old = Tool;
+  QPointer<TBaseForm> oldPage = Page;
+  ASSERT_TRUE(Open(QStringLiteral("Nearest Point")));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(oldPage.isNull());
+  EXPECT_TRUE(old.isNull());
+  ASSERT_TRUE(Open(QStringLiteral("Drag Point")));
+  ASSERT_EQ(Page->Chart1->Tools()->Count(), 1);
+  auto* fresh = qobject_cast<TDragPointTool*>(Page->Chart1->Tools()->Items(0));
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(static_cast<TComponent*>(fresh->Series()), Page->FindComponent(QStringLiteral("Series1")));
 }
