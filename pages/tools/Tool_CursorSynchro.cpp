@@ -84,6 +84,11 @@ TCursorSynchro::TCursorSynchro(TComponent* AOwner) : TBaseForm(AOwner) {
   Chart1->Legend()->SetVisible(false);
   Chart1->Title()->SetVisible(false);
   Chart1->Zoom()->SetAllow(false);
+  // Room for the last bottom label of the narrow charts.
+  Chart1->SetMarginRight(6);
+  Chart2->SetMarginRight(6);
+  // A legend of a thousand values would only cover the last labels.
+  Chart2->Legend()->SetVisible(false);
   Chart2->SetColor(clMaroon);
   Chart2->SetView3D(false);
   Chart2->Zoom()->SetAllow(false);
