@@ -33,10 +33,20 @@ void TDragPointTool::ChartMouseEvent(TChartMouseKind Kind, TMouseButton, TShiftS
     case cmkDown:
       FIndex = s->Count() > 0 ? s->Clicked(X, Y) : -1;
       if (FIndex >= s->Count()) FIndex = -1;
-      if (FIndex != -1) FParentChart->SetCancelMouse(true);
+      if (FIndex != -1) {
+        FGrab = TPoint(X - s->XScreenPos(FIndex), Y - s->YScreenPos(FIndex));
+        FParentChart->SetCancelMouse(true);
+      }
       break;
     case cmkMove: {
       if (FIndex == -1 || FIndex >= s->Count()) return;
+      // In 3D the point is drawn away from its plane's pixel, by the projection at its
+      // depth: the point keeps the distance it had from the mouse at the press, so that it
+      // stays under the mouse instead of jumping by that projection.
+      if (FParentChart->View3D()) {
+        X -= FGrab.X;
+        Y -= FGrab.Y;
+      }
       s->BeginBatch();
       if (FDragStyle != dsY)
         if (TChartAxis* h = s->GetHorizAxis())

@@ -36,6 +36,8 @@ class TDragPointTool : public TJovCustomToolSeries {
  private:
   TDragPointStyle FDragStyle = dsBoth;
   int FIndex = -1;
+  // The mouse's distance from the dragged point's pixel at the press.
+  TPoint FGrab;
 };
 
 // Value clamped between the neighbours of Index in an ordered list (unchanged in a

@@ -153,6 +153,8 @@ void TCursorTool::CalcScreenPositions() {
   TChartAxis* v = GetVertAxis();
   if (!h || !v) return;
   if (FX == -1 || FY == -1) {
+    // Axes never drawn have no pixels yet: the cursor waits for the first drawing.
+    if (h->StartPixel == h->EndPixel || v->StartPixel == v->EndPixel) return;
     FX = (h->StartPixel + h->EndPixel) / 2;
     FY = (v->StartPixel + v->EndPixel) / 2;
     CalcValuesFromPixels(FX, FY);

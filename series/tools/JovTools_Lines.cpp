@@ -197,6 +197,20 @@ void TDrawLineTool::ToggleOutline() {
   DrawToolFeedback(FParentChart, [this] { DrawOutline(); });
 }
 
+namespace {
+// P within Tolerance pixels of the segment from A to B: beside it as well as past its
+// ends. The line test of the engine only reaches about one pixel across a segment.
+bool NearDrawnSegment(const TPoint& P, int X0, int Y0, int X1, int Y1, int Tolerance) {
+  if (PointNearSegment(P, X0, Y0, X1, Y1, Tolerance)) return true;
+  const double dx = double(X1) - X0, dy = double(Y1) - Y0;
+  const double length2 = dx * dx + dy * dy;
+  if (length2 == 0) return false;  // no segment
+  const double t = std::clamp(((double(P.X) - X0) * dx + (double(P.Y) - Y0) * dy) / length2, 0.0, 1.0);
+  const double ex = X0 + t * dx - P.X, ey = Y0 + t * dy - P.Y;
+  return ex * ex + ey * ey <= double(Tolerance) * Tolerance;
+}
+}  // namespace
+
 bool TDrawLineTool::LineHit(TDrawLine* Line, int X, int Y, int Part) {
   if (FParentChart && FParentChart->Canvas() && FParentChart->View3D())
     FParentChart->Canvas()->UnprojectPoint(X, Y, 0);
@@ -205,11 +219,11 @@ bool TDrawLineTool::LineHit(TDrawLine* Line, int X, int Y, int Part) {
   const TPoint p(X, Y), a = Line->StartHandle(), b = Line->EndHandle();
   switch (Line->Style()) {
     case dlLine:
-      return PointNearSegment(p, a, b, 4);
+      return NearDrawnSegment(p, a.X, a.Y, b.X, b.Y, 4);
     case dlHorizParallel:
-      return PointNearSegment(p, a.X, a.Y, b.X, a.Y, 4) || PointNearSegment(p, a.X, b.Y, b.X, b.Y, 4);
+      return NearDrawnSegment(p, a.X, a.Y, b.X, a.Y, 4) || NearDrawnSegment(p, a.X, b.Y, b.X, b.Y, 4);
     case dlVertParallel:
-      return PointNearSegment(p, a.X, a.Y, a.X, b.Y, 4) || PointNearSegment(p, b.X, a.Y, b.X, b.Y, 4);
+      return NearDrawnSegment(p, a.X, a.Y, a.X, b.Y, 4) || NearDrawnSegment(p, b.X, a.Y, b.X, b.Y, 4);
   }
   return false;
 }

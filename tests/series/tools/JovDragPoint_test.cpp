@@ -57,6 +57,33 @@ TEST_F(DragPointTool, ADraggedPointStaysBetweenItsNeighbours) {
   EXPECT_DOUBLE_EQ(Series->XValues()->Value[1], Chart->BottomAxis()->PixelToValue(At(9.8, 60).x()));
 }
 
+// In 3D with a second series in front, the first is drawn behind, away from its plane's
+// pixels by the projection at its depth: dragged from where it is shown, a point moves as
+// far as the mouse and stays under it.
+TEST_F(DragPointTool, In3DTheDraggedPointStaysUnderTheMouse) {
+  Chart->SetView3D(true);
+  Chart->SetChart3DPercent(40);
+  auto* front = new TPointSeries(nullptr);
+  Chart->AddSeries(front);
+  front->AddXYPoint(2, 70);
+  auto* t = new TDragPointTool(nullptr);
+  t->SetSeries(Series);
+  Chart->Tools()->AddTool(t);
+  LayOut();
+  TCanvas3D* C = Chart->Canvas();
+  const int z = Series->StartZ();
+  const int x = Series->XScreenPos(1), y = Series->YScreenPos(1);
+  const TPoint shownFrom = C->ProjectPoint(x, y, z);
+  ASSERT_NE(shownFrom.X, x);  // the projection moves it
+  const TPoint shownTo = C->ProjectPoint(x + 6, y - 30, z);
+  Drag(QPoint(shownFrom.X, shownFrom.Y), QPoint(shownTo.X, shownTo.Y));
+  EXPECT_DOUBLE_EQ(Series->XValues()->Value[1], Chart->BottomAxis()->PixelToValue(x + 6));
+  EXPECT_DOUBLE_EQ(Series->YValues()->Value[1], Chart->LeftAxis()->PixelToValue(y - 30));
+  LayOut();
+  EXPECT_EQ(Series->XScreenPos(1), x + 6);
+  EXPECT_EQ(Series->YScreenPos(1), y - 30);
+}
+
 TEST_F(DragPointTool, WithoutSeriesOrOnEmptySpaceNothingMoves) {
   auto* t = new TDragPointTool(nullptr);
   Chart->Tools()->AddTool(t);

@@ -114,6 +114,40 @@ TEST_F(CursorTool, FirstDrawingPlacesItAtTheCentreOfTheAxes) {
   EXPECT_EQ(index, -1);  // no series: nothing snapped
 }
 
+// A series given before the chart was ever drawn does not place the cursor on axes that
+// have no pixels yet: the first drawing places it at the centre.
+TEST(CursorToolPlacement, ASeriesSetBeforeTheFirstDrawingLeavesThePlacingToIt) {
+  QWidget window;
+  window.resize(400, 300);
+  auto* chart = new TChart(nullptr);
+  chart->SetView3D(false);
+  chart->SetParentWidget(&window);
+  chart->SetBounds(0, 0, 400, 300);
+  auto* series = new TPointSeries(nullptr);
+  chart->AddSeries(series);
+  series->AddXYPoint(0, 0);
+  series->AddXYPoint(10, 100);
+  auto* t = new TCursorTool(nullptr);
+  int changes = 0;
+  t->OnChange = [&](TCursorTool*, int, int, double, double, TChartSeries*, int) { ++changes; };
+  chart->Tools()->AddTool(t);
+  t->SetSeries(series);
+  EXPECT_EQ(t->CursorX(), -1);
+  EXPECT_EQ(changes, 0);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  chart->Widget()->grab();
+  TChartAxis* b = chart->BottomAxis();
+  TChartAxis* l = chart->LeftAxis();
+  EXPECT_EQ(t->CursorX(), (b->StartPixel + b->EndPixel) / 2);
+  EXPECT_EQ(t->CursorY(), (l->StartPixel + l->EndPixel) / 2);
+  EXPECT_NEAR(t->XValue(), 5, 0.2);
+  EXPECT_EQ(changes, 1);
+  chart->Tools()->Clear();
+  chart->FreeAllSeries();
+  delete chart;
+}
+
 TEST_F(CursorTool, FollowMouseMovesTheLinesWithoutRepaintingTheChart) {
   auto* t = new TCursorTool(nullptr);
   t->SetFollowMouse(true);
@@ -640,6 +674,51 @@ TEST_F(DrawLineTool, ParallelLinesAreHitOnTheirSegmentsOnly) {
   EXPECT_EQ(t->ClickedLine(At(5, 80).x(), At(5, 80).y()), line);
   EXPECT_EQ(t->ClickedLine(At(8, 80).x() + 4, At(8, 80).y()), line);  // 4 pixels past the end
   EXPECT_EQ(t->ClickedLine(At(5, 50).x(), At(5, 50).y()), nullptr);
+}
+
+// A click within the 4-pixel tolerance beside a line hits it, on a slanted line as on
+// level and upright ones; 5 pixels away misses.
+TEST_F(DrawLineTool, AClickBesideALineWithinTheToleranceHitsIt) {
+  auto* t = new TDrawLineTool(nullptr);
+  Chart->Tools()->AddTool(t);
+  auto add = [&](double X0, double Y0, double X1, double Y1, TDrawLineStyle Style) {
+    auto* line = static_cast<TDrawLine*>(t->Lines()->Add());
+    line->SetStyle(Style);
+    line->SetX0(X0);
+    line->SetY0(Y0);
+    line->SetX1(X1);
+    line->SetY1(Y1);
+    return line;
+  };
+  TDrawLine* level = add(1, 90, 4, 90, dlLine);
+  TDrawLine* slanted = add(5, 10, 9, 50, dlLine);
+  TDrawLine* upright = add(2, 20, 2, 60, dlLine);
+  TDrawLine* parallel = add(6, 65, 9, 75, dlHorizParallel);
+  LayOut();
+  const QPoint l = At(2.5, 90), u = At(2, 40), pl = At(7.5, 75);
+  struct Case {
+    QPoint P;
+    TDrawLine* Line;
+  } Cases[] = {
+      {l + QPoint(0, 3), level},    {l + QPoint(0, -4), level},   {l + QPoint(0, 5), nullptr},
+      {u + QPoint(3, 0), upright},  {u + QPoint(-4, 0), upright}, {u + QPoint(5, 0), nullptr},
+      {pl + QPoint(0, -3), parallel}, {pl + QPoint(0, 6), nullptr},
+  };
+  for (const Case& c : Cases)
+    EXPECT_EQ(t->ClickedLine(c.P.x(), c.P.y()), c.Line) << c.P.x() << "," << c.P.y();
+  // The slanted line: 3 pixels from its middle at right angles (a unit normal times 3,
+  // rounded), and 6 pixels away.
+  const TPoint a = slanted->StartHandle(), b = slanted->EndHandle();
+  const double dx = b.X - a.X, dy = b.Y - a.Y, n = std::hypot(dx, dy);
+  const QPoint mid((a.X + b.X) / 2, (a.Y + b.Y) / 2);
+  const QPoint near3 = mid + QPoint(int(std::lround(-dy / n * 3)), int(std::lround(dx / n * 3)));
+  const QPoint far6 = mid + QPoint(int(std::lround(-dy / n * 6)), int(std::lround(dx / n * 6)));
+  EXPECT_EQ(t->ClickedLine(near3.x(), near3.y()), slanted);
+  EXPECT_EQ(t->ClickedLine(far6.x(), far6.y()), nullptr);
+  // A real click there selects it.
+  QTest::mouseClick(W(), Qt::LeftButton, {}, near3);
+  EXPECT_EQ(t->Selected(), slanted);
+  EXPECT_EQ(t->Lines()->Count(), 4);
 }
 
 TEST_F(DrawLineTool, DeleteSelectedWhileDrawingLeavesNoHalfLine) {
