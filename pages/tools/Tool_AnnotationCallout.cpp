@@ -1,6 +1,7 @@
 // The annotation callout page: an annotation whose callout points at a point of the
 // series, the point nearest to the mouse or the point clicked.
 #include <QCheckBox>
+#include <QMetaObject>
 #include <QPushButton>
 
 #include "Base.h"
@@ -44,6 +45,14 @@ class TAnnotationCallout : public TBaseForm {
                          TShiftState Shift, int X, int Y);
   void CheckBox1Click();
   void Button1Click();
+
+ protected:
+  void resizeEvent(QResizeEvent* Event) override;
+
+ private:
+  // The callout's point stays under it when the chart takes another size.
+  void KeepCalloutOnPoint();
+  int FPointIndex = -1;
 };
 
 TAnnotationCallout::TAnnotationCallout(TComponent* AOwner) : TBaseForm(AOwner) {
@@ -122,6 +131,7 @@ void TAnnotationCallout::FormCreate(TObject* Sender) {
 
 void TAnnotationCallout::ShowPointInfo(int ValueIndex) {
   if (ValueIndex < 0 || ValueIndex >= Series1->Count()) return;
+  FPointIndex = ValueIndex;
   ChartTool1->SetText(QStringLiteral("Point: ") + QString::number(ValueIndex) + JovLineSeparator +
                       QStringLiteral("Value: ") + Series1->GetMarkText(ValueIndex));
   ::TAnnotationCallout* c = ChartTool1->Callout();
@@ -129,6 +139,19 @@ void TAnnotationCallout::ShowPointInfo(int ValueIndex) {
   c->SetXPosition(Series1->XScreenPos(ValueIndex));
   c->SetYPosition(Series1->YScreenPos(ValueIndex));
   c->SetZPosition(0);
+}
+
+void TAnnotationCallout::resizeEvent(QResizeEvent* Event) {
+  TBaseForm::resizeEvent(Event);
+  // The positions were taken at the chart's earlier size (at first, the size it had
+  // before the page was shown): they are taken again once the layout is done.
+  QMetaObject::invokeMethod(this, [this] { KeepCalloutOnPoint(); }, Qt::QueuedConnection);
+}
+
+void TAnnotationCallout::KeepCalloutOnPoint() {
+  if (FPointIndex < 0 || !isVisible()) return;
+  Chart1->DrawOnControl();
+  ShowPointInfo(FPointIndex);
 }
 
 void TAnnotationCallout::Chart1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y) {

@@ -31,8 +31,9 @@ TAnnotationClick::TAnnotationClick(TComponent* AOwner) : TBaseForm(AOwner) {
       QStringLiteral("an OnClick event. Clicked(X, Y) tells whether a point lies inside an annotation."),
       QStringLiteral("Example:  ChartTool1->SetCursor(crHandPoint);"),
   });
-  Chart1->Title()->Text()->SetText(QStringLiteral("Annotation tools.") + JovLineSeparator +
-                                   QStringLiteral("Click and Cursor example."));
+  Chart1->Title()->Text()->Clear();
+  Chart1->Title()->Text()->Add(QStringLiteral("Annotation tools."));
+  Chart1->Title()->Text()->Add(QStringLiteral("Click and Cursor example."));
   Chart1->OnMouseMove = [this](TObject* Sender, TShiftState Shift, int X, int Y) {
     Chart1MouseMove(Sender, Shift, X, Y);
   };

@@ -9,6 +9,7 @@
 #include "EditChar.h"
 #include "JovEdiGene.h"
 #include "JovPageNumTool.h"
+#include "PanelRows.h"
 #include "Series.h"
 
 namespace Pages {
@@ -45,7 +46,7 @@ TPageNumToolDemo::TPageNumToolDemo(TComponent* AOwner) : TBaseForm(AOwner) {
       QStringLiteral("The page number tool shows the chart's current page and the number of pages, with a"),
       QStringLiteral("format of two integers, at a corner of the chart. It is an annotation: its font,"),
       QStringLiteral("frame and shadow are those of an annotation."),
-      QStringLiteral("Example:  PageNumTool->SetFormat(\"%d / %d\"); PageNumTool->Shape()->Font()->SetColor(clRed);"),
+      QStringLiteral("Example:  PageNumTool->SetFormat(\"%d / %d\");"),
   });
   Chart1->SetMaxPointsPerPage(10);
   Chart1->SetMarginBottom(10);
@@ -57,7 +58,7 @@ TPageNumToolDemo::TPageNumToolDemo(TComponent* AOwner) : TBaseForm(AOwner) {
   ChartPageNavigator1 = new TChartPageNavigator(Panel1);
   ChartPageNavigator1->setObjectName(QStringLiteral("ChartPageNavigator1"));
   ChartPageNavigator1->SetChart(Chart1);
-  ChartPageNavigator1->setMinimumSize(4 * 24, 25);
+  ChartPageNavigator1->setFixedSize(4 * 26, 25);
   Label1 = AddLabel(QStringLiteral("Label1"), QStringLiteral("P&age:"), ChartPageNavigator1);
   AddControl(ChartPageNavigator1);
   Edit1 = new QLineEdit(Panel1);
@@ -72,6 +73,8 @@ TPageNumToolDemo::TPageNumToolDemo(TComponent* AOwner) : TBaseForm(AOwner) {
   Label3 = AddLabel(QStringLiteral("Label3"), QStringLiteral("&Position:"), ComboBox1);
   AddControl(ComboBox1);
   Button1 = AddButton(QStringLiteral("Button1"), QStringLiteral("&Edit..."));
+  // Seven controls: two rows.
+  ArrangePanelRows(this, {{Label1, ChartPageNavigator1, Label2, Edit1}, {Label3, ComboBox1, Button1}});
   connect(Edit1, &QLineEdit::textChanged, this, GuardedSlot(this, [this] { Edit1Change(); }));
   connect(ComboBox1, &QComboBox::activated, this, GuardedSlot(this, [this] { ComboBox1Change(); }));
   connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, [this] { Button1Click(); }));

@@ -1,6 +1,7 @@
 // The pie focus page: the slice under the mouse is outlined by the tool, and the strip
 // shows its label and a swatch of its colour.
 #include <QFrame>
+#include <QMetaObject>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,6 +29,10 @@ class TPieToolDemo : public TBaseForm {
   void FormCreate(TObject* Sender);
   void Chart1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void Button1Click();
+
+ private:
+  // The strip for the tool's current slice.
+  void ShowSlice();
 };
 
 TPieToolDemo::TPieToolDemo(TComponent* AOwner) : TBaseForm(AOwner) {
@@ -89,6 +94,12 @@ void TPieToolDemo::Chart1MouseMove(TObject* Sender, TShiftState Shift, int X, in
   Q_UNUSED(Shift)
   Q_UNUSED(X)
   Q_UNUSED(Y)
+  // The chart hands the move to its tools after this event: the strip reads the tool's
+  // slice once the tool has taken the move.
+  QMetaObject::invokeMethod(this, [this] { ShowSlice(); }, Qt::QueuedConnection);
+}
+
+void TPieToolDemo::ShowSlice() {
   const int slice = ChartTool1->Slice();
   if (slice == -1) {
     Label2->clear();

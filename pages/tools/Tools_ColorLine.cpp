@@ -6,6 +6,7 @@
 #include "Base.h"
 #include "JovPenDlg.h"
 #include "JovTools.h"
+#include "PanelRows.h"
 #include "Series.h"
 #include "SysUtils.h"
 
@@ -83,6 +84,9 @@ TColorLineForm::TColorLineForm(TComponent* AOwner) : TBaseForm(AOwner) {
   AddControl(ButtonPen2);
   Label1 = AddLabel(QStringLiteral("Label1"), QString());
   Label1->setMinimumWidth(Label1->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")));
+  // Nine controls: two rows.
+  ArrangePanelRows(this, {{CheckBox1, CheckBox2, CB3DLines, CheckBox3, ButtonPen1},
+                          {CheckBox4, CheckBox5, CBDrawBehind, Label1, ButtonPen2}});
   connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
   connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox2Click(); }));
   connect(CheckBox3, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox3Click(); }));
