@@ -114,6 +114,7 @@ TEST_F(TPieToolTest, TheFocusOutlineGoesWithItsSlice) {
       for (int x = 0; x < I.width(); ++x) n += I.pixel(x, y) == QRgbOf(clFuchsia);
     return n;
   };
+  Move(QPoint(5, 5));  // a move elsewhere first: the same place twice sends no move
   Move(InSlice(1));
   ASSERT_EQ(Tool->Slice(), 1);
   const QImage one = Shown();
