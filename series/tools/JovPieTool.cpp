@@ -52,7 +52,8 @@ void TPieTool::SwitchOff(int Index) {
   if (FStyle == ptExplode)
     Explode(Index, Pie()->ExplodedSlices()->GetAmount(Index), FOldAmount);
   else
-    FParentChart->Repaint();
+    // The outline was drawn into the clean picture: the chart is drawn again without it.
+    FParentChart->Invalidate();
 }
 
 void TPieTool::DrawFocus() {

@@ -811,6 +811,11 @@ class TSeriesAnimationTool : public TJovCustomToolSeries {
   int Steps() const { return FSteps; }
   void SetSteps(int Value) { FSteps = Value; }
   bool Running() const { return !FStopped; }
+  // Ends a run at its next step, the series getting its values back; nothing when
+  // none runs.
+  void Stop() {
+    if (!FStopped) FStopRequested = true;
+  }
 
   TSeriesAnimationStep OnStep;
 
@@ -820,6 +825,7 @@ class TSeriesAnimationTool : public TJovCustomToolSeries {
   double FStartValue = 0;
   int FSteps = 100;
   bool FStopped = true;
+  bool FStopRequested = false;
 };
 
 // The tool classes one unit registers in the tools gallery, in their order, each with

@@ -465,7 +465,17 @@ void TAnnotationTool::DrawAnnotation() {
     F.X = P.X > r.Right ? r.Right : P.X < r.Left ? r.Left : (r.Left + r.Right) / 2;
     F.Y = P.Y > r.Bottom ? r.Bottom : P.Y < r.Top ? r.Top : (r.Top + r.Bottom) / 2;
     if (FCallout->Distance() != 0) P = PointAlongLine(F, P, FCallout->Distance());
-    FCallout->DrawCallout(clNone, P, F, FCallout->ZPosition());
+    // The arrow starts white, the colour of a chart's panel: drawn in the colour of the
+    // back it would vanish into, it is drawn in a contrasting one.
+    const bool checked = CheckArrowColor;
+    CheckArrowColor = true;
+    try {
+      FCallout->DrawCallout(clNone, P, F, FCallout->ZPosition());
+    } catch (...) {
+      CheckArrowColor = checked;
+      throw;
+    }
+    CheckArrowColor = checked;
   }
 }
 

@@ -188,14 +188,17 @@ void TSeriesAnimationTool::Animate() {
   const std::vector<double> copy(list->Value.begin(), list->Value.begin() + count);
   const int steps = std::max(1, FSteps);  // no steps at all is one step
   const int every = FDrawEvery > 0 ? FDrawEvery : count;
-  auto alive = [&] { return self && series && series->Count() == count; };
+  auto alive = [&] { return self && series && series->Count() == count && !FStopRequested; };
   auto show = [&] {
     if (TCustomAxisPanel* c = series->ParentChart()) c->Invalidate();
     Application()->ProcessMessages();
   };
   // Whatever stops the run, a series that still holds its points gets its values back.
   auto finish = [&] {
-    if (self) FStopped = true;
+    if (self) {
+      FStopped = true;
+      FStopRequested = false;
+    }
     if (!series) return;
     if (series->Count() == count) {
       TChartValueList* l = series->MandatoryValueList();
@@ -206,6 +209,7 @@ void TSeriesAnimationTool::Animate() {
   };
   series->BeginBatch();
   FStopped = false;
+  FStopRequested = false;
   try {
     const double start = FStartAtMin ? list->MinValue() : FStartValue;
     for (int i = 0; i < count; ++i) list->Value[size_t(i)] = start;

@@ -103,4 +103,33 @@ TEST_F(TPieToolTest, WithoutAPieNothingHappens) {
   EXPECT_EQ(Tool->Slice(), -1);
 }
 
+// The outline leaves the picture with the slice: moving to another slice or off the pie
+// shows what a fresh drawing shows.
+TEST_F(TPieToolTest, TheFocusOutlineGoesWithItsSlice) {
+  Tool->Pen()->SetColor(clFuchsia);
+  const QImage plain = LayOut();
+  auto fuchsia = [](const QImage& I) {
+    int n = 0;
+    for (int y = 0; y < I.height(); ++y)
+      for (int x = 0; x < I.width(); ++x) n += I.pixel(x, y) == QRgbOf(clFuchsia);
+    return n;
+  };
+  Move(QPoint(5, 5));  // a move elsewhere first: the same place twice sends no move
+  Move(InSlice(1));
+  ASSERT_EQ(Tool->Slice(), 1);
+  const QImage one = Shown();
+  EXPECT_GT(fuchsia(one), 0);
+  Move(InSlice(3));
+  ASSERT_EQ(Tool->Slice(), 3);
+  const QImage three = Shown();
+  EXPECT_GT(fuchsia(three), 0);
+  EXPECT_NE(three, one);
+  EXPECT_EQ(three, LayOut());
+  Move(QPoint(3, 3));
+  ASSERT_EQ(Tool->Slice(), -1);
+  const QImage off = Shown();
+  EXPECT_EQ(fuchsia(off), 0);
+  EXPECT_EQ(off, plain);
+}
+
 }  // namespace

@@ -851,6 +851,33 @@ TEST_F(AnnotationTool, CalloutStartsOnTheBoxAndStopsShortByItsDistance) {
   EXPECT_TRUE(redIn(img, 189));
 }
 
+// The arrow starts white; on the white panel of a chart it is drawn black, and an arrow
+// of another colour keeps it.
+TEST_F(AnnotationTool, TheDefaultArrowShowsOnAWhitePanel) {
+  auto* t = new TAnnotationTool(nullptr);
+  t->SetText(QStringLiteral("Box"));
+  t->Callout()->Arrow()->SetVisible(true);
+  t->Callout()->SetXPosition(30);
+  t->Callout()->SetYPosition(200);
+  Chart->Tools()->AddTool(t);
+  Chart->SetColor(clWhite);
+  EXPECT_EQ(t->Callout()->Arrow()->Color(), clWhite);
+  QImage img = LayOut();
+  const int mid = (t->Shape()->ShapeRect().Left + t->Shape()->ShapeRect().Right) / 2;
+  EXPECT_EQ(img.pixel(30, 200), QRgbOf(clBlack));
+  EXPECT_EQ(img.pixel(mid, t->Shape()->ShapeRect().Bottom + 1), QRgbOf(clBlack));
+  // On a black panel the white arrow shows as it is.
+  Chart->SetColor(clBlack);
+  img = LayOut();
+  EXPECT_EQ(img.pixel(30, 200), QRgbOf(clWhite));
+  Chart->SetColor(clWhite);
+  t->Callout()->Arrow()->SetColor(clBlue);
+  img = LayOut();
+  EXPECT_EQ(img.pixel(30, 200), QRgbOf(clBlue));
+  // The check is the annotation's own: the marks' setting is left as it was.
+  EXPECT_FALSE(CheckArrowColor);
+}
+
 // ---- Axis arrows ----
 
 using AxisArrowTool = ToolChart;
@@ -1309,6 +1336,36 @@ TEST_F(SeriesAnimationTool, ASeriesFreedWhileItAnimatesStopsTheRun) {
   EXPECT_FALSE(t->Running());
   EXPECT_EQ(t->Series(), nullptr);
   LayOut();
+}
+
+TEST_F(SeriesAnimationTool, StopEndsTheRunAtItsNextStepAndGivesTheValuesBack) {
+  auto* t = new TSeriesAnimationTool(nullptr);
+  t->SetSeries(Series);
+  Chart->Tools()->AddTool(t);
+  t->Stop();  // nothing runs: the next run is not cut short
+  int steps = 0, nested = 0;
+  t->OnStep = [&](TObject*, int s) {
+    ++steps;
+    if (s == 10) {
+      t->Stop();
+      // A run asked for while the stopped one ends does not start on grown values.
+      t->Animate();
+      ++nested;
+    }
+  };
+  t->Animate();
+  EXPECT_EQ(steps, 11);  // steps 0 to 10 of 100
+  EXPECT_EQ(nested, 1);
+  EXPECT_FALSE(t->Running());
+  EXPECT_EQ(Series->YValues()->Value[0], 20);
+  EXPECT_EQ(Series->YValues()->Value[1], 50);
+  EXPECT_EQ(Series->YValues()->Value[2], 80);
+  EXPECT_EQ(Series->BatchCount(), 0);
+  // A stopped tool runs in full the next time.
+  steps = 0;
+  t->OnStep = [&](TObject*, int) { ++steps; };
+  t->Animate();
+  EXPECT_EQ(steps, 101);
 }
 
 }  // namespace
