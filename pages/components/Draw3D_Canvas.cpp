@@ -59,7 +59,7 @@ TDraw3DCanvas::TDraw3DCanvas(TComponent* AOwner) : TBaseForm(AOwner) {
   CheckBoxGradient = AddCheckBox(QStringLiteral("CheckBoxGradient"), QStringLiteral("&Gradient"));
   CheckBox2 = AddCheckBox(QStringLiteral("CheckBox2"), QStringLiteral("&OpenGL"));
   for (QCheckBox* box : {CheckBox1, CheckBoxDrawAxes, CheckBoxGradient})
-    connect(box, &QCheckBox::toggled, this, GuardedSlot(this, [this] { Draw3D1->Repaint(); }));
+    connect(box, &QCheckBox::toggled, this, GuardedSlot(this, [this] { Draw3D1->Invalidate(); }));
   connect(CheckBoxDrawRoom, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBoxDrawRoomClick(); }));
   connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox2Click(); }));
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
@@ -74,7 +74,7 @@ void TDraw3DCanvas::FormCreate(TObject* Sender) {
 }
 
 void TDraw3DCanvas::CheckBoxDrawRoomClick() {
-  Draw3D1->Repaint();
+  Draw3D1->Invalidate();
   CheckBoxGradient->setEnabled(CheckBoxDrawRoom->isChecked());
 }
 
@@ -84,7 +84,7 @@ void TDraw3DCanvas::CheckBox2Click() {
     const QSignalBlocker block(CheckBox2);
     CheckBox2->setChecked(false);
   }
-  Draw3D1->Repaint();
+  Draw3D1->Invalidate();
 }
 
 void TDraw3DCanvas::Draw3D1Paint(TObject* Sender, const TRect& ARect) {

@@ -139,7 +139,7 @@ TOpenGLCanvas::TOpenGLCanvas(TComponent* AOwner) : TBaseForm(AOwner) {
     AddToStrip(Panel2, bar);
     ScrollBar[i] = bar;
     if (i <= 6)
-      connect(bar, &QScrollBar::valueChanged, this, GuardedSlot(this, [this] { Chart1->Repaint(); }));
+      connect(bar, &QScrollBar::valueChanged, this, GuardedSlot(this, [this] { Chart1->Invalidate(); }));
     else
       connect(bar, &QScrollBar::valueChanged, this, GuardedSlot(this, [this, i] {
                 TGLPosition* p = JovOpenGL1->Light()->Position();
@@ -154,7 +154,7 @@ TOpenGLCanvas::TOpenGLCanvas(TComponent* AOwner) : TBaseForm(AOwner) {
   CheckBox2 = AddCheckBox(QStringLiteral("CheckBox2"), QStringLiteral("&Textures"), true);
   connect(CheckBox3, &QCheckBox::toggled, this, GuardedSlot(this, [this] { Timer1->SetEnabled(CheckBox3->isChecked()); }));
   connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { Series1->Pen()->SetVisible(CheckBox1->isChecked()); }));
-  connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { Chart1->Repaint(); }));
+  connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { Chart1->Invalidate(); }));
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
   OnDestroy = [this](TObject* Sender) { FormDestroy(Sender); };
 }

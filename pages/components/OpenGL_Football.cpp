@@ -136,18 +136,18 @@ TOpenGLFootBall::TOpenGLFootBall(TComponent* AOwner) : TBaseForm(AOwner) {
   Button4 = button("Button4", "B&all color...");
   Button5 = button("Button5", "&Edit...");
 
-  connect(TrackBar1, &QSlider::valueChanged, this, GuardedSlot(this, [this] { Draw3D1->Repaint(); }));
-  connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { Draw3D1->Repaint(); }));
-  connect(CheckBox3, &QCheckBox::toggled, this, GuardedSlot(this, [this] { Draw3D1->Repaint(); }));
+  connect(TrackBar1, &QSlider::valueChanged, this, GuardedSlot(this, [this] { Draw3D1->Invalidate(); }));
+  connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { Draw3D1->Invalidate(); }));
+  connect(CheckBox3, &QCheckBox::toggled, this, GuardedSlot(this, [this] { Draw3D1->Invalidate(); }));
   connect(TrackBar2, &QSlider::valueChanged, this,
           GuardedSlot(this, [this] { Draw3D1->View3DOptions()->SetPerspective(TrackBar2->value()); }));
   connect(TrackBar3, &QSlider::valueChanged, this, GuardedSlot(this, [this] {
             JovOpenGL1->Light()->Position()->SetX(TrackBar3->value());
-            Draw3D1->Repaint();
+            Draw3D1->Invalidate();
           }));
   connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, [this] {
             Draw3D1->SetColor(ShowColorDialog(this, Draw3D1->Color()));
-            Draw3D1->Repaint();
+            Draw3D1->Invalidate();
           }));
   connect(Button2, &QPushButton::clicked, this, GuardedSlot(this, [this] { ChooseColor(PitchColor); }));
   connect(Button3, &QPushButton::clicked, this, GuardedSlot(this, [this] { ChooseColor(LineColor); }));
@@ -169,6 +169,7 @@ void TOpenGLFootBall::FormCreate(TObject* Sender) {
   LineColor = RGB(176, 176, 176);
   BallColor = RGB(176, 176, 176);
   SetOpenGLActive(this, JovOpenGL1, true);
+  Draw3D1->SetBufferedDisplay(false);  // the GDI canvas, where OpenGL could not start
 }
 
 // Hidden (another tab, a minimised browser), the page stops animating.
@@ -183,14 +184,21 @@ void TOpenGLFootBall::CheckBox1Click() { Timer1->SetEnabled(CheckBox1->isChecked
 
 void TOpenGLFootBall::ChooseColor(TColor& Color) {
   Color = ShowColorDialog(this, Color);
-  Draw3D1->Repaint();
+  Draw3D1->Invalidate();
 }
 
+// A speed is turned back only while it points out of the pitch: a player who stopped
+// outside and starts again outwards would otherwise walk away for good.
 void TOpenGLFootBall::MoveAndBounce(TMover& M) const {
+  auto bounce = [](int Position, int& Speed, int Half) {
+    if ((Position > Half && Speed > 0) || (Position < -Half && Speed < 0)) Speed = -Speed;
+  };
+  bounce(M.X, M.DX, HalfLength);
+  bounce(M.Z, M.DZ, HalfWidth);
   M.X += M.DX;
   M.Z += M.DZ;
-  if (M.X < -HalfLength || M.X > HalfLength) M.DX = -M.DX;
-  if (M.Z < -HalfWidth || M.Z > HalfWidth) M.DZ = -M.DZ;
+  bounce(M.X, M.DX, HalfLength);
+  bounce(M.Z, M.DZ, HalfWidth);
 }
 
 void TOpenGLFootBall::Timer1Timer(TObject* Sender) {
@@ -218,7 +226,7 @@ void TOpenGLFootBall::Timer1Timer(TObject* Sender) {
     view->SetZoom(view->Zoom() + ZoomStep);
     if (view->Zoom() < 60 || view->Zoom() > 500) ZoomStep = -ZoomStep;
   }
-  Draw3D1->Repaint();
+  Draw3D1->Invalidate();
   Timer1->SetEnabled(CheckBox1->isChecked());
 }
 

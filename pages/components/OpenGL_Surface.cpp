@@ -162,7 +162,7 @@ TOpenGLSurface::TOpenGLSurface(TComponent* AOwner) : TBaseForm(AOwner) {
   connect(CheckBox6, &QCheckBox::toggled, this, GuardedSlot(this, [this] { Series1->SetWireFrame(!CheckBox6->isChecked()); }));
   connect(TrackBar1, &QSlider::valueChanged, this, GuardedSlot(this, [this] {
             GLSpotCutOff = TrackBar1->value() >= 91 ? 180 : TrackBar1->value();
-            Chart1->Repaint();
+            Chart1->Invalidate();
           }));
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
   OnShow = [this](TObject* Sender) { FormShow(Sender); };

@@ -256,6 +256,7 @@ void TOpenGLTriSurface::ScrollBarChange() {
   Series1->YValues()->SetValue(i, ScrollBar2->value() / 50.0);
   Series1->ZValues()->SetValue(i, ScrollBar3->value() / 100.0);
   Series1->Repaint();
+  Chart1->Invalidate();
 }
 
 }  // namespace Pages

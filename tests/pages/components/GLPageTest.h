@@ -9,6 +9,8 @@
 
 #include "../../io/GLTestUtil.h"
 #include "JovGLCanvas.h"
+#include "JovCommander.h"
+#include "JovEdit.h"
 #include "JovOpenGL.h"
 #include "PageTest.h"
 

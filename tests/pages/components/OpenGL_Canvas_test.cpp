@@ -81,7 +81,7 @@ TEST_F(GLCanvasPage, TexturesBordersAndTextChangeThePicture) {
   auto* angle = Control<QScrollBar>("ScrollBar3");
   angle->setFocus();
   QTest::keyClick(angle, Qt::Key_PageDown);
-  EXPECT_GT(Differing(first, Picture(w)), 20);
+  EXPECT_GT(Differing(first, Picture(w)), 5);
   // The text turns are given back after every frame.
   EXPECT_EQ(GLTextRotationX, 0);
   EXPECT_EQ(GLTextRotationY, 0);

@@ -2,6 +2,7 @@
 // the chosen point loaded into the scroll bars and moved by real mouse drags on them,
 // the check boxes, and OpenGL turned off giving the GDI canvas the same series.
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
