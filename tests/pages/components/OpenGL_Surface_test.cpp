@@ -80,7 +80,12 @@ TEST_F(SurfacePage, OpensFromBothTreesAsCreated) {
 // and at (5, 9) -0.21921.
 TEST_F(SurfacePage, TheFormulasGiveTheirValues) {
   OpenSurface();
-  for (const char* name : {"ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5"}) KeyTo(Control<QScrollBar>(name), Qt::Key_End);
+  // Home first: a bar already at its end would send no change.
+  for (const char* name : {"ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5"}) {
+    KeyTo(Control<QScrollBar>(name), Qt::Key_Home);
+    KeyTo(Control<QScrollBar>(name), Qt::Key_End);
+  }
+  EXPECT_EQ(Control<QLabel>("Label6")->text(), "1.00");
   EXPECT_EQ(Control<QLabel>("Label5")->text(), "1.00");
   EXPECT_EQ(Control<QLabel>("Label8")->text(), "1.00");
   EXPECT_NEAR(YAt(3, 0), 0.25086, 1e-4);

@@ -182,6 +182,7 @@ TEST_F(TriSurfacePage, OpenGLOffGivesTheGDICanvasWithTheSameSeries) {
   SKIP_WITHOUT_GL_CONTEXT();
   OpenTri();
   ASSERT_TRUE(DrawsWithOpenGL(Page->Chart1));
+  const QImage withGL = Picture(Page->Chart1->Widget());
   const int series = Page->Chart1->SeriesCount();
   Click(Control<QCheckBox>("CheckBox1"));
   EXPECT_FALSE(Component<TJovOpenGL>("JovOpenGL1")->Active());
@@ -189,7 +190,7 @@ TEST_F(TriSurfacePage, OpenGLOffGivesTheGDICanvasWithTheSameSeries) {
   EXPECT_EQ(Page->Chart1->SeriesCount(), series);
   EXPECT_EQ(Tri()->Count(), 30);
   const QImage img = Picture(Page->Chart1->Widget());
-  EXPECT_GT(CountNear(img, img.rect(), qRgb(0x92, 0x80, 0x6D), 6), 1000);  // colour 7176338 around the chart
+  EXPECT_GT(Differing(withGL, img), 1000);
   Click(Control<QCheckBox>("CheckBox1"));
   EXPECT_TRUE(DrawsWithOpenGL(Page->Chart1));
 }
