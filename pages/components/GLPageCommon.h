@@ -60,7 +60,7 @@ inline bool SetOpenGLActive(TBaseForm* Form, TJovOpenGL* GL, bool Value) {
 }
 
 // A second control strip under Panel1, for pages with more controls than one row holds.
-inline QFrame* AddStrip(TBaseForm* Form, const QString& Name) {
+inline QFrame* AddStrip(TBaseForm* Form, const QString& Name, QWidget* After = nullptr) {
   auto* strip = new QFrame(Form->Panel1->parentWidget());
   strip->setObjectName(Name);
   strip->setFixedHeight(Form->Panel1->height() > 0 ? Form->Panel1->height() : 41);
@@ -71,7 +71,7 @@ inline QFrame* AddStrip(TBaseForm* Form, const QString& Name) {
   row->setSpacing(8);
   row->addStretch(1);
   auto* lower = static_cast<QVBoxLayout*>(Form->Panel1->parentWidget()->layout());
-  lower->insertWidget(lower->indexOf(Form->Panel1) + 1, strip);
+  lower->insertWidget(lower->indexOf(After ? After : Form->Panel1) + 1, strip);
   return strip;
 }
 

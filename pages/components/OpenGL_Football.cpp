@@ -29,6 +29,7 @@ class TOpenGLFootBall : public TBaseForm {
   TJovOpenGL* JovOpenGL1;
   TTimer* Timer1;
   QFrame* Panel2;
+  QFrame* Panel3;
   QSlider* TrackBar1;
   QSlider* TrackBar2;
   QSlider* TrackBar3;
@@ -112,8 +113,8 @@ TOpenGLFootBall::TOpenGLFootBall(TComponent* AOwner) : TBaseForm(AOwner) {
 
   QFrame* strip1 = Panel1;
   TrackBar1 = AddTrackBar(strip1, QStringLiteral("TrackBar1"), QStringLiteral("Ball &size:"), 1, 10, 2, 60);
-  TrackBar2 = AddTrackBar(strip1, QStringLiteral("TrackBar2"), QStringLiteral("&Perspective:"), 1, 180, 15);
-  TrackBar3 = AddTrackBar(strip1, QStringLiteral("TrackBar3"), QStringLiteral("Light &X:"), -200, 200, -100);
+  TrackBar2 = AddTrackBar(strip1, QStringLiteral("TrackBar2"), QStringLiteral("&Perspective:"), 1, 180, 15, 60);
+  TrackBar3 = AddTrackBar(strip1, QStringLiteral("TrackBar3"), QStringLiteral("Light &X:"), -200, 200, -100, 60);
   CheckBox1 = AddCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("&Animate !"));
   Panel2 = AddStrip(this, QStringLiteral("Panel2"));
   CheckBox2 = new QCheckBox(QStringLiteral("&Draw seats"));
@@ -124,17 +125,19 @@ TOpenGLFootBall::TOpenGLFootBall(TComponent* AOwner) : TBaseForm(AOwner) {
   CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
   CheckBox3->setChecked(true);
   AddToStrip(Panel2, CheckBox3);
-  auto button = [this](const char* Name, const char* Caption) {
+  // The colour buttons on a third strip: two rows hold no more.
+  Panel3 = AddStrip(this, QStringLiteral("Panel3"), Panel2);
+  auto button = [](QFrame* Strip, const char* Name, const char* Caption) {
     auto* b = new QPushButton(QString::fromLatin1(Caption));
     b->setObjectName(QString::fromLatin1(Name));
-    AddToStrip(Panel2, b);
+    AddToStrip(Strip, b);
     return b;
   };
-  Button1 = button("Button1", "&Back...");
-  Button2 = button("Button2", "&Field color...");
-  Button3 = button("Button3", "&Lines color...");
-  Button4 = button("Button4", "B&all color...");
-  Button5 = button("Button5", "&Edit...");
+  Button1 = button(Panel2, "Button1", "&Back...");
+  Button5 = button(Panel2, "Button5", "&Edit...");
+  Button2 = button(Panel3, "Button2", "&Field color...");
+  Button3 = button(Panel3, "Button3", "&Lines color...");
+  Button4 = button(Panel3, "Button4", "B&all color...");
 
   connect(TrackBar1, &QSlider::valueChanged, this, GuardedSlot(this, [this] { Draw3D1->Invalidate(); }));
   connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { Draw3D1->Invalidate(); }));

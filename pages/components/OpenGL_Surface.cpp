@@ -118,7 +118,8 @@ TOpenGLSurface::TOpenGLSurface(TComponent* AOwner) : TBaseForm(AOwner) {
   ScrollBar3 = AddParameter(QStringLiteral("ScrollBar3"), QStringLiteral("B"), 1, 100, 100, Label6, QStringLiteral("Label6"));
   ScrollBar4 = AddParameter(QStringLiteral("ScrollBar4"), QStringLiteral("C"), -100, 100, 50, Label7, QStringLiteral("Label7"));
   ScrollBar5 = AddParameter(QStringLiteral("ScrollBar5"), QStringLiteral("D"), -100, 100, 100, Label8, QStringLiteral("Label8"));
-  RadioGroup1 = new QGroupBox(QStringLiteral("Formula:"), Panel1);
+  Panel2 = AddStrip(this, QStringLiteral("Panel2"));
+  RadioGroup1 = new QGroupBox(QStringLiteral("Formula:"), Panel2);
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
   auto* radios = new QHBoxLayout(RadioGroup1);
   radios->setContentsMargins(4, 0, 4, 0);
@@ -133,23 +134,24 @@ TOpenGLSurface::TOpenGLSurface(TComponent* AOwner) : TBaseForm(AOwner) {
               Recompute();
             }));
   }
-  AddControl(RadioGroup1);
+  RadioGroup1->setFlat(true);
+  AddToStrip(Panel2, RadioGroup1);
 
-  Panel2 = AddStrip(this, QStringLiteral("Panel2"));
-  auto check = [this](QCheckBox*& Box, const char* Name, const char* Caption, bool Checked) {
+  QFrame* panel3 = AddStrip(this, QStringLiteral("Panel3"), Panel2);
+  auto check = [](QFrame* Strip, QCheckBox*& Box, const char* Name, const char* Caption, bool Checked) {
     Box = new QCheckBox(QString::fromLatin1(Caption));
     Box->setObjectName(QString::fromLatin1(Name));
     Box->setChecked(Checked);
-    AddToStrip(Panel2, Box);
+    AddToStrip(Strip, Box);
   };
-  check(CheckBox1, "CheckBox1", "&Animate !", true);
-  check(CheckBox2, "CheckBox2", "&Palette", false);
-  check(CheckBox3, "CheckBox3", "&Walls", false);
-  check(CheckBox4, "CheckBox4", "&Borders", true);
-  check(CheckBox5, "CheckBox5", "A&xes", true);
-  check(CheckBox6, "CheckBox6", "&Solid", true);
-  check(CheckBox7, "CheckBox7", "&Extra Light", true);
-  TrackBar1 = AddTrackBar(Panel2, QStringLiteral("TrackBar1"), QStringLiteral("Light &Spot:"), 0, 91, 91);
+  check(Panel2, CheckBox1, "CheckBox1", "&Animate !", true);
+  check(Panel2, CheckBox2, "CheckBox2", "&Palette", false);
+  check(Panel2, CheckBox3, "CheckBox3", "&Walls", false);
+  check(panel3, CheckBox4, "CheckBox4", "&Borders", true);
+  check(panel3, CheckBox5, "CheckBox5", "A&xes", true);
+  check(panel3, CheckBox6, "CheckBox6", "&Solid", true);
+  check(panel3, CheckBox7, "CheckBox7", "&Extra Light", true);
+  TrackBar1 = AddTrackBar(panel3, QStringLiteral("TrackBar1"), QStringLiteral("Light &Spot:"), 0, 91, 91, 60);
 
   connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { Timer1->SetEnabled(CheckBox1->isChecked()); }));
   connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] {
@@ -180,7 +182,7 @@ QScrollBar* TOpenGLSurface::AddParameter(const QString& Name, const QString& Cap
   bar->setObjectName(Name);
   bar->setRange(Min, Max);
   bar->setValue(Position);
-  bar->setFixedWidth(60);
+  bar->setFixedWidth(56);
   AddLabel(QStringLiteral("L") + Name, Caption, bar);
   AddControl(bar);
   ValueLabel = AddLabel(ValueName, QString());
