@@ -120,6 +120,7 @@ TOpenGLCanvas::TOpenGLCanvas(TComponent* AOwner) : TBaseForm(AOwner) {
   Timer1->OnTimer = [this](TObject* Sender) { Timer1Timer(Sender); };
 
   Panel2 = AddStrip(this, QStringLiteral("Panel2"));
+  QFrame* panel3 = AddStrip(this, QStringLiteral("Panel3"), Panel2);
   ScrollBar[0] = nullptr;
   const int ranges[10][3] = {{0, 0, 0},          {0, 360, 0},       {0, 360, 90},     {0, 360, 0},
                              {-500, 500, 200},  {-500, 500, 0},     {-500, 500, 400}, {-500, 500, 200},
@@ -129,14 +130,14 @@ TOpenGLCanvas::TOpenGLCanvas(TComponent* AOwner) : TBaseForm(AOwner) {
     if ((i - 1) % 3 == 0) {
       auto* label = new QLabel(QString::fromLatin1(captions[(i - 1) / 3]));
       label->setObjectName(QStringLiteral("Label%1").arg((i - 1) / 3 + 1));
-      AddToStrip(Panel2, label);
+      AddToStrip(i <= 6 ? Panel2 : panel3, label);
     }
     auto* bar = new QScrollBar(Qt::Horizontal);
     bar->setObjectName(QStringLiteral("ScrollBar%1").arg(i));
     bar->setRange(ranges[i][0], ranges[i][1]);
     bar->setValue(ranges[i][2]);
-    bar->setFixedWidth(44);
-    AddToStrip(Panel2, bar);
+    bar->setFixedWidth(i <= 6 ? 50 : 90);
+    AddToStrip(i <= 6 ? Panel2 : panel3, bar);
     ScrollBar[i] = bar;
     if (i <= 6)
       connect(bar, &QScrollBar::valueChanged, this, GuardedSlot(this, [this] { Chart1->Invalidate(); }));

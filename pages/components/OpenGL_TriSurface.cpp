@@ -25,6 +25,7 @@ class TOpenGLTriSurface : public TBaseForm {
   TTriSurfaceSeries* Series1;
   TJovOpenGL* JovOpenGL1;
   QFrame* Panel2;
+  QFrame* Panel3;
   QPushButton* Button1;
   QPushButton* Button2;
   QLabel* Label1;
@@ -119,14 +120,15 @@ TOpenGLTriSurface::TOpenGLTriSurface(TComponent* AOwner) : TBaseForm(AOwner) {
   CheckBox6 = check("CheckBox6", "O&utline", false);
   CheckBox8 = check("CheckBox8", "Poi&nts", true);
   CheckBox9 = check("CheckBox9", "&Surface Series", false);
+  Panel3 = AddStrip(this, QStringLiteral("Panel3"), Panel2);
   UpDown1 = new QSpinBox;
   UpDown1->setObjectName(QStringLiteral("UpDown1"));
   UpDown1->setRange(0, 0);
   auto* label = new QLabel(QStringLiteral("Po&int:"));
   label->setObjectName(QStringLiteral("LEdit1"));
   label->setBuddy(UpDown1);
-  AddToStrip(Panel2, label);
-  AddToStrip(Panel2, UpDown1);
+  AddToStrip(Panel3, label);
+  AddToStrip(Panel3, UpDown1);
   ScrollBar1 = AddBar(QStringLiteral("ScrollBar1"), -50, 50);
   ScrollBar2 = AddBar(QStringLiteral("ScrollBar2"), -150, 0);
   ScrollBar3 = AddBar(QStringLiteral("ScrollBar3"), -50, 50);
@@ -154,8 +156,8 @@ QScrollBar* TOpenGLTriSurface::AddBar(const QString& Name, int Min, int Max) {
   auto* bar = new QScrollBar(Qt::Horizontal);
   bar->setObjectName(Name);
   bar->setRange(Min, Max);
-  bar->setFixedWidth(70);
-  AddToStrip(Panel2, bar);
+  bar->setFixedWidth(90);
+  AddToStrip(Panel3, bar);
   connect(bar, &QScrollBar::valueChanged, this, GuardedSlot(this, [this] { ScrollBarChange(); }));
   return bar;
 }
