@@ -15,7 +15,12 @@
 namespace {
 
 struct FootballPage : GLPageTest {
-  void OpenFootball() { ASSERT_TRUE(OpenPath({"Components", "OpenGL", "Football"})); }
+  // A large window: the pitch under three control strips gets room to show.
+  void OpenFootball() {
+    Main->resize(1200, 1000);
+    ASSERT_TRUE(OpenPath({"Components", "OpenGL", "Football"}));
+    QApplication::processEvents();
+  }
   TDraw3D* Draw() { return Component<TDraw3D>("Draw3D1"); }
 };
 
