@@ -120,3 +120,19 @@ TEST_F(GLCanvasPage, AnimationStepsAndStopsWhenHiddenOrFreed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Created for the search and freed unshown: the shared text extrusion is 0 again.
+TEST_F(GLCanvasPage, APageCreatedForTheSearchGivesTheExtrusionBack) {
+  TForm* form = CreateFormByName(QStringLiteral("TOpenGLCanvas"), nullptr);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(GLTextExtrusion, 12);
+  auto* timer = qobject_cast<TTimer*>(form->FindComponent(QStringLiteral("Timer1")));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_FALSE(timer->Enabled());
+  form->Free();
+  EXPECT_EQ(GLTextExtrusion, 0);
+}
+
+}  // namespace

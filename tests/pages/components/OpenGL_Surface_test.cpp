@@ -196,3 +196,18 @@ TEST_F(SurfacePage, AnimationStepsTheParametersAndStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// Created for the search and never shown: no animation starts, and freeing it is clean.
+TEST_F(SurfacePage, APageCreatedForTheSearchStartsNoTimer) {
+  TForm* form = CreateFormByName(QStringLiteral("TOpenGLSurface"), nullptr);
+  ASSERT_NE(form, nullptr);
+  auto* timer = qobject_cast<TTimer*>(form->FindComponent(QStringLiteral("Timer1")));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_FALSE(timer->Enabled());
+  form->Free();
+  EXPECT_EQ(GLSpotCutOff, 180);
+}
+
+}  // namespace
