@@ -28,9 +28,9 @@ class TDBChartSingleRecord : public TBaseDBChart {
 TDBChartSingleRecord::TDBChartSingleRecord(TComponent* AOwner) : TBaseDBChart(AOwner) {
   SetExplanation({
       QStringLiteral("A series can chart several fields of one record: bound to a data source, it shows the"),
-      QStringLiteral("current record only, one point per field, and follows the record as it moves."),
+      QStringLiteral("current record only, one point per field named in its value source (separated by"),
+      QStringLiteral("semicolons), and follows the record as it moves."),
       QStringLiteral("Example:  Series1->SetDataSource(DataSource1);"),
-      QStringLiteral("Series1->YValues()->SetValueSource(\"OrderNo;ItemNo;PartNo;Qty;Discount\");"),
   });
   DBChart1->Title()->SetVisible(false);
   Table1 = AddTable(QStringLiteral("Table1"), QStringLiteral("items.db"));
