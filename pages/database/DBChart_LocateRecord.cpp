@@ -39,6 +39,9 @@ TDBChartRecordLocate::TDBChartRecordLocate(TComponent* AOwner) : TBaseDBChart(AO
   });
   DBChart1->Legend()->SetVisible(false);
   Table1 = AddTable(QStringLiteral("Table1"), QStringLiteral("animals.dbf"));
+  Table1->AfterOpen = [this](TDataSet* DataSet) {
+    ShowOnlyFields(DataSet, {QStringLiteral("NAME"), QStringLiteral("SIZE")}, DBGrid1);
+  };
   DataSource1 = new TDataSource(Self());
   DataSource1->SetName(QStringLiteral("DataSource1"));
   DataSource1->SetDataSet(Table1);

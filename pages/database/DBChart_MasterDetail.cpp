@@ -132,6 +132,8 @@ void TLinkedTablesForm::Table2AfterOpen(TDataSet* DataSet) {
   static const QStringList Shown = {QStringLiteral("OrderNo"), QStringLiteral("SaleDate"),
                                     QStringLiteral("AmountPaid")};
   for (TField* f : *DataSet->Fields()) f->SetVisible(Shown.contains(f->FieldName(), Qt::CaseInsensitive));
+  // The grid laid its columns out when the table became active, before this.
+  DBGrid2->LayoutRows();
 }
 
 void TLinkedTablesForm::CheckBox1Click() {

@@ -4,6 +4,8 @@
 #include <QBoxLayout>
 
 #include "Chart.h"
+#include "DB.h"
+#include "DBCtrls.h"
 
 namespace Pages {
 
@@ -32,6 +34,14 @@ inline void PlaceGridBesideChart(TCustomChart* Chart, QWidget* Grid, QBoxLayout:
   outer->insertWidget(at, row, 1);
   chart->show();
   Grid->show();
+}
+
+// Shows only the fields Names (any letter case) of DataSet in Grid: the page's own field
+// list over a table that holds more.
+inline void ShowOnlyFields(TDataSet* DataSet, const QStringList& Names, TDBGrid* Grid) {
+  for (TField* f : *DataSet->Fields()) f->SetVisible(Names.contains(f->FieldName(), Qt::CaseInsensitive));
+  // The grid laid its columns out when the table became active, before this.
+  Grid->LayoutRows();
 }
 
 }  // namespace Pages

@@ -19,6 +19,8 @@ TEST_F(DBChartLocateTest, ClickingABarMovesTheTableAndTheGridToItsAnimal) {
   const auto want = Rows(QStringLiteral("animals.dbf"), QStringLiteral("SELECT NAME, SIZE FROM animals ORDER BY rowid"));
   ASSERT_EQ(Points(series), want);
   EXPECT_EQ(grid->rowCount(), int(want.size()));
+  ASSERT_EQ(grid->columnCount(), 2);
+  EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "SIZE");
   for (int i : {4, 0, int(want.size()) - 1, 2}) {
     SCOPED_TRACE(i);
     const QPoint p = PointOf(chart, series, i);

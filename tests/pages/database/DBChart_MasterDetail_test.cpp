@@ -43,6 +43,11 @@ TEST_F(DBChartMasterDetailTest, TheAreaHoldsTheOrdersOfTheCurrentCustomerOnly) {
     Click(nav->Button(nbNext));
   }
   EXPECT_GT(withOrders, 1);
+  auto* details = Ctl<TDBGrid>("DBGrid2");
+  ASSERT_EQ(details->columnCount(), 3);
+  EXPECT_EQ(details->horizontalHeaderItem(0)->text(), "OrderNo");
+  EXPECT_EQ(details->horizontalHeaderItem(1)->text(), "SaleDate");
+  EXPECT_EQ(details->horizontalHeaderItem(2)->text(), "AmountPaid");
   EXPECT_EQ(Ctl<TDBGrid>("DBGrid2")->rowCount(), int(OrdersOf(customers->FieldByName(QStringLiteral("CustNo"))->AsString()).size()));
   Click(Ctl<QCheckBox>("CheckBox1"));
   EXPECT_FALSE(customers->Active());
