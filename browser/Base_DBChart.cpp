@@ -90,8 +90,8 @@ void TBaseDBChart::SetExplanation(const QStringList& Lines) {
   QString text;
   bool afterEmpty = false;
   for (const QString& line : Lines) {
-    const QString piece = line.trimmed();
-    if (piece.isEmpty()) {
+    const QString chunk = line.trimmed();
+    if (chunk.isEmpty()) {
       afterEmpty = !text.isEmpty();
       continue;
     }
@@ -99,9 +99,9 @@ void TBaseDBChart::SetExplanation(const QStringList& Lines) {
       if (afterEmpty)
         text += QLatin1String("\n\n");
       else
-        text += piece.startsWith(QLatin1String("Example:")) ? QLatin1Char('\n') : QLatin1Char(' ');
+        text += chunk.startsWith(QLatin1String("Example:")) ? QLatin1Char('\n') : QLatin1Char(' ');
     }
-    text += piece;
+    text += chunk;
     afterEmpty = false;
   }
   Memo1->setPlainText(text);
