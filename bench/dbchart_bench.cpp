@@ -2,7 +2,9 @@
 // table with a bar series bound to it, one pass with the repaint paused, beside a plain Qt
 // Sql read of the same rows (a forward-only query, the label as text, the value as a
 // double) in the same run, with their ratio; and an aggregate by group over ten thousand
-// groups, whose cost stays that of one pass because groups are found through a hash.
+// groups, whose cost stays that of one pass because groups are found through a hash; and
+// the cross tab of the same rows, split in five parts, beside SQLite's GROUP BY of the
+// part and the label.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <functional>
 
 #include "DBChart.h"
+#include "JovDBCrosstab.h"
 #include "DBTables.h"
 #include "Series.h"
 
@@ -23,6 +26,7 @@ namespace {
 
 constexpr int Rows = 1000000;
 constexpr int Groups = 10000;
+constexpr int Parts = 5;
 
 // The table, made once: Label "G<n % Groups>", Value a spread of numbers.
 const QString& Folder() {
@@ -43,6 +47,22 @@ const QString& Folder() {
         q.exec();
       }
       db.commit();
+      q = QSqlQuery();
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-maker"));
+    // The same rows with the part each falls in, in a file of its own so that the reads
+    // above keep their two columns.
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-maker"));
+      db.setDatabaseName(QDir(dir.path()).filePath(QStringLiteral("split.db")));
+      db.open();
+      QSqlQuery q(db);
+      q.prepare(QStringLiteral("ATTACH DATABASE ? AS src"));
+      q.addBindValue(file);
+      q.exec();
+      q.exec(QStringLiteral("CREATE TABLE split (Part VARCHAR(4), Label VARCHAR(12), Value FLOAT)"));
+      q.exec(QStringLiteral("INSERT INTO split SELECT 'P' || ((rowid - 1) % 5), Label, Value FROM src.big ORDER BY rowid"));
       q = QSqlQuery();
       db.close();
     }
@@ -217,5 +237,76 @@ void BM_DBChartSumVersusGroupBy(benchmark::State& State) {
   std::printf("sum by %d groups / SQLite's GROUP BY over %d rows: %.2f\n", Groups, Rows, ours / peer);
 }
 BENCHMARK(BM_DBChartSumVersusGroupBy)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// SQLite's sums per part and label of the cross table, read with Qt Sql; answers the total.
+double CrossGroupByRead(int& Cells) {
+  double total = 0;
+  Cells = 0;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-cross"));
+    db.setDatabaseName(QDir(Folder()).filePath(QStringLiteral("split.db")));
+    db.open();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.exec(QStringLiteral("SELECT Part, Label, SUM(Value) FROM split GROUP BY Part, Label"));
+    while (q.next()) {
+      total += q.value(2).toDouble();
+      ++Cells;
+    }
+    q = QSqlQuery();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("bench-cross"));
+  return total;
+}
+
+// The cross tab in one call (a series per part, a bar per label, the sums) beside SQLite's
+// GROUP BY of part and label and beside the plain read of the same rows, best of three
+// each (processor time); the cross tab's time holds the opening of the table, as the
+// others hold their reading, and the totals must agree.
+void BM_CrossTabVersusGroupBy(benchmark::State& State) {
+  TDBChart chart(nullptr);
+  auto* bar = new TBarSeries(nullptr);
+  bar->SetParentChart(&chart);
+  TTable table(nullptr);
+  table.SetDatabaseName(Folder());
+  table.SetTableName(QStringLiteral("split.db"));
+  std::vector<QString> labels;
+  std::vector<double> values;
+  double ours = 1e9, peer = 1e9, plain = 1e9, peerTotal = 0;
+  int cells = 0;
+  for (auto _ : State) {
+    for (int i = 0; i < 3; ++i) {
+      ours = std::min(ours, Seconds([&] {
+        table.Close();
+        table.Open();
+        FillSeriesCrossTab(&table, bar, QStringLiteral("Part"), QStringLiteral("Label"), QStringLiteral("Value"), gfSum);
+      }));
+      peer = std::min(peer, Seconds([&] { peerTotal = CrossGroupByRead(cells); }));
+      plain = std::min(plain, Seconds([&] { PlainRead(labels, values); }));
+    }
+  }
+  double ourTotal = 0;
+  int points = 0;
+  for (int s = 0; s < chart.SeriesCount(); ++s) {
+    ourTotal += chart.Series(s)->YValues()->Total();
+    points += chart.Series(s)->Count();
+  }
+  if (chart.SeriesCount() != Parts || std::abs(ourTotal - peerTotal) > 1e-6 * std::abs(peerTotal))
+    State.SkipWithError("the cross tab differs");
+  State.counters["crosstab_ms"] = ours * 1000;
+  State.counters["group_by_ms"] = peer * 1000;
+  State.counters["ratio"] = ours / peer;
+  State.counters["plain_ms"] = plain * 1000;
+  State.counters["plain_ratio"] = ours / plain;
+  State.counters["points"] = points;
+  std::printf("cross tab of %d parts by %d labels / SQLite's GROUP BY over %d rows: %.2f\n", Parts, Groups, Rows,
+              ours / peer);
+  std::printf("cross tab / plain Qt Sql read of the same %d rows: %.2f\n", Rows, ours / plain);
+  table.Close();
+  while (chart.SeriesCount() > 1) delete chart.Series(chart.SeriesCount() - 1);
+  delete bar;
+}
+BENCHMARK(BM_CrossTabVersusGroupBy)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -215,8 +215,30 @@ void TDBCrossTabSource::LoadCrossTab() {
   }
 }
 
+namespace {
+// The series an earlier one-call cross tab made beside each template: the next call on the
+// same template frees them first, or it would add its values onto theirs.
+struct TOneCallCrossTab {
+  QPointer<TChartSeries> Template;
+  QList<QPointer<TChartSeries>> Made;
+};
+QHash<const TChartSeries*, TOneCallCrossTab>& OneCallCrossTabs() {
+  static QHash<const TChartSeries*, TOneCallCrossTab> tabs;
+  return tabs;
+}
+}  // namespace
+
 void FillSeriesCrossTab(TDataSet* DataSet, TChartSeries* Series, const QString& GroupField,
                         const QString& LabelField, const QString& ValueField, TGroupFormula Formula) {
+  auto& tabs = OneCallCrossTabs();
+  for (auto it = tabs.begin(); it != tabs.end();) it = it->Template ? std::next(it) : tabs.erase(it);
+  if (Series && tabs.contains(Series)) {
+    const TOneCallCrossTab earlier = tabs.take(Series);
+    for (const QPointer<TChartSeries>& s : earlier.Made)
+      if (s && s != Series) delete s.data();
+    Series->Clear();
+    Series->SetTitle(QString());
+  }
   auto source = std::make_unique<TDBCrossTabSource>(nullptr);
   source->SetSeries(Series);
   source->SetDataSet(DataSet);
@@ -226,6 +248,11 @@ void FillSeriesCrossTab(TDataSet* DataSet, TChartSeries* Series, const QString& 
   source->SetFormula(Formula);
   source->OneShot = true;
   source->SetActive(true);
+  if (Series) {
+    TOneCallCrossTab made{Series, {}};
+    for (TChartSeries* s : source->CrossTabSeries()) made.Made << s;
+    tabs.insert(Series, made);
+  }
   // The points stay the series' own when the temporary source lets it go.
   if (Series) Series->SetManualData(true);
 }

@@ -1,6 +1,7 @@
 #include "DBCtrls.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QToolButton>
 
 #include "Forms.h"
@@ -106,4 +107,122 @@ void TDBNavigator::BtnClick(TNavigateBtn B) {
     case nbRefresh: ds->Refresh(); break;
   }
   UpdateButtons();
+}
+
+// ---- TDBGrid ------------------------------------------------------------------------
+
+class TDBGrid::TGridDataLink : public TDataLink {
+ public:
+  explicit TGridDataLink(TDBGrid* G) : FGrid(G) {}
+
+ protected:
+  void ActiveChanged() override { FGrid->LayoutRows(); }
+  void DataSetChanged() override { FGrid->LayoutRows(); }
+  void DataSetScrolled(int) override { FGrid->ShowCurrentRow(); }
+  void RecordChanged(TField*) override { FGrid->UpdateCurrentRow(); }
+  void LayoutChanged() override { FGrid->LayoutRows(); }
+
+ private:
+  TDBGrid* FGrid;
+};
+
+namespace {
+QList<TField*> VisibleFields(TDataSet* DataSet) {
+  QList<TField*> list;
+  for (TField* f : *DataSet->Fields())
+    if (f->Visible()) list << f;
+  return list;
+}
+}  // namespace
+
+TDBGrid::TDBGrid(QWidget* Parent) : QTableWidget(Parent), FLink(std::make_unique<TGridDataLink>(this)) {
+  setObjectName(QStringLiteral("DBGrid"));
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  connect(this, &QTableWidget::currentCellChanged, this,
+          [this](int Row, int, int, int) { ShowingExceptions(nullptr, [&] { RowChosen(Row); }); });
+}
+
+TDBGrid::~TDBGrid() {
+  FFilling = true;
+  FLink->SetDataSource(nullptr);
+}
+
+TDataSource* TDBGrid::DataSource() const { return FLink->DataSource(); }
+
+void TDBGrid::SetDataSource(TDataSource* Value) {
+  FLink->SetDataSource(Value);
+  LayoutRows();
+}
+
+void TDBGrid::LayoutRows() {
+  if (FFilling) return;
+  FFilling = true;
+  clear();
+  setRowCount(0);
+  setColumnCount(0);
+  TDataSet* ds = FLink->DataSet();
+  if (FLink->Active() && ds && ds->State() == dsBrowse) {
+    const QList<TField*> fields = VisibleFields(ds);
+    setColumnCount(int(fields.size()));
+    QStringList heads;
+    for (TField* f : fields) heads << f->DisplayLabel();
+    setHorizontalHeaderLabels(heads);
+    ds->DisableControls();
+    TBookmark mark = ds->GetBookmark();
+    try {
+      int row = 0;
+      for (ds->First(); !ds->Eof(); ds->Next(), ++row) {
+        setRowCount(row + 1);
+        for (int c = 0; c < fields.size(); ++c) setItem(row, c, new QTableWidgetItem(fields[c]->DisplayText()));
+      }
+      if (!mark.isEmpty()) ds->GotoBookmark(mark);
+    } catch (...) {
+      ds->EnableControls();
+      FFilling = false;
+      throw;
+    }
+    ds->EnableControls();
+    resizeColumnsToContents();
+  }
+  FFilling = false;
+  ShowCurrentRow();
+}
+
+void TDBGrid::ShowCurrentRow() {
+  if (FFilling) return;
+  TDataSet* ds = FLink->DataSet();
+  const int row = (FLink->Active() && ds && !ds->IsEmpty()) ? ds->RecNo() - 1 : -1;
+  FFilling = true;
+  if (row >= 0 && row < rowCount())
+    setCurrentCell(row, currentColumn() < 0 ? 0 : currentColumn());
+  else
+    setCurrentCell(-1, -1);
+  FFilling = false;
+}
+
+void TDBGrid::UpdateCurrentRow() {
+  if (FFilling) return;
+  TDataSet* ds = FLink->DataSet();
+  if (!FLink->Active() || !ds || ds->IsEmpty()) return;
+  const int row = ds->RecNo() - 1;
+  if (row < 0 || row >= rowCount()) return;
+  const QList<TField*> fields = VisibleFields(ds);
+  for (int c = 0; c < fields.size() && c < columnCount(); ++c)
+    if (QTableWidgetItem* it = item(row, c)) it->setText(fields[c]->DisplayText());
+}
+
+void TDBGrid::RowChosen(int Row) {
+  if (FFilling || Row < 0) return;
+  TDataSet* ds = FLink->DataSet();
+  if (!FLink->Active() || !ds || ds->IsEmpty()) return;
+  const int current = ds->RecNo();
+  if (current > 0)
+    ds->MoveBy(Row + 1 - current);
+  else {
+    ds->First();
+    ds->MoveBy(Row);
+  }
 }

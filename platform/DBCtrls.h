@@ -1,6 +1,8 @@
-// Data-aware controls: the navigator that moves a data source's dataset and edits it.
+// Data-aware controls: the navigator that moves a data source's dataset and edits it, and
+// the grid that lists its records.
 #pragma once
 
+#include <QTableWidget>
 #include <QWidget>
 #include <memory>
 
@@ -46,4 +48,29 @@ class TDBNavigator : public QWidget {
   QToolButton* FButtons[10] = {};
   TNavButtonSet FVisible = nbAllButtons;
   bool FFlat = false;
+};
+
+// A read-only table of a data source's records, one row per record and one column per
+// visible field; the current record is the selected row, and choosing a row moves the
+// dataset there.
+class TDBGrid : public QTableWidget {
+  Q_OBJECT
+ public:
+  explicit TDBGrid(QWidget* Parent = nullptr);
+  ~TDBGrid() override;
+
+  TDataSource* DataSource() const;
+  void SetDataSource(TDataSource* Value);
+  // Reads every record again into the rows (the dataset ends where it stood).
+  void LayoutRows();
+  // Selects the row of the dataset's current record.
+  void ShowCurrentRow();
+  // Writes the current record's values into its row.
+  void UpdateCurrentRow();
+
+ private:
+  class TGridDataLink;
+  void RowChosen(int Row);
+  std::unique_ptr<TGridDataLink> FLink;
+  bool FFilling = false;
 };

@@ -259,6 +259,23 @@ TEST_F(CrossTabTest, FillSeriesCrossTabLeavesTheSeriesFilledAndNoSource) {
   EXPECT_EQ(Chart.SeriesCount(), 3);
 }
 
+TEST_F(CrossTabTest, ARepeatedOneCallCrossTabReplacesTheSeriesOfTheEarlierOne) {
+  FillSeriesCrossTab(Table, Template, QStringLiteral("Terms"), QStringLiteral("ShipVia"), QStringLiteral("AmountPaid"),
+                     gfSum);
+  // The counts, not the sums plus the counts.
+  FillSeriesCrossTab(Table, Template, QStringLiteral("Terms"), QStringLiteral("ShipVia"), QStringLiteral("AmountPaid"),
+                     gfCount);
+  EXPECT_EQ(Titles(&Chart), (QStringList{"Net 30", "COD", "Prepaid"}));
+  ExpectCrossTab(&Chart, {{{"Net 30", "UPS"}, 2}, {{"Net 30", "FedEx"}, 1}, {{"COD", "UPS"}, 2}, {{"COD", "DHL"}, 1},
+                          {{"Prepaid", "FedEx"}, 1}, {{"Prepaid", "UPS"}, 1}});
+  // Swapped fields: one series per shipping method only.
+  FillSeriesCrossTab(Table, Template, QStringLiteral("ShipVia"), QStringLiteral("Terms"), QStringLiteral("AmountPaid"),
+                     gfSum);
+  EXPECT_EQ(Titles(&Chart), (QStringList{"UPS", "FedEx", "DHL"}));
+  ExpectCrossTab(&Chart, {{{"UPS", "Net 30"}, 130.5}, {{"UPS", "COD"}, 8.25}, {{"UPS", "Prepaid"}, 0.5},
+                          {{"FedEx", "Net 30"}, 20}, {{"FedEx", "Prepaid"}, 12}, {{"DHL", "COD"}, 3}});
+}
+
 TEST(CrossTabSourceKind, AvailableForAnyChartAndFeedsOnlyItsOwnSeries) {
   TChart chart(nullptr);
   TDBCrossTabSource source(nullptr);
