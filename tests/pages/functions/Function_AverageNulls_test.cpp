@@ -14,6 +14,7 @@ TEST_F(PageTest, AverageNullsPageCountsTheNullPointOnlyWhenIncluded) {
   auto* box = Control<QCheckBox>("CheckBox1");
   auto* label = Control<QLabel>("LabelAverage");
   ASSERT_TRUE(source && result && function && box && label);
+  EXPECT_EQ(box->text(), "Include &NULLS");
   EXPECT_EQ(Control<QLabel>("Label1")->text(), "Average is: ");
   EXPECT_EQ(result->SeriesColor(), clLime);
   EXPECT_FALSE(result->Pointer()->Visible());
@@ -64,4 +65,19 @@ TEST_F(PageTest, AverageNullsPageWindowsLeaveTheNullOut) {
   Click(Control<QCheckBox>("CheckBox1"));
   ExpectResultPoints(result, {{0.5, 15}, {2.5, 40}, {4.5, 55}});
   EXPECT_EQ(Control<QLabel>("LabelAverage")->text(), "180 / 5 = 36");
+}
+
+// With every point null and the nulls left out nothing is counted: the label says so
+// instead of dividing 0 by 0, and the line lies at 0.
+TEST_F(PageTest, AverageNullsPageWithNothingCountedShowsNoQuotient) {
+  ASSERT_TRUE(Open(QStringLiteral("Average and Nulls")));
+  auto* source = Component<TBarSeries>("Series1");
+  auto* result = Component<TLineSeries>("Series2");
+  ASSERT_TRUE(source && result);
+  source->BeginBatch();
+  for (int i = 0; i < source->Count(); ++i) source->SetNull(i);
+  source->EndBatch();
+  Click(Control<QCheckBox>("CheckBox1"));
+  EXPECT_EQ(Control<QLabel>("LabelAverage")->text(), "0 / 0 = ?");
+  ExpectResultPoints(result, {{0, 0}, {4, 0}});
 }
