@@ -29,6 +29,7 @@ TMarksGenFormat::TMarksGenFormat(TComponent* AOwner) : TBaseForm(AOwner) {
       QStringLiteral("Series marks have all the formatting of a framed shape: frame, background,"),
       QStringLiteral("gradient, font, shadow, shape style, bevel and transparency. The tabs below"),
       QStringLiteral("edit the marks of the series directly."),
+      QStringLiteral("Example:  Series1->Marks()->SetShapeStyle(fosRoundRectangle);"),
   });
   Series1 = AddSeries<TPointSeries>(QStringLiteral("Series1"), clRed);
   Series1->Marks()->SetVisible(true);

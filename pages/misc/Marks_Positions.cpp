@@ -58,6 +58,7 @@ TMarksPositions::TMarksPositions(TComponent* AOwner) : TBaseForm(AOwner) {
   SetExplanation({
       QStringLiteral("Marks dragged to a place of their own keep it: their positions are stored in the"),
       QStringLiteral("native chart file. Drag some marks with the mouse, save the chart, then load it again."),
+      QStringLiteral("Example:  WriteChartToFile(Chart1, \"marks.jov\");  ReadChartFromFile(chart, \"marks.jov\");"),
   });
   SetPieView(Chart1);
   Series1 = AddSeries<TPieSeries>(QStringLiteral("Series1"));

@@ -40,6 +40,7 @@ TTitleGenFormat::TTitleGenFormat(TComponent* AOwner) : TBaseForm(AOwner) {
       QStringLiteral("Titles and footers have all the formatting of a framed shape: frame, background"),
       QStringLiteral("picture or pattern, gradient, font with outline and shadow, shadow, shape style,"),
       QStringLiteral("bevel and transparency. The tabs below edit the chart title directly."),
+      QStringLiteral("Example:  Chart1->Title()->Shadow()->SetHorizSize(5);"),
   });
   TChartTitle* title = Chart1->Title();
   title->Brush()->SetColor(clAqua);

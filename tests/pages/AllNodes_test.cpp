@@ -134,9 +134,12 @@ QString Describe(QObject* Object) {
   return text;
 }
 
+// Windows of their own; a popup that a control keeps (a combo box's list) has the control
+// as parent and goes with it.
 QSet<QWidget*> TopLevelWindows() {
   QSet<QWidget*> result;
-  for (QWidget* w : QApplication::topLevelWidgets()) result.insert(w);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!w->parentWidget()) result.insert(w);
   return result;
 }
 
