@@ -14,7 +14,7 @@ QSlider* NewTrackBar(QWidget* Parent, const QString& Name) {
   bar->setTickInterval(25);
   bar->setTickPosition(QSlider::TicksBelow);
   bar->setValue(0);
-  bar->setMinimumWidth(150);
+  bar->setFixedWidth(120);
   return bar;
 }
 }  // namespace

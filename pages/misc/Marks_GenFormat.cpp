@@ -22,7 +22,7 @@ class TMarksGenFormat : public TBaseForm {
 };
 
 // The embedded tabs need more room than a strip of controls.
-constexpr int ShapeTabsHeight = 190;
+constexpr int ShapeTabsHeight = 155;
 
 TMarksGenFormat::TMarksGenFormat(TComponent* AOwner) : TBaseForm(AOwner) {
   SetExplanation({

@@ -46,7 +46,7 @@ TTitleClickEvent::TTitleClickEvent(TComponent* AOwner) : TBaseForm(AOwner) {
   Series1 = AddSeries<TPieSeries>(QStringLiteral("Series1"));
   Series1->Marks()->SetVisible(true);
 
-  PanelCaption = AddLabel(QStringLiteral("PanelCaption"), QString());
+  PanelCaption = AddLabel(QStringLiteral("PanelCaption"), QStringLiteral("Click a title or a foot"));
   PanelCaption->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   PanelCaption->setAlignment(Qt::AlignCenter);
 

@@ -22,7 +22,7 @@ class TTitleGenFormat : public TBaseForm {
 };
 
 namespace {
-constexpr int ShapeTabsHeight = 190;
+constexpr int ShapeTabsHeight = 155;
 
 // The title's brush pattern: small aqua and white diagonal stripes, drawn here.
 QImage TitlePattern() {
