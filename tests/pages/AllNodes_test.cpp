@@ -134,12 +134,14 @@ QString Describe(QObject* Object) {
   return text;
 }
 
+// Windows of their own; a popup that a control keeps (a combo box's list) has the control
+// as parent and goes with it.
 QSet<QWidget*> TopLevelWindows() {
   QSet<QWidget*> result;
-  // A menu bar's drop-downs are top-level popups while the bar lives; one left behind
-  // by a page is still found by the watch over what the page made.
+  // A menu bar's drop-downs and a combo box's list are top-level popups while their
+  // control lives; one left behind by a page is still found by the watch over what it made.
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (!(w->windowType() == Qt::Popup && w->parentWidget())) result.insert(w);
+    if (!w->parentWidget()) result.insert(w);
   return result;
 }
 
