@@ -210,6 +210,7 @@ TEST_F(ChartMultiLanguageTest, DISABLED_LookAtTheEditorsInOtherLanguages) {
                            Control<QComboBox>("ComboBox1")->model()->index(index, 0)) & Qt::ItemIsEnabled))
       continue;
     Choose(Control<QComboBox>("ComboBox1"), index);
+    QTest::qWait(50);  // the panel lays its longer texts out
     const QString prefix = dir + QLatin1Char('/') + QString::fromLatin1(language);
     Page->grab().save(prefix + QStringLiteral("_page.png"));
     int shot = 0;
@@ -221,6 +222,14 @@ TEST_F(ChartMultiLanguageTest, DISABLED_LookAtTheEditorsInOtherLanguages) {
           e->MainPage->setCurrentIndex(i);
           QTest::qWait(20);
           Dialog->grab().save(QStringLiteral("%1_editor%2.png").arg(prefix).arg(i));
+          // The pages of the tab's own tab sheets too (the chart's and the series' pages).
+          QTabWidget* inner = e->MainPage->currentWidget()->findChild<QTabWidget*>();
+          for (int k = 1; inner && k < inner->count(); ++k) {
+            inner->setCurrentIndex(k);
+            QTest::qWait(20);
+            Dialog->grab().save(QStringLiteral("%1_editor%2_%3.png").arg(prefix).arg(i).arg(k));
+          }
+          if (inner) inner->setCurrentIndex(0);
         }
       } else {
         Dialog->grab().save(QStringLiteral("%1_dialog%2.png").arg(prefix).arg(shot++));
