@@ -153,7 +153,7 @@ const TScriptLanguage ScriptLanguages[] = {
     {"ChineseSimp", &SetChineseSimpLanguage, &ChineseSimpTable, true, false, "导出", "选择语言", "关闭"},
     {"Chinese", &SetChineseLanguage, &ChineseTable, true, false, "匯出", "選擇語言", "關閉"},
     {"Arabic", &SetArabicLanguage, &ArabicTable, false, true, "تصدير", "اختر لغة", "إغلاق"},
-    {"Hebrew", &SetHebrewLanguage, &HebrewTable, false, true, "ייצא", "בחר שפה", "סגור"},
+    {"Hebrew", &SetHebrewLanguage, &HebrewTable, false, true, "ייצוא", "בחר שפה", "סגור"},
 };
 
 QString Utf8(const char* S) { return QString::fromUtf8(S); }

@@ -46,7 +46,7 @@ ASCENDING=تصاعدي
 AT LABELS ONLY=عند التسميات فقط
 AUTO=تلقائي
 AUTO MARK POSITION=موضع تلقائي للعلامات
-AUTOMATIC=تلقائيًا
+AUTOMATIC=تلقائي
 AVAILABLE=المتاحة
 AVAILABLE LANGUAGES=اللغات المتاحة
 AVERAGE=المتوسط
@@ -59,7 +59,7 @@ AXIS MAXIMUM=الحد الأقصى للمحور
 AXIS MAXIMUM AND MINIMUM=الحدان الأقصى والأدنى للمحور
 AXIS MINIMUM=الحد الأدنى للمحور
 AXIS ORIGIN=أصل المحور
-BACK=الخلفي
+BACK=خلفي
 BACK DIAG. SMALL=قطري عكسي صغير
 BACK DIAGONAL=قطري عكسي
 BACK IMAGE=صورة الخلفية
@@ -117,7 +117,7 @@ CHOOSE A LANGUAGE=اختر لغة
 CHOOSE THE DESIRED CHART TYPE=اختر نوع المخطط المطلوب
 CIRCLE=دائرة
 CIRCLED=بشكل دائرة
-CLICK=النقر
+CLICK=نقر
 CLICKABLE=قابل للنقر
 CLIP POINTS=قص النقاط
 CLIPPED=مقصوص
@@ -128,7 +128,7 @@ CLOSE=إغلاق
 CLOSE CIRCLE=إغلاق الدائرة
 COLON=نقطتان
 COLOR=اللون
-COLOR EACH=تلوين كل نقطة
+COLOR EACH=تلوين كل عنصر
 COLOR EACH LINE=تلوين كل خط
 COLORS=الألوان
 COMMA=فاصلة
@@ -154,9 +154,9 @@ DANISH=الدنماركية
 DARK 3D=ثلاثي الأبعاد داكن
 DARK BAR 3D SIDES=جوانب داكنة للأشرطة ثلاثية الأبعاد
 DARK BORDER=حد داكن
-DASH=شرطة
-DASH DOT=شرطة نقطة
-DASH DOT DOT=شرطة نقطة نقطة
+DASH=متقطع
+DASH DOT=شرطة ونقطة
+DASH DOT DOT=شرطة ونقطتان
 DATA=البيانات
 DATA SOURCE=مصدر البيانات
 DATABASE CHART=مخطط من قاعدة بيانات
@@ -173,7 +173,7 @@ DEFAULT COLOR=اللون الافتراضي
 DELAY=التأخير
 DELETE=حذف
 DELETE ROW=حذف الصف
-DELIMITER=محدد النص
+DELIMITER=المحدِّد
 DEPTH=العمق
 DESCENDING=تنازلي
 DESIRED INCREMENT=الزيادة المطلوبة
@@ -188,7 +188,7 @@ DIF. LIMIT=حد الفرق
 DIRECTION=الاتجاه
 DISTANCE=المسافة
 DIVIDING LINES=خطوط فاصلة
-DOT=نقطي
+DOT=منقّط
 DOTFRAME=إطار نقطي
 DOWN=هابط
 DOWN CLOSE=إغلاق هابط
@@ -208,7 +208,7 @@ E=E
 EDIT=تحرير
 EDIT LEGEND=تحرير وسيلة الإيضاح
 ELEVATION=زاوية الميل
-ELLIPSE=قطع ناقص
+ELLIPSE=شكل بيضاوي
 ENABLE DRAWING=تمكين الرسم
 ENABLE PIE EXPLODING=تمكين فصل القطاعات
 ENABLE SELECT=تمكين التحديد
@@ -221,8 +221,8 @@ ENTER DATE=أدخل التاريخ
 ENTER TIME=أدخل الوقت
 ERROR=الخطأ
 ERROR WIDTH=عرض الخطأ
-EVERY NUMBER OF POINTS=كل عدد من النقاط
-EVERY RANGE=كل نطاق
+EVERY NUMBER OF POINTS=حسب عدد النقاط
+EVERY RANGE=حسب النطاق
 EXACT DATE TIME=التاريخ والوقت بدقة
 EXCEL=Excel
 EXECUTE !=تنفيذ!
@@ -251,7 +251,7 @@ FIRST=الأول
 FIVE MINUTES=خمس دقائق
 FIVE SECONDS=خمس ثوانٍ
 FLAT=مسطح
-FOCUS=التركيز
+FOCUS=تركيز
 FOLLOW MOUSE=تتبع الماوس
 FONT=نوع الخط
 FONT 3D DEPTH=عمق الأحرف ثلاثي الأبعاد
@@ -311,7 +311,7 @@ HOURS=ساعات
 HTML TABLE=جدول HTML
 HUNGARIAN=المجرية
 IGNORE NULLS=تجاهل القيم الفارغة
-IMAG. SYMBOL=رمز تخيلي
+IMAG. SYMBOL=رمز الجزء التخيلي
 IMAGE=الصورة
 INCLUDE=تضمين
 INCLUDE NULL VALUES=تضمين القيم الفارغة
@@ -396,7 +396,7 @@ MONTHS=أشهر
 MORE=المزيد
 MOUSE ACTION=إجراء الماوس
 MOUSE BUTTON=زر الماوس
-MOVE=نقل
+MOVE=تحريك
 MSEC.=مللي ثانية
 MULTI LINE=متعدد الأسطر
 MULTI-LINE=متعدد الأسطر
@@ -576,9 +576,9 @@ SIX MONTHS=ستة أشهر
 SIZE=الحجم
 SIZE %=الحجم %
 SLOVENE=السلوفينية
-SMALL DOT=نقطي صغير
+SMALL DOT=نقطة صغيرة
 SMITH=سميث
-SMOOTH=ناعم
+SMOOTH=تنعيم
 SMOOTH PALETTE=لوحة ألوان متدرجة
 SMOOTH SHADING=تظليل ناعم
 SNAP=الالتقاط
@@ -604,7 +604,7 @@ START=البداية
 START %=البداية %
 START AT MIN. VALUE=البدء عند أدنى قيمة
 START VALUE=قيمة البداية
-START X=X البداية
+START X=بداية X
 STATS=إحصاءات
 STEP=الخطوة
 STEPS=الخطوات
@@ -799,7 +799,7 @@ const TLanguageMessage ArabicMessages[] = {
     {&MsgValuesFormat, "تنسيق ال&قيم:"},
     {&MsgMaximum, "الحد الأقصى"},
     {&MsgMinimum, "الحد الأدنى"},
-    {&MsgDesiredIncrement, "الزيادة المطلوبة لـ %s"},
+    {&MsgDesiredIncrement, "الزيادة المطلوبة في %s"},
     {&MsgIncorrectValueReason, "قيمة غير صحيحة. السبب: %s"},
     {&MsgEnterDaysTimeHint, "أدخل [عدد الأيام] [hh:mm:ss]"},
     {&MsgApplyChanges, "تطبيق التغييرات؟"},
@@ -852,8 +852,8 @@ const TLanguageMessage ArabicMessages[] = {
     {&MsgValueListEnd, "النهاية"},
     {&MsgValueListNextTask, "المهمة التالية"},
     {&MsgValueListRadius, "نصف القطر"},
-    {&MsgValueListEndX, "X النهاية"},
-    {&MsgValueListEndY, "Y النهاية"},
+    {&MsgValueListEndX, "نهاية X"},
+    {&MsgValueListEndY, "نهاية Y"},
     {&MsgLegend, "وسيلة الإيضاح"},
     {&MsgTitle, "العنوان"},
     {&MsgFooter, "التذييل"},
@@ -914,7 +914,7 @@ const TLanguageMessage ArabicMessages[] = {
     {&MsgSubGalleryNoLines, "بلا خطوط"},
     {&MsgSubGalleryStack100Percent, "تكديس 100%"},
     {&MsgSubGalleryPyramid, "هرم"},
-    {&MsgSubGalleryEllipse, "قطع ناقص"},
+    {&MsgSubGalleryEllipse, "شكل بيضاوي"},
     {&MsgSubGalleryInvPyramid, "هرم مقلوب"},
     {&MsgSubGallerySides, "جوانب"},
     {&MsgSubGallerySideAll, "الكل جنبًا إلى جنب"},
@@ -1169,7 +1169,7 @@ const TLanguageMessage ArabicMessages[] = {
     {&MsgFunctionPerformance, "الأداء"},
     {&MsgGalleryGauge, "عدّاد"},
     {&MsgGalleryPageGauges, "العدادات"},
-    {&MsgValueListEndZ, "Z النهاية"},
+    {&MsgValueListEndZ, "نهاية Z"},
     {&MsgGalleryVector3D, "متجه ثلاثي الأبعاد"},
     {&MsgGalleryPage3D, "ثلاثي الأبعاد"},
     {&MsgGalleryTower, "برج"},

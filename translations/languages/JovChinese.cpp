@@ -286,7 +286,7 @@ GROUP BY=分組依據
 GROUP SLICES=合併扇區
 HALF MONTH=半個月
 HEAD=前端
-HEADER=頁首
+HEADER=標題列
 HEBREW=希伯來文
 HEIGHT=高度
 HEIGHT 3D=3D 高度
@@ -575,7 +575,7 @@ SIX MONTHS=六個月
 SIZE=大小
 SIZE %=大小 %
 SLOVENE=斯洛維尼亞文
-SMALL DOT=細點線
+SMALL DOT=小圓點
 SMITH=史密斯圖
 SMOOTH=平滑
 SMOOTH PALETTE=平滑調色盤
@@ -592,7 +592,7 @@ SQLITE=SQLite
 SQUARE=正方形
 SQUARED=方形
 STACK=堆疊
-STACK 100%=堆疊 100%
+STACK 100%=100% 堆疊
 STACK GROUP=堆疊群組
 STACKED=堆疊式
 STACKED 100%=100% 堆疊式
@@ -715,7 +715,7 @@ ZOOM TEXT=縮放文字
 ENHANCED=增強型)TABLE";
 
 const TLanguageMessage ChineseMessages[] = {
-    {&MsgLegalNotice, "Copyright (c) 1995-2024 Plotvane 作者群。"},
+    {&MsgLegalNotice, "版權所有 (c) 1995-2024 Plotvane 作者群。"},
     {&MsgTest, "測試..."},
     {&MsgFirstLegendValueInvalid, "圖例第一個值必須 > 0"},
     {&MsgLegendColorWidthInvalid, "圖例色彩寬度必須 > 0%"},
@@ -859,7 +859,7 @@ const TLanguageMessage ChineseMessages[] = {
     {&MsgPeriod, "週期"},
     {&MsgPeriodRange, "週期範圍"},
     {&MsgCalculateEvery, "%s 計算間隔："},
-    {&MsgSmallDots, "小點"},
+    {&MsgSmallDots, "細點線"},
     {&MsgInvalidChartFile, "*.jov 檔案中的圖表無效"},
     {&MsgWrongChartFileFormat, "*.jov 檔案格式錯誤"},
     {&MsgEmptyChartFile, "*.jov 檔案是空的"},
@@ -911,7 +911,7 @@ const TLanguageMessage ChineseMessages[] = {
     {&MsgSubGalleryCross, "十字"},
     {&MsgSubGalleryDiamond, "菱形"},
     {&MsgSubGalleryNoLines, "無線條"},
-    {&MsgSubGalleryStack100Percent, "堆疊 100%"},
+    {&MsgSubGalleryStack100Percent, "100% 堆疊"},
     {&MsgSubGalleryPyramid, "金字塔"},
     {&MsgSubGalleryEllipse, "橢圓"},
     {&MsgSubGalleryInvPyramid, "倒金字塔"},
@@ -1142,8 +1142,8 @@ const TLanguageMessage ChineseMessages[] = {
     {&MsgSubGalleryOrigin, "原點"},
     {&MsgSubGalleryTransparency, "透明度"},
     {&MsgBox, "盒"},
-    {&MsgExtremeOutliers, "極端離群"},
-    {&MsgMildOutliers, "輕度離群"},
+    {&MsgExtremeOutliers, "極端離群值"},
+    {&MsgMildOutliers, "輕度離群值"},
     {&MsgToolPageNumber, "頁碼"},
     {&MsgTextFileSource, "文字檔案"},
     {&MsgToolDragPoint, "拖曳點"},

@@ -269,7 +269,7 @@ FULL REPAINT=完全重绘
 FUNCTION=函数
 FUNCTIONS=函数
 GALICIAN=加利西亚语
-GALLERY=库
+GALLERY=图库
 GANTT=甘特图
 GENERAL=常规
 GERMAN=德语
@@ -286,7 +286,7 @@ GROUP BY=分组依据
 GROUP SLICES=合并扇区
 HALF MONTH=半月
 HEAD=头部
-HEADER=页眉
+HEADER=标题行
 HEBREW=希伯来语
 HEIGHT=高度
 HEIGHT 3D=3D 高度
@@ -303,7 +303,7 @@ HORIZ. SMALL=小水平线
 HORIZONTAL=水平
 HORIZONTAL AREA=水平面积
 HORIZONTAL AXIS=水平坐标轴
-HORIZONTAL BAR=水平柱形
+HORIZONTAL BAR=水平条形
 HORIZONTAL LINE=水平折线
 HOUR=小时
 HOURS=小时
@@ -464,9 +464,9 @@ PIE=饼图
 PIE SERIES=饼图系列
 PIXELS=像素
 PLAIN=纯文本
-PLOTVANE GALLERY=Plotvane 库
+PLOTVANE GALLERY=Plotvane 图库
 PLOTVANE PRINT PREVIEW=Plotvane 打印预览
-PLOTVANE QEN GALLERY=Plotvane Qen 库
+PLOTVANE QEN GALLERY=Plotvane Qen 图库
 PLOTVANE WIZARD=Plotvane 向导
 POINT=点
 POINT  FIGURE=点数图
@@ -575,7 +575,7 @@ SIX MONTHS=六个月
 SIZE=大小
 SIZE %=大小 %
 SLOVENE=斯洛文尼亚语
-SMALL DOT=小点线
+SMALL DOT=小圆点
 SMITH=史密斯图
 SMOOTH=平滑
 SMOOTH PALETTE=平滑调色板
@@ -592,7 +592,7 @@ SQLITE=SQLite
 SQUARE=正方形
 SQUARED=方形
 STACK=堆积
-STACK 100%=堆积 100%
+STACK 100%=100% 堆积
 STACK GROUP=堆积组
 STACKED=堆积式
 STACKED 100%=100% 堆积式
@@ -746,7 +746,7 @@ const TLanguageMessage ChineseSimpMessages[] = {
     {&MsgGalleryPoint, "散点"},
     {&MsgGalleryArea, "面积"},
     {&MsgGalleryBar, "柱形"},
-    {&MsgGalleryHorizontalBar, "水平\r柱形"},
+    {&MsgGalleryHorizontalBar, "水平\r条形"},
     {&MsgSubGalleryStack, "堆积"},
     {&MsgGalleryPie, "饼图"},
     {&MsgCircled, "正圆"},
@@ -859,7 +859,7 @@ const TLanguageMessage ChineseSimpMessages[] = {
     {&MsgPeriod, "周期"},
     {&MsgPeriodRange, "周期范围"},
     {&MsgCalculateEvery, "%s 计算间隔："},
-    {&MsgSmallDots, "小点"},
+    {&MsgSmallDots, "小点线"},
     {&MsgInvalidChartFile, "*.jov 文件中的图表无效"},
     {&MsgWrongChartFileFormat, "*.jov 文件格式错误"},
     {&MsgEmptyChartFile, "*.jov 文件为空"},
@@ -911,7 +911,7 @@ const TLanguageMessage ChineseSimpMessages[] = {
     {&MsgSubGalleryCross, "十字"},
     {&MsgSubGalleryDiamond, "菱形"},
     {&MsgSubGalleryNoLines, "无线条"},
-    {&MsgSubGalleryStack100Percent, "堆积 100%"},
+    {&MsgSubGalleryStack100Percent, "100% 堆积"},
     {&MsgSubGalleryPyramid, "金字塔"},
     {&MsgSubGalleryEllipse, "椭圆"},
     {&MsgSubGalleryInvPyramid, "倒金字塔"},
@@ -1142,8 +1142,8 @@ const TLanguageMessage ChineseSimpMessages[] = {
     {&MsgSubGalleryOrigin, "原点"},
     {&MsgSubGalleryTransparency, "透明度"},
     {&MsgBox, "箱体"},
-    {&MsgExtremeOutliers, "极端异常"},
-    {&MsgMildOutliers, "轻度异常"},
+    {&MsgExtremeOutliers, "极端异常值"},
+    {&MsgMildOutliers, "轻度异常值"},
     {&MsgToolPageNumber, "页码"},
     {&MsgTextFileSource, "文本文件"},
     {&MsgToolDragPoint, "拖动点"},

@@ -46,7 +46,7 @@ ASCENDING=סדר עולה
 AT LABELS ONLY=בתוויות בלבד
 AUTO=אוטומטי
 AUTO MARK POSITION=מיקום סימונים אוטומטי
-AUTOMATIC=באופן אוטומטי
+AUTOMATIC=אוטומטי
 AVAILABLE=זמינים
 AVAILABLE LANGUAGES=שפות זמינות
 AVERAGE=ממוצע
@@ -94,8 +94,8 @@ BUTTON=לחצן
 C=C
 C LABELS=תוויות C
 C PEN=עט C
-CALC=חשב
-CALCULATE USING=חשב באמצעות
+CALC=חישוב
+CALCULATE USING=חישוב באמצעות
 CALCULATION=חישוב
 CALLOUT=קו הצבעה
 CANCEL=ביטול
@@ -111,7 +111,7 @@ CHART FROM TEMPLATE (*.JOV FILE)=תרשים מתבנית (קובץ *.jov)
 CHART PREVIEW=תצוגה מקדימה של התרשים
 CHART TOOLS GALLERY=גלריית כלי תרשים
 CHECK BOXES=תיבות סימון
-CHINESE SIMP.=סינית פשוטה
+CHINESE SIMP.=סינית מפושטת
 CHINESE TRAD.=סינית מסורתית
 CHOOSE A LANGUAGE=בחר שפה
 CHOOSE THE DESIRED CHART TYPE=בחר את סוג התרשים הרצוי
@@ -128,7 +128,7 @@ CLOSE=סגור
 CLOSE CIRCLE=סגור עיגול
 COLON=נקודתיים
 COLOR=צבע
-COLOR EACH=צבע שונה לכל נקודה
+COLOR EACH=צבע שונה לכל פריט
 COLOR EACH LINE=צבע שונה לכל קו
 COLORS=צבעים
 COMMA=פסיק
@@ -138,7 +138,7 @@ CONE=חרוט
 CONFIGURE PLOTVANE COMMANDER=הגדרת סרגל הפקודות של Plotvane
 CONNECTING LINES=קווי חיבור
 CONSTANT=קבוע
-CONTINUOUS=מתמשך
+CONTINUOUS=רציף
 COPY=העתק
 COUNT=ספירה
 COVER=כיסוי
@@ -152,7 +152,7 @@ CYLINDER=גליל
 DAILY (NONE)=יומי (ללא)
 DANISH=דנית
 DARK 3D=תלת-ממד כהה
-DARK BAR 3D SIDES=צדי תלת-ממד כהים לפסים
+DARK BAR 3D SIDES=צדדים כהים לפסים תלת-ממדיים
 DARK BORDER=גבול כהה
 DASH=מקווקו
 DASH DOT=קו-נקודה
@@ -173,7 +173,7 @@ DEFAULT COLOR=צבע ברירת מחדל
 DELAY=השהיה
 DELETE=מחק
 DELETE ROW=מחק שורה
-DELIMITER=תוחם טקסט
+DELIMITER=תו מפריד
 DEPTH=עומק
 DESCENDING=סדר יורד
 DESIRED INCREMENT=תוספת רצויה
@@ -200,7 +200,7 @@ DRAW 3D=צייר בתלת-ממד
 DRAW ALL=צייר הכול
 DRAW BEHIND=צייר מאחור
 DRAW EVERY=צייר כל
-DRAW LINE=ציור קו
+DRAW LINE=צייר קו
 DRAW STYLE=סגנון ציור
 DRAWING MODE=מצב ציור
 DUTCH=הולנדית
@@ -221,8 +221,8 @@ ENTER DATE=הזן תאריך
 ENTER TIME=הזן שעה
 ERROR=שגיאה
 ERROR WIDTH=רוחב שגיאה
-EVERY NUMBER OF POINTS=כל מספר נקודות
-EVERY RANGE=כל טווח
+EVERY NUMBER OF POINTS=לפי מספר נקודות
+EVERY RANGE=לפי טווח
 EXACT DATE TIME=תאריך ושעה מדויקים
 EXCEL=Excel
 EXECUTE !=בצע!
@@ -230,7 +230,7 @@ EXP. LINE=קו מעריכי
 EXPLODE=הפרדה
 EXPLODE BIGGEST=הפרדת הגדולה ביותר
 EXPONENTIAL=מעריכי
-EXPORT=ייצא
+EXPORT=ייצוא
 EXPORT DIALOG=ייצוא
 EXTENDED=מורחב
 FACTOR=מקדם
@@ -279,15 +279,15 @@ GRADIENT=מדרג
 GRADIENT EDITOR=עריכת מדרג
 GRAY SCALE=גווני אפור
 GRID=רשת
-GRID 3D=רשת תלת-ממד
-GRID 3D SERIES=סדרות רשת תלת-ממד
+GRID 3D=רשת תלת-ממדית
+GRID 3D SERIES=סדרות רשת תלת-ממדית
 GRID SIZE=גודל רשת
 GROUP=קבוצה
 GROUP BY=קבץ לפי
 GROUP SLICES=קבץ פרוסות
 HALF MONTH=חצי חודש
 HEAD=ראש
-HEADER=כותרת עליונה
+HEADER=שורת כותרות
 HEBREW=עברית
 HEIGHT=גובה
 HEIGHT 3D=גובה תלת-ממד
@@ -311,7 +311,7 @@ HOURS=שעות
 HTML TABLE=טבלת HTML
 HUNGARIAN=הונגרית
 IGNORE NULLS=התעלם מערכים ריקים
-IMAG. SYMBOL=סמל מדומה
+IMAG. SYMBOL=סמל החלק המדומה
 IMAGE=תמונה
 INCLUDE=כלול
 INCLUDE NULL VALUES=כלול ערכים ריקים
@@ -396,7 +396,7 @@ MONTHS=חודשים
 MORE=עוד
 MOUSE ACTION=פעולת עכבר
 MOUSE BUTTON=לחצן עכבר
-MOVE=הזז
+MOVE=הזזה
 MSEC.=אלפיות שנייה
 MULTI LINE=רב-שורתי
 MULTI-LINE=רב-שורתי
@@ -413,7 +413,7 @@ NONE=ללא
 NORMAL=רגיל
 NORWEGIAN=נורווגית
 NOTHING=כלום
-NUM. POINTS=מס' נקודות
+NUM. POINTS=מס׳ נקודות
 NUMBER=מספר
 NUMBER OF HEADER LINES=מספר שורות כותרת
 NUMBER OF POINTS=מספר נקודות
@@ -446,9 +446,9 @@ PALE=חיוור
 PALETTE=לוח צבעים
 PANEL=לוח
 PANEL EDITOR=עריכת לוח
-PATTERN=מרקם
-PATTERN COLOR EDITOR=עריכת צבע מרקם
-PATTERNS=מרקמים
+PATTERN=דוגמה
+PATTERN COLOR EDITOR=עריכת צבע דוגמה
+PATTERNS=דוגמאות
 PEN=עט
 PERCENT=אחוז
 PERCENT TOTAL=אחוז מהסך הכול
@@ -545,7 +545,7 @@ SERIES=סדרות
 SERIES DATASOURCE TEXT EDITOR=עריכת מקור נתוני טקסט של הסדרה
 SERIES NAMES=שמות סדרות
 SERIES VALUES=ערכי סדרות
-SETUP=הגדרה
+SETUP=הגדרות
 SHADOW=צל
 SHADOW EDITOR=עריכת צל
 SHAPE=צורה
@@ -576,8 +576,8 @@ SIX MONTHS=שישה חודשים
 SIZE=גודל
 SIZE %=גודל %
 SLOVENE=סלובנית
-SMALL DOT=מנוקד קטן
-SMITH=סמית'
+SMALL DOT=נקודה קטנה
+SMITH=סמית׳
 SMOOTH=מוחלק
 SMOOTH PALETTE=לוח צבעים מדורג
 SMOOTH SHADING=הצללה חלקה
@@ -604,7 +604,7 @@ START=התחלה
 START %=התחלה %
 START AT MIN. VALUE=התחל בערך המזערי
 START VALUE=ערך התחלה
-START X=X התחלה
+START X=התחלת X
 STATS=סטטיסטיקה
 STEP=צעד
 STEPS=צעדים
@@ -773,7 +773,7 @@ const TLanguageMessage HebrewMessages[] = {
     {&MsgInvalidEditorClass, "%s: מחלקת עורך לא תקינה: %s"},
     {&MsgHasNoEditorDialog, "%s: אין לו תיבת דו-שיח לעריכה"},
     {&MsgGalleryArrow, "חץ"},
-    {&MsgFinish, "&סיום"},
+    {&MsgFinish, "&סיים"},
     {&MsgNextButton, "&הבא >"},
     {&MsgGalleryGantt, "גאנט"},
     {&MsgSampleTaskDesign, "תכנון"},
@@ -799,7 +799,7 @@ const TLanguageMessage HebrewMessages[] = {
     {&MsgValuesFormat, "תבנית &ערכים:"},
     {&MsgMaximum, "מקסימום"},
     {&MsgMinimum, "מינימום"},
-    {&MsgDesiredIncrement, "תוספת רצויה ל-%s"},
+    {&MsgDesiredIncrement, "תוספת רצויה עבור %s"},
     {&MsgIncorrectValueReason, "ערך שגוי. הסיבה: %s"},
     {&MsgEnterDaysTimeHint, "הזן [מספר ימים] [hh:mm:ss]"},
     {&MsgApplyChanges, "להחיל את השינויים?"},
@@ -852,8 +852,8 @@ const TLanguageMessage HebrewMessages[] = {
     {&MsgValueListEnd, "סוף"},
     {&MsgValueListNextTask, "המשימה הבאה"},
     {&MsgValueListRadius, "רדיוס"},
-    {&MsgValueListEndX, "X סוף"},
-    {&MsgValueListEndY, "Y סוף"},
+    {&MsgValueListEndX, "סוף X"},
+    {&MsgValueListEndY, "סוף Y"},
     {&MsgLegend, "מקרא"},
     {&MsgTitle, "כותרת"},
     {&MsgFooter, "כותרת תחתונה"},
@@ -918,7 +918,7 @@ const TLanguageMessage HebrewMessages[] = {
     {&MsgSubGalleryInvPyramid, "פירמידה הפוכה"},
     {&MsgSubGallerySides, "צדדים"},
     {&MsgSubGallerySideAll, "הכול זה לצד זה"},
-    {&MsgSubGalleryPatterns, "מרקמים"},
+    {&MsgSubGalleryPatterns, "דוגמאות"},
     {&MsgSubGalleryExploded, "מופרד"},
     {&MsgSubGalleryShadow, "צל"},
     {&MsgSubGallerySemiPie, "חצי עוגה"},
@@ -985,7 +985,7 @@ const TLanguageMessage HebrewMessages[] = {
     {&MsgGalleryContour, "קווי גובה"},
     {&MsgGalleryBezier, "בזייה"},
     {&MsgGalleryPoint3D, "נקודה תלת-ממדית"},
-    {&MsgGalleryRadar, "מכ\"ם"},
+    {&MsgGalleryRadar, "מכ״ם"},
     {&MsgGalleryDonut, "טבעת"},
     {&MsgCursor, "סמן"},
     {&MsgGalleryBar3D, "פס תלת-ממדי"},
@@ -999,7 +999,7 @@ const TLanguageMessage HebrewMessages[] = {
     {&MsgGalleryBoxPlot, "תרשים קופסה"},
     {&MsgGalleryHorizBoxPlot, "תרשים קופסה\rאופקי"},
     {&MsgGalleryBarJoin, "פסים מחוברים"},
-    {&MsgGallerySmith, "סמית'"},
+    {&MsgGallerySmith, "סמית׳"},
     {&MsgGalleryPyramid, "פירמידה"},
     {&MsgGalleryMap, "מפה"},
     {&MsgPolynomialDegreeRange, "מעלת הפולינום חייבת להיות בין 1 ל-20"},
@@ -1041,7 +1041,7 @@ const TLanguageMessage HebrewMessages[] = {
     {&MsgValueListClose, "סגירה"},
     {&MsgValueListOffset, "היסט"},
     {&MsgValueListStdError, "שגיאת תקן"},
-    {&MsgGalleryGrid3D, "רשת תלת-ממד"},
+    {&MsgGalleryGrid3D, "רשת תלת-ממדית"},
     {&MsgBezierPointsInvalid, "מספר נקודות בזייה חייב להיות > 1"},
     {&MsgCommanderNormal, "רגיל"},
     {&MsgCommanderEdit, "ערוך"},
@@ -1169,7 +1169,7 @@ const TLanguageMessage HebrewMessages[] = {
     {&MsgFunctionPerformance, "ביצועים"},
     {&MsgGalleryGauge, "מד"},
     {&MsgGalleryPageGauges, "מדים"},
-    {&MsgValueListEndZ, "Z סוף"},
+    {&MsgValueListEndZ, "סוף Z"},
     {&MsgGalleryVector3D, "וקטור תלת-ממדי"},
     {&MsgGalleryPage3D, "תלת-ממד"},
     {&MsgGalleryTower, "מגדל"},

@@ -18,7 +18,7 @@ OK=OK
 3D %=3D %
 50 %=50 %
 < BACK=< 戻る
-ABOVE=上方
+ABOVE=目標超過
 ACTIVE=有効
 ACUMULATE=累積
 ADD=追加
@@ -74,7 +74,7 @@ BAND 2=バンド 2
 BAR=棒
 BAR SIDE MARGINS=棒の左右の余白
 BEHIND=背後
-BELOW=下方
+BELOW=目標未達
 BELOW %=% 未満
 BELOW VALUE=値未満
 BEVEL=ベベル
@@ -99,7 +99,7 @@ C=C
 C LABELS=C ラベル
 C PEN=C ペン
 CALC=計算
-CALCULATE USING=計算に使用
+CALCULATE USING=計算方法
 CALCULATION=計算値
 CALLOUT=引き出し線
 CANCEL=キャンセル
@@ -108,12 +108,12 @@ CANDLE WIDTH=ローソク足の幅
 CASE SENSITIVE=大文字と小文字を区別
 CATALAN=カタルーニャ語
 CENTER=中央
-CENTERED=中央揃え
+CENTERED=中央に配置
 CHANGE=変更
 CHART=グラフ
 CHART FROM TEMPLATE (*.JOV FILE)=テンプレートから作成 (*.jov ファイル)
 CHART PREVIEW=グラフのプレビュー
-CHART TOOLS GALLERY=グラフツール ギャラリー
+CHART TOOLS GALLERY=グラフ ツール ギャラリー
 CHECK BOXES=チェックボックス
 CHINESE SIMP.=中国語 (簡体字)
 CHINESE TRAD.=中国語 (繁体字)
@@ -154,7 +154,7 @@ CUSTOM=カスタム
 CYLINDER=円柱
 DAILY (NONE)=日単位 (なし)
 DANISH=デンマーク語
-DARK 3D=暗い 3D
+DARK 3D=3D を暗く
 DARK BAR 3D SIDES=棒の 3D 側面を暗く
 DARK BORDER=暗い枠線
 DASH=破線
@@ -167,7 +167,7 @@ DATE=日付
 DATETIME=日付時刻
 DATETIME PERIOD=日付時刻の期間
 DAY=日
-DAYS=日数
+DAYS=日付
 DEFAULT=既定
 DEFAULT ALIGNMENT=既定の配置
 DEFAULT BORDER=既定の枠線
@@ -186,7 +186,7 @@ DIAG. SMALL=細かい斜線
 DIAGONAL=斜線
 DIAGONAL CROSS=斜め十字
 DIAMOND=ひし形
-DIF. LIMIT=差の上限
+DIF. LIMIT=許容差
 DIRECTION=方向
 DISTANCE=距離
 DIVIDING LINES=区切り線
@@ -261,7 +261,7 @@ FONT OUTLINES=フォントの輪郭
 FONT SERIES COLOR=フォントに系列の色を使用
 FOOT=フッター
 FORMAT=書式
-FORMATS=形式
+FORMATS=書式
 FOUR MONTHS=4か月
 FRAME=枠
 FRENCH=フランス語
@@ -309,7 +309,7 @@ HORIZONTAL AXIS=横軸
 HORIZONTAL BAR=横棒
 HORIZONTAL LINE=横折れ線
 HOUR=時間
-HOURS=時間
+HOURS=時針
 HTML TABLE=HTML 表
 HUNGARIAN=ハンガリー語
 IGNORE NULLS=Null 値を無視
@@ -390,10 +390,10 @@ MIN. SEPARATION %=最小間隔 %
 MINIMUM=最小値
 MINIMUM PIXELS=最小ピクセル数
 MINOR=補助目盛り
-MINUTES=分
+MINUTES=分針
 MONTH=月
 MONTHLY=月単位
-MONTHS=月数
+MONTHS=月名
 MORE=多い
 MOUSE ACTION=マウスの動作
 MOUSE BUTTON=マウス ボタン
@@ -419,7 +419,7 @@ NUMBER=数
 NUMBER OF HEADER LINES=ヘッダーの行数
 NUMBER OF POINTS=点の数
 NUMBER OF SAMPLE VALUES=サンプル値の数
-OF=/
+OF=対象
 OFFSET=オフセット
 OFFSET %=オフセット %
 ONE DAY=1日
@@ -452,7 +452,7 @@ PATTERNS=パターン
 PEN=ペン
 PERCENT=パーセント
 PERCENT TOTAL=合計に対するパーセント
-PERCENTAGE=割合
+PERCENTAGE=パーセント表示
 PERCENTS=パーセント
 PERIOD=期間
 PERIOD 1=期間 1
@@ -460,7 +460,7 @@ PERIOD 2=期間 2
 PERIOD 3=期間 3
 PERSISTENT=常に保持
 PERSPECTIVE=遠近感
-PICTURE=図
+PICTURE=画像
 PIE=円
 PIE SERIES=円系列
 PIXELS=ピクセル
@@ -523,7 +523,7 @@ ROTATED=回転
 ROTATION=回転角
 ROUND=丸
 ROUND BORDER=角丸の枠線
-ROUND FIRST=先に丸める
+ROUND FIRST=最初のラベルを丸める
 ROUND FRAME=角丸の枠
 ROUND RECTANGLE=角丸四角形
 RUSSIAN=ロシア語
@@ -531,7 +531,7 @@ SAVE=保存
 SCALE LAST PAGE=最後のページを拡大縮小
 SCALES=スケール
 SCROLL=スクロール
-SECONDS=秒
+SECONDS=秒針
 SELECT A CHART STYLE=グラフのスタイルを選択してください
 SELECT A DATABASE TABLE=データベースのテーブルを選択してください
 SELECT A TEXT LABELS FIELD=ラベルにするフィールドを選択してください
@@ -578,11 +578,11 @@ SIZE %=サイズ %
 SLOVENE=スロベニア語
 SMALL DOT=小さい点
 SMITH=スミス
-SMOOTH=滑らか
+SMOOTH=滑らかにする
 SMOOTH PALETTE=滑らかなパレット
 SMOOTH SHADING=スムーズ シェーディング
 SNAP=スナップ
-SOLID=実線
+SOLID=ソリッド
 SORT=並べ替え
 SORT BY=並べ替えの基準
 SOURCE=ソース
@@ -644,8 +644,8 @@ TOP=上
 TOP AND BOTTOM=上と下
 TOP BOTTOM=上から下
 TOTAL ANGLE=合計角度
-TRAILING=末尾
-TRAILING DAYS=末尾の日
+TRAILING=前後の月
+TRAILING DAYS=前後の月の日付
 TRANSPARENCY=透明度
 TRANSPARENT=透明
 TRANSPOSE NOW=今すぐ転置
@@ -696,7 +696,7 @@ WIDTH %=幅 %
 WIDTH UNITS=幅の単位
 WIND ROSE=風配図
 WIREFRAME=ワイヤーフレーム
-WITHIN=以内
+WITHIN=目標以内
 WWW.EXAMPLE.COM/PLOTVANE=www.example.com/plotvane
 X=X
 X AND PERCENT=X とパーセント
@@ -734,8 +734,8 @@ const TLanguageMessage JapaneseMessages[] = {
     {&Msg3DPercentRange, "3D 効果のパーセントは %d から %d の範囲で指定してください"},
     {&MsgCircularSeriesDependences, "系列の循環参照は許可されていません"},
     {&Msg16kColorsRequired, "表示品質を高めるには 16k 色以上が必要です"},
-    {&MsgPercentOfTotal, "%s (%s 中)"},
-    {&MsgPercentOfTotalTwoLines, "%s\r(%s 中)"},
+    {&MsgPercentOfTotal, "%s (合計 %s)"},
+    {&MsgPercentOfTotalTwoLines, "%s\r(合計 %s)"},
     {&MsgDefaultPercentFormat, "##0.## %"},
     {&MsgDefaultValueFormat, "#,##0.###"},
     {&MsgDefaultExpFormat, "#.0 \"x10\" E+0"},
@@ -983,7 +983,7 @@ const TLanguageMessage JapaneseMessages[] = {
     {&MsgGalleryVolume, "出来高"},
     {&MsgGallerySurface, "曲面"},
     {&MsgGalleryContour, "等高線"},
-    {&MsgGalleryBezier, "ベジエ"},
+    {&MsgGalleryBezier, "ベジェ"},
     {&MsgGalleryPoint3D, "3D 散布図"},
     {&MsgGalleryRadar, "レーダー"},
     {&MsgGalleryDonut, "ドーナツ"},
@@ -1042,7 +1042,7 @@ const TLanguageMessage JapaneseMessages[] = {
     {&MsgValueListOffset, "オフセット"},
     {&MsgValueListStdError, "標準誤差"},
     {&MsgGalleryGrid3D, "3D グリッド"},
-    {&MsgBezierPointsInvalid, "ベジエの点の数は 1 より大きくする必要があります"},
+    {&MsgBezierPointsInvalid, "ベジェの点の数は 1 より大きくする必要があります"},
     {&MsgCommanderNormal, "通常"},
     {&MsgCommanderEdit, "編集"},
     {&MsgCommanderPrint, "印刷"},
@@ -1165,7 +1165,7 @@ const TLanguageMessage JapaneseMessages[] = {
     {&MsgDown, "下降"},
     {&MsgToolGanttDrag, "ガントのドラッグ"},
     {&MsgXmlFileSource, "XML ファイル"},
-    {&MsgToolGridBand, "グリッド バンド ツール"},
+    {&MsgToolGridBand, "目盛線バンド ツール"},
     {&MsgFunctionPerformance, "パフォーマンス"},
     {&MsgGalleryGauge, "ゲージ"},
     {&MsgGalleryPageGauges, "ゲージ"},
