@@ -204,7 +204,7 @@ TEST_F(ChartMultiLanguageTest, DISABLED_LookAtTheEditorsInOtherLanguages) {
   const QString dir = qEnvironmentVariable("PLOTVANE_LOOK_DIR", QStringLiteral("/tmp/look"));
   QDir().mkpath(dir);
   for (const char* language : {"English", "German", "French", "Portuguese", "Spanish", "Polish", "Hungarian", "Russian",
-                               "Japanese", "Chinese Simp.", "Arabic"}) {
+                               "Japanese", "Chinese Simp.", "Chinese Trad.", "Arabic", "Hebrew"}) {
     const int index = IndexOf(language);
     if (index < 0 || !(Control<QComboBox>("ComboBox1")->model()->flags(
                            Control<QComboBox>("ComboBox1")->model()->index(index, 0)) & Qt::ItemIsEnabled))
