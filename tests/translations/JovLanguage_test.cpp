@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
@@ -10,7 +11,9 @@
 #include <QTextLayout>
 
 #include "Classes.h"
+#include "Forms.h"
 #include "Graphics.h"
+#include "JovCalendarEdit.h"
 #include "JovConst.h"
 #include "JovQenCo.h"
 #include "JovTranslate.h"
@@ -329,5 +332,19 @@ TEST_F(JovLanguageTest, ArabicAndHebrewRunRightToLeft) {
     layout.endLayout();
     EXPECT_GT(line.cursorToX(0), line.cursorToX(1));
     EXPECT_GT(line.cursorToX(1), line.cursorToX(word.size()));
+  }
+}
+
+// The calendar's editor offers its upper-case boxes only in a language that has upper case.
+TEST_F(JovLanguageTest, TheCalendarEditorFollowsTheLanguagesUpperCase) {
+  for (const TScriptLanguage& l : ScriptLanguages) {
+    SCOPED_TRACE(l.Name);
+    l.Set();
+    auto* e = CreateForm<TCalendarSeriesEditor>(nullptr);
+    e->show();
+    EXPECT_EQ(e->CBWeekUpper->isVisibleTo(e), l.CanUpperCase);
+    EXPECT_EQ(e->CBMonthUpper->isVisibleTo(e), l.CanUpperCase);
+    EXPECT_TRUE(e->CBWeekDays->isVisibleTo(e));
+    e->Free();
   }
 }
