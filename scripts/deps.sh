@@ -8,6 +8,9 @@ PACKAGES=(
   libjpeg62-turbo-dev libpng-dev libgif-dev libcurl4-openssl-dev libuemf-dev
   libgl-dev libglu1-mesa libglu1-mesa-dev libgl1-mesa-dri
   xvfb xauth fonts-liberation2 fonts-dejavu-core
+  # Han and Kana for the Chinese and Japanese texts; Hebrew is in Liberation Sans, Arabic in
+  # DejaVu Sans, on which the forms' font falls back.
+  fonts-noto-cjk
   clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils ghostscript emf2svg libwmf-bin netpbm giflib-tools libjpeg-turbo-progs
   pngcheck libxml2-utils python3-xlrd qpdf xdg-utils

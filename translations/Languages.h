@@ -3,15 +3,20 @@
 #pragma once
 
 #include "JovLanguage.h"
+#include "JovArabic.h"
 #include "JovBrazil.h"
 #include "JovCatalan.h"
+#include "JovChinese.h"
+#include "JovChineseSimp.h"
 #include "JovDanish.h"
 #include "JovDutch.h"
 #include "JovFrench.h"
 #include "JovGalician.h"
 #include "JovGerman.h"
+#include "JovHebrew.h"
 #include "JovHungarian.h"
 #include "JovItalian.h"
+#include "JovJapanese.h"
 #include "JovNorwegian.h"
 #include "JovPolish.h"
 #include "JovPortuguese.h"
@@ -23,15 +28,20 @@
 #include "JovUkrainian.h"
 
 #define PLOTVANE_LANGUAGES(X) \
+  X(Arabic) \
   X(Brazil) \
   X(Catalan) \
+  X(Chinese) \
+  X(ChineseSimp) \
   X(Danish) \
   X(Dutch) \
   X(French) \
   X(Galician) \
   X(German) \
+  X(Hebrew) \
   X(Hungarian) \
   X(Italian) \
+  X(Japanese) \
   X(Norwegian) \
   X(Polish) \
   X(Portuguese) \

@@ -168,6 +168,9 @@ TFormJovShape* InsertShapeEditorTabs(QTabWidget* PageControl, TJovCustomShape* S
   e->SetBorderStyle(bsNone);
   e->setParent(PageControl);
   e->SetAlign(alClient);
+  // Translated while its tabs are its own: a host that inserts them after it was translated
+  // itself would show them in English.
+  ApplyTranslationHook(e);
   while (e->PC1->count() > 0) {
     QWidget* page = e->PC1->widget(0);
     const QString caption = e->PC1->tabText(0);
@@ -177,7 +180,6 @@ TFormJovShape* InsertShapeEditorTabs(QTabWidget* PageControl, TJovCustomShape* S
   // Nothing of its own is left to show over the host's tabs.
   e->hide();
   PageControl->setCurrentIndex(0);
-  ApplyTranslationHook(e);
   return e;
 }
 

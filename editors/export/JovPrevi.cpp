@@ -36,7 +36,9 @@ TChartPreview::TChartPreview(TComponent* AOwner) : TForm(AOwner) {
   PanelTop = new QWidget(this);
   PanelTop->setObjectName(QStringLiteral("PanelTop"));
   CBPrinters = NewComboFlat(QStringLiteral("CBPrinters"), {}, PanelTop);
-  CBPrinters->setMinimumWidth(160);
+  // Room for a printer's name, narrow enough that a longer translated label and buttons
+  // still fit beside it on the chart editor's Print tab.
+  CBPrinters->setMinimumWidth(120);
   LPrinters = NewBuddyLabel(QStringLiteral("LPrinters"), QStringLiteral("P&rinter:"), CBPrinters, PanelTop);
   BSetupPrinter = NewButton(QStringLiteral("BSetupPrinter"), QStringLiteral("&Setup..."), PanelTop);
   BPrint = NewButton(QStringLiteral("BPrint"), QStringLiteral("&Print"), PanelTop);

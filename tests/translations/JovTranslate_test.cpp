@@ -17,6 +17,7 @@
 
 #include "Classes.h"
 #include "Forms.h"
+#include "JovCustomShapeEditor.h"
 #include "JovConst.h"
 #include "JovProcs.h"
 
@@ -233,4 +234,20 @@ TEST(JovTranslate, AnEmbeddedFormGrowsToItsTranslationWithinItsParent) {
   EXPECT_GT(page.width(), before);
   EXPECT_LE(page.x() + page.width(), holder->width());
   EXPECT_GE(page.width(), std::min(box->sizeHint().width(), holder->width() - page.x()));
+}
+
+// A host that takes the shape editor's tabs after it was translated itself (the series
+// marks' page does so when it is first filled) still gets them translated.
+TEST(JovTranslate, ShapeEditorTabsTakenByATranslatedHost) {
+  TableScope scope({QStringLiteral("STYLE=Estilo"), QStringLiteral("FORMAT=Formato"), QStringLiteral("TEXT=Texto"),
+                    QStringLiteral("GRADIENT=Degradado"), QStringLiteral("SHADOW=Sombra")});
+  TForm form(nullptr);
+  auto* tabs = new QTabWidget(&form);
+  tabs->addTab(new QWidget, QStringLiteral("Style"));
+  ApplyTranslationHook(&form);
+  ASSERT_EQ(tabs->tabText(0), QStringLiteral("Estilo"));
+  InsertShapeEditorTabs(tabs, nullptr);
+  QStringList texts;
+  for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+  EXPECT_EQ(texts, (QStringList{"Estilo", "Formato", "Texto", "Degradado", "Sombra"}));
 }

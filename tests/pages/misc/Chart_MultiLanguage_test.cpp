@@ -124,6 +124,78 @@ TEST_F(ChartMultiLanguageTest, ShownAgainTheComboSaysEnglishAndTheLanguageStays)
   EXPECT_EQ(SliceLabels().at(0), QStringLiteral("Coches"));
 }
 
+namespace {
+
+// The languages of other scripts as the page offers them, with texts copied from their
+// tables and messages.
+struct ScriptCase {
+  const char* Caption;
+  bool HotKeyAtEnd;
+  const char* Label;   // "&Choose a Language:" translated
+  const char* Button;  // MsgEditChart
+  const char* Car;     // MsgSampleCars
+  const char* Close;   // CLOSE=
+};
+const ScriptCase ScriptCases[] = {
+    {"Japanese", true, "言語を選択してください(&C):", "グラフの編集(&D)...", "自動車", "閉じる"},
+    {"Chinese Simp.", true, "选择语言(&C):", "编辑图表(&D)...", "汽车", "关闭"},
+    {"Chinese Trad.", true, "選擇語言(&C):", "編輯圖表(&D)...", "汽車", "關閉"},
+    {"Arabic", false, "اختر لغة:", "&تحرير المخطط...", "سيارات", "إغلاق"},
+    {"Hebrew", false, "בחר שפה:", "&עריכת תרשים...", "מכוניות", "סגור"},
+};
+
+}  // namespace
+
+// Each language of another script is offered under its caption and switches the flags, the
+// label (with the English hot key at its end in Chinese and Japanese), the button, the
+// slices and the chart editor.
+TEST_F(ChartMultiLanguageTest, ScriptLanguagesReachLabelButtonSlicesAndEditor) {
+  ASSERT_NE(Open(QStringLiteral("Multi-Language")), nullptr);
+  auto* combo = Control<QComboBox>("ComboBox1");
+  for (const ScriptCase& c : ScriptCases) {
+    SCOPED_TRACE(c.Caption);
+    const int index = IndexOf(c.Caption);
+    ASSERT_GT(index, 0);
+    EXPECT_TRUE(combo->model()->flags(combo->model()->index(index, 0)) & Qt::ItemIsEnabled);
+    Choose(combo, index);
+    EXPECT_EQ(combo->currentText(), QString::fromLatin1(c.Caption));
+    EXPECT_EQ(LanguageHotKeyAtEnd, c.HotKeyAtEnd);
+    EXPECT_EQ(LanguageCanUpperCase, !c.HotKeyAtEnd);
+    EXPECT_EQ(Control<QLabel>("Label1")->text(), QString::fromUtf8(c.Label));
+    EXPECT_EQ(Control<QPushButton>("Button1")->text(), QString::fromUtf8(c.Button));
+    EXPECT_EQ(SliceLabels().value(0), QString::fromUtf8(c.Car));
+    const QStringList texts = EditorTexts();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(c.Close))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("Close")));
+  }
+}
+
+// Japanese straight after Spanish: the label is translated from its English caption again,
+// so it shows the Japanese text, the hot key "(&C)" and the colon.
+TEST_F(ChartMultiLanguageTest, JapaneseAfterSpanishTranslatesTheLabelFromEnglish) {
+  ASSERT_NE(Open(QStringLiteral("Multi-Language")), nullptr);
+  auto* combo = Control<QComboBox>("ComboBox1");
+  Choose(combo, IndexOf("Spanish"));
+  ASSERT_EQ(Control<QLabel>("Label1")->text(), QStringLiteral("&Escoja un idioma:"));
+  // The one item that starts with a J, reached in one step.
+  QTest::keyClick(combo, Qt::Key_J);
+  ASSERT_EQ(combo->currentText(), QStringLiteral("Japanese"));
+  EXPECT_EQ(Control<QLabel>("Label1")->text(), QStringLiteral("言語を選択してください(&C):"));
+  EXPECT_TRUE(LanguageHotKeyAtEnd);
+  EXPECT_FALSE(LanguageCanUpperCase);
+  // Qt reads the hot key at the end as the label's Alt+C.
+  EXPECT_EQ(QKeySequence::mnemonic(Control<QLabel>("Label1")->text()), QKeySequence(Qt::ALT | Qt::Key_C));
+}
+
+// With every language's texts there, no item of the combo box is greyed.
+TEST_F(ChartMultiLanguageTest, EveryLanguageCanBeChosen) {
+  ASSERT_NE(Open(QStringLiteral("Multi-Language")), nullptr);
+  auto* combo = Control<QComboBox>("ComboBox1");
+  ASSERT_EQ(combo->count(), 24);
+  for (int i = 0; i < combo->count(); ++i)
+    EXPECT_TRUE(combo->model()->flags(combo->model()->index(i, 0)) & Qt::ItemIsEnabled) << combo->itemText(i).toStdString();
+}
+
 // Not a check: grabs the chart editor's tabs, the export dialog and the gallery in English and
 // other languages into $PLOTVANE_LOOK_DIR (default /tmp/look), to look at them.
 //   test_pages --gtest_also_run_disabled_tests --gtest_filter=*DISABLED_Look*
@@ -131,12 +203,14 @@ TEST_F(ChartMultiLanguageTest, DISABLED_LookAtTheEditorsInOtherLanguages) {
   ASSERT_NE(Open(QStringLiteral("Multi-Language")), nullptr);
   const QString dir = qEnvironmentVariable("PLOTVANE_LOOK_DIR", QStringLiteral("/tmp/look"));
   QDir().mkpath(dir);
-  for (const char* language : {"English", "German", "French", "Portuguese", "Spanish", "Polish", "Hungarian", "Russian"}) {
+  for (const char* language : {"English", "German", "French", "Portuguese", "Spanish", "Polish", "Hungarian", "Russian",
+                               "Japanese", "Chinese Simp.", "Chinese Trad.", "Arabic", "Hebrew"}) {
     const int index = IndexOf(language);
     if (index < 0 || !(Control<QComboBox>("ComboBox1")->model()->flags(
                            Control<QComboBox>("ComboBox1")->model()->index(index, 0)) & Qt::ItemIsEnabled))
       continue;
     Choose(Control<QComboBox>("ComboBox1"), index);
+    QTest::qWait(50);  // the panel lays its longer texts out
     const QString prefix = dir + QLatin1Char('/') + QString::fromLatin1(language);
     Page->grab().save(prefix + QStringLiteral("_page.png"));
     int shot = 0;
@@ -148,6 +222,14 @@ TEST_F(ChartMultiLanguageTest, DISABLED_LookAtTheEditorsInOtherLanguages) {
           e->MainPage->setCurrentIndex(i);
           QTest::qWait(20);
           Dialog->grab().save(QStringLiteral("%1_editor%2.png").arg(prefix).arg(i));
+          // The pages of the tab's own tab sheets too (the chart's and the series' pages).
+          QTabWidget* inner = e->MainPage->currentWidget()->findChild<QTabWidget*>();
+          for (int k = 1; inner && k < inner->count(); ++k) {
+            inner->setCurrentIndex(k);
+            QTest::qWait(20);
+            Dialog->grab().save(QStringLiteral("%1_editor%2_%3.png").arg(prefix).arg(i).arg(k));
+          }
+          if (inner) inner->setCurrentIndex(0);
         }
       } else {
         Dialog->grab().save(QStringLiteral("%1_dialog%2.png").arg(prefix).arg(shot++));

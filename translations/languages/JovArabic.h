@@ -1,0 +1,6 @@
+// The Arabic texts of the library.
+#pragma once
+
+#include "JovLanguage.h"
+
+PLOTVANE_DECLARE_LANGUAGE(Arabic)
