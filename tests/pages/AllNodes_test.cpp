@@ -134,12 +134,11 @@ QString Describe(QObject* Object) {
   return text;
 }
 
-// Windows of their own; a popup that a control keeps (a combo box's list) has the control
-// as parent and goes with it.
+// Windows of their own. A popup that a control keeps (a combo box's list, a menu bar's
+// drop-downs) has the control as parent and goes with it; one left behind by a page is
+// still found by the watch over what the page made.
 QSet<QWidget*> TopLevelWindows() {
   QSet<QWidget*> result;
-  // A menu bar's drop-downs and a combo box's list are top-level popups while their
-  // control lives; one left behind by a page is still found by the watch over what it made.
   for (QWidget* w : QApplication::topLevelWidgets())
     if (!w->parentWidget()) result.insert(w);
   return result;
