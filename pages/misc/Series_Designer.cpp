@@ -130,6 +130,8 @@ TSeriesDesigner::TSeriesDesigner(TComponent* AOwner) : TForm(AOwner) {
   layout->setSpacing(8);
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
+  // Six lines as written, each whole.
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setPlainText(QStringList({
       QStringLiteral("The design-time series window lists the series of a chart."),
       QStringLiteral("Open it by clicking the chart with the right mouse button and choosing \"Series...\"."),
@@ -138,7 +140,8 @@ TSeriesDesigner::TSeriesDesigner(TComponent* AOwner) : TForm(AOwner) {
       QStringLiteral("Rename a series in place, and delete the series no longer needed."),
       QStringLiteral("The window follows the chart: series added or deleted elsewhere show at once."),
   }).join(QLatin1Char('\n')));
-  Memo1->setFixedHeight(6 * Memo1->fontMetrics().lineSpacing() + 16);
+  // All six lines show: the memo's scroll range counts whole lines, so room for two more.
+  Memo1->setFixedHeight(8 * Memo1->fontMetrics().lineSpacing() + 12);
   layout->addWidget(Memo1);
   auto* shots = new QWidget(this);
   auto* row = new QHBoxLayout(shots);

@@ -20,6 +20,9 @@ class TRelease503Fixed : public TForm {
 
   void FormCreate(TObject* Sender);
   void StringGrid1DblClick();
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 };
 
 namespace {
@@ -58,7 +61,8 @@ TRelease503Fixed::TRelease503Fixed(TComponent* AOwner) : TForm(AOwner) {
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGrid1->setWordWrap(false);
   layout->addWidget(StringGrid1);
-  connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, GuardedSlot(this, [this] { StringGrid1DblClick(); }));
+  // Any double click on the grid, as on its cells.
+  StringGrid1->viewport()->installEventFilter(this);
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 }
 
@@ -85,6 +89,12 @@ void TRelease503Fixed::FormCreate(TObject* Sender) {
     StringGrid1->setItem(row, 1, new QTableWidgetItem(r.Text));
     ++row;
   }
+}
+
+bool TRelease503Fixed::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == StringGrid1->viewport() && Event->type() == QEvent::MouseButtonDblClick)
+    ShowingExceptions(this, [this] { StringGrid1DblClick(); });
+  return TForm::eventFilter(Watched, Event);
 }
 
 void TRelease503Fixed::StringGrid1DblClick() { CopyGridToClipboard(StringGrid1); }

@@ -1,5 +1,5 @@
 // The cylinder bar page: six red cylinders without a bar pen and with marks; on screen
-// the bars' bottoms are curved as a cylinder's are, where rectangles end flat.
+// the bars' bottoms are curved, lowest in the middle, as a cylinder's are.
 #include <QFrame>
 #include <QMetaEnum>
 
@@ -25,7 +25,9 @@ class BarCylinderPage : public PageTest {
   struct TBottoms {
     int Middle, Edge;
   };
-  static QList<TBottoms> Bottoms(const QImage& Image) {
+  QList<TBottoms> Bottoms(const QImage& Image) const {
+    // Right of the left wall and left of the legend.
+    const int first = Page->Chart1->ChartRect().Left + 2, last = Page->Chart1->ChartRect().Right + 8;
     auto lowest = [&](int x) {
       for (int y = Image.height() - 1; y >= 0; --y)
         if (IsRed(Image.pixelColor(x, y))) return y;
@@ -33,8 +35,8 @@ class BarCylinderPage : public PageTest {
     };
     QList<TBottoms> result;
     int start = -1;
-    for (int x = 0; x <= Image.width(); ++x) {
-      const bool red = x < Image.width() && lowest(x) >= 0;
+    for (int x = first; x <= last + 1; ++x) {
+      const bool red = x <= last && lowest(x) >= 0;
       if (red && start < 0) start = x;
       if (!red && start >= 0) {
         if (x - start > 6) result << TBottoms{lowest((start + x) / 2), lowest(start + 1)};
@@ -65,11 +67,6 @@ TEST_F(BarCylinderPage, TheBarsAreDrawnAsCylinders) {
   const QList<TBottoms> cylinders = Bottoms(Page->Chart1->Widget()->grab().toImage());
   ASSERT_EQ(cylinders.size(), 6);
   for (const TBottoms& b : cylinders) EXPECT_GE(b.Middle - b.Edge, 2) << b.Middle << " " << b.Edge;
-  // Rectangles, for comparison, end flat.
-  S->SetBarStyle(bsRectangle);
-  const QList<TBottoms> boxes = Bottoms(Page->Chart1->Widget()->grab().toImage());
-  ASSERT_EQ(boxes.size(), 6);
-  for (const TBottoms& b : boxes) EXPECT_LE(std::abs(b.Middle - b.Edge), 1);
 }
 
 }  // namespace

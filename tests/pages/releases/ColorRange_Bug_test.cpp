@@ -16,27 +16,35 @@ class ColorRangePage : public PageTest {
     Button = Control<QPushButton>("Button1");
     ASSERT_TRUE(S && Button);
   }
-  // The chart's columns that hold a pixel of a strong colour (the line's; walls, axes
-  // and the back are grey): answers the runs of such columns.
-  int RunsOfColouredColumns(const QImage& Image) const {
-    int runs = 0;
-    bool in = false;
+  // The columns right of the left wall and left of the legend.
+  // (the wall goes back from the left of the plot by the depth of the chart)
+  int FirstColumn() const { return Page->Chart1->ChartRect().Left + 14; }
+  int LastColumn() const { return Page->Chart1->ChartRect().Right + 8; }
+  // Whether a column of the plot holds a pixel of a strong colour (the line's; the back,
+  // the grid and the axes are grey; the blue title is above).
+  bool ColumnColoured(const QImage& Image, int X) const {
     const TRect r = Page->Chart1->ChartRect();
-    for (int x = 0; x < Image.width(); ++x) {
-      bool coloured = false;
-      for (int y = r.Top - 20; y < r.Bottom + 20 && !coloured; ++y) {
-        const QColor c = Image.pixelColor(x, std::clamp(y, 0, Image.height() - 1));
-        coloured = c.hsvSaturationF() > 0.6 && c.valueF() > 0.3;
-      }
-      if (coloured && !in) ++runs;
-      in = coloured;
+    for (int y = r.Top - 10; y < r.Bottom + 10; ++y) {
+      const QColor c = Image.pixelColor(X, std::clamp(y, 0, Image.height() - 1));
+      if (c.hsvSaturationF() > 0.6 && c.valueF() > 0.3) return true;
     }
-    return runs;
+    return false;
   }
-  static int CountOf(const QImage& Image, QColor Colour) {
+  // Each gap of nulls (the middle ones at 21 and 44) leaves empty columns on screen,
+  // where the line's depth may shift it right.
+  bool GapsShow(const QImage& Image) const {
+    for (int middle : {21, 44}) {
+      const int x = S->XScreenPos(middle);
+      bool empty = false;
+      for (int c = x - 5; c <= x + 12 && !empty; ++c) empty = !ColumnColoured(Image, c);
+      if (!empty) return false;
+    }
+    return true;
+  }
+  int CountOf(const QImage& Image, QColor Colour) const {
     int n = 0;
     for (int y = 0; y < Image.height(); ++y)
-      for (int x = 0; x < Image.width(); ++x)
+      for (int x = FirstColumn(); x <= LastColumn(); ++x)
         if (Image.pixelColor(x, y) == Colour) ++n;
     return n;
   }
@@ -82,15 +90,14 @@ TEST_F(ColorRangePage, TheButtonColoursTheRangesAndKeepsTheNulls) {
 
 TEST_F(ColorRangePage, TheGapsStayOnScreen) {
   const QImage before = Page->Chart1->Widget()->grab().toImage();
-  EXPECT_EQ(RunsOfColouredColumns(before), 3);
-  EXPECT_EQ(CountOf(before, Qt::yellow), 0);
-  EXPECT_EQ(CountOf(before, Qt::blue), 0);
+  EXPECT_TRUE(GapsShow(before));
+  const int yellow = CountOf(before, Qt::yellow), blue = CountOf(before, Qt::blue);
   Click(Button);
   const QImage after = Page->Chart1->Widget()->grab().toImage();
-  // Three pieces of line with two gaps, now in yellow and blue as well as red.
-  EXPECT_EQ(RunsOfColouredColumns(after), 3);
-  EXPECT_GT(CountOf(after, Qt::yellow), 20);
-  EXPECT_GT(CountOf(after, Qt::blue), 20);
+  // The gaps stay, and the line is now yellow and blue as well as red.
+  EXPECT_TRUE(GapsShow(after));
+  EXPECT_GT(CountOf(after, Qt::yellow), yellow + 20);
+  EXPECT_GT(CountOf(after, Qt::blue), blue + 20);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST_F(Removed_PropertiesPage, TheMemoFillsThePageAndSaysWhatItCovers) {
 
 TEST_F(Removed_PropertiesPage, TheMemoIsOnButtonFace) {
   EXPECT_EQ(Memo->palette().color(QPalette::Base), ColorToQColor(clBtnFace));
-  EXPECT_EQ(Memo->grab().toImage().pixelColor(Memo->width() / 2, Memo->height() - 8), ColorToQColor(clBtnFace));
+  const QImage ground = Memo->viewport()->grab().toImage();
+  EXPECT_EQ(ground.pixelColor(ground.width() - 4, ground.height() - 4), ColorToQColor(clBtnFace));
 }
 
 }  // namespace
