@@ -107,17 +107,19 @@ TWelcomeAllForm::TWelcomeAllForm(TComponent* AOwner) : TForm(AOwner) {
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QFont tahoma(QStringLiteral("Tahoma"));
-  tahoma.setPointSize(9);
+  tahoma.setPointSize(8);
   tahoma.setBold(true);
   Memo1->setFont(tahoma);
+  // Three lines as written, each whole.
+  Memo1->setLineWrapMode(QTextEdit::NoWrap);
   QPalette memo = Memo1->palette();
   memo.setColor(QPalette::Base, ColorToQColor(TColor(14811135)));
   memo.setColor(QPalette::Text, ColorToQColor(clNavy));
   Memo1->setPalette(memo);
   Memo1->setPlainText(QStringLiteral(
-      "Plotvane Qen 6: the chart library for C++20 and Qt 6 programs\n"
-      "Standard edition: the chart component, the standard series and the editors\n"
-      "Pro edition: every series, function, tool and export, with the full source code"));
+      "Plotvane Qen 6: charts for C++20 and Qt 6 programs\n"
+      "Standard edition: the chart component, its series and editors\n"
+      "Pro edition: all series, functions, tools and exports, with source"));
   Memo1->selectAll();
   Memo1->setAlignment(Qt::AlignHCenter);
   Memo1->moveCursor(QTextCursor::Start);

@@ -46,6 +46,7 @@ void DrawButton(QPainter& P, const QRect& R, const QString& Text, bool Down = fa
   P.setPen(Down ? Qt::white : Qt::black);
   P.drawLine(R.bottomLeft(), R.bottomRight());
   P.drawLine(R.topRight(), R.bottomRight());
+  P.setPen(Qt::black);
   P.drawText(R, Qt::AlignCenter, Text);
 }
 
@@ -104,7 +105,7 @@ QPixmap SeriesWindowShot(int Selected, const QString& Pressed, const QString& Re
   for (int i = 0; i < 4; ++i)
     DrawButton(p, QRect(client.left() + 82, client.top() + 22 * i, 58, 19), buttons[i], buttons[i] == Pressed);
   if (!Renamed.isEmpty()) {
-    const QRect edit(client.left(), client.top() + 80, client.width(), 18);
+    const QRect edit(client.left(), client.top() + 94, client.width(), 18);
     p.fillRect(edit, Qt::white);
     p.setPen(Qt::black);
     p.drawRect(edit);
