@@ -16,9 +16,9 @@ class TBarCylinderForm : public TBaseForm {
 
 TBarCylinderForm::TBarCylinderForm(TComponent* AOwner) : TBaseForm(AOwner) {
   SetExplanation({
-      QStringLiteral("The cylinder style of bar series had a misspelt name in earlier versions; the"),
-      QStringLiteral("style is now found and stored under its corrected name, and forms that stored"),
-      QStringLiteral("the old one still load it as cylinders."),
+      QStringLiteral("The cylinder style of bar series goes by its corrected name, bsCilinder, in the"),
+      QStringLiteral("property list, the chart editor and stored charts, and bars of this style are"),
+      QStringLiteral("drawn as cylinders."),
       QStringLiteral("Example:  Series1->SetBarStyle(bsCilinder);"),
   });
   Panel1->hide();
