@@ -240,7 +240,10 @@ TEST_F(AllNodes, EveryNodeOfBothTreesOpensDrawsOnceAndClosesLeavingNothing) {
       open.append({where, from, watch.Mark()});
     }
   }
-  // The last node of the second tree has no page of its own.
+  // The page of the last node goes when the user picks another: the first node of the
+  // first tree (what that one makes is not looked at).
+  Main->PageControl1->setCurrentWidget(Main->TabSheet1);
+  Main->TreeView1->setCurrentItem(Main->TreeView1->topLevelItem(0));
   checkClosed();
   EXPECT_GT(pages, 0);
   watchdog.Step(QString());
