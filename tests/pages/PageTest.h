@@ -74,15 +74,17 @@ class PageTest : public ::testing::Test {
     if (form) form->grab();
     return form;
   }
+  // The page opened last, whichever way it was opened (fixtures may set Page alone).
+  TForm* Shown() const { return Page ? static_cast<TForm*>(Page.data()) : Form.data(); }
   template <class T>
   T* Control(const char* Name) const {
-    T* c = Form->findChild<T*>(QString::fromLatin1(Name));
+    T* c = Shown()->findChild<T*>(QString::fromLatin1(Name));
     EXPECT_NE(c, nullptr) << Name;
     return c;
   }
   template <class T>
   T* Component(const char* Name) const {
-    T* c = qobject_cast<T*>(Form->FindComponent(QString::fromLatin1(Name)));
+    T* c = qobject_cast<T*>(Shown()->FindComponent(QString::fromLatin1(Name)));
     EXPECT_NE(c, nullptr) << Name;
     return c;
   }

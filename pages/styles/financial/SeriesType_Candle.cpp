@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "Base.h"
+#include "PanelRows.h"
 #include "EditChar.h"
 #include "JovCandle.h"
 #include "JovTools.h"
@@ -85,8 +86,8 @@ TCandleForm::TCandleForm(TComponent* AOwner) : TBaseForm(AOwner) {
   ButtonColor2->setText(QStringLiteral("D&own..."));
   AddControl(ButtonColor2);
   Button1 = AddButton(QStringLiteral("Button1"), QStringLiteral("&Edit..."));
-  // Seven controls: closer together, so that all fit the strip at the browser's size.
-  static_cast<QBoxLayout*>(Panel1->layout())->setSpacing(5);
+  // Seven controls: two rows, so that all fit the strip at the browser's size.
+  ArrangePanelRows(this, {{CheckBox1, CheckBox2, Label1, ComboBox1}, {ButtonColor1, ButtonColor2, Button1}});
   connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
   connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox2Click(); }));
   connect(ComboBox1, &QComboBox::activated, this, GuardedSlot(this, [this] { ComboBox1Change(); }));

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "Base.h"
+#include "PanelRows.h"
 #include "ErrorBar.h"
 #include "JovBrushDlg.h"
 #include "JovPenDlg.h"
@@ -60,7 +61,8 @@ THighLowForm::THighLowForm(TComponent* AOwner) : TBaseForm(AOwner) {
   ButtonPen3 = penButton(QStringLiteral("ButtonPen3"), QStringLiteral("L&ines..."));
   Button1 = AddButton(QStringLiteral("Button1"), QStringLiteral("High &Fill..."));
   Button2 = AddButton(QStringLiteral("Button2"), QStringLiteral("L&ow Fill..."));
-  static_cast<QBoxLayout*>(Panel1->layout())->setSpacing(5);
+  // Two rows, so that all fit the strip at the browser's size.
+  ArrangePanelRows(this, {{ButtonPen1, ButtonPen2, ButtonPen3}, {Button1, Button2}});
   connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, [this] { Button1Click(); }));
   connect(Button2, &QPushButton::clicked, this, GuardedSlot(this, [this] { Button2Click(); }));
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-struct SurfacePage : GLPageTest {
+struct GLSurfacePage : GLPageTest {
   void OpenSurface() {
     ASSERT_TRUE(OpenPath({"Components", "OpenGL", "Surface"}));
     // Still, so that the values stay as the test sets them.
@@ -39,7 +39,7 @@ struct SurfacePage : GLPageTest {
   }
 };
 
-TEST_F(SurfacePage, OpensFromBothTreesAsCreated) {
+TEST_F(GLSurfacePage, OpensFromBothTreesAsCreated) {
   for (const QStringList& path : {QStringList{"Components", "OpenGL", "Surface"}, QStringList{"Miscellaneous", "OpenGL"}}) {
     ASSERT_TRUE(OpenPath(path));
     EXPECT_EQ(QByteArray(Page->metaObject()->className()), "Pages::TOpenGLSurface");
@@ -78,7 +78,7 @@ TEST_F(SurfacePage, OpensFromBothTreesAsCreated) {
 // All four parameters at 1 (each bar at its end): Sample 1 at X 3, Z 0 (x 1, z 0) is
 // e^-4 + e^-1 - e^-2 = 0.25086; Sample 3 at (0, 0) is cos(1 + sin 1 cos^2 1) = 0.31945
 // and at (5, 9) -0.21921.
-TEST_F(SurfacePage, TheFormulasGiveTheirValues) {
+TEST_F(GLSurfacePage, TheFormulasGiveTheirValues) {
   OpenSurface();
   // Home first: a bar already at its end would send no change.
   for (const char* name : {"ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5"}) {
@@ -107,7 +107,7 @@ TEST_F(SurfacePage, TheFormulasGiveTheirValues) {
 }
 
 // C at 0 divides by zero in Sample 1: the surface keeps numbers (the term counts as 0).
-TEST_F(SurfacePage, CAtZeroGivesNoBrokenValues) {
+TEST_F(GLSurfacePage, CAtZeroGivesNoBrokenValues) {
   OpenSurface();
   auto* c = Control<QScrollBar>("ScrollBar4");
   KeyTo(c, Qt::Key_PageUp, 10);
@@ -117,7 +117,7 @@ TEST_F(SurfacePage, CAtZeroGivesNoBrokenValues) {
   EXPECT_TRUE(std::isfinite(Series()->YValues()->MaxValue()));
 }
 
-TEST_F(SurfacePage, CheckBoxesSetTheirProperties) {
+TEST_F(GLSurfacePage, CheckBoxesSetTheirProperties) {
   OpenSurface();
   TSurfaceSeries* s = Series();
   Click(Control<QCheckBox>("CheckBox2"));
@@ -142,7 +142,7 @@ TEST_F(SurfacePage, CheckBoxesSetTheirProperties) {
 
 // 91 is no spot (a cut-off of 180); 0 to 90 that many degrees. Leaving the page gives
 // the other OpenGL charts no spot again.
-TEST_F(SurfacePage, TheSpotTrackBarSetsTheCutOff) {
+TEST_F(GLSurfacePage, TheSpotTrackBarSetsTheCutOff) {
   OpenSurface();
   auto* spot = Control<QSlider>("TrackBar1");
   EXPECT_EQ(spot->minimum(), 0);
@@ -162,7 +162,7 @@ TEST_F(SurfacePage, TheSpotTrackBarSetsTheCutOff) {
 
 // One step moves each bar by its step (A and B by 2, C and D by 6) or turns it back at
 // its end; the chart turns by one degree.
-TEST_F(SurfacePage, AnimationStepsTheParametersAndStops) {
+TEST_F(GLSurfacePage, AnimationStepsTheParametersAndStops) {
   ASSERT_TRUE(OpenPath({"Components", "OpenGL", "Surface"}));
   auto* timer = Component<TTimer>("Timer1");
   auto* a = Control<QScrollBar>("ScrollBar2");
@@ -200,7 +200,7 @@ TEST_F(SurfacePage, AnimationStepsTheParametersAndStops) {
 namespace {
 
 // Created for the search and never shown: no animation starts, and freeing it is clean.
-TEST_F(SurfacePage, APageCreatedForTheSearchStartsNoTimer) {
+TEST_F(GLSurfacePage, APageCreatedForTheSearchStartsNoTimer) {
   TForm* form = CreateFormByName(QStringLiteral("TOpenGLSurface"), nullptr);
   ASSERT_NE(form, nullptr);
   auto* timer = qobject_cast<TTimer*>(form->FindComponent(QStringLiteral("Timer1")));
