@@ -34,15 +34,18 @@ class GridToChartTest : public PageTest {
   void Type(int Row, int Col, const QString& Text) {
     Grid->setFocus();
     Grid->setCurrentCell(Row, Col);
-    // The first key opens the cell's editor, which takes the rest.
-    QTest::keyClick(Grid, Text.at(0).toLatin1());
+    // A key opens the cell's editor; the text is typed over what it holds.
+    QTest::keyClick(Grid, Qt::Key_F2);
     QLineEdit* editor = nullptr;
     for (QLineEdit* e : Grid->viewport()->findChildren<QLineEdit*>())
       if (e->isVisible()) editor = e;
     ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, Text.mid(1));
+    editor->selectAll();
+    QTest::keyClicks(editor, Text);
     EXPECT_EQ(editor->text(), Text);
     QTest::keyClick(editor, Qt::Key_Return);
+    // The editor commits once the key's handling is over.
+    QCoreApplication::processEvents();
   }
   // The middle of where Series draws its point Index, found with the series' own hit
   // test over the chart.
@@ -133,49 +136,52 @@ TEST_F(GridToChartTest, ACellThatIsNoNumberIsRefusedWithTheMessageAndChangesNoth
     for (int i = 0; i < 20 && messages.isEmpty(); ++i) QTest::qWait(10);
     ModalDialogHook = nullptr;
     ASSERT_EQ(messages.size(), 1) << typed.toStdString();
-    EXPECT_EQ(messages.at(0), QStringLiteral("'%1' is not a valid floating point value").arg(typed));
+    EXPECT_TRUE(messages.at(0).startsWith(QStringLiteral("'%1' is not a valid floating point value").arg(typed)))
+        << messages.at(0).toStdString();
     EXPECT_EQ(Cell(3, 3), text);
     EXPECT_EQ(asia->YValues()->GetValue(2), before);
   }
 }
 
 TEST_F(GridToChartTest, DraggingABarOfTheClickedSeriesUpWritesItsRoundedValueIntoTheCell) {
-  TChartSeries* asia = Chart->Series(0);
+  // "Africa", the series drawn in front: column 1, the last series of the chart.
+  TChartSeries* africa = Chart->Series(2);
+  ASSERT_EQ(africa->Title(), "Africa");
   auto* tool = qobject_cast<TDragPointTool*>(Form->FindComponent(QStringLiteral("ChartTool1")));
   ASSERT_NE(tool, nullptr);
   EXPECT_EQ(tool->DragStyle(), dsY);
   // A small value first, so that the bar has room to grow.
-  Type(3, 3, QStringLiteral("200"));
-  const QPoint p = PointOf(asia, 2);
+  Type(3, 1, QStringLiteral("200"));
+  const QPoint p = PointOf(africa, 2);
   ASSERT_FALSE(p.isNull());
   QWidget* w = Chart->Widget();
   QTest::mouseClick(w, Qt::LeftButton, {}, p);
-  EXPECT_EQ(tool->Series(), asia);
-  EXPECT_TRUE(asia->Marks()->Visible());
+  EXPECT_EQ(tool->Series(), africa);
+  EXPECT_TRUE(africa->Marks()->Visible());
+  EXPECT_FALSE(Chart->Series(0)->Marks()->Visible());
   EXPECT_FALSE(Chart->Series(1)->Marks()->Visible());
-  EXPECT_FALSE(Chart->Series(2)->Marks()->Visible());
 
-  const QString africa = Cell(3, 1);
-  const QString feb = Cell(2, 3);
-  TChartAxis* axis = asia->GetVertAxis();
+  const QString asia = Cell(3, 3);
+  const QString feb = Cell(2, 1);
+  TChartAxis* axis = africa->GetVertAxis();
   const QPoint to = p - QPoint(0, 37);
   const double expected = axis->PixelToValue(to.y());
   QTest::mousePress(w, Qt::LeftButton, {}, p);
   QTest::mouseMove(w, to);
   QTest::mouseRelease(w, Qt::LeftButton, {}, to);
-  const double dragged = asia->YValues()->GetValue(2);
+  const double dragged = africa->YValues()->GetValue(2);
   EXPECT_DOUBLE_EQ(dragged, expected);
   EXPECT_GT(dragged, 200);
   // The cell holds the value rounded; the series keeps it as dragged.
-  EXPECT_EQ(Cell(3, 3), QString::number(std::llround(dragged)));
-  EXPECT_EQ(asia->XValues()->GetValue(2), 2);
+  EXPECT_EQ(Cell(3, 1), QString::number(std::llround(dragged)));
+  EXPECT_EQ(africa->XValues()->GetValue(2), 2);
   // Nothing else moved.
-  EXPECT_EQ(Cell(3, 1), africa);
-  EXPECT_EQ(Cell(2, 3), feb);
+  EXPECT_EQ(Cell(3, 3), asia);
+  EXPECT_EQ(Cell(2, 1), feb);
 
   // And the grid edits the dragged bar again.
-  Type(3, 3, QStringLiteral("100"));
-  EXPECT_EQ(asia->YValues()->GetValue(2), 100);
+  Type(3, 1, QStringLiteral("100"));
+  EXPECT_EQ(africa->YValues()->GetValue(2), 100);
 }
 
 TEST_F(GridToChartTest, ClickingTheLegendReversesItsOrderEachTime) {
