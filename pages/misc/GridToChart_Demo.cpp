@@ -1,6 +1,8 @@
 // The grid to chart page: a string grid turned into bar series by GridToChart, and grid
 // and chart kept in step both ways: a cell typed changes its bar, a bar dragged changes
 // its cell.
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -209,8 +211,14 @@ void TGridToChartDemo::FormCreate(TObject* Sender) {
   for (int c = 1; c <= 3; ++c) put(0, c, titles.at(c - 1));
   for (int r = 1; r <= 12; ++r)
     for (int c = 1; c <= 3; ++c) put(r, c, IntToStr(Random(1000)));
-  // The grid is as wide as its columns.
-  StringGrid1->setFixedWidth(4 * 40 + 2 * StringGrid1->frameWidth() + StringGrid1->verticalScrollBar()->sizeHint().width());
+  // Columns of 40 pixels, wider where a title needs it; the grid as wide as its columns.
+  int width = 2 * StringGrid1->frameWidth() + StringGrid1->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < StringGrid1->columnCount(); ++c) {
+    StringGrid1->resizeColumnToContents(c);
+    StringGrid1->setColumnWidth(c, std::max(40, StringGrid1->columnWidth(c)));
+    width += StringGrid1->columnWidth(c);
+  }
+  StringGrid1->setFixedWidth(width);
 
   GridToChart(StringGrid1, Chart1);
   if (Chart1->SeriesCount() > 0)
