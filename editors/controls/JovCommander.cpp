@@ -3,6 +3,8 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 #include <cmath>
 
 #include "EditChar.h"
@@ -22,6 +24,22 @@ constexpr int StartPos = 4;
 constexpr int Thickness = 33;
 
 bool IsSeparator(const QWidget* W) { return W->property("JovSeparator").toBool(); }
+
+// The status label: it keeps its whole text but draws what fits its width, shortened
+// with an ellipsis, so that a long text ends inside the bar.
+class TStatusLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override {
+    Q_UNUSED(Event)
+    QPainter painter(this);
+    const QRect r = contentsRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, r.width());
+    style()->drawItemText(&painter, r, int(alignment()), palette(), isEnabled(), shown, foregroundRole());
+  }
+};
 
 // Angles of the view stay within 0..360.
 int WrapAngle(int Angle) {
@@ -171,7 +189,7 @@ QFrame* TCustomJovCommander::CreateSeparator(int Pos) {
 }
 
 QLabel* TCustomJovCommander::CreateLabel(int Pos, TColor Color) {
-  auto* l = new QLabel(this);
+  auto* l = new TStatusLabel(this);
   QFont f(DefaultFontName);
   f.setPointSize(DefaultFontSize);
   l->setFont(f);
@@ -219,6 +237,7 @@ void TCustomJovCommander::Relayout() {
       pos += ButtonStep;
     }
   }
+  FitLabels();
 }
 
 void TCustomJovCommander::Repack() {
@@ -231,6 +250,7 @@ void TCustomJovCommander::Repack() {
       w->move(pos, w->y());
     pos += IsSeparator(w) ? SeparatorStep : ButtonStep;
   }
+  FitLabels();
 }
 
 void TCustomJovCommander::EnableButtons(bool Enable) {
@@ -263,8 +283,18 @@ bool TCustomJovCommander::eventFilter(QObject* Watched, QEvent* Event) {
   return QFrame::eventFilter(Watched, Event);
 }
 
+void TCustomJovCommander::FitLabels() {
+  const int right = contentsRect().right() - 1;
+  for (QWidget* w : FControls)
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      const int room = std::max(0, right - l->x());
+      l->resize(std::min(l->sizeHint().width(), room), l->sizeHint().height());
+    }
+}
+
 void TCustomJovCommander::resizeEvent(QResizeEvent* Event) {
   QFrame::resizeEvent(Event);
+  FitLabels();
   // Separators span the bar's thickness.
   for (QWidget* w : FControls)
     if (IsSeparator(w)) {
@@ -517,7 +547,7 @@ void TJovCommander::ShowLabel(QString Text) {
     return;
   }
   FLabel->setText(Text);
-  FLabel->adjustSize();
+  FitLabels();
   FLabel->show();
   FLabel->repaint();
 }

@@ -86,6 +86,9 @@ class TCustomJovCommander : public QFrame, public IJovEventListener {
   void SetControlsOrder(const QList<QWidget*>& Order);
   // The visible controls side by side from 0, hidden ones keep their places.
   void Repack();
+  // Each label as wide as its text but ending inside the bar; what does not fit is
+  // drawn shortened.
+  void FitLabels();
 
   // ---- Virtual operations, in slot order ----
   virtual void StartModeDrag(int X, int Y) { Q_UNUSED(X) Q_UNUSED(Y) }

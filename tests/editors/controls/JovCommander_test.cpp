@@ -426,6 +426,42 @@ TEST(Commander, APanelThatIsNoAxisPanelHasNoDepthEditOrSave) {
   delete commander;
 }
 
+// The rightmost column of the bar that holds status text (navy, blue well above red);
+// -1 when none.
+int RightmostTextColumn(QWidget* Bar) {
+  const QImage img = Bar->grab().toImage();
+  for (int x = img.width() - 1; x >= 0; --x)
+    for (int y = 0; y < img.height(); ++y) {
+      const QColor c = img.pixelColor(x, y);
+      if (c.blue() - c.red() > 60 && c.blue() - c.green() > 60) return x;
+    }
+  return -1;
+}
+
+TEST_F(CommanderTest, ALongStatusTextEndsInsideTheBarAndShowsWholeWhenThereIsRoom) {
+  // The label stands at 306 of a 400-pixel bar: this text needs far more than 90 pixels.
+  const QString text = "Drag Left button to Zoom, Right button to Scroll";
+  ClickOn(Commander->ButtonNormal());
+  QLabel* label = Commander->Label();
+  EXPECT_EQ(label->text(), text);  // the text itself stays whole
+  const QRect inside = Commander->contentsRect();
+  EXPECT_EQ(label->x(), 306);
+  EXPECT_LE(label->geometry().right(), inside.right());
+  EXPECT_LT(label->width(), label->fontMetrics().horizontalAdvance(text));
+  const int last = RightmostTextColumn(Commander);
+  EXPECT_GT(last, 306);                  // something is drawn
+  EXPECT_LE(last, inside.right() - 1);  // and it stops before the bar's edge
+
+  // A wider bar has room: the label takes the whole text's width.
+  Commander->resize(900, 33);
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text));
+  EXPECT_GT(RightmostTextColumn(Commander), 400);
+  // Narrow again: shortened again.
+  Commander->resize(400, 33);
+  EXPECT_LE(label->geometry().right(), Commander->contentsRect().right());
+  EXPECT_LE(RightmostTextColumn(Commander), Commander->contentsRect().right() - 1);
+}
+
 // ---- Pies ----
 
 class CommanderPieTest : public CommanderTest {
