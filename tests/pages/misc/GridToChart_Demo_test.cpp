@@ -1,6 +1,7 @@
 // The grid to chart page: three bar series made from the grid, a typed cell changing its
 // bar, a refused cell, a dragged bar writing its rounded value back into the grid, and
 // the legend reversed by clicks.
+#include <cmath>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -165,12 +166,15 @@ TEST_F(GridToChartTest, DraggingABarOfTheClickedSeriesUpWritesItsRoundedValueInt
   const QString feb = Cell(2, 1);
   TChartAxis* axis = africa->GetVertAxis();
   const QPoint to = p - QPoint(0, 37);
-  const double expected = axis->PixelToValue(to.y());
+  // The bar grows by the dragged distance in axis units: the point keeps its distance
+  // from the mouse from the press on.
+  const double expected = 200 + axis->PixelToValue(to.y()) - axis->PixelToValue(p.y());
   QTest::mousePress(w, Qt::LeftButton, {}, p);
   QTest::mouseMove(w, to);
   QTest::mouseRelease(w, Qt::LeftButton, {}, to);
   const double dragged = africa->YValues()->GetValue(2);
-  EXPECT_DOUBLE_EQ(dragged, expected);
+  // Within a pixel: the point's own place on screen is a whole pixel.
+  EXPECT_NEAR(dragged, expected, std::abs(axis->PixelToValue(0) - axis->PixelToValue(1)));
   EXPECT_GT(dragged, 200);
   // The cell holds the value rounded; the series keeps it as dragged.
   EXPECT_EQ(Cell(3, 1), QString::number(std::llround(dragged)));
