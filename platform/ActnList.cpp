@@ -1,5 +1,6 @@
 #include "ActnList.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
@@ -118,4 +119,25 @@ bool TCustomAction::Update() {
     SetEnabled(false);
   }
   return true;
+}
+
+void LinkAction(QAbstractButton* Control, TCustomAction* Action) {
+  if (!Control || !Action) return;
+  QAction* action = Action->Action();
+  // The action looks for its target in the windows of the controls it is added to.
+  Control->addAction(action);
+  auto show = [Control, action] {
+    Control->setText(action->text());
+    Control->setToolTip(action->toolTip());
+    Control->setStatusTip(action->statusTip());
+    Control->setEnabled(action->isEnabled());
+    if (Control->isCheckable()) Control->setChecked(action->isChecked());
+  };
+  show();
+  QObject::connect(action, &QAction::changed, Control, show);
+  // The control's own toggle gives way to the state the action reports.
+  QObject::connect(Control, &QAbstractButton::clicked, action, [action, show] {
+    action->trigger();
+    show();
+  });
 }

@@ -11,6 +11,7 @@
 
 #include "Classes.h"
 
+class QAbstractButton;
 class QAction;
 class QWidget;
 
@@ -65,3 +66,8 @@ class TCustomAction : public TComponent {
   QString FHint;
   QPointer<QWidget> FTriggeredFrom;
 };
+
+// Binds a button or check box to an action, as its Action property does: the control
+// shows the action's caption, hint, enabled and (a check box) checked state as they
+// change, and a click runs the action in the control's window.
+void LinkAction(QAbstractButton* Control, TCustomAction* Action);
