@@ -19,78 +19,62 @@ constexpr int MemoHeight = 73;
 constexpr int PanelHeight = 41;
 }  // namespace
 
-TBaseForm::TBaseForm(TComponent* AOwner) : TForm(AOwner) {
-  resize(487, 364);
-  QPalette face = palette();
+TPageFrame BuildPageFrame(TForm* Form, TColor MemoColor) {
+  Form->resize(487, 364);
+  QPalette face = Form->palette();
   face.setColor(QPalette::Window, ColorToQColor(clBtnFace));
-  setPalette(face);
-  setAutoFillBackground(true);
+  Form->setPalette(face);
+  Form->setAutoFillBackground(true);
 
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(Form);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  BaseSplitter1 = new QSplitter(Qt::Vertical, this);
-  BaseSplitter1->setObjectName(QStringLiteral("BaseSplitter1"));
-  BaseSplitter1->setHandleWidth(2);
-  BaseSplitter1->setOpaqueResize(true);
-  BaseSplitter1->setChildrenCollapsible(false);
-  layout->addWidget(BaseSplitter1);
+  TPageFrame f{};
+  f.Splitter = new QSplitter(Qt::Vertical, Form);
+  f.Splitter->setObjectName(QStringLiteral("BaseSplitter1"));
+  f.Splitter->setHandleWidth(2);
+  f.Splitter->setOpaqueResize(true);
+  f.Splitter->setChildrenCollapsible(false);
+  layout->addWidget(f.Splitter);
 
-  Memo1 = new QPlainTextEdit(BaseSplitter1);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setReadOnly(true);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setMinimumHeight(24);
-  QPalette memo = Memo1->palette();
-  memo.setColor(QPalette::Base, ColorToQColor(TColor(0xD2FFFF)));
-  Memo1->setPalette(memo);
+  f.Memo = new QPlainTextEdit(f.Splitter);
+  f.Memo->setObjectName(QStringLiteral("Memo1"));
+  f.Memo->setReadOnly(true);
+  f.Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  f.Memo->setMinimumHeight(24);
+  QPalette memo = f.Memo->palette();
+  memo.setColor(QPalette::Base, ColorToQColor(MemoColor));
+  f.Memo->setPalette(memo);
 
   // Below the splitter: the control strip on top of the chart.
-  auto* lower = new QWidget(BaseSplitter1);
-  auto* lowerLayout = new QVBoxLayout(lower);
-  lowerLayout->setContentsMargins(0, 0, 0, 0);
-  lowerLayout->setSpacing(0);
+  auto* lower = new QWidget(f.Splitter);
+  f.Lower = new QVBoxLayout(lower);
+  f.Lower->setContentsMargins(0, 0, 0, 0);
+  f.Lower->setSpacing(0);
 
-  Panel1 = new QFrame(lower);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFixedHeight(PanelHeight);
-  Panel1->setFrameShape(QFrame::Panel);
-  Panel1->setFrameShadow(QFrame::Raised);
-  auto* strip = new QHBoxLayout(Panel1);
+  f.Strip = new QFrame(lower);
+  f.Strip->setObjectName(QStringLiteral("Panel1"));
+  f.Strip->setFixedHeight(PanelHeight);
+  f.Strip->setFrameShape(QFrame::Panel);
+  f.Strip->setFrameShadow(QFrame::Raised);
+  auto* strip = new QHBoxLayout(f.Strip);
   strip->setContentsMargins(8, 2, 8, 2);
   strip->setSpacing(10);
   strip->addStretch(1);
-  lowerLayout->addWidget(Panel1);
+  f.Lower->addWidget(f.Strip);
+  return f;
+}
 
-  Chart1 = new TChart(Self());
-  Chart1->SetName(QStringLiteral("Chart1"));
-  Chart1->SetParentWidget(lower);
-  Chart1->Widget()->setObjectName(QStringLiteral("Chart1"));
-  Chart1->Title()->Text()->SetText(QStringLiteral("TChart"));
-  Chart1->SetChart3DPercent(50);
-  lowerLayout->addWidget(Chart1->Widget(), 1);
-
-  BaseSplitter1->setStretchFactor(0, 0);
-  BaseSplitter1->setStretchFactor(1, 1);
-  BaseSplitter1->setSizes({MemoHeight, height() - MemoHeight});
+void FinishPageFrame(TForm* Form, const TPageFrame& Frame) {
+  Frame.Splitter->setStretchFactor(0, 0);
+  Frame.Splitter->setStretchFactor(1, 1);
+  Frame.Splitter->setSizes({MemoHeight, Form->height() - MemoHeight});
   // A read-only memo takes double clicks on its viewport.
-  Memo1->viewport()->installEventFilter(this);
+  Frame.Memo->viewport()->installEventFilter(Form);
 }
 
-bool TBaseForm::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == Memo1->viewport() && Event->type() == QEvent::MouseButtonDblClick) {
-    ShowingExceptions(this, [this] { Memo1DblClick(); });
-    return true;
-  }
-  return TForm::eventFilter(Watched, Event);
-}
-
-void TBaseForm::Memo1DblClick() { ShowChartEditor(Self(), Chart1); }
-
-// The lines are the pieces of paragraphs that the memo wraps at its own width: a line
-// break is kept only where a paragraph starts (after an empty line, or at "Example:").
-void TBaseForm::SetExplanation(const QStringList& Lines) {
+QString JoinExplanation(const QStringList& Lines) {
   QString text;
   bool afterEmpty = false;
   for (const QString& line : Lines) {
@@ -108,41 +92,87 @@ void TBaseForm::SetExplanation(const QStringList& Lines) {
     text += piece;
     afterEmpty = false;
   }
-  Memo1->setPlainText(text);
+  return text;
 }
 
-void TBaseForm::AddControl(QWidget* Control) {
-  auto* strip = static_cast<QHBoxLayout*>(Panel1->layout());
+void AddToStrip(QFrame* Strip, QWidget* Control) {
+  auto* strip = static_cast<QHBoxLayout*>(Strip->layout());
   strip->insertWidget(strip->count() - 1, Control);  // before the closing stretch
 }
 
-QCheckBox* TBaseForm::AddCheckBox(const QString& Name, const QString& Caption, bool Checked) {
-  auto* box = new QCheckBox(Caption, Panel1);
+QCheckBox* AddStripCheckBox(QFrame* Strip, const QString& Name, const QString& Caption, bool Checked) {
+  auto* box = new QCheckBox(Caption, Strip);
   box->setObjectName(Name);
   box->setChecked(Checked);
-  AddControl(box);
+  AddToStrip(Strip, box);
   return box;
 }
 
-QPushButton* TBaseForm::AddButton(const QString& Name, const QString& Caption) {
-  auto* button = new QPushButton(Caption, Panel1);
+QPushButton* AddStripButton(QFrame* Strip, const QString& Name, const QString& Caption) {
+  auto* button = new QPushButton(Caption, Strip);
   button->setObjectName(Name);
-  AddControl(button);
+  AddToStrip(Strip, button);
   return button;
 }
 
-QLabel* TBaseForm::AddLabel(const QString& Name, const QString& Caption, QWidget* Buddy) {
-  auto* label = new QLabel(Caption, Panel1);
+QLabel* AddStripLabel(QFrame* Strip, const QString& Name, const QString& Caption, QWidget* Buddy) {
+  auto* label = new QLabel(Caption, Strip);
   label->setObjectName(Name);
   if (Buddy) label->setBuddy(Buddy);
-  AddControl(label);
+  AddToStrip(Strip, label);
   return label;
 }
 
-QComboBox* TBaseForm::AddComboBox(const QString& Name, const QStringList& Items) {
-  auto* combo = new QComboBox(Panel1);
+QComboBox* AddStripComboBox(QFrame* Strip, const QString& Name, const QStringList& Items) {
+  auto* combo = new QComboBox(Strip);
   combo->setObjectName(Name);
   combo->addItems(Items);
-  AddControl(combo);
+  AddToStrip(Strip, combo);
   return combo;
+}
+
+TBaseForm::TBaseForm(TComponent* AOwner) : TForm(AOwner) {
+  const TPageFrame frame = BuildPageFrame(this, TColor(0xD2FFFF));
+  BaseSplitter1 = frame.Splitter;
+  Memo1 = frame.Memo;
+  Panel1 = frame.Strip;
+
+  Chart1 = new TChart(Self());
+  Chart1->SetName(QStringLiteral("Chart1"));
+  Chart1->SetParentWidget(frame.Strip->parentWidget());
+  Chart1->Widget()->setObjectName(QStringLiteral("Chart1"));
+  Chart1->Title()->Text()->SetText(QStringLiteral("TChart"));
+  Chart1->SetChart3DPercent(50);
+  frame.Lower->addWidget(Chart1->Widget(), 1);
+  FinishPageFrame(this, frame);
+}
+
+bool TBaseForm::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::MouseButtonDblClick && Watched == Memo1->viewport()) {
+    ShowingExceptions(this, [this] { Memo1DblClick(); });
+    return true;
+  }
+  return TForm::eventFilter(Watched, Event);
+}
+
+void TBaseForm::Memo1DblClick() { ShowChartEditor(Self(), Chart1); }
+
+void TBaseForm::SetExplanation(const QStringList& Lines) { Memo1->setPlainText(JoinExplanation(Lines)); }
+
+void TBaseForm::AddControl(QWidget* Control) { AddToStrip(Panel1, Control); }
+
+QCheckBox* TBaseForm::AddCheckBox(const QString& Name, const QString& Caption, bool Checked) {
+  return AddStripCheckBox(Panel1, Name, Caption, Checked);
+}
+
+QPushButton* TBaseForm::AddButton(const QString& Name, const QString& Caption) {
+  return AddStripButton(Panel1, Name, Caption);
+}
+
+QLabel* TBaseForm::AddLabel(const QString& Name, const QString& Caption, QWidget* Buddy) {
+  return AddStripLabel(Panel1, Name, Caption, Buddy);
+}
+
+QComboBox* TBaseForm::AddComboBox(const QString& Name, const QStringList& Items) {
+  return AddStripComboBox(Panel1, Name, Items);
 }

@@ -12,6 +12,28 @@ class QLabel;
 class QPushButton;
 class QPlainTextEdit;
 class QSplitter;
+class QVBoxLayout;
+
+// What the page bases share. The form's splitter with the explanation memo (of the given
+// colour) above and, below it, the control strip; the base adds its chart to Lower.
+struct TPageFrame {
+  QSplitter* Splitter;
+  QPlainTextEdit* Memo;
+  QFrame* Strip;
+  QVBoxLayout* Lower;
+};
+TPageFrame BuildPageFrame(TForm* Form, TColor MemoColor);
+// Gives the memo its first height once the chart is in place.
+void FinishPageFrame(TForm* Form, const TPageFrame& Frame);
+// The lines are the pieces of paragraphs that the memo wraps at its own width: a line
+// break is kept only where a paragraph starts (after an empty line, or at "Example:").
+QString JoinExplanation(const QStringList& Lines);
+// Controls placed on a strip from left to right, named as the page's components.
+void AddToStrip(QFrame* Strip, QWidget* Control);
+QCheckBox* AddStripCheckBox(QFrame* Strip, const QString& Name, const QString& Caption, bool Checked);
+QLabel* AddStripLabel(QFrame* Strip, const QString& Name, const QString& Caption, QWidget* Buddy);
+QPushButton* AddStripButton(QFrame* Strip, const QString& Name, const QString& Caption);
+QComboBox* AddStripComboBox(QFrame* Strip, const QString& Name, const QStringList& Items);
 
 class TBaseForm : public TForm {
   Q_OBJECT

@@ -1,81 +1,30 @@
 // The database pages' base form, built in code like the other pages' base.
 #include "Base_DBChart.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSplitter>
 #include <QVBoxLayout>
 
+#include "Base.h"
 #include "EditChar.h"
 
-namespace {
-constexpr int MemoHeight = 73;
-constexpr int PanelHeight = 41;
-}  // namespace
-
 TBaseDBChart::TBaseDBChart(TComponent* AOwner) : TForm(AOwner) {
-  resize(487, 364);
-  QPalette face = palette();
-  face.setColor(QPalette::Window, ColorToQColor(clBtnFace));
-  setPalette(face);
-  setAutoFillBackground(true);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-
-  BaseSplitter1 = new QSplitter(Qt::Vertical, this);
-  BaseSplitter1->setObjectName(QStringLiteral("BaseSplitter1"));
-  BaseSplitter1->setHandleWidth(2);
-  BaseSplitter1->setOpaqueResize(true);
-  BaseSplitter1->setChildrenCollapsible(false);
-  layout->addWidget(BaseSplitter1);
-
-  Memo1 = new QPlainTextEdit(BaseSplitter1);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setReadOnly(true);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setMinimumHeight(24);
-  QPalette memo = Memo1->palette();
-  memo.setColor(QPalette::Base, ColorToQColor(clBtnFace));
-  Memo1->setPalette(memo);
-
-  auto* lower = new QWidget(BaseSplitter1);
-  auto* lowerLayout = new QVBoxLayout(lower);
-  lowerLayout->setContentsMargins(0, 0, 0, 0);
-  lowerLayout->setSpacing(0);
-
-  Panel1 = new QFrame(lower);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFixedHeight(PanelHeight);
-  Panel1->setFrameShape(QFrame::Panel);
-  Panel1->setFrameShadow(QFrame::Raised);
-  auto* strip = new QHBoxLayout(Panel1);
-  strip->setContentsMargins(8, 2, 8, 2);
-  strip->setSpacing(10);
-  strip->addStretch(1);
-  lowerLayout->addWidget(Panel1);
+  const TPageFrame frame = BuildPageFrame(this, clBtnFace);
+  BaseSplitter1 = frame.Splitter;
+  Memo1 = frame.Memo;
+  Panel1 = frame.Strip;
 
   DBChart1 = new TDBChart(Self());
   DBChart1->SetName(QStringLiteral("DBChart1"));
-  DBChart1->SetParentWidget(lower);
+  DBChart1->SetParentWidget(frame.Strip->parentWidget());
   DBChart1->Widget()->setObjectName(QStringLiteral("DBChart1"));
   DBChart1->Title()->Text()->SetText(QStringLiteral("TDBChart"));
-  lowerLayout->addWidget(DBChart1->Widget(), 1);
-
-  BaseSplitter1->setStretchFactor(0, 0);
-  BaseSplitter1->setStretchFactor(1, 1);
-  BaseSplitter1->setSizes({MemoHeight, height() - MemoHeight});
-  Memo1->viewport()->installEventFilter(this);
+  frame.Lower->addWidget(DBChart1->Widget(), 1);
+  FinishPageFrame(this, frame);
 }
 
 bool TBaseDBChart::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == Memo1->viewport() && Event->type() == QEvent::MouseButtonDblClick) {
+  if (Event->type() == QEvent::MouseButtonDblClick && Watched == Memo1->viewport()) {
     ShowingExceptions(this, [this] { Memo1DblClick(); });
     return true;
   }
@@ -84,63 +33,24 @@ bool TBaseDBChart::eventFilter(QObject* Watched, QEvent* Event) {
 
 void TBaseDBChart::Memo1DblClick() { ShowChartEditor(Self(), DBChart1); }
 
-// Paragraphs as the other pages' base joins them: a break only after an empty line or
-// before "Example:".
-void TBaseDBChart::SetExplanation(const QStringList& Lines) {
-  QString text;
-  bool afterEmpty = false;
-  for (const QString& line : Lines) {
-    const QString chunk = line.trimmed();
-    if (chunk.isEmpty()) {
-      afterEmpty = !text.isEmpty();
-      continue;
-    }
-    if (!text.isEmpty()) {
-      if (afterEmpty)
-        text += QLatin1String("\n\n");
-      else
-        text += chunk.startsWith(QLatin1String("Example:")) ? QLatin1Char('\n') : QLatin1Char(' ');
-    }
-    text += chunk;
-    afterEmpty = false;
-  }
-  Memo1->setPlainText(text);
-}
+void TBaseDBChart::SetExplanation(const QStringList& Lines) { Memo1->setPlainText(JoinExplanation(Lines)); }
 
-void TBaseDBChart::AddControl(QWidget* Control) {
-  auto* strip = static_cast<QHBoxLayout*>(Panel1->layout());
-  strip->insertWidget(strip->count() - 1, Control);
-}
+void TBaseDBChart::AddControl(QWidget* Control) { AddToStrip(Panel1, Control); }
 
 QCheckBox* TBaseDBChart::AddCheckBox(const QString& Name, const QString& Caption, bool Checked) {
-  auto* box = new QCheckBox(Caption, Panel1);
-  box->setObjectName(Name);
-  box->setChecked(Checked);
-  AddControl(box);
-  return box;
+  return AddStripCheckBox(Panel1, Name, Caption, Checked);
 }
 
 QPushButton* TBaseDBChart::AddButton(const QString& Name, const QString& Caption) {
-  auto* button = new QPushButton(Caption, Panel1);
-  button->setObjectName(Name);
-  AddControl(button);
-  return button;
+  return AddStripButton(Panel1, Name, Caption);
 }
 
 QLabel* TBaseDBChart::AddLabel(const QString& Name, const QString& Caption, QWidget* Buddy) {
-  auto* label = new QLabel(Caption, Panel1);
-  label->setObjectName(Name);
-  if (Buddy) label->setBuddy(Buddy);
-  AddControl(label);
-  return label;
+  return AddStripLabel(Panel1, Name, Caption, Buddy);
 }
 
 QComboBox* TBaseDBChart::AddComboBox(const QString& Name, const QStringList& Items) {
-  auto* combo = new QComboBox(Panel1);
-  combo->setObjectName(Name);
-  combo->addItems(Items);
-  AddControl(combo);
-  return combo;
+  return AddStripComboBox(Panel1, Name, Items);
 }
 
 TTable* TBaseDBChart::AddTable(const QString& Name, const QString& TableName) {

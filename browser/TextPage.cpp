@@ -48,11 +48,13 @@ bool StartsAddress(const QString& Word) {
 // Follows the mouse over one memo and opens the address clicked.
 class TLinkFilter : public QObject {
  public:
-  explicit TLinkFilter(QPlainTextEdit* Memo) : QObject(Memo), FMemo(Memo) {}
+  explicit TLinkFilter(QPlainTextEdit* Memo) : QObject(Memo), FMemo(Memo), FViewport(Memo->viewport()) {}
 
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Watched != FMemo->viewport()) return false;
+    // Compared with the viewport kept at the start: while the memo is being destroyed its
+    // viewport still sends events, and the memo is no scroll area any more.
+    if (Watched != FViewport) return false;
     if (Event->type() == QEvent::MouseMove) {
       const QString address = WebAddressAt(FMemo, static_cast<QMouseEvent*>(Event)->position().toPoint());
       FMemo->viewport()->setCursor(address.isEmpty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
@@ -73,6 +75,7 @@ class TLinkFilter : public QObject {
 
  private:
   QPlainTextEdit* FMemo;
+  const QObject* FViewport;
   QString FPressed;
 };
 

@@ -75,13 +75,6 @@ inline QFrame* AddStrip(TBaseForm* Form, const QString& Name, QWidget* After = n
   return strip;
 }
 
-// Puts Control on Strip before its closing stretch.
-inline void AddToStrip(QFrame* Strip, QWidget* Control) {
-  Control->setParent(Strip);
-  auto* row = static_cast<QHBoxLayout*>(Strip->layout());
-  row->insertWidget(row->count() - 1, Control);
-}
-
 // A labelled horizontal track bar (a slider) of the given range and position.
 inline QSlider* AddTrackBar(QFrame* Strip, const QString& Name, const QString& Caption, int Min, int Max,
                             int Position, int Width = 80) {

@@ -41,9 +41,12 @@ void TBaseCustomPos::ShowShapePosition() {
 // A press on the shape starts a drag that the chart itself never sees, so it does not
 // also zoom or scroll; each move puts the shape at its start plus the distance dragged.
 bool TBaseCustomPos::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == Chart1->Widget()) {
+  const QEvent::Type type = Event->type();
+  // Only mouse events are looked at: others also come while the chart is being destroyed.
+  const bool mouse =
+      type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+  if (mouse && Watched == Chart1->Widget()) {
     TJovCustomShapePosition* shape = PositionedShape();
-    const QEvent::Type type = Event->type();
     if (shape && type == QEvent::MouseButtonPress) {
       auto* e = static_cast<QMouseEvent*>(Event);
       const QPoint p = e->position().toPoint();

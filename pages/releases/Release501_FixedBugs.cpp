@@ -1,11 +1,5 @@
 // The defects corrected in release 5.01, one row each: the area and the correction.
-// 
-#include <QHeaderView>
-#include <QTableWidget>
-#include <QVBoxLayout>
-
-#include "Clipbrd.h"
-#include "Forms.h"
+#include "FixedBugsGrid.h"
 
 namespace Pages {
 
@@ -22,33 +16,13 @@ class TRelease501Fixed : public TForm {
 };
 
 TRelease501Fixed::TRelease501Fixed(TComponent* AOwner) : TForm(AOwner) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  StringGrid1 = new QTableWidget(0, 2, this);
-  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  StringGrid1->setFrameShape(QFrame::NoFrame);
-  StringGrid1->verticalHeader()->hide();
-  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGrid1->verticalHeader()->setDefaultSectionSize(18);
-  StringGrid1->horizontalHeader()->setFixedHeight(18);
-  StringGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  StringGrid1->horizontalHeader()->setHighlightSections(false);
-  StringGrid1->setColumnWidth(0, 102);
-  StringGrid1->setColumnWidth(1, 412);
-  StringGrid1->setShowGrid(true);
-  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->setWordWrap(false);
-  layout->addWidget(StringGrid1);
+  StringGrid1 = NewFixedBugsGrid(this);
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 }
 
 void TRelease501Fixed::FormCreate(TObject* Sender) {
   Q_UNUSED(Sender)
-  static const struct {
-    QString Area, Text;
-  } Rows[] = {
+  static const TFixedBug Rows[] = {
       {QStringLiteral("TBarSeries"), QStringLiteral("Bars with a negative value were drawn one pixel too long.")},
       {QStringLiteral("TBarSeries"), QStringLiteral("Side-by-side bars overlapped when a series was hidden.")},
       {QStringLiteral("THorizBarSeries"), QStringLiteral("Marks were placed at the left of negative bars.")},
@@ -81,14 +55,8 @@ void TRelease501Fixed::FormCreate(TObject* Sender) {
       {QStringLiteral("Printing"), QStringLiteral("The print preview showed the chart at the wrong size.")},
       {QStringLiteral("Exporting"), QStringLiteral("Bitmap exports were one pixel smaller than asked.")},
   };
-  StringGrid1->setRowCount(32 - 1);
   StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Fixed bugs"), QStringLiteral("Plotvane 5.01")});
-  int row = 0;
-  for (const auto& r : Rows) {
-    StringGrid1->setItem(row, 0, new QTableWidgetItem(r.Area));
-    StringGrid1->setItem(row, 1, new QTableWidgetItem(r.Text));
-    ++row;
-  }
+  FillFixedBugsGrid(StringGrid1, 32, Rows);
 }
 
 }  // namespace Pages

@@ -1,11 +1,6 @@
 // The defects corrected in release 5.02, one row each: the area and the correction.
 // Double-clicking it copies the list to the clipboard.
-#include <QHeaderView>
-#include <QTableWidget>
-#include <QVBoxLayout>
-
-#include "Clipbrd.h"
-#include "Forms.h"
+#include "FixedBugsGrid.h"
 
 namespace Pages {
 
@@ -25,42 +20,8 @@ class TRelease502Fixed : public TForm {
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 };
 
-namespace {
-
-// The grid as lines "-" + area + tab + correction, the header first, put on the
-// clipboard as one text.
-void CopyGridToClipboard(QTableWidget* Grid) {
-  QStringList list;
-  for (int row = 0; row < Grid->rowCount() + 1; ++row) {
-    const QString area = row == 0 ? Grid->horizontalHeaderItem(0)->text() : Grid->item(row - 1, 0)->text();
-    const QString text = row == 0 ? Grid->horizontalHeaderItem(1)->text() : Grid->item(row - 1, 1)->text();
-    list << QLatin1Char('-') + area + QLatin1Char('\t') + text;
-  }
-  Clipboard()->SetAsText(list.join(QLatin1String("\r\n")) + QLatin1String("\r\n"));
-}
-
-}  // namespace
-
 TRelease502Fixed::TRelease502Fixed(TComponent* AOwner) : TForm(AOwner) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  StringGrid1 = new QTableWidget(0, 2, this);
-  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  StringGrid1->setFrameShape(QFrame::NoFrame);
-  StringGrid1->verticalHeader()->hide();
-  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGrid1->verticalHeader()->setDefaultSectionSize(18);
-  StringGrid1->horizontalHeader()->setFixedHeight(18);
-  StringGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  StringGrid1->horizontalHeader()->setHighlightSections(false);
-  StringGrid1->setColumnWidth(0, 102);
-  StringGrid1->setColumnWidth(1, 412);
-  StringGrid1->setShowGrid(true);
-  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->setWordWrap(false);
-  layout->addWidget(StringGrid1);
+  StringGrid1 = NewFixedBugsGrid(this);
   // Any double click on the grid, as on its cells.
   StringGrid1->viewport()->installEventFilter(this);
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
@@ -68,9 +29,7 @@ TRelease502Fixed::TRelease502Fixed(TComponent* AOwner) : TForm(AOwner) {
 
 void TRelease502Fixed::FormCreate(TObject* Sender) {
   Q_UNUSED(Sender)
-  static const struct {
-    QString Area, Text;
-  } Rows[] = {
+  static const TFixedBug Rows[] = {
       {QStringLiteral("TLineSeries"), QStringLiteral("A line with an outline drew the outline over the pointers.")},
       {QStringLiteral("TAreaSeries"), QStringLiteral("A transparent area was opaque when printed.")},
       {QStringLiteral("TCandleSeries"), QStringLiteral("OnGetPointerStyle was not called for candles drawn as bars.")},
@@ -96,23 +55,17 @@ void TRelease502Fixed::FormCreate(TObject* Sender) {
       {QStringLiteral("Translations"), QStringLiteral("Some buttons of the series editor kept their English caption.")},
       {QStringLiteral("Chart files"), QStringLiteral("A chart file with a custom axis could not be read twice.")},
   };
-  StringGrid1->setRowCount(25 - 1);
   StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Fixed bugs"), QStringLiteral("Plotvane 5.02")});
-  int row = 0;
-  for (const auto& r : Rows) {
-    StringGrid1->setItem(row, 0, new QTableWidgetItem(r.Area));
-    StringGrid1->setItem(row, 1, new QTableWidgetItem(r.Text));
-    ++row;
-  }
+  FillFixedBugsGrid(StringGrid1, 25, Rows);
 }
 
 bool TRelease502Fixed::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == StringGrid1->viewport() && Event->type() == QEvent::MouseButtonDblClick)
+  if (Event->type() == QEvent::MouseButtonDblClick && Watched == StringGrid1->viewport())
     ShowingExceptions(this, [this] { StringGrid1DblClick(); });
   return TForm::eventFilter(Watched, Event);
 }
 
-void TRelease502Fixed::StringGrid1DblClick() { CopyGridToClipboard(StringGrid1); }
+void TRelease502Fixed::StringGrid1DblClick() { CopyFixedBugsToClipboard(StringGrid1); }
 
 }  // namespace Pages
 

@@ -20,7 +20,8 @@ inline QGridLayout* HostChart(TBaseForm* Form) {
   auto* grid = new QGridLayout(host);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(0);
-  static_cast<QVBoxLayout*>(lower->layout())->replaceWidget(chart, host);
+  // The item that held the chart is the caller's to free.
+  delete static_cast<QVBoxLayout*>(lower->layout())->replaceWidget(chart, host);
   grid->addWidget(chart, 1, 1);
   grid->setRowStretch(1, 1);
   grid->setColumnStretch(1, 1);

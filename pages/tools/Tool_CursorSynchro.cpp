@@ -62,7 +62,7 @@ TCursorSynchro::TCursorSynchro(TComponent* AOwner) : TBaseForm(AOwner) {
   Splitter1->setObjectName(QStringLiteral("Splitter1"));
   Splitter1->setHandleWidth(3);
   Splitter1->setChildrenCollapsible(false);
-  lower->layout()->replaceWidget(Chart1->Widget(), Splitter1);
+  delete lower->layout()->replaceWidget(Chart1->Widget(), Splitter1);  // the old item is ours to free
   Chart1->SetParentWidget(Splitter1);
   Splitter1->addWidget(Chart1->Widget());
   Chart2 = new TChart(Self());

@@ -64,7 +64,7 @@ TDragPointToolDemo::TDragPointToolDemo(TComponent* AOwner) : TBaseForm(AOwner) {
   auto* rowLayout = new QHBoxLayout(row);
   rowLayout->setContentsMargins(0, 0, 0, 0);
   rowLayout->setSpacing(0);
-  lower->layout()->replaceWidget(Chart1->Widget(), row);
+  delete lower->layout()->replaceWidget(Chart1->Widget(), row);  // the old item is ours to free
   Chart1->SetParentWidget(row);
   rowLayout->addWidget(Chart1->Widget(), 1);
   ChartGrid1 = new TChartGrid(row);

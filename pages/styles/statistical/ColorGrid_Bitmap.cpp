@@ -141,7 +141,7 @@ void TColorGridBitmap::PageMemo1DblClick() {
 }
 
 bool TColorGridBitmap::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == Memo1->viewport() && Event->type() == QEvent::MouseButtonDblClick) {
+  if (Event->type() == QEvent::MouseButtonDblClick && Watched == Memo1->viewport()) {
     ShowingExceptions(this, [this] { PageMemo1DblClick(); });
     return true;
   }
