@@ -7,6 +7,8 @@
 // first drawing.
 #include <benchmark/benchmark.h>
 
+#include "common/SplitMix.h"
+
 #include <QFile>
 #include <QTextStream>
 #include <algorithm>
@@ -97,18 +99,6 @@ void BM_ColorGridDraw1000(benchmark::State& State) { DrawGrid<TColorGridSeries>(
 BENCHMARK(BM_ColorGridDraw1000)->Unit(benchmark::kMillisecond);
 
 // ---- Gridding ----
-
-// splitmix64; the Python script draws the same numbers.
-struct TSplitMix {
-  uint64_t State;
-  double Next() {
-    uint64_t z = (State += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return double(z >> 11) * 0x1.0p-53;
-  }
-};
 
 // The smooth function sampled at the scattered points; the script computes the same.
 double Smooth(double X, double Z) { return std::sin(3 * X) * std::cos(2 * Z) + 0.5 * X * Z; }

@@ -2,6 +2,8 @@
 // points that bench/trisurface_vs_scipy.py hands to scipy's Delaunay), and a drawing.
 #include <benchmark/benchmark.h>
 
+#include "common/SplitMix.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -9,18 +11,6 @@
 #include "JovTriSurface.h"
 
 namespace {
-
-// splitmix64; the Python script draws the same numbers.
-struct TSplitMix {
-  uint64_t State;
-  double Next() {
-    uint64_t z = (State += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return double(z >> 11) * 0x1.0p-53;
-  }
-};
 
 void Fill(TTriSurfaceSeries* S, int N) {
   TSplitMix r{uint64_t(N)};

@@ -14,27 +14,12 @@ from scipy.spatial import Delaunay
 here = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # leaves no cache beside the helper
 sys.path.insert(0, os.path.join(here, "common"))
-from benchruns import benchmark_runs  # noqa: E402
+from benchruns import benchmark_runs, splitmix  # noqa: E402
 
 bench = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "build", "bench", "trisurface_bench")
 ours = {int(run["points"]): (run["ms"], int(run["triangles"]))
         for run in benchmark_runs(bench, "BM_TriSurfaceTriangulate")}
 
-M = (1 << 64) - 1
-
-
-def splitmix(seed, count):
-    # The generator of trisurface_bench, number for number.
-    state = seed
-    out = np.empty(count)
-    for i in range(count):
-        state = (state + 0x9E3779B97F4A7C15) & M
-        z = state
-        z = ((z ^ (z >> 30)) * 0xBF58476D1CE4E5B9) & M
-        z = ((z ^ (z >> 27)) * 0x94D049BB133111EB) & M
-        z ^= z >> 31
-        out[i] = (z >> 11) * 2.0 ** -53
-    return out
 
 
 print(f"scipy {scipy.__version__} (qhull)")

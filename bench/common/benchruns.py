@@ -15,3 +15,20 @@ def benchmark_runs(bench, name_filter, min_time=1, repetitions=1):
     for run in runs:
         run["ms"] = run["real_time"] if run["time_unit"] == "ms" else run["real_time"] / 1e6
     return runs
+
+
+# The splitmix64 generator of the C++ benches (common/SplitMix.h), number for number:
+# count doubles in [0, 1) from the seed.
+def splitmix(seed, count):
+    import numpy as np
+    mask = (1 << 64) - 1
+    state = seed
+    out = np.empty(count)
+    for i in range(count):
+        state = (state + 0x9E3779B97F4A7C15) & mask
+        z = state
+        z = ((z ^ (z >> 30)) * 0xBF58476D1CE4E5B9) & mask
+        z = ((z ^ (z >> 27)) * 0x94D049BB133111EB) & mask
+        z ^= z >> 31
+        out[i] = (z >> 11) * 2.0 ** -53
+    return out
