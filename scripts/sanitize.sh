@@ -19,12 +19,7 @@ FLAGS="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=al
 GEN=()
 if [ ! -f build-asan/CMakeCache.txt ]; then GEN=(-G Ninja); fi
 CXX=g++ cmake -S . -B build-asan "${GEN[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS="$FLAGS" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_CXX_FLAGS="$FLAGS" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" -DPLOTVANE_BENCH=OFF
 cmake --build build-asan -j"$JOBS"
-export QT_QPA_PLATFORM=offscreen LC_ALL=C
-CTEST=(ctest --test-dir build-asan --output-on-failure -j"$JOBS" --timeout 600)
-if command -v xvfb-run >/dev/null 2>&1 && [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "${CTEST[@]}"
-fi
-exec "${CTEST[@]}"
+exec ./scripts/ctest_run.sh build-asan --output-on-failure -j"$JOBS" --timeout 600
