@@ -127,6 +127,8 @@ class TDBGrid::TGridDataLink : public TDataLink {
 };
 
 namespace {
+const QString SFieldCannotBeModified = QStringLiteral("Field '%s' cannot be modified");
+
 QList<TField*> VisibleFields(TDataSet* DataSet) {
   QList<TField*> list;
   for (TField* f : *DataSet->Fields())
@@ -143,6 +145,54 @@ TDBGrid::TDBGrid(QWidget* Parent) : QTableWidget(Parent), FLink(std::make_unique
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   connect(this, &QTableWidget::currentCellChanged, this,
           [this](int Row, int, int, int) { ShowingExceptions(nullptr, [&] { RowChosen(Row); }); });
+  connect(this, &QTableWidget::itemChanged, this,
+          [this](QTableWidgetItem* Item) { ShowingExceptions(nullptr, [&] { CellEdited(Item); }); });
+}
+
+void TDBGrid::SetReadOnly(bool Value) {
+  FReadOnly = Value;
+  setEditTriggers(Value ? QAbstractItemView::NoEditTriggers
+                        : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed);
+}
+
+// The text goes through the field's own conversion; what the field or the dataset refuses
+// cancels the edit, the cell shows the record's value again and the message is shown.
+// Posting may lay the rows out again, so the cell is looked up afresh afterwards.
+void TDBGrid::CellEdited(QTableWidgetItem* Item) {
+  if (FFilling || FReadOnly || !Item) return;
+  TDataSet* ds = FLink->DataSet();
+  if (!FLink->Active() || !ds || ds->IsEmpty()) return;
+  const QList<TField*> fields = VisibleFields(ds);
+  const int row = Item->row(), column = Item->column();
+  if (column < 0 || column >= fields.size()) return;
+  TField* field = fields[column];
+  const QString text = Item->text();
+  auto showRecord = [&] {
+    if (QTableWidgetItem* it = item(row, column)) {
+      FFilling = true;
+      it->setText(field->DisplayText());
+      FFilling = false;
+    }
+  };
+  try {
+    RowChosen(row);
+    if (field->ReadOnly()) DatabaseError(Format(SFieldCannotBeModified, {field->DisplayLabel()}), ds);
+    if (text == field->DisplayText()) return;
+    // While the record is edited the grid keeps its rows: laid out again in edit mode it
+    // would lose them, and the cell being committed with them.
+    FFilling = true;
+    ds->Edit();
+    field->SetAsString(text);
+    ds->Post();
+    FFilling = false;
+  } catch (...) {
+    if (ds->State() == dsEdit || ds->State() == dsInsert) ds->Cancel();
+    FFilling = false;
+    showRecord();
+    throw;
+  }
+  showRecord();
 }
 
 TDBGrid::~TDBGrid() {

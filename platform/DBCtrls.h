@@ -50,9 +50,11 @@ class TDBNavigator : public QWidget {
   bool FFlat = false;
 };
 
-// A read-only table of a data source's records, one row per record and one column per
-// visible field; the current record is the selected row, and choosing a row moves the
-// dataset there.
+// A table of a data source's records, one row per record and one column per visible
+// field; the current record is the selected row, and choosing a row moves the dataset
+// there. Read-only unless ReadOnly is switched off: then a typed cell is written into its
+// record's field and posted, and a value the field refuses is shown with the dataset's
+// message and leaves the record as it was.
 class TDBGrid : public QTableWidget {
   Q_OBJECT
  public:
@@ -67,10 +69,15 @@ class TDBGrid : public QTableWidget {
   void ShowCurrentRow();
   // Writes the current record's values into its row.
   void UpdateCurrentRow();
+  bool ReadOnly() const { return FReadOnly; }
+  void SetReadOnly(bool Value);
 
  private:
   class TGridDataLink;
   void RowChosen(int Row);
+  // A cell's text typed by the user: into the field of its record, then posted.
+  void CellEdited(QTableWidgetItem* Item);
   std::unique_ptr<TGridDataLink> FLink;
   bool FFilling = false;
+  bool FReadOnly = true;
 };

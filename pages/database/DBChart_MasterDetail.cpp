@@ -77,6 +77,8 @@ TLinkedTablesForm::TLinkedTablesForm(TComponent* AOwner) : TForm(AOwner) {
   DBGrid2 = new TDBGrid(this);
   DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
   DBGrid2->SetDataSource(DataSource2);
+  // The orders are edited in their grid.
+  DBGrid2->SetReadOnly(false);
   grids->addWidget(DBGrid1, 1);
   grids->addWidget(DBGrid2, 1);
   layout->addLayout(grids, 2);

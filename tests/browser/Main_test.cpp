@@ -260,9 +260,11 @@ TEST_F(MainForm, SelectingNodesShowsPagesStatusAndSourceTab) {
       // A folder keeps the page and shows only its caption.
       {1, "New Features", "New Features", false, true},
       {2, "Chart styles", "Chart styles", false, true},
-      // Pages still to be written open nothing and name their class.
+      // A class that is not registered opens nothing and is named; this binary links no
+      // page, so every page class stands for one (the pages' own tests open them).
       {1, "Z (Depth) position", "Z (Depth) position (Axes_ZPosition.cpp) - Class TAxesZPosition not found",
        true, false},
+      // A line that names no unit: the status names no file.
       {2, "Aggregate fields", "Aggregate fields - Class TDBChartAgg not found", false, false},
   };
   for (const Case& c : cases) {

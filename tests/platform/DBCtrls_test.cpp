@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "DBTables.h"
+#include "Forms.h"
 
 namespace {
 
@@ -68,6 +72,95 @@ TEST_F(DBGridTest, AnEditIsShownInTheRowOfItsRecord) {
   Table.Post();
   EXPECT_EQ(Grid.rowCount(), 3);
   EXPECT_EQ(Grid.item(1, 0)->text(), "Whale");
+}
+
+// Typing into a cell: the grid is read-only unless told otherwise; an editable grid
+// writes the text through the field into its record and posts it, and what the field
+// refuses is shown with its message and changes nothing.
+class DBGridEditTest : public DBGridTest {
+ protected:
+  void SetUp() override {
+    DBGridTest::SetUp();
+    Application()->OnException = [this](TObject*, const std::exception& E) { Messages << QString::fromUtf8(E.what()); };
+    Grid.resize(300, 200);
+    Grid.show();
+    Grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Grid));
+  }
+  void TearDown() override {
+    Application()->OnException = nullptr;
+    DBGridTest::TearDown();
+  }
+  // Clicks the cell, opens its editor with F2 and types Text, then Return.
+  void Type(int Row, int Column, const QString& Text) {
+    const QPoint at = Grid.visualItemRect(Grid.item(Row, Column)).center();
+    QTest::mouseClick(Grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::keyClick(&Grid, Qt::Key_F2);
+    // Editors closed before may linger until deleted: the one shown is the one opened.
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : Grid.viewport()->findChildren<QLineEdit*>())
+      if (e->isVisible()) editor = e;
+    Opened = editor != nullptr;
+    if (!Opened) return;
+    editor->selectAll();
+    QTest::keyClicks(editor, Text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits the editor's text once the event loop runs.
+    QCoreApplication::processEvents();
+  }
+  QString Stored(int RecNo, const char* Field) {
+    Table.Close();
+    Table.Open();
+    Table.MoveBy(RecNo - 1);
+    return Table.FieldByName(QString::fromLatin1(Field))->AsString();
+  }
+  QStringList Messages;
+  bool Opened = false;  // whether the last Type found an editor
+};
+
+TEST_F(DBGridEditTest, ReadOnlyByDefault) {
+  EXPECT_TRUE(Grid.ReadOnly());
+  Type(1, 0, QStringLiteral("Whale"));
+  EXPECT_FALSE(Opened);
+  EXPECT_EQ(Table.State(), dsBrowse);
+  EXPECT_EQ(Grid.item(1, 0)->text(), "Shark");
+  EXPECT_EQ(Stored(2, "Name"), "Shark");
+  EXPECT_TRUE(Messages.isEmpty());
+}
+
+TEST_F(DBGridEditTest, TypedValuesArePostedAndBadOnesRefused) {
+  Grid.SetReadOnly(false);
+  const struct {
+    int Row, Column;
+    const char* Typed;
+    const char* Stored;   // what the record holds afterwards
+    const char* Message;  // empty: none
+  } cases[] = {
+      {1, 0, "Marlin", "Marlin", ""},
+      {2, 1, "55", "55", ""},
+      {0, 1, "big", "2", "'big' is not a valid integer value"},
+      {1, 1, "4.5", "40", "'4.5' is not a valid integer value"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    Messages.clear();
+    Type(c.Row, c.Column, QString::fromLatin1(c.Typed));
+    EXPECT_TRUE(Opened);
+    EXPECT_EQ(Messages, *c.Message ? QStringList{QString::fromLatin1(c.Message)} : QStringList{});
+    EXPECT_EQ(Table.State(), dsBrowse);
+    EXPECT_EQ(Grid.item(c.Row, c.Column)->text(), c.Stored);
+    EXPECT_EQ(Stored(c.Row + 1, c.Column == 0 ? "Name" : "Size"), c.Stored);
+  }
+  EXPECT_EQ(Grid.rowCount(), 3);
+}
+
+TEST_F(DBGridEditTest, AReadOnlyFieldIsRefused) {
+  Grid.SetReadOnly(false);
+  Table.FieldByName(QStringLiteral("Size"))->SetReadOnly(true);
+  Type(1, 1, QStringLiteral("41"));
+  EXPECT_EQ(Messages, QStringList{"Field 'Size' cannot be modified"});
+  EXPECT_EQ(Grid.item(1, 1)->text(), "40");
+  EXPECT_EQ(Table.FieldByName(QStringLiteral("Size"))->AsInteger(), 40);
 }
 
 }  // namespace

@@ -161,9 +161,13 @@ TEST_F(Draw3DPage, OpenGLDrawsTheSameShapesAsGDI) {
   EXPECT_EQ(Differing(gdi, Frame()), 0);
 }
 
-// Region by region at the same pixels: the OpenGL frame of the drawing panel comes out
-// at about 0.6 of the GDI scale (the scene's box), so this waits for the projection of
-// the OpenGL canvas on this panel to be mended.
+// Region by region at the same pixels. Kept off: the two canvases scale the scene
+// differently by design. The GDI canvas scales by Zoom alone; the OpenGL canvas puts the
+// camera at 80000 / (Zoom * Perspective * 0.04) and looks through a field of view of
+// Perspective degrees over the whole viewport, so its picture grows with the panel's
+// height: measured at zoom 50, 0.63 of the GDI box on a 192-pixel panel, 1.34 on a
+// 392-pixel one (the same size near 300). Only the shapes' places within the scene can
+// match, which the test above checks.
 TEST_F(Draw3DPage, DISABLED_OpenGLDrawsTheSceneAtTheGDIPixels) {
   SKIP_WITHOUT_GL_CONTEXT();
   ASSERT_TRUE(OpenPath({"Components", "Draw3D panel"}));
