@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -59,6 +62,29 @@ inline void ConnectNumberEdit(TBaseForm* Form, QLineEdit* Edit, const std::funct
                      Edit->setText(Applied());
                      StrToFloat(refused);  // raises the system's message
                    }));
+}
+
+// Puts each row's controls (already on Panel1) on a row of their own, left aligned;
+// unlike a grid, the rows share no column widths.
+inline void ArrangeRows(TBaseForm* Form, const QList<QList<QWidget*>>& Rows) {
+  auto* holder = new QWidget(Form->Panel1);
+  holder->setObjectName(QStringLiteral("PanelRows"));
+  auto* column = new QVBoxLayout(holder);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  for (const QList<QWidget*>& controls : Rows) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    for (QWidget* w : controls) {
+      Form->Panel1->layout()->removeWidget(w);
+      row->addWidget(w);
+    }
+    row->addStretch(1);
+    column->addLayout(row);
+  }
+  Form->AddControl(holder);
+  // A row is as high as the strip's controls, with the strip's margins.
+  Form->Panel1->setFixedHeight(int(Rows.size()) * 29 + 8);
 }
 
 // A vertical axis of the chart from Start to End percent of its height.

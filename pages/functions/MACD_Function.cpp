@@ -4,7 +4,6 @@
 
 #include "FinancialFunctionPage.h"
 #include "JovStatFunc.h"
-#include "PanelRows.h"
 
 namespace Pages {
 
@@ -38,10 +37,9 @@ class TMACDForm : public TBaseForm {
 
 TMACDForm::TMACDForm(TComponent* AOwner) : TBaseForm(AOwner) {
   SetExplanation({
-      QStringLiteral("The MACD (moving average convergence / divergence) is the difference of a fast and"),
-      QStringLiteral("a slow exponential average of the closes. Release 5.02 adds its exponential signal"),
-      QStringLiteral("line (the average of the MACD over Period 3 points) and the histogram of the"),
-      QStringLiteral("difference between the two."),
+      QStringLiteral("The MACD is the difference of a fast and a slow exponential average of the closes."),
+      QStringLiteral("Release 5.02 adds its exponential line (its average over Period 3 points) and the"),
+      QStringLiteral("histogram of the difference between the two."),
       QStringLiteral("Example:  JovFunction1->SetPeriod2(12);"),
   });
   Chart1->Title()->SetVisible(false);
@@ -85,7 +83,7 @@ TMACDForm::TMACDForm(TComponent* AOwner) : TBaseForm(AOwner) {
   CheckBox2 = AddCheckBox(QStringLiteral("CheckBox2"), QStringLiteral("Show line MACD &Exp."), true);
   CheckBox3 = AddCheckBox(QStringLiteral("CheckBox3"), QStringLiteral("Show &Histogram"), true);
   auto label = [this](const char* Name) { return Panel1->findChild<QLabel*>(QString::fromLatin1(Name)); };
-  ArrangePanelRows(this, {{CheckBox1, CheckBox2, CheckBox3},
+  FinancialFunctionPage::ArrangeRows(this, {{CheckBox1, CheckBox2, CheckBox3},
                           {label("Label1"), UpDown1, label("Label2"), UpDown2, label("Label3"), UpDown3}});
   connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox1Click(); }));
   connect(CheckBox2, &QCheckBox::toggled, this, GuardedSlot(this, [this] { CheckBox2Click(); }));

@@ -82,3 +82,8 @@ TEST_F(PageTest, CCIFunctionPageFollowsThePeriodAndTheConstant) {
   EXPECT_EQ(constant->text(), "0.02");
   ExpectPoints(line, Cci(PricesOf(candles), 14, 0.02));
 }
+
+TEST_F(PageTest, CCIFunctionPageOpensFromTheNewFunctionsNode) {
+  ASSERT_TRUE(Open(QStringLiteral("CCI (Commodity Channel Index)"), Main->TreeView1));
+  EXPECT_EQ(ClassNameOf(Page->metaObject()), "TCCIFuncDemo");
+}

@@ -76,3 +76,8 @@ TEST_F(PageTest, CLVFunctionPageAccumulatesAndWeighsByVolume) {
   candles->FillSampleValues(30);
   ExpectPoints(line, Clv(PricesOf(candles), &volumes, true));
 }
+
+TEST_F(PageTest, CLVFunctionPageOpensFromTheNewFunctionsNode) {
+  ASSERT_TRUE(Open(QStringLiteral("CLV (Accum/Distrib)"), Main->TreeView1));
+  EXPECT_EQ(ClassNameOf(Page->metaObject()), "TCLVFuncDemo");
+}

@@ -108,3 +108,8 @@ TEST_F(PageTest, CompressionFunctionPageGroupsTheDailyCandles) {
     EXPECT_EQ(grouped->CandleStyle(), styles[item]);
   }
 }
+
+TEST_F(PageTest, CompressionFunctionPageOpensFromTheNewFunctionsNode) {
+  ASSERT_TRUE(Open(QStringLiteral("Compression OHLC"), Main->TreeView1));
+  EXPECT_EQ(ClassNameOf(Page->metaObject()), "TCompressionDemo");
+}

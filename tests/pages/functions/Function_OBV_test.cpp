@@ -44,3 +44,8 @@ TEST_F(PageTest, OBVFunctionPageAddsUpTheVolumes) {
   candles->FillSampleValues(15);
   ExpectPoints(line, Obv(PricesOf(candles), Ys(volume)));
 }
+
+TEST_F(PageTest, OBVFunctionPageOpensFromTheNewFunctionsNode) {
+  ASSERT_TRUE(Open(QStringLiteral("OBV (On Balance Volume)"), Main->TreeView1));
+  EXPECT_EQ(ClassNameOf(Page->metaObject()), "TOBVFuncDemo");
+}

@@ -51,3 +51,8 @@ TEST_F(PageTest, PVOFunctionPageOscillatesTheVolume) {
   EXPECT_EQ(seen.MainTab, "TabSeries");
   EXPECT_EQ(seen.Series, line);
 }
+
+TEST_F(PageTest, PVOFunctionPageOpensFromTheNewFunctionsNode) {
+  ASSERT_TRUE(Open(QStringLiteral("PVO (Percentage Volume Oscillator)"), Main->TreeView1));
+  EXPECT_EQ(ClassNameOf(Page->metaObject()), "TPVOFuncdemo");
+}

@@ -112,3 +112,8 @@ TEST_F(MACDFunctionPageTest, HidingTheMACDGivesTheCandlesTheWholeHeight) {
   EXPECT_TRUE(F->Histogram()->Active());
   ExpectMacd(26, 12, 9);
 }
+
+TEST_F(PageTest, MACDFunctionPageOpensFromTheReleaseNode) {
+  ASSERT_TRUE(Open(QStringLiteral("MACD Function")));
+  EXPECT_EQ(ClassNameOf(Page->metaObject()), "TMACDForm");
+}
