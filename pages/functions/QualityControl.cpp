@@ -90,7 +90,8 @@ TFormQuality::TFormQuality(TComponent* AOwner) : TForm(AOwner) {
   UpperEdit = AddLimitEdit(grid, 0, QStringLiteral("UpperEdit"), QStringLiteral("&Upper limit:"));
   LowerEdit = AddLimitEdit(grid, 1, QStringLiteral("LowerEdit"), QStringLiteral("&Lower limit:"));
   top->addWidget(Panel2);
-  Panel1->setFixedHeight(Memo2->fontMetrics().lineSpacing() * 4 + 16);
+  // Five whole lines of the explanation: the frame and the document margin take 12 pixels.
+  Panel1->setFixedHeight(Memo2->fontMetrics().lineSpacing() * 5 + 12);
   layout->addWidget(Panel1);
 
   Chart1 = new TChart(Self());

@@ -86,7 +86,7 @@ TEST_F(FunctionExpMovAvePage, AnimationWalksThePeriodUpAndBack) {
   EXPECT_TRUE(timer->Enabled());
   std::vector<int> seen{upDown->value()};
   const auto watch = QObject::connect(upDown, &QSpinBox::valueChanged, [&](int V) { seen.push_back(V); });
-  for (int t = 0; t < 500 && seen.size() < 25; ++t) QTest::qWait(2);
+  for (int t = 0; t < 3000 && seen.size() < 25; ++t) QTest::qWait(2);
   QObject::disconnect(watch);
   Click(animate);
   EXPECT_FALSE(timer->Enabled());

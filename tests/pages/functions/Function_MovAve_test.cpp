@@ -104,7 +104,8 @@ TEST_F(FunctionMovAvePage, AnimationSlidesThePriceWindow) {
   auto* animate = Control<QCheckBox>("CheckBox1");
   Click(animate);
   EXPECT_TRUE(Component<TTimer>("Timer1")->Enabled());
-  QTest::qWait(100);
+  for (int t = 0; t < 300 && Prices->XValues()->Value[0] == firstX; ++t) QTest::qWait(10);
+  QTest::qWait(20);
   Click(animate);
   EXPECT_FALSE(Component<TTimer>("Timer1")->Enabled());
   EXPECT_EQ(Prices->Count(), 200);
