@@ -29,8 +29,7 @@ TEST_F(AxesPageTest, AxisTitleVisiblePageShowsHidesAndRenamesTheTitle) {
   const int withTitle = c->ChartRect().Left;
   Click(Control<QCheckBox>("CheckBox1"));
   EXPECT_FALSE(title->Visible());
-  QImage img = Picture();
-  if (qEnvironmentVariableIsSet("AXES_DEBUG")) img.save("/tmp/p48axes/title.png");
+  Picture();
   EXPECT_LT(c->ChartRect().Left, withTitle);
   Click(Control<QCheckBox>("CheckBox1"));
   EXPECT_TRUE(title->Visible());
