@@ -12,6 +12,7 @@
 #include "Dialogs.h"
 #include "Forms.h"
 #include "JoCanvas.h"
+#include "JoCanvas_Colors.h"
 
 namespace {
 TStringList* GCustomColors = nullptr;
@@ -75,8 +76,13 @@ void MakeImageGray(QImage* Image, bool Invert, bool Weighted) {
 
 // Colour dialog.
 
-TColor ShowColorDialog(QWidget* AOwner, TColor Color) {
+TStrings* ColorDialogCustomColors() {
   if (!GCustomColors) GCustomColors = new TStringList;
+  return GCustomColors;
+}
+
+TColor ShowColorDialog(QWidget* AOwner, TColor Color) {
+  ColorDialogCustomColors();
   TColorDialog Dialog(nullptr);
   Dialog.SetColor(Color);
   Dialog.SetCustomColors(GCustomColors);

@@ -10,6 +10,7 @@
 
 #include "Forms.h"
 #include "JoCanvas.h"
+#include "JoCanvas_Colors.h"
 #include "TestUtil.h"
 
 namespace {
@@ -133,6 +134,31 @@ TEST(JoCanvasColorDialog, ChosenColourCancelAndRememberedCustomColours) {
     EXPECT_TRUE(ChangeColorByDialog(nullptr, c));
   }
   EXPECT_EQ(c, clNavy);
+}
+
+// Lines added in code to the shared list reach the dialog; the platform format holds the
+// colour value's hex digits, blue first: "ColorA=D5C4AC" is red AC, green C4, blue D5.
+TEST(JoCanvasColorDialog, CustomColoursAddedInCodeReachTheDialog) {
+  FreeColorDialogCustomColors();
+  TStrings* list = ColorDialogCustomColors();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->Count(), 0);
+  EXPECT_EQ(ColorDialogCustomColors(), list);  // one list for every caller
+  list->Add(QStringLiteral("ColorA=D5C4AC"));
+  list->Add(QStringLiteral("ColorB=A7DAC8"));
+  QColor seen0, seen1;
+  ModalDialogHook = [&](QDialog*) {
+    seen0 = QColorDialog::customColor(0);
+    seen1 = QColorDialog::customColor(1);
+    return int(QDialog::Rejected);
+  };
+  EXPECT_EQ(ShowColorDialog(nullptr, clGreen), clGreen);
+  ModalDialogHook = nullptr;
+  EXPECT_EQ(seen0, QColor(0xAC, 0xC4, 0xD5));
+  EXPECT_EQ(seen1, QColor(0xC8, 0xDA, 0xA7));
+  // A cancelled dialog leaves the list as it was.
+  EXPECT_EQ(ColorDialogCustomColors()->Values(QStringLiteral("ColorA")), "D5C4AC");
+  FreeColorDialogCustomColors();
 }
 
 TEST(JoCanvasButtonColor, SwatchFollowsTheLinkedColour) {

@@ -19,6 +19,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "JoCanvas_Colors.h"
 #include "PageTest.h"
 
 // Qt's hooks for debugging tools: called as every QObject is made and destroyed.
@@ -152,6 +153,9 @@ void FlushDeletes() {
 class AllNodes : public PageTest {};
 
 TEST_F(AllNodes, EveryNodeOfBothTreesOpensDrawsOnceAndClosesLeavingNothing) {
+  // The colour dialog's custom colours are the program's, kept from one page to the next:
+  // made before the watch, they are no page's.
+  ColorDialogCustomColors();
   TObjectWatch watch;
   ASSERT_TRUE(watch.Usable());
   TWatchdog watchdog(120);
