@@ -226,13 +226,23 @@ void BM_QtChartsReplaceAndDraw(benchmark::State& State) {
   Report(State, "handover" + std::to_string(n), false, each);
   State.SetItemsProcessed(State.iterations() * n);
 }
-BENCHMARK(BM_QtChartsReplaceAndDraw)->Apply(Sizes);
+// Qt Charts takes seconds a step at these sizes: two steps each.
+BENCHMARK(BM_QtChartsReplaceAndDraw)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 #endif
 
 // ---- The modified property page ----
 
-// A draw alone, then every value changed in place (the page's walk) with Modified set and
-// a draw: the page's thousand points, and a million.
+// The page's step: every Y value written in place as a walk from 0..9999 in steps of
+// -500..499, and the list marked modified.
+void PageWalk(TChartValueList* Y, TSplitMix& R) {
+  double* v = Y->Value.data();
+  v[0] = std::floor(R.Next() * 10000);
+  for (int i = 1; i < Y->Count; ++i) v[i] = v[i - 1] + std::floor(R.Next() * 1000) - 500;
+  Y->Modified = true;
+}
+
+// A draw alone, then the page's step and a draw, on the same kind of walk (so the same
+// length of line to draw): the page's thousand points, and a million.
 std::map<int, double>& DrawAlone() {
   static std::map<int, double> times;
   return times;
@@ -247,6 +257,8 @@ void BM_DrawAlone(benchmark::State& State) {
   const TData& d = DataOf(n);
   TOurChart c;
   c.HandOver(TChartValues(d.X), TChartValues(d.Y));
+  TSplitMix r{7};
+  PageWalk(c.Series->YValues(), r);
   c.Draw();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : State) c.Draw();
@@ -264,11 +276,7 @@ void BM_ModifyInPlaceAndDraw(benchmark::State& State) {
   TSplitMix r{7};
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : State) {
-    TChartValueList* y = c.Series->YValues();
-    double* v = y->Value.data();
-    v[0] = std::floor(r.Next() * 10000);
-    for (int i = 1; i < y->Count; ++i) v[i] = v[i - 1] + std::floor(r.Next() * 1000) - 500;
-    y->Modified = true;
+    PageWalk(c.Series->YValues(), r);
     c.Series->InvalidateChart();
     c.Draw();
   }

@@ -20,6 +20,7 @@
 #include <unordered_map>
 
 #include "PageTest.h"
+#include "Printers.h"
 
 // Qt's hooks for debugging tools: called as every QObject is made and destroyed.
 extern quintptr Q_CORE_EXPORT qtHookData[];
@@ -152,6 +153,9 @@ void FlushDeletes() {
 class AllNodes : public PageTest {};
 
 TEST_F(AllNodes, EveryNodeOfBothTreesOpensDrawsOnceAndClosesLeavingNothing) {
+  // The program's printer is made on first use and lives as long as the program: made
+  // before the watch, so that the first page that previews a chart is not blamed for it.
+  Printer();
   TObjectWatch watch;
   ASSERT_TRUE(watch.Usable());
   TWatchdog watchdog(120);

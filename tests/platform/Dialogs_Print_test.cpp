@@ -21,7 +21,7 @@ struct TOffer {
 
 // The dialog answered without a user: what it offered is kept; with Accept, the range
 // From..To (0: all pages) is chosen.
-TOffer Run(TPrintDialog& D, bool Accept, int From = 0, int To = 0, bool* Result = nullptr) {
+TOffer RunPrintDialog(TPrintDialog& D, bool Accept, int From = 0, int To = 0, bool* Result = nullptr) {
   TOffer seen{};
   ModalDialogHook = [&](QDialog* Dialog) {
     auto* p = qobject_cast<QPrintDialog*>(Dialog);
@@ -53,7 +53,7 @@ TEST(PrintDialogTest, OffersThePagesAndHandsBackTheChosenRange) {
   d.SetFromPage(1);
   d.SetToPage(4);
   bool ok = false;
-  const TOffer seen = Run(d, true, 2, 3, &ok);
+  const TOffer seen = RunPrintDialog(d, true, 2, 3, &ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(seen.From, 1);
   EXPECT_EQ(seen.To, 4);
@@ -74,12 +74,12 @@ TEST(PrintDialogTest, AllPagesKeepsTheRangeAndCancelChangesNothing) {
   d.SetFromPage(1);
   d.SetToPage(5);
   bool ok = true;
-  Run(d, false, 2, 3, &ok);
+  RunPrintDialog(d, false, 2, 3, &ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(d.PrintRange(), prAllPages);
   EXPECT_EQ(d.FromPage(), 1);
   EXPECT_EQ(d.ToPage(), 5);
-  Run(d, true, 0, 0, &ok);
+  RunPrintDialog(d, true, 0, 0, &ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(d.PrintRange(), prAllPages);
   EXPECT_EQ(d.FromPage(), 1);
@@ -106,14 +106,14 @@ TEST(PrintDialogTest, ARangeOutsideThePagesIsBroughtInside) {
     d.SetToPage(c.To);
     d.SetMinPage(c.Min);
     d.SetMaxPage(c.Max);
-    const TOffer seen = Run(d, false);
+    const TOffer seen = RunPrintDialog(d, false);
     EXPECT_EQ(seen.From, c.Expected.From);
     EXPECT_EQ(seen.To, c.Expected.To);
     EXPECT_EQ(seen.Min, c.Expected.Min);
     EXPECT_EQ(seen.Max, c.Expected.Max);
   }
   TPrintDialog plain(nullptr);
-  EXPECT_FALSE(Run(plain, false).Range);
+  EXPECT_FALSE(RunPrintDialog(plain, false).Range);
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ TEST_F(Preview_CustomDrawPage, TheTextStandsOnThePaperWhateverTheBoxShows) {
   EXPECT_GT(RedInTextBand(), 20);
 }
 
-// Printing runs the after-draw event too; the text goes to the preview, the sheet holds
-// the chart.
+// Printing runs the after-draw event too. The handler draws on the preview's canvas, which
+// draws only while the preview paints: the sheet holds the chart alone, and nothing fails.
 TEST_F(Preview_CustomDrawPage, PrintsThroughThePreview) {
   if (!HavePoppler()) GTEST_SKIP() << "no poppler";
   PrinterToPdf pdf;
@@ -76,6 +76,13 @@ TEST_F(Preview_CustomDrawPage, PrintsThroughThePreview) {
   const std::vector<QImage> img = RenderPdf(pdf.FileName(), 30, pdf.Dir.filePath(QStringLiteral("p")));
   ASSERT_EQ(img.size(), 1u);
   EXPECT_FALSE(InkBox(img[0], img[0].rect()).isEmpty());
+  int red = 0;
+  for (int y = 0; y < img[0].height(); ++y)
+    for (int x = 0; x < img[0].width(); ++x) {
+      const QRgb c = img[0].pixel(x, y);
+      if (qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) < 80) ++red;
+    }
+  EXPECT_EQ(red, 0);
 }
 
 }  // namespace

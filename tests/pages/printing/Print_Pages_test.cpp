@@ -62,9 +62,13 @@ class Print_PagesPage : public PageTest {
       return D->result();
     };
   }
+  // The pages printed, read back; the file is then removed, so that the next print does
+  // not stop at the dialog's question whether to overwrite it.
   std::vector<QImage> Printed(int* Pages) {
     PdfPageSize(Pdf.FileName(), Pages);
-    return RenderPdf(Pdf.FileName(), 30, Pdf.Dir.filePath(QStringLiteral("p%1").arg(++Runs)));
+    std::vector<QImage> pages = RenderPdf(Pdf.FileName(), 30, Pdf.Dir.filePath(QStringLiteral("p%1").arg(++Runs)));
+    QFile::remove(Pdf.FileName());
+    return pages;
   }
   TChartPageNavigator* Nav = nullptr;
   PrinterToPdf Pdf;

@@ -52,7 +52,7 @@ TEST_F(Series_ValueListPage, TheArraysHoldTheWalk) {
     SCOPED_TRACE(n);
     Type(QString::number(n));
     RandSeed = 77;
-    std::vector<double> walk(size_t(n));
+    std::vector<double> walk(static_cast<size_t>(n));
     walk[0] = Random(10000);
     for (int i = 1; i < n; ++i) walk[size_t(i)] = walk[size_t(i) - 1] + Random(101) - 50;
     RandSeed = 77;
@@ -63,6 +63,7 @@ TEST_F(Series_ValueListPage, TheArraysHoldTheWalk) {
       ASSERT_EQ(S->XValues()->Value[size_t(i)], i) << i;
       ASSERT_EQ(S->YValues()->Value[size_t(i)], walk[size_t(i)]) << i;
     }
+    if (n == 1) continue;  // one point: the axis widens around it
     Paint();
     EXPECT_EQ(Page->Chart1->BottomAxis()->Minimum(), 0);
     EXPECT_EQ(Page->Chart1->BottomAxis()->Maximum(), n - 1);
