@@ -14,6 +14,8 @@ PACKAGES=(
   clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils ghostscript emf2svg libwmf-bin netpbm giflib-tools libjpeg-turbo-progs
   pngcheck libxml2-utils python3-xlrd qpdf xdg-utils
+  # The peers some benchmarks compare against: bench/ only, built when found; the library
+  # never uses them.
   libqcustomplot-dev qt6-charts-dev
   python3-contourpy python3-numpy python3-pyftpdlib
   python3-scipy

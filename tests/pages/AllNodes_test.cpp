@@ -21,6 +21,7 @@
 
 #include "JoCanvas_Colors.h"
 #include "PageTest.h"
+#include "Printers.h"
 
 // Qt's hooks for debugging tools: called as every QObject is made and destroyed.
 extern quintptr Q_CORE_EXPORT qtHookData[];
@@ -153,9 +154,10 @@ void FlushDeletes() {
 class AllNodes : public PageTest {};
 
 TEST_F(AllNodes, EveryNodeOfBothTreesOpensDrawsOnceAndClosesLeavingNothing) {
-  // The colour dialog's custom colours are the program's, kept from one page to the next:
-  // made before the watch, they are no page's.
+  // Things the program makes on first use and keeps as long as it runs (the colour dialog's
+  // custom colours, the printer): made before the watch, they are no page's.
   ColorDialogCustomColors();
+  Printer();
   TObjectWatch watch;
   ASSERT_TRUE(watch.Usable());
   TWatchdog watchdog(120);
