@@ -102,15 +102,45 @@ int TChartAxis::MaxLabelsWidth() {
       return std::max(MultiLineWidth(canvas, a, lines), MultiLineWidth(canvas, b, lines)) +
              canvas->MeasureTextWidth(QStringLiteral(" "));
     }
-    case talMark:
-    case talText: {
+    case talMark: {
       int w = 0;
       for (int i = 0; i < FParentChart->SeriesCount(); ++i) {
         TChartSeries* s = FParentChart->Series(i);
         for (int j = 0; j < s->Count(); ++j) {
-          const QString text = style == talMark ? s->GetMarkText(j) : s->GetLabel(j);
+          const QString text = s->GetMarkText(j);
           if (!text.isEmpty()) w = std::max(w, MultiLineWidth(canvas, text, lines));
         }
+      }
+      return w;
+    }
+    case talText: {
+      // The widths the label layout keeps, and their widest: measured once per font.
+      const QString key = LabelWidthsKey(canvas);
+      int w = 0;
+      for (int i = 0; i < FParentChart->SeriesCount(); ++i) {
+        TChartSeries* s = FParentChart->Series(i);
+        TLabelsList* labels = s->Labels();
+        std::vector<int>& widths = labels->Widths(canvas, key);
+        // labels past the last point are not the points'
+        const int count = std::min(labels->Count(), s->Count());
+        int& widest = labels->Widest();
+        if (widest < 0 || count < labels->Count()) {
+          int found = 0;
+          for (int j = 0; j < count; ++j) {
+            int& width = widths[size_t(j)];
+            if (width == -1) {
+              const QString& text = labels->LabelAt(j);
+              width = text.isEmpty() ? StoredLabelNone : StoredLabelWidth(canvas, text);
+            }
+            found = std::max(found, width);
+          }
+          if (count < labels->Count()) {
+            w = std::max(w, found);
+            continue;
+          }
+          widest = found;
+        }
+        w = std::max(w, widest);
       }
       return w;
     }
