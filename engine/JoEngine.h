@@ -515,11 +515,6 @@ class TChartAxis : public TCollectionItem {
   void DrawLogLabels();
   bool DrawNextLabels();
   void DrawPointLabels(TAxisLabelStyle Style);
-  // The widths kept with point labels: the key of the labels font selected on C, the
-  // entry of a point with no label, and a label's width (its widest line).
-  QString LabelWidthsKey(TCanvas3D* C);
-  static constexpr int StoredLabelNone = -2;
-  static int StoredLabelWidth(TCanvas3D* C, const QString& Text);
   void DrawSeriesTitles();
   void DrawCustomItems();
   void DrawLabelAt(double Value);

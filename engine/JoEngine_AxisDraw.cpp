@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "JoEngine.h"
+#include "JoEngine_AxisWidths.h"
 #include "JovConst.h"
 
 namespace {
@@ -305,7 +306,7 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
   // The stored labels' widths in this font, measured once each and kept with them; a
   // handler may change any text, so none are kept then.
   if (skip && Style == talText && widthAlong && !event) {
-    const QString key = LabelWidthsKey(c);
+    const QString key = AxisWidths::FontKey(this, c);
     for (TSeriesRange& range : list)
       if (range.First != -1) range.Widths = &range.Series->Labels()->Widths(c, key);
   }
@@ -349,7 +350,7 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
     return Pixel < FPrevLabelPos ? FPrevLabelPos - FPrevLabelSize >= Pixel + Half
                                  : Pixel - Half >= FPrevLabelPos + FPrevLabelSize;
   };
-  constexpr int NoStoredLabel = StoredLabelNone;  // a width entry for a point with no label of its own
+  constexpr int NoStoredLabel = AxisWidths::NoStoredLabel;  // a width entry for a point with no label of its own
   // With every width kept, a block of points is passed over whole when even its narrowest
   // label could not come clear of the last one drawn anywhere its series' pixels reach
   // (pixels run one way in each series, so a series' ends in the block bound them).
@@ -508,7 +509,7 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
     if (cached && *cached >= 0) {
       size = *cached;
     } else if (widthAlong) {
-      size = StoredLabelWidth(c, text);
+      size = AxisWidths::LabelWidth(c, text);
       if (cached) *cached = size;
     } else {
       numLines = int(text.count(JovLineSeparator)) + 1;
@@ -534,19 +535,23 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
   }
 }
 
-QString TChartAxis::LabelWidthsKey(TCanvas3D* C) {
-  TJovFont* font = LabelsFont();
+namespace AxisWidths {
+
+QString FontKey(TChartAxis* Axis, TCanvas3D* C) {
+  TJovFont* font = Axis->LabelsFont();
   const TFont* selected = C->Font();
   return (selected ? selected->ToQFont().key() : QString()) + QChar('|') + QString::number(font->InterCharSize()) +
          QChar('|') + QString::number(font->HasShadow() ? font->Shadow()->HorizSize() : 0);
 }
 
-int TChartAxis::StoredLabelWidth(TCanvas3D* C, const QString& Text) {
+int LabelWidth(TCanvas3D* C, const QString& Text) {
   if (!Text.contains(JovLineSeparator)) return C->MeasureTextWidth(Text);
   int size = 0;
   for (const QString& line : Text.split(JovLineSeparator)) size = std::max(size, C->MeasureTextWidth(line));
   return size;
 }
+
+}  // namespace AxisWidths
 
 void TChartAxis::DrawSeriesTitles() {
   TAxisOnGetLabel event = GetLabelEvent();

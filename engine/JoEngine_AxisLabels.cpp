@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "JoEngine.h"
+#include "JoEngine_AxisWidths.h"
 #include "JovConst.h"
 
 namespace {
@@ -114,8 +115,8 @@ int TChartAxis::MaxLabelsWidth() {
       return w;
     }
     case talText: {
-      // The widths the label layout keeps, and their widest: measured once per font.
-      const QString key = LabelWidthsKey(canvas);
+      // The widths the label layout keeps: each label measured once per font.
+      const QString key = AxisWidths::FontKey(this, canvas);
       int w = 0;
       for (int i = 0; i < FParentChart->SeriesCount(); ++i) {
         TChartSeries* s = FParentChart->Series(i);
@@ -123,24 +124,14 @@ int TChartAxis::MaxLabelsWidth() {
         std::vector<int>& widths = labels->Widths(canvas, key);
         // labels past the last point are not the points'
         const int count = std::min(labels->Count(), s->Count());
-        int& widest = labels->Widest();
-        if (widest < 0 || count < labels->Count()) {
-          int found = 0;
-          for (int j = 0; j < count; ++j) {
-            int& width = widths[size_t(j)];
-            if (width == -1) {
-              const QString& text = labels->LabelAt(j);
-              width = text.isEmpty() ? StoredLabelNone : StoredLabelWidth(canvas, text);
-            }
-            found = std::max(found, width);
+        for (int j = 0; j < count; ++j) {
+          int& width = widths[size_t(j)];
+          if (width == -1) {
+            const QString& text = labels->LabelAt(j);
+            width = text.isEmpty() ? AxisWidths::NoStoredLabel : AxisWidths::LabelWidth(canvas, text);
           }
-          if (count < labels->Count()) {
-            w = std::max(w, found);
-            continue;
-          }
-          widest = found;
+          w = std::max(w, width);
         }
-        w = std::max(w, widest);
       }
       return w;
     }

@@ -266,7 +266,6 @@ void TLabelsList::SetLabel(int Index, const QString& Text) {
   if (Index >= int(FItems.size())) FItems.resize(size_t(Index) + 1);
   FItems[size_t(Index)] = Text;
   if (size_t(Index) < FWidths.size()) FWidths[size_t(Index)] = -1;
-  FWidest = -1;
   if (FSeries) FSeries->Repaint();
 }
 
@@ -281,13 +280,11 @@ void TLabelsList::InsertLabel(int Index, const QString& Text) {
   if (Index > int(FItems.size())) FItems.resize(size_t(Index));
   FItems.insert(FItems.begin() + Index, Text);
   if (size_t(Index) < FWidths.size()) FWidths.insert(FWidths.begin() + Index, -1);
-  FWidest = -1;
 }
 
 void TLabelsList::DeleteLabel(int Index) {
   if (Index >= 0 && Index < int(FItems.size())) FItems.erase(FItems.begin() + Index);
   if (Index >= 0 && size_t(Index) < FWidths.size()) FWidths.erase(FWidths.begin() + Index);
-  FWidest = -1;
 }
 
 void TLabelsList::DeleteLabels(int Start, int Quantity) {
@@ -296,7 +293,6 @@ void TLabelsList::DeleteLabels(int Start, int Quantity) {
   FItems.erase(FItems.begin() + Start, FItems.begin() + std::min(n, Start + Quantity));
   const int w = int(FWidths.size());
   if (Start < w) FWidths.erase(FWidths.begin() + Start, FWidths.begin() + std::min(w, Start + Quantity));
-  FWidest = -1;
 }
 
 void TLabelsList::Exchange(int Index1, int Index2) {
@@ -306,13 +302,11 @@ void TLabelsList::Exchange(int Index1, int Index2) {
   std::swap(FItems[size_t(Index1)], FItems[size_t(Index2)]);
   for (int i : {Index1, Index2})
     if (size_t(i) < FWidths.size()) FWidths[size_t(i)] = -1;
-  FWidest = -1;
 }
 
 std::vector<int>& TLabelsList::Widths(const void* Canvas, const QString& FontKey) {
   if (Canvas != FWidthsCanvas || FontKey != FWidthsFont) {
     FWidths.clear();
-    FWidest = -1;
     FWidthsCanvas = Canvas;
     FWidthsFont = FontKey;
   }

@@ -252,7 +252,6 @@ class TLabelsList {
   void Clear() {
     FItems.clear();
     FWidths.clear();
-    FWidest = -1;
   }
   TChartSeries* Series() const { return FSeries; }
 
@@ -266,14 +265,11 @@ class TLabelsList {
   // measured yet; one entry per label. Edits keep it in step, another canvas or font
   // empties it.
   std::vector<int>& Widths(const void* Canvas, const QString& FontKey);
-  // The widest of those widths, -1 until found; forgotten with them and on every edit.
-  int& Widest() { return FWidest; }
 
  private:
   TChartSeries* FSeries;
   std::vector<QString> FItems;
   std::vector<int> FWidths;  // a prefix of FItems' widths, see Widths
-  int FWidest = -1;
   const void* FWidthsCanvas = nullptr;
   QString FWidthsFont;
 };
