@@ -15,6 +15,7 @@ TChartSubGallery::TChartSubGallery(TComponent* AOwner) : TChartGallery(AOwner) {
       QStringLiteral("pie exploded, and so on. A gallery chart with sub-styles shows a small triangle at"),
       QStringLiteral("its bottom left corner: click it to open the sub-gallery of that type, and choose a"),
       QStringLiteral("style there. Escape or a double click closes the sub-gallery."),
+      QStringLiteral("Example:  ChartGalleryPanel1->ShowSubGallery();"),
   });
 }
 
