@@ -4,8 +4,10 @@
 // then the axis line, ticks, grid, inner and minor ticks and minor grid; drawing at a
 // given place or range, and the hit test of the axis band.
 #include <cmath>
+#include <limits>
 
 #include "JoEngine.h"
+#include "JoEngine_AxisWidths.h"
 #include "JovConst.h"
 
 namespace {
@@ -21,6 +23,20 @@ void SeriesVisibleRange(TChartSeries* Series, int& First, int& Last) {
   Series->CalcVisibleRange();
   First = Series->FirstVisibleIndex();
   Last = Series->LastVisibleIndex();
+}
+
+// Whether the values from First to Last never turn back (a NaN turns).
+bool RunsOneWay(const double* V, int First, int Last) {
+  bool up = true, down = true;
+  // in pieces without a branch, so that the compiler may compare several at once
+  for (int i = First; i < Last && (up || down); i += 1024) {
+    const int end = std::min(Last, i + 1024);
+    for (int k = i; k < end; ++k) {
+      up &= V[k + 1] >= V[k];
+      down &= V[k + 1] <= V[k];
+    }
+  }
+  return up || down;
 }
 
 QString SeriesPointText(TChartSeries* Series, int Index, TAxisLabelStyle Style) {
@@ -250,13 +266,15 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
   struct TSeriesRange {
     TChartSeries* Series;
     int First, Last;
+    const double* Along;       // the values along this axis, when labels are passed over
+    std::vector<int>* Widths;  // the stored labels' widths, when kept
   };
   std::vector<TSeriesRange> list;
   int first = -1, last = -1;
   for (int i = 0; i < FParentChart->SeriesCount(); ++i) {
     TChartSeries* s = FParentChart->Series(i);
     if (!s->Active() || !s->BelongsToAxis(this)) continue;
-    TSeriesRange range{s, -1, -1};
+    TSeriesRange range{s, -1, -1, nullptr, nullptr};
     SeriesVisibleRange(s, range.First, range.Last);
     list.push_back(range);
     if (range.First != -1 && (first == -1 || range.First < first)) first = range.First;
@@ -269,40 +287,62 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
   const int fontHeight = c->GetFontHeight();
   const bool widthAlong =
       FHorizontal ? (FLabelsAngle != 90 && FLabelsAngle != 270) : (FLabelsAngle == 90 || FLabelsAngle == 270);
-  // One series on ordered values, with no handler to see each label nor ticks for
-  // every point: pixels run one way with the index, so the labels that overlap the one
-  // drawn last form a run, passed over by a search rather than one by one.
-  TChartValueList* along = nullptr;
-  if (list.size() == 1 && !event && FTickOnLabelsOnly && FLabelsSeparation != 0 && Labels()) {
-    TChartValueList* v = FHorizontal ? list[0].Series->XValues() : list[0].Series->YValues();
-    if (v->Order() != loNone && list[0].First >= 0) along = v;
-  }
-  const double* alongValues = along ? along->Value.data() : nullptr;
-  // The stored labels' widths in this font, measured once each and kept with them.
-  std::vector<int>* widths = nullptr;
-  constexpr int NoStoredLabel = -2;  // a width entry for a point with no label of its own
-  if (along && Style == talText && widthAlong) {
-    TJovFont* font = LabelsFont();
-    const TFont* selected = c->Font();
-    const QString fontKey = (selected ? selected->ToQFont().key() : QString()) + QChar('|') +
-                            QString::number(font->InterCharSize()) + QChar('|') +
-                            QString::number(font->HasShadow() ? font->Shadow()->HorizSize() : 0);
-    widths = &list[0].Series->Labels()->Widths(c, fontKey);
-  }
-  // Pixels grow with the index (or shrink) between the visible ends.
-  const bool rising = along && ValueToPixel(alongValues[first]) <= ValueToPixel(alongValues[last]);
-  auto pastOverlap = [&](int From) {
-    // The first index from From whose pixel is clear of the last label's span.
-    int lo = From, hi = last + 1;
-    while (lo < hi) {
-      const int mid = lo + (hi - lo) / 2;
-      const int p = ValueToPixel(alongValues[mid]);
-      if (rising ? p < FPrevLabelPos + FPrevLabelSize : p > FPrevLabelPos - FPrevLabelSize)
-        lo = mid + 1;
-      else
-        hi = mid;
+  // Where the pixels of every series run one way with the index (ordered values, or
+  // values that happen to be in order), the labels that overlap the one drawn last form
+  // a run in each series, passed over by a search rather than one by one: they could
+  // never be drawn, whatever their text, so a handler sees only the labels that may be.
+  // Ticks for every point, or no separation, look at every label.
+  bool skip = FTickOnLabelsOnly && FLabelsSeparation != 0 && Labels();
+  for (TSeriesRange& range : list) {
+    if (!skip || range.First == -1) continue;
+    const TChartValueList* v = FHorizontal ? range.Series->XValues() : range.Series->YValues();
+    if (v->Value.size() <= size_t(range.Last)) {
+      skip = false;
+      continue;
     }
-    return lo;
+    range.Along = v->Value.data();
+    if (v->Order() == loNone && !RunsOneWay(range.Along, range.First, range.Last)) skip = false;
+  }
+  // The stored labels' widths in this font, measured once each and kept with them; a
+  // handler may change any text, so none are kept then.
+  if (skip && Style == talText && widthAlong && !event) {
+    const QString key = AxisWidths::FontKey(this, c);
+    for (TSeriesRange& range : list)
+      if (range.First != -1) range.Widths = &range.Series->Labels()->Widths(c, key);
+  }
+  // Labels of one line or more are at least a line high: across the axis, none comes
+  // clear of the last one drawn before that much more room (only a handler empties one).
+  const int leastHalf = skip && !widthAlong && !event && FLabelsSeparation > 0
+                            ? (fontHeight + int(Trunc(fontHeight * 0.02 * FLabelsSeparation))) / 2
+                            : 0;
+  auto inSpan = [&](int Pixel) {
+    return Pixel < FPrevLabelPos + FPrevLabelSize + leastHalf && Pixel > FPrevLabelPos - FPrevLabelSize - leastHalf;
+  };
+  auto pastOverlap = [&](int From) {
+    // The first index from From where a series has a point outside the last label's span.
+    int index = From;
+    while (index <= last) {
+      int next = last + 1;
+      for (const TSeriesRange& range : list) {
+        if (range.First == -1 || index > range.Last) continue;
+        if (index < range.First) {
+          next = std::min(next, range.First);
+          continue;
+        }
+        if (!inSpan(ValueToPixel(range.Along[index]))) return index;
+        int lo = index + 1, hi = range.Last + 1;  // its points in the span end here
+        while (lo < hi) {
+          const int mid = lo + (hi - lo) / 2;
+          if (inSpan(ValueToPixel(range.Along[mid])))
+            lo = mid + 1;
+          else
+            hi = mid;
+        }
+        next = std::min(next, lo);
+      }
+      index = next;
+    }
+    return index;
   };
   // Half a label's extent with the separation added, and whether it stands clear.
   auto separatedHalf = [&](int Size) { return (Size + int(Trunc(Size * 0.02 * FLabelsSeparation))) / 2; };
@@ -310,17 +350,79 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
     return Pixel < FPrevLabelPos ? FPrevLabelPos - FPrevLabelSize >= Pixel + Half
                                  : Pixel - Half >= FPrevLabelPos + FPrevLabelSize;
   };
+  constexpr int NoStoredLabel = AxisWidths::NoStoredLabel;  // a width entry for a point with no label of its own
+  // With every width kept, a block of points is passed over whole when even its narrowest
+  // label could not come clear of the last one drawn anywhere its series' pixels reach
+  // (pixels run one way in each series, so a series' ends in the block bound them).
+  constexpr int Block = 64;
+  bool blocks = skip && FLabelsSeparation > 0;
+  for (const TSeriesRange& range : list)
+    if (range.First != -1 && !range.Widths) blocks = false;
+  auto pastNarrowest = [&](int From) {
+    int index = From;
+    while (index <= last) {
+      const int end = std::min(last + 1, (index / Block + 1) * Block);
+      // The narrowest of the labels that stand at these points: of every series' labels
+      // when all are measured, else of the first series' label at each point.
+      int narrowest = std::numeric_limits<int>::max();
+      bool unmeasured = false;
+      for (const TSeriesRange& range : list) {
+        if (range.First == -1) continue;
+        const std::vector<int>& w = *range.Widths;
+        const int a = std::max(index, range.First), b = std::min({end - 1, range.Last, int(w.size()) - 1});
+        for (int k = a; k <= b; ++k) {
+          const int width = w[size_t(k)];
+          unmeasured |= width == -1;
+          if (width >= 0 && width < narrowest) narrowest = width;
+        }
+      }
+      if (unmeasured && list.size() == 1) return index;  // looked at one by one
+      if (unmeasured) {
+        narrowest = std::numeric_limits<int>::max();
+        for (int k = index; k < end; ++k)
+          for (const TSeriesRange& range : list) {
+            if (range.First == -1 || k < range.First || k > range.Last) continue;
+            const int width = size_t(k) < range.Widths->size() ? (*range.Widths)[size_t(k)] : NoStoredLabel;
+            if (width == NoStoredLabel) continue;
+            if (width == -1) return index;
+            narrowest = std::min(narrowest, width);
+            break;
+          }
+      }
+      // no label at all in the block: nothing to draw
+      if (narrowest != std::numeric_limits<int>::max()) {
+        const int least = separatedHalf(narrowest);
+        auto within = [&](int Pixel) {
+          return Pixel < FPrevLabelPos + FPrevLabelSize + least && Pixel > FPrevLabelPos - FPrevLabelSize - least;
+        };
+        for (const TSeriesRange& range : list) {
+          if (range.First == -1) continue;
+          const int a = std::max(index, range.First), b = std::min(end - 1, range.Last);
+          if (a > b) continue;
+          if (!within(ValueToPixel(range.Along[a])) || !within(ValueToPixel(range.Along[b]))) return index;
+        }
+      }
+      index = end;
+    }
+    return index;
+  };
+  // One series with its widths kept: points on one pixel differ only by their widths, so
+  // a run of them is looked at in the widths alone.
+  std::vector<int>* widths = list.size() == 1 ? list[0].Widths : nullptr;
+  const double* alongValues = widths ? list[0].Along : nullptr;
   bool justDrawn = false;
   for (int index = first; index <= last; ++index) {
     if (justDrawn) {
       justDrawn = false;
       index = pastOverlap(index);
+      if (blocks) index = pastNarrowest(index);
+      if (index > last) break;
+    } else if (blocks && FHasPrevLabel && index % Block == 0) {
+      index = pastNarrowest(index);
       if (index > last) break;
     }
     // Labels measured before that still overlap the last one drawn are passed over here
     // without fetching them; the first that may be drawn goes the whole way below.
-    // Points on one pixel differ only by their widths, so a run of them is looked at in
-    // the widths alone.
     if (widths && FHasPrevLabel) {
       const int measured = std::min(last + 1, int(widths->size()));
       bool stop = false;
@@ -362,33 +464,36 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
       }
       if (index > last) break;
     }
-    TChartSeries* source = nullptr;
+    const TSeriesRange* source = nullptr;
     QString fetched;
     const QString* label = &fetched;
-    if (along && Style == talText) {
+    if (Style == talText && !event) {
       // the stored label itself: most of them are only measured
-      const QString& stored = list[0].Series->Labels()->LabelAt(index);
-      if (!stored.isEmpty()) {
-        source = list[0].Series;
-        label = &stored;
-      } else if (widths && size_t(index) < widths->size()) {
-        (*widths)[size_t(index)] = NoStoredLabel;
+      for (const TSeriesRange& range : list) {
+        if (range.First == -1 || index < range.First || index > range.Last) continue;
+        const QString& stored = range.Series->Labels()->LabelAt(index);
+        if (!stored.isEmpty()) {
+          source = &range;
+          label = &stored;
+          break;
+        }
+        if (range.Widths && size_t(index) < range.Widths->size()) (*range.Widths)[size_t(index)] = NoStoredLabel;
       }
     } else {
       for (const TSeriesRange& range : list) {
         if (range.First == -1 || index < range.First || index > range.Last) continue;
         fetched = SeriesPointText(range.Series, index, Style);
         if (!fetched.isEmpty()) {
-          source = range.Series;
+          source = &range;
           break;
         }
       }
     }
     if (!source) continue;
-    if (event) event(this, source, index, fetched);
+    if (event) event(this, source->Series, index, fetched);
     const QString& text = *label;
-    const double value =
-        FHorizontal ? source->XValues()->Value[size_t(index)] : source->YValues()->Value[size_t(index)];
+    const double value = FHorizontal ? source->Series->XValues()->Value[size_t(index)]
+                                     : source->Series->YValues()->Value[size_t(index)];
     if (value < WorkMinimum || value > WorkMaximum) continue;
     const int pixel = ValueToPixel(value);
     if (!FTickOnLabelsOnly) AddTick(pixel);
@@ -399,15 +504,12 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
       continue;
     int size = 0;
     int numLines = 1;
-    int* cached = widths && label != &fetched && size_t(index) < widths->size() ? &(*widths)[size_t(index)] : nullptr;
+    std::vector<int>* kept = source->Widths;
+    int* cached = kept && label != &fetched && size_t(index) < kept->size() ? &(*kept)[size_t(index)] : nullptr;
     if (cached && *cached >= 0) {
       size = *cached;
     } else if (widthAlong) {
-      if (!text.contains(JovLineSeparator))
-        size = c->MeasureTextWidth(text);
-      else
-        for (const QString& line : text.split(JovLineSeparator))
-          size = std::max(size, c->MeasureTextWidth(line));
+      size = AxisWidths::LabelWidth(c, text);
       if (cached) *cached = size;
     } else {
       numLines = int(text.count(JovLineSeparator)) + 1;
@@ -429,9 +531,27 @@ void TChartAxis::DrawPointLabels(TAxisLabelStyle Style) {
     FPrevLabelPos = pixel;
     FPrevLabelSize = size;
     FHasPrevLabel = true;
-    justDrawn = along != nullptr;
+    justDrawn = skip;
   }
 }
+
+namespace AxisWidths {
+
+QString FontKey(TChartAxis* Axis, TCanvas3D* C) {
+  TJovFont* font = Axis->LabelsFont();
+  const TFont* selected = C->Font();
+  return (selected ? selected->ToQFont().key() : QString()) + QChar('|') + QString::number(font->InterCharSize()) +
+         QChar('|') + QString::number(font->HasShadow() ? font->Shadow()->HorizSize() : 0);
+}
+
+int LabelWidth(TCanvas3D* C, const QString& Text) {
+  if (!Text.contains(JovLineSeparator)) return C->MeasureTextWidth(Text);
+  int size = 0;
+  for (const QString& line : Text.split(JovLineSeparator)) size = std::max(size, C->MeasureTextWidth(line));
+  return size;
+}
+
+}  // namespace AxisWidths
 
 void TChartAxis::DrawSeriesTitles() {
   TAxisOnGetLabel event = GetLabelEvent();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "JoEngine.h"
+#include "JoEngine_AxisWidths.h"
 #include "JovConst.h"
 
 namespace {
@@ -102,14 +103,34 @@ int TChartAxis::MaxLabelsWidth() {
       return std::max(MultiLineWidth(canvas, a, lines), MultiLineWidth(canvas, b, lines)) +
              canvas->MeasureTextWidth(QStringLiteral(" "));
     }
-    case talMark:
-    case talText: {
+    case talMark: {
       int w = 0;
       for (int i = 0; i < FParentChart->SeriesCount(); ++i) {
         TChartSeries* s = FParentChart->Series(i);
         for (int j = 0; j < s->Count(); ++j) {
-          const QString text = style == talMark ? s->GetMarkText(j) : s->GetLabel(j);
+          const QString text = s->GetMarkText(j);
           if (!text.isEmpty()) w = std::max(w, MultiLineWidth(canvas, text, lines));
+        }
+      }
+      return w;
+    }
+    case talText: {
+      // The widths the label layout keeps: each label measured once per font.
+      const QString key = AxisWidths::FontKey(this, canvas);
+      int w = 0;
+      for (int i = 0; i < FParentChart->SeriesCount(); ++i) {
+        TChartSeries* s = FParentChart->Series(i);
+        TLabelsList* labels = s->Labels();
+        std::vector<int>& widths = labels->Widths(canvas, key);
+        // labels past the last point are not the points'
+        const int count = std::min(labels->Count(), s->Count());
+        for (int j = 0; j < count; ++j) {
+          int& width = widths[size_t(j)];
+          if (width == -1) {
+            const QString& text = labels->LabelAt(j);
+            width = text.isEmpty() ? AxisWidths::NoStoredLabel : AxisWidths::LabelWidth(canvas, text);
+          }
+          w = std::max(w, width);
         }
       }
       return w;

@@ -4,6 +4,7 @@
 // band's hit test and the layout of the room an axis takes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "JoEngine.h"
@@ -62,6 +63,67 @@ struct TAxisDrawTest : ::testing::Test {
     QStringList l;
     for (const char* s : Items) l << QString::fromUtf8(s);
     return l;
+  }
+  // The point labels the overlap rule places on A, every point looked at in turn and
+  // measured: their lines in drawing order.
+  QStringList RuleLabels(TChartAxis* A) {
+    struct TRange {
+      TChartSeries* S;
+      int First, Last;
+    };
+    std::vector<TRange> list;
+    int first = -1, last = -1;
+    for (int i = 0; i < Chart->SeriesCount(); ++i) {
+      TChartSeries* s = Chart->Series(i);
+      if (!s->Active() || !s->BelongsToAxis(A)) continue;
+      s->CalcVisibleRange();
+      list.push_back({s, s->FirstVisibleIndex(), s->LastVisibleIndex()});
+      if (list.back().First != -1 && (first == -1 || list.back().First < first)) first = list.back().First;
+      last = std::max(last, list.back().Last);
+    }
+    QStringList drawn;
+    if (first == -1) return drawn;
+    Rec->SelectFont(A->LabelsFont());
+    const int fontHeight = Rec->GetFontHeight();
+    const int angle = A->LabelsAngle();
+    const bool widthAlong = A->Horizontal() ? angle != 90 && angle != 270 : angle == 90 || angle == 270;
+    const int separation = A->LabelsSeparation();
+    bool hasPrev = false;
+    int prevPos = 0, prevSize = 0;
+    for (int index = first; index <= last; ++index) {
+      TChartSeries* source = nullptr;
+      QString text;
+      for (const TRange& r : list) {
+        if (r.First == -1 || index < r.First || index > r.Last) continue;
+        text = r.S->GetLabel(index);
+        if (!text.isEmpty()) {
+          source = r.S;
+          break;
+        }
+      }
+      if (!source) continue;
+      if (Chart->OnGetAxisLabel) Chart->OnGetAxisLabel(A, source, index, text);
+      const double value = (A->Horizontal() ? source->XValues() : source->YValues())->Value[size_t(index)];
+      if (value < A->WorkMinimum || value > A->WorkMaximum) continue;
+      const int pixel = A->ValueToPixel(value);
+      int size = 0;
+      if (widthAlong)
+        for (const QString& line : text.split(JovLineSeparator)) size = std::max(size, Rec->MeasureTextWidth(line));
+      else
+        size = fontHeight * int(text.count(JovLineSeparator) + 1);
+      if (separation != 0 && hasPrev) {
+        size = (size + int(Trunc(size * 0.02 * separation))) / 2;
+        if (pixel < prevPos ? prevPos - prevSize < pixel + size : pixel - size < prevPos + prevSize) continue;
+      } else {
+        size /= 2;
+      }
+      if (text.isEmpty()) continue;
+      drawn << text.split(JovLineSeparator);  // a text call per line
+      prevPos = pixel;
+      prevSize = size;
+      hasPrev = true;
+    }
+    return drawn;
   }
   // The first integer argument of every call of an operation that matches.
   template <class Pred>
@@ -331,16 +393,158 @@ TEST_F(TAxisDrawTest, PointLabelsOfManyPointsAreThoseOfTheRule) {
     EXPECT_EQ(ordered.first, every.first);
     EXPECT_EQ(ordered.second, every.second);
     EXPECT_EQ(drawn(loAscending), ordered);  // again, on the widths measured before
-    // a handler sees every label: nothing is passed over
+    // a handler that leaves the texts alone changes nothing, and sees only the labels
+    // that could be drawn
     int seen = 0;
     Chart->OnGetAxisLabel = [&](TChartAxis*, TChartSeries*, int, QString&) { ++seen; };
     s->XValues()->SetOrder(loAscending);
     Place(A);
     EXPECT_EQ(DrawTexts(A), every.first);
-    EXPECT_GE(seen, 4000);
+    EXPECT_GT(seen, ordered.first.size());
+    EXPECT_LT(seen, 4000);
     Chart->OnGetAxisLabel = nullptr;
   }
   A->SetInverted(false);
+}
+
+// On every path the layout takes (one series or several, a handler rewriting and
+// emptying labels, X not declared ordered, in order or not, rotated labels, either
+// direction, a vertical axis) the labels drawn are those of the rule looking at every
+// point, on the first drawing and on the redraw from the widths kept.
+TEST_F(TAxisDrawTest, PointLabelsOnEveryPathAreThoseOfTheRule) {
+  const char* words[] = {"i", "WWWWWW", "P12", "", "M", "ab c", "1,000.5", "Keyboards"};
+  auto word = [&](int I) {
+    const QString w = QString::fromLatin1(words[Random(8)]);
+    return w.isEmpty() ? w : w + QString::number(I);
+  };
+  struct TCase {
+    const char* Name;
+    std::function<TChartAxis*()> Make;
+  };
+  const TCase cases[] = {
+      {"one series", [&] {
+         TChartSeries* s = AddSeries();
+         for (int i = 0; i < 3000; ++i) s->AddXY(i / 6.0, 1, word(i));
+         return Chart->BottomAxis();
+       }},
+      {"inverted", [&] {
+         TChartSeries* s = AddSeries();
+         for (int i = 0; i < 3000; ++i) s->AddXY(i / 6.0, 1, word(i));
+         Chart->BottomAxis()->SetInverted(true);
+         return Chart->BottomAxis();
+       }},
+      {"several interleaved", [&] {
+         TChartSeries* a = AddSeries();
+         TChartSeries* b = AddSeries();
+         for (int i = 0; i < 2000; ++i) {
+           a->AddXY(i / 4.0, 1, i % 3 ? word(i) : QString());
+           b->AddXY(i / 4.0 + 0.1, 2, QStringLiteral("b") + word(i));
+         }
+         return Chart->BottomAxis();
+       }},
+      {"several apart, one descending", [&] {
+         TChartSeries* a = AddSeries();
+         TChartSeries* b = AddSeries();
+         b->XValues()->SetOrder(loDescending);
+         for (int i = 0; i < 2000; ++i) {
+           a->AddXY(i / 8.0, 1, word(i));
+           b->AddXY(400 - i / 5.0, 2, QStringLiteral("b") + word(i));
+         }
+         return Chart->BottomAxis();
+       }},
+      {"handler", [&] {
+         TChartSeries* s = AddSeries();
+         for (int i = 0; i < 3000; ++i) s->AddXY(i / 6.0, 1, word(i));
+         Chart->OnGetAxisLabel = [](TChartAxis*, TChartSeries* Series, int Index, QString& Text) {
+           if (!Series) return;
+           if (Index % 7 == 0)
+             Text.clear();
+           else if (Index % 2)
+             Text = QStringLiteral("<") + Text + QStringLiteral(">");
+           else
+             Text = Text.left(2);
+         };
+         return Chart->BottomAxis();
+       }},
+      {"unordered list in order", [&] {
+         TChartSeries* s = AddSeries();
+         s->XValues()->SetOrder(loNone);
+         for (int i = 0; i < 3000; ++i) s->AddXY(i / 6.0, 1, word(i));
+         return Chart->BottomAxis();
+       }},
+      {"unordered list out of order", [&] {
+         TChartSeries* s = AddSeries();
+         s->XValues()->SetOrder(loNone);
+         for (int i = 0; i < 3000; ++i) s->AddXY(i % 2 ? i / 6.0 : 500 - i / 6.0, 1, word(i));
+         return Chart->BottomAxis();
+       }},
+      {"angle 90", [&] {
+         TChartSeries* s = AddSeries();
+         for (int i = 0; i < 3000; ++i)
+           s->AddXY(i / 6.0, 1, i % 11 ? word(i) : QStringLiteral("two") + JovLineSeparator + word(i));
+         Chart->BottomAxis()->SetLabelsAngle(90);
+         return Chart->BottomAxis();
+       }},
+      {"angle 45", [&] {
+         TChartSeries* s = AddSeries();
+         for (int i = 0; i < 3000; ++i) s->AddXY(i / 6.0, 1, word(i));
+         Chart->BottomAxis()->SetLabelsAngle(45);
+         return Chart->BottomAxis();
+       }},
+      {"vertical axis", [&] {
+         TChartSeries* s = AddSeries();
+         for (int i = 0; i < 2000; ++i) s->AddXY(1, i / 4.0, i % 13 ? word(i) : QStringLiteral("a") + JovLineSeparator + word(i));
+         return Chart->LeftAxis();
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    RandSeed = 5;
+    Chart->FreeAllSeries(nullptr);
+    Chart->OnGetAxisLabel = nullptr;
+    for (TChartAxis* a : {Chart->BottomAxis(), Chart->LeftAxis()}) {
+      a->SetInverted(false);
+      a->SetLabelsAngle(0);
+    }
+    TChartAxis* A = c.Make();
+    A->SetLabelStyle(talText);
+    Place(A);
+    const QStringList rule = RuleLabels(A);
+    EXPECT_GT(rule.size(), 8);
+    EXPECT_EQ(DrawTexts(A), rule);
+    Place(A);
+    EXPECT_EQ(DrawTexts(A), rule);  // again, on what was kept
+  }
+  Chart->OnGetAxisLabel = nullptr;
+}
+
+// The widest point label, which rotated labels take room for, follows the labels and
+// the font though it is kept between layouts.
+TEST_F(TAxisDrawTest, WidestPointLabelFollowsTheLabelsAndTheFont) {
+  TChartSeries* s = AddSeries();
+  s->AddXY(0, 1, QStringLiteral("AA"));
+  s->AddXY(1, 1, QStringLiteral("AAAA"));
+  s->AddXY(2, 1);
+  TChartAxis* A = Chart->BottomAxis();
+  A->SetLabelStyle(talText);
+  A->SetLabelsAngle(90);
+  auto width = [&](const char* Text) {
+    Rec->SelectFont(A->LabelsFont());
+    return Rec->MeasureTextWidth(QString::fromLatin1(Text));
+  };
+  EXPECT_EQ(A->MaxLabelsWidth(), width("AAAA"));
+  EXPECT_EQ(A->MaxLabelsWidth(), width("AAAA"));
+  s->Labels()->SetLabel(2, QStringLiteral("AAAAAAAA"));
+  EXPECT_EQ(A->MaxLabelsWidth(), width("AAAAAAAA"));
+  s->Delete(2);
+  EXPECT_EQ(A->MaxLabelsWidth(), width("AAAA"));
+  s->Labels()->SetLabel(1, QStringLiteral("A"));
+  EXPECT_EQ(A->MaxLabelsWidth(), width("AA"));
+  A->LabelsFont()->SetSize(A->LabelsFont()->Size() * 3);
+  EXPECT_EQ(A->MaxLabelsWidth(), width("AA"));
+  EXPECT_GT(width("AA"), 0);
+  s->Labels()->SetLabel(5, QStringLiteral("AAAAAAAAAAAA"));  // past the last point: not one of them
+  EXPECT_EQ(A->MaxLabelsWidth(), width("AA"));
 }
 
 // The widths kept with a series' labels follow edits of the labels and of the font.
