@@ -130,6 +130,8 @@ class TChartGrid : public QTableView, public IJovEventListener {
   void ProcessEvent(TJovEvent* Event) override;
   // Rebuilds the columns, rows and the table index from the series.
   void Rebuild();
+  // For callers that changed values behind the series' back.
+  void RecalcDimensions() { Rebuild(); }
 
  protected:
   void keyPressEvent(QKeyEvent* Event) override;

@@ -36,8 +36,9 @@ class TGanttTool : public TJovCustomToolSeries {
   void ChartMouseEvent(TChartMouseKind Kind, TMouseButton Button, TShiftState Shift, int X, int Y) override;
   static QString ToolDescription();
 
-  // The tool's series when it is a Gantt series.
-  TGanttSeries* Gantt() const { return qobject_cast<TGanttSeries*>(Series()); }
+  // The tool's series when it is a Gantt series, else nullptr; Gantt() is the short name.
+  TGanttSeries* GanttSeries() const { return qobject_cast<TGanttSeries*>(Series()); }
+  TGanttSeries* Gantt() const { return GanttSeries(); }
   // The bar whose start or end is within MinPixels of (X, Y) on its row; -1 when none.
   int BarEndAt(int X, int Y, TGanttToolBarPart& Part) const;
   // The bar being dragged, -1 when none.

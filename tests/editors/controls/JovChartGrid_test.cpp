@@ -76,6 +76,16 @@ TEST_F(ChartGridTest, AGridOfAFivePointLineHasTwoFixedRowsTheTextAndYColumnsAndS
   if (!dir.isEmpty()) Grid->grab().save(QDir(dir).filePath(QStringLiteral("chart-grid.png")));
 }
 
+TEST_F(ChartGridTest, RecalcDimensionsPicksUpValuesChangedBehindTheSeriesBack) {
+  Grid->SetSeries(Line);
+  ASSERT_EQ(Grid->ColCount(), 3);
+  Line->XValues()->Value[2] = 7.5;
+  Grid->RecalcDimensions();
+  EXPECT_EQ(Grid->ColCount(), 4);
+  EXPECT_EQ(Grid->RowCount(), 7);
+  EXPECT_EQ(Grid->Cells(2, 4), QStringLiteral("7.5"));
+}
+
 TEST_F(ChartGridTest, AValueTypedIntoACellIsThePointsValueAndRepaintsTheChart) {
   Grid->SetSeries(Line);
   int raised = 0;

@@ -113,7 +113,9 @@ TEST_F(TGanttToolTest, ADraggedBarKeepsTheStartOrder) {
 }
 
 TEST_F(TGanttToolTest, WithoutAGanttSeriesNothingHappens) {
+  EXPECT_EQ(Tool->GanttSeries(), G);
   Tool->SetSeries(Series);
+  EXPECT_EQ(Tool->GanttSeries(), nullptr);
   EXPECT_EQ(Tool->Gantt(), nullptr);
   Press(QPoint(Px(6.5), Row(50)));
   Move(QPoint(Px(8), Row(50)));
