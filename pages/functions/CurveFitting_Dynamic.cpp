@@ -47,7 +47,8 @@ class TDynamicTrend : public TForm {
   // past the last source point stays where it is.
   void MoveFit(TCurveFittingFunction* Fn, int NewFirst);
   // Makes Fn's window Size points longer than its first point; the position bar may
-  // then move it no further than the end of the source.
+  // then move it no further than the end of the source. A window past the end, or of
+  // fewer points than the fit's coefficients, is refused.
   void ResizeFit(TCurveFittingFunction* Fn, int Size, QScrollBar* PositionBar);
 
  protected:
@@ -242,6 +243,9 @@ void TDynamicTrend::MoveFit(TCurveFittingFunction* Fn, int NewFirst) {
 void TDynamicTrend::ResizeFit(TCurveFittingFunction* Fn, int Size, QScrollBar* PositionBar) {
   const int first = Fn->FirstPoint();
   if (Size + first >= SourceCount(Fn)) return;
+  // Fewer points than the polynomial has coefficients cannot be fitted: such a window
+  // is refused as one past the end is.
+  if (Size + 1 < Fn->PolyDegree()) return;
   Fn->SuspendRecalc();
   SetWindow(Fn, first, first + Size);
   Fn->ResumeRecalc();

@@ -139,9 +139,13 @@ TEST_F(CurveFittingDynamicPage, BarsMoveAndSizeTheWindows) {
       {1, Qt::Key_Left, 249, 1, 32, 249, 279, 250, 249},
       // Longer from 249 would pass the end: nothing changes.
       {2, Qt::Key_Right, 31, 1, 32, 249, 279, 250, 249},
-      // The smallest size: 249 .. 252, and room up to 277.
-      {2, Qt::Key_Home, 3, 1, 32, 249, 252, 277, 249},
-      {1, Qt::Key_Home, 0, 1, 32, 0, 3, 277, 249},
+      // The smallest size, 3, would leave 4 points for the 5 coefficients: refused.
+      {2, Qt::Key_Home, 3, 1, 32, 249, 279, 250, 249},
+      // 4 gives 5 points: 249 .. 253, and room up to 276.
+      {2, Qt::Key_Right, 4, 1, 32, 249, 253, 276, 249},
+      {1, Qt::Key_Home, 0, 1, 32, 0, 4, 276, 249},
+      // The straight line needs 2 points: size 3 is taken.
+      {4, Qt::Key_Home, 3, 1, 4, 0, 4, 276, 277},
   };
   for (const TStep& s : steps) {
     SCOPED_TRACE(testing::Message() << "bar " << s.Bar << " to " << s.Position);
