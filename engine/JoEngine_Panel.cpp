@@ -408,6 +408,8 @@ double TCustomAxisPanel::CalcAxisLimit(TChartAxis* Axis, bool IsMinimum, bool Is
   double result = 0;
   for (TChartSeries* s : *FSeriesList) {
     if (!(any || s->Active()) || s->Count() == 0) continue;
+    // A series drawn at pixel positions (a shape in pixels) holds no axis values.
+    if (!s->UsesAxes() && !s->BelongsToAxis(Axis)) continue;
     const bool attached = IsX ? (s->HorizAxis() == aBothHorizAxis || s->GetHorizAxis() == Axis)
                               : (s->VertAxis() == aBothVertAxis || s->GetVertAxis() == Axis);
     if (!attached) continue;

@@ -14,7 +14,7 @@
 #include "JovStatFunc.h"
 #include "SysUtils.h"
 
-QString MsgExpTrendNotPositive = QStringLiteral("Exponential trend needs values greater than 0");
+QString MsgExpTrendNotPositive = QStringLiteral("Exponential trend needs values of 0 or more");
 
 // ---- TCustomFittingFunction ----
 
@@ -172,8 +172,10 @@ void TCustomTrendFunction::AddCalculatedPoint(TChartSeries* Source, int FirstInd
     const TPolyFloat xi = x[i];
     TPolyFloat yi = v[i];
     if (exponential) {
-      if (!(v[i] > 0)) throw Exception(MsgExpTrendNotPositive);
-      yi = std::log(yi);
+      // A value of 0 counts as a logarithm of 0 (sample values touch 0); below it
+      // there is none.
+      if (!(v[i] >= 0)) throw Exception(MsgExpTrendNotPositive);
+      yi = v[i] == 0 ? 0 : std::log(yi);
     }
     xmin = std::min(xmin, x[i]);
     xmax = std::max(xmax, x[i]);

@@ -13,7 +13,7 @@ Q_ENUM_NS(TTypeFitting)
 }  // namespace JovCurvFitEnums
 using namespace JovCurvFitEnums;
 
-// The exponential trend of a value <= 0 (it has no logarithm).
+// The exponential trend of a value below 0 (it has no logarithm).
 extern QString MsgExpTrendNotPositive;
 
 class TCustomFittingFunction : public TJovFunction {

@@ -251,13 +251,13 @@ TEST_F(TJovCurvFit, ExponentialTrend) {
 }
 
 TEST_F(TJovCurvFit, TrendRefusesWhatHasNoTrend) {
-  const QString positive = QStringLiteral("Exponential trend needs values greater than 0");
+  const QString positive = QStringLiteral("Exponential trend needs values of 0 or more");
   const struct {
     bool Exponential;
     TPoints Points;
     QString Error;
   } cases[] = {
-      {true, {{0, 1}, {1, 0}, {2, 3}}, positive},     {true, {{0, 1}, {1, -2}, {2, 3}}, positive},
+      {true, {{0, 1}, {1, -2}, {2, 3}}, positive},    {true, {{0, -0.5}, {1, 2}}, positive},
       {false, {{4, 1}, {4, 2}, {4, 3}}, Cannot},      {true, {{4, 1}, {4, 2}, {4, 3}}, Cannot},
       {false, {{0, -1}, {1, 0}, {2, -5}}, QString()},
   };
@@ -268,6 +268,15 @@ TEST_F(TJovCurvFit, TrendRefusesWhatHasNoTrend) {
     EXPECT_EQ(ErrorOf([&] { target->SetDataSource(SourceXY(c.Points)); }), c.Error);
     EXPECT_EQ(target->Count(), c.Error.isEmpty() ? 2 : 0);
   }
+}
+
+// A value of 0 counts as a logarithm of 0: over (0, 1), (1, 0), (2, e^3) the logarithms
+// 0, 0, 3 give b = 1.5 and ln a = 1 - 1.5 = -0.5.
+TEST_F(TJovCurvFit, ExponentialTrendCountsAZeroAsALogarithmOfZero) {
+  auto [trend, f] = Calculated<TExpTrendFunction, TLineSeries>({SourceXY({{0, 1}, {1, 0}, {2, std::exp(3.0)}})});
+  ASSERT_EQ(trend->Count(), 2);
+  EXPECT_NEAR(trend->YValues()->GetValue(0), std::exp(-0.5), 1e-12);
+  EXPECT_NEAR(trend->YValues()->GetValue(1), std::exp(-0.5 + 3.0), 1e-12);
 }
 
 TEST_F(TJovCurvFit, FittingFunctionsAreInTheGallery) {

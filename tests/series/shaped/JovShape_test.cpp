@@ -139,6 +139,30 @@ TEST_F(TShapeTest, CoincidentCornersPixelsAndOutsideTheChart) {
   EXPECT_EQ(CallsWithBrush("DrawRectangle", clRed).size(), 0);
 }
 
+// Corners in pixels are no axis values: automatic axes keep the range of the other
+// series; in axis units the same corners stretch them.
+TEST_F(TShapeTest, PixelCornersTakeNoPartInTheAxisRanges) {
+  Chart->BottomAxis()->SetAutomatic(true);
+  Chart->LeftAxis()->SetAutomatic(true);
+  auto* line = Add<TLineSeries>(clBlue);
+  line->AddXY(0, 1);
+  line->AddXY(10, 5);
+  S->SetXYStyle(xysPixels);
+  S->SetX0(300);
+  S->SetY0(400);
+  S->SetX1(320);
+  S->SetY1(420);
+  Draw();
+  EXPECT_EQ(Chart->BottomAxis()->Minimum(), 0);
+  EXPECT_EQ(Chart->BottomAxis()->Maximum(), 10);
+  EXPECT_EQ(Chart->LeftAxis()->Minimum(), 1);
+  EXPECT_EQ(Chart->LeftAxis()->Maximum(), 5);
+  S->SetXYStyle(xysAxis);
+  Draw();
+  EXPECT_EQ(Chart->BottomAxis()->Maximum(), 320);
+  EXPECT_EQ(Chart->LeftAxis()->Maximum(), 420);
+}
+
 TEST_F(TShapeTest, AxisOriginTextAnd3D) {
   S->SetStyle(chasRectangle);
   S->SetXYStyle(xysAxisOrigin);
