@@ -1,7 +1,12 @@
 #include "DBCtrls.h"
 
 #include <QHBoxLayout>
+#include <QApplication>
+#include <algorithm>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include "Forms.h"
@@ -135,6 +140,34 @@ QList<TField*> VisibleFields(TDataSet* DataSet) {
     if (f->Visible()) list << f;
   return list;
 }
+// The record's value of a cell, kept beside its text for the cell painter.
+constexpr int CellValueRole = Qt::UserRole + 1;
+
+// The default cell drawing, then the grid's own painter and the edit button.
+class TGridCellDelegate : public QStyledItemDelegate {
+ public:
+  explicit TGridCellDelegate(TDBGrid* G) : QStyledItemDelegate(G), FGrid(G) {}
+  void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+    QStyledItemDelegate::paint(Painter, Option, Index);
+    if (FGrid->OnDrawColumnCell) {
+      Painter->save();
+      FGrid->OnDrawColumnCell(Painter, Option.rect, Index.column(), FGrid->ColumnField(Index.column()),
+                              Index.data(CellValueRole));
+      Painter->restore();
+    }
+    if (Index.column() == FGrid->EditButtonColumn() && Index.row() == FGrid->currentRow()) {
+      QStyleOptionButton button;
+      button.rect = FGrid->EditButtonRect();
+      button.text = QStringLiteral("...");
+      button.state = QStyle::State_Enabled | QStyle::State_Raised;
+      button.palette = Option.palette;
+      FGrid->style()->drawControl(QStyle::CE_PushButton, &button, Painter, FGrid);
+    }
+  }
+
+ private:
+  TDBGrid* FGrid;
+};
 }  // namespace
 
 TDBGrid::TDBGrid(QWidget* Parent) : QTableWidget(Parent), FLink(std::make_unique<TGridDataLink>(this)) {
@@ -143,10 +176,45 @@ TDBGrid::TDBGrid(QWidget* Parent) : QTableWidget(Parent), FLink(std::make_unique
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  setItemDelegate(new TGridCellDelegate(this));
   connect(this, &QTableWidget::currentCellChanged, this,
           [this](int Row, int, int, int) { ShowingExceptions(nullptr, [&] { RowChosen(Row); }); });
   connect(this, &QTableWidget::itemChanged, this,
           [this](QTableWidgetItem* Item) { ShowingExceptions(nullptr, [&] { CellEdited(Item); }); });
+}
+
+void TDBGrid::SetEditButtonColumn(int Value) {
+  FEditButtonColumn = Value;
+  viewport()->update();
+}
+
+TField* TDBGrid::ColumnField(int Column) const {
+  TDataSet* ds = FLink->DataSet();
+  if (!FLink->Active() || !ds) return nullptr;
+  const QList<TField*> fields = VisibleFields(ds);
+  return Column >= 0 && Column < fields.size() ? fields[Column] : nullptr;
+}
+
+QRect TDBGrid::EditButtonRect() const {
+  if (FEditButtonColumn < 0 || FEditButtonColumn >= columnCount() || currentRow() < 0) return {};
+  const QRect cell = visualRect(model()->index(currentRow(), FEditButtonColumn));
+  if (cell.isEmpty()) return {};
+  const int w = std::min(cell.width(), cell.height() + 2);
+  return QRect(cell.right() - w + 1, cell.top(), w, cell.height());
+}
+
+// A press on the edit button moves to its record and fires the event instead of editing.
+void TDBGrid::mousePressEvent(QMouseEvent* Event) {
+  const QRect button = EditButtonRect();
+  if (Event->button() == Qt::LeftButton && button.contains(Event->position().toPoint())) {
+    Event->accept();
+    ShowingExceptions(nullptr, [&] {
+      RowChosen(currentRow());
+      if (OnEditButtonClick) OnEditButtonClick();
+    });
+    return;
+  }
+  QTableWidget::mousePressEvent(Event);
 }
 
 void TDBGrid::SetReadOnly(bool Value) {
@@ -226,7 +294,11 @@ void TDBGrid::LayoutRows() {
       int row = 0;
       for (ds->First(); !ds->Eof(); ds->Next(), ++row) {
         setRowCount(row + 1);
-        for (int c = 0; c < fields.size(); ++c) setItem(row, c, new QTableWidgetItem(fields[c]->DisplayText()));
+        for (int c = 0; c < fields.size(); ++c) {
+          auto* it = new QTableWidgetItem(fields[c]->DisplayText());
+          it->setData(CellValueRole, fields[c]->Value());
+          setItem(row, c, it);
+        }
       }
       if (!mark.isEmpty()) ds->GotoBookmark(mark);
     } catch (...) {
@@ -260,8 +332,13 @@ void TDBGrid::UpdateCurrentRow() {
   const int row = ds->RecNo() - 1;
   if (row < 0 || row >= rowCount()) return;
   const QList<TField*> fields = VisibleFields(ds);
+  FFilling = true;
   for (int c = 0; c < fields.size() && c < columnCount(); ++c)
-    if (QTableWidgetItem* it = item(row, c)) it->setText(fields[c]->DisplayText());
+    if (QTableWidgetItem* it = item(row, c)) {
+      it->setData(CellValueRole, fields[c]->Value());
+      it->setText(fields[c]->DisplayText());
+    }
+  FFilling = false;
 }
 
 void TDBGrid::RowChosen(int Row) {

@@ -4,10 +4,12 @@
 
 #include <QTableWidget>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "DB.h"
 
+class QPainter;
 class QToolButton;
 
 namespace DBCtrlsEnums {
@@ -72,6 +74,23 @@ class TDBGrid : public QTableWidget {
   bool ReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool Value);
 
+  // Paints over a cell after its default drawing: the cell's rectangle, its column, the
+  // column's field and the value the row's record holds in it (invalid for null).
+  std::function<void(QPainter* Painter, const QRect& Rect, int Column, TField* Field, const QVariant& Value)>
+      OnDrawColumnCell;
+  // The column whose current cell shows an edit button; -1 for none.
+  int EditButtonColumn() const { return FEditButtonColumn; }
+  void SetEditButtonColumn(int Value);
+  // Fires when the edit button is clicked, the dataset on the cell's record.
+  std::function<void()> OnEditButtonClick;
+  // The edit button's rectangle in the viewport; empty when none shows.
+  QRect EditButtonRect() const;
+  // The field shown in Column, nil when none.
+  TField* ColumnField(int Column) const;
+
+ protected:
+  void mousePressEvent(QMouseEvent* Event) override;
+
  private:
   class TGridDataLink;
   void RowChosen(int Row);
@@ -80,4 +99,5 @@ class TDBGrid : public QTableWidget {
   std::unique_ptr<TGridDataLink> FLink;
   bool FFilling = false;
   bool FReadOnly = true;
+  int FEditButtonColumn = -1;
 };

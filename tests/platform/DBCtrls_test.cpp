@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
 #include "DBTables.h"
 #include "Forms.h"
@@ -163,4 +165,51 @@ TEST_F(DBGridEditTest, AReadOnlyFieldIsRefused) {
   EXPECT_EQ(Table.FieldByName(QStringLiteral("Size"))->AsInteger(), 40);
 }
 
+}  // namespace
+
+// The cell painter gets each cell's field and its record's value; the edit button shows in
+// the current cell of its column only, and a click on it fires on that cell's record.
+namespace {
+TEST_F(DBGridTest, CellPainterGetsTheRecordValueAndTheEditButtonFiresOnItsRecord) {
+  Grid.resize(300, 200);
+  Grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Grid));
+  std::map<int, QVariant> sizes;  // row top -> value painted in column 1
+  Grid.OnDrawColumnCell = [&](QPainter* Painter, const QRect& Rect, int Column, TField* Field, const QVariant& V) {
+    if (Column != 1) return;
+    EXPECT_EQ(Field, Table.FieldByName(QStringLiteral("Size")));
+    sizes[Rect.top()] = V;
+    Painter->fillRect(Rect, Qt::magenta);
+  };
+  int fired = 0;
+  QString name;
+  Grid.OnEditButtonClick = [&] {
+    ++fired;
+    name = Table.FieldByName(QStringLiteral("Name"))->AsString();
+  };
+  EXPECT_TRUE(Grid.EditButtonRect().isEmpty());  // no column chosen
+  Grid.SetEditButtonColumn(1);
+  Grid.setCurrentCell(1, 0);
+  const QImage shot = Grid.viewport()->grab().toImage();
+  std::vector<int> painted;
+  for (auto& [top, v] : sizes) painted.push_back(v.toInt());
+  EXPECT_EQ(painted, (std::vector<int>{2, 40, 1}));
+  const QRect cell = Grid.visualRect(Grid.model()->index(2, 1));
+  EXPECT_EQ(shot.pixelColor(int((cell.left() + 3) * shot.devicePixelRatio()),
+                            int(cell.center().y() * shot.devicePixelRatio())),
+            QColor(Qt::magenta));
+
+  const QRect button = Grid.EditButtonRect();
+  ASSERT_FALSE(button.isEmpty());
+  EXPECT_TRUE(Grid.visualRect(Grid.model()->index(1, 1)).contains(button));
+  // a click beside the button only moves to the cell; on it, fires on the row's record
+  QTest::mouseClick(Grid.viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(3, 3));
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(Table.RecNo(), 3);
+  QTest::mouseClick(Grid.viewport(), Qt::LeftButton, {}, Grid.EditButtonRect().center());
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(name, QStringLiteral("Tetra"));
+  Grid.SetEditButtonColumn(-1);
+  EXPECT_TRUE(Grid.EditButtonRect().isEmpty());
+}
 }  // namespace
