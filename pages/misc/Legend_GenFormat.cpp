@@ -5,7 +5,7 @@
 
 #include "Base.h"
 #include "Donut.h"
-#include "JovCustomShapeEditor.h"
+#include "ShapeTabsStrip.h"
 
 namespace Pages {
 
@@ -20,11 +20,6 @@ class TLegendGenFormat : public TBaseForm {
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
 };
-
-namespace {
-// The embedded tabs need more room than a strip of controls.
-constexpr int ShapeTabsHeight = 155;
-}  // namespace
 
 TLegendGenFormat::TLegendGenFormat(TComponent* AOwner) : TBaseForm(AOwner) {
   SetExplanation({
@@ -50,15 +45,7 @@ TLegendGenFormat::TLegendGenFormat(TComponent* AOwner) : TBaseForm(AOwner) {
   marks->Gradient()->SetMidColor(TColor(8453888));
   marks->Gradient()->SetEndColor(clGray);
 
-  Panel1->setFixedHeight(ShapeTabsHeight);
-  PageControl1 = new QTabWidget(Panel1);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  AddControl(PageControl1);
-  PageControl1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  // The tabs take the whole strip, the strip's closing stretch nothing.
-  auto* strip = static_cast<QHBoxLayout*>(Panel1->layout());
-  strip->setStretchFactor(PageControl1, 1);
-  strip->setStretch(strip->count() - 1, 0);
+  PageControl1 = AddShapeTabsStrip(this);
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
@@ -71,9 +58,7 @@ void TLegendGenFormat::FormCreate(TObject* Sender) {
 
 void TLegendGenFormat::FormShow(TObject* Sender) {
   Q_UNUSED(Sender)
-  if (PageControl1->count() > 0) return;
-  TFormJovShape* editor = InsertShapeEditorTabs(PageControl1, Chart1->Legend());
-  editor->RefreshControls(Chart1->Legend());
+  InsertShapeTabsOnce(PageControl1, Chart1->Legend());
 }
 
 }  // namespace Pages

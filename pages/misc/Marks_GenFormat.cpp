@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "Base.h"
-#include "JovCustomShapeEditor.h"
+#include "ShapeTabsStrip.h"
 #include "Series.h"
 
 namespace Pages {
@@ -21,9 +21,6 @@ class TMarksGenFormat : public TBaseForm {
   void FormShow(TObject* Sender);
 };
 
-// The embedded tabs need more room than a strip of controls.
-constexpr int ShapeTabsHeight = 155;
-
 TMarksGenFormat::TMarksGenFormat(TComponent* AOwner) : TBaseForm(AOwner) {
   SetExplanation({
       QStringLiteral("Series marks have all the formatting of a framed shape: frame, background,"),
@@ -34,15 +31,7 @@ TMarksGenFormat::TMarksGenFormat(TComponent* AOwner) : TBaseForm(AOwner) {
   Series1 = AddSeries<TPointSeries>(QStringLiteral("Series1"), clRed);
   Series1->Marks()->SetVisible(true);
 
-  Panel1->setFixedHeight(ShapeTabsHeight);
-  PageControl1 = new QTabWidget(Panel1);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  AddControl(PageControl1);
-  PageControl1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  // The tabs take the whole strip, the strip's closing stretch nothing.
-  auto* strip = static_cast<QHBoxLayout*>(Panel1->layout());
-  strip->setStretchFactor(PageControl1, 1);
-  strip->setStretch(strip->count() - 1, 0);
+  PageControl1 = AddShapeTabsStrip(this);
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
@@ -55,9 +44,7 @@ void TMarksGenFormat::FormCreate(TObject* Sender) {
 
 void TMarksGenFormat::FormShow(TObject* Sender) {
   Q_UNUSED(Sender)
-  if (PageControl1->count() > 0) return;
-  TFormJovShape* editor = InsertShapeEditorTabs(PageControl1, Series1->Marks());
-  editor->RefreshControls(Series1->Marks());
+  InsertShapeTabsOnce(PageControl1, Series1->Marks());
 }
 
 }  // namespace Pages

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 
 #include "Base.h"
-#include "JovCustomShapeEditor.h"
+#include "ShapeTabsStrip.h"
 
 namespace Pages {
 
@@ -22,8 +22,6 @@ class TTitleGenFormat : public TBaseForm {
 };
 
 namespace {
-constexpr int ShapeTabsHeight = 155;
-
 // The title's brush pattern: small aqua and white diagonal stripes, drawn here.
 QImage TitlePattern() {
   QImage image(8, 8, QImage::Format_RGB32);
@@ -66,15 +64,7 @@ TTitleGenFormat::TTitleGenFormat(TComponent* AOwner) : TBaseForm(AOwner) {
   title->Shadow()->SetVertSize(5);
   title->SetShapeStyle(fosRoundRectangle);
 
-  Panel1->setFixedHeight(ShapeTabsHeight);
-  PageControl1 = new QTabWidget(Panel1);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  AddControl(PageControl1);
-  PageControl1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  // The tabs take the whole strip, the strip's closing stretch nothing.
-  auto* strip = static_cast<QHBoxLayout*>(Panel1->layout());
-  strip->setStretchFactor(PageControl1, 1);
-  strip->setStretch(strip->count() - 1, 0);
+  PageControl1 = AddShapeTabsStrip(this);
 
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
@@ -87,9 +77,7 @@ void TTitleGenFormat::FormCreate(TObject* Sender) {
 
 void TTitleGenFormat::FormShow(TObject* Sender) {
   Q_UNUSED(Sender)
-  if (PageControl1->count() > 0) return;
-  TFormJovShape* editor = InsertShapeEditorTabs(PageControl1, Chart1->Title());
-  editor->RefreshControls(Chart1->Title());
+  InsertShapeTabsOnce(PageControl1, Chart1->Title());
 }
 
 }  // namespace Pages
