@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Series.h"
+#include "common/LineData.h"
 #include "common/SplitMix.h"
 
 #if PLOTVANE_BENCH_QCUSTOMPLOT
@@ -38,29 +39,18 @@ namespace {
 
 constexpr int W = 1000, H = 600;
 
-// One walk per size, shared by every contender: X 0..N-1, Y steps of -50..50 as the page's.
-struct TData {
-  std::vector<double> X, Y;
-  double MinY = 0, MaxY = 0;
-};
+using TData = TLineData;
 
+// One walk per size, shared by every contender: X 0..N-1, Y steps of -50..50 as the page's.
 const TData& DataOf(int N) {
   static std::map<int, TData> cache;
-  TData& d = cache[N];
-  if (!d.X.empty()) return d;
-  d.X.resize(size_t(N));
-  d.Y.resize(size_t(N));
   TSplitMix r{55};
   double y = 5000;
-  for (int i = 0; i < N; ++i) {
-    d.X[size_t(i)] = i;
-    d.Y[size_t(i)] = y;
+  return CachedLineData(cache, N, [&] {
+    const double v = y;
     y += std::floor(r.Next() * 101) - 50;
-  }
-  const auto [lo, hi] = std::minmax_element(d.Y.begin(), d.Y.end());
-  d.MinY = *lo;
-  d.MaxY = *hi;
-  return d;
+    return v;
+  });
 }
 
 // Seconds per iteration of ours, by case, for the peers' ratios.

@@ -19,6 +19,7 @@
 
 #include "Series.h"
 #include "common/BenchPictures.h"
+#include "common/LineData.h"
 
 #if PLOTVANE_BENCH_QCUSTOMPLOT
 #include <qcustomplot.h>
@@ -35,32 +36,18 @@ namespace {
 
 constexpr int W = 1000, H = 600;
 
-// One data set per size, shared by every contender.
-struct TData {
-  std::vector<double> X, Y;
-  double MinY = 0, MaxY = 0;
-};
+using TData = TLineData;
 
+// One data set per size, shared by every contender.
 const TData& DataOf(int N) {
   static std::map<int, TData> cache;
-  TData& d = cache[N];
-  if (!d.X.empty()) return d;
-  d.X.resize(size_t(N));
-  d.Y.resize(size_t(N));
   uint32_t seed = 12345;
   double y = 0;
-  for (int i = 0; i < N; ++i) {
+  return CachedLineData(cache, N, [&] {
     seed = seed * 1664525u + 1013904223u;
     y += double(int(seed >> 24) - 128) / 16.0;
-    d.X[size_t(i)] = i;
-    d.Y[size_t(i)] = y;
-  }
-  d.MinY = d.MaxY = d.Y[0];
-  for (double v : d.Y) {
-    d.MinY = std::min(d.MinY, v);
-    d.MaxY = std::max(d.MaxY, v);
-  }
-  return d;
+    return y;
+  });
 }
 
 // Seconds per iteration of each contender, by case, for the ratios.
